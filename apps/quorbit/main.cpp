@@ -1,0 +1,55 @@
+// The headless game.
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+struct PlayOptions {
+    double seconds = 60;
+    std::string dataDir;
+    bool realtime = false;
+};
+
+int Play(const PlayOptions& options) {
+    engine::ConsoleLogSink console;
+    engine::Log::AddSink(&console);
+    engine::Engine::ResetStatics();
+
+    constexpr double kFrame = 1.0 / 60.0;
+    const auto start = std::chrono::steady_clock::now();
+    while (engine::Time::RealtimeSinceStartup() + 1e-9 < options.seconds) {
+        engine::Engine::Tick(kFrame);
+        if (options.realtime)
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(engine::Time::RealtimeSinceStartup()));
+    }
+
+    std::cout << "frames: " << engine::Time::FrameCount() << '\n'
+              << "simulated seconds: " << engine::Time::RealtimeSinceStartup() << '\n';
+    engine::Log::RemoveSink(&console);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Quorbit, the headless game"};
+    app.require_subcommand(1);
+
+    PlayOptions play;
+    CLI::App* playCommand = app.add_subcommand("play", "Run the game's frame loop");
+    playCommand->add_option("--seconds", play.seconds, "Simulated seconds to play")->check(CLI::PositiveNumber);
+    playCommand->add_option("--data-dir", play.dataDir, "The app's persistent data folder");
+    playCommand->add_flag("--realtime", play.realtime, "Pace frames to the wall clock at 60 Hz");
+
+    CLI11_PARSE(app, argc, argv);
+    if (*playCommand) return Play(play);
+    return 0;
+}

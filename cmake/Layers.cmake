@@ -1,0 +1,27 @@
+# Warnings are errors on our own code only.
+function(quorbit_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# One object library per layer, built from every source under its folders. Registration
+# tables (boot steps, component types) live in translation units nothing references;
+# object libraries hand every one of them to the executables.
+function(quorbit_layer target)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty_layer.cpp)
+  endif()
+  add_library(${target} OBJECT ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  quorbit_warnings(${target})
+endfunction()
+
+function(quorbit_link_layers target)
+  target_link_libraries(${target} PRIVATE engine platform framework game)
+endfunction()

@@ -1,0 +1,30 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void Engine::ResetStatics() { Statics::ResetAll(); }
+
+void Engine::Tick(double realSeconds) {
+    // Clocks.
+    Time::BeginFrame(realSeconds);
+    // Timers.
+    Scheduler::Update();
+    // Deferred calls: task continuations and work posted from other threads.
+    MainThread::RunPending();
+}
+
+void Engine::Advance(double realSeconds, double step) {
+    double left = realSeconds;
+    while (left > 1e-9) {
+        const double dt = left < step ? left : step;
+        Tick(dt);
+        left -= dt;
+    }
+}
+
+}  // namespace engine

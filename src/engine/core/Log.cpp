@@ -1,0 +1,74 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace engine {
+namespace {
+
+std::vector<ILogSink*>& Sinks() {
+    static std::vector<ILogSink*> sinks;
+    return sinks;
+}
+
+}  // namespace
+
+namespace Log {
+
+void Write(LogLevel level, std::string_view message) {
+    const LogEntry entry{level, std::string(message)};
+    // A sink may remove itself while writing.
+    const auto sinks = Sinks();
+    for (ILogSink* sink : sinks) sink->Write(entry);
+}
+
+void Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+void AddSink(ILogSink* sink) { Sinks().push_back(sink); }
+
+void RemoveSink(ILogSink* sink) {
+    auto& sinks = Sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+}  // namespace Log
+
+void ConsoleLogSink::Write(const LogEntry& entry) {
+    switch (entry.level) {
+        case LogLevel::Info: std::cout << entry.message << '\n'; break;
+        case LogLevel::Warning: std::cout << "warning: " << entry.message << '\n'; break;
+        case LogLevel::Error: std::cout << "error: " << entry.message << '\n'; break;
+    }
+}
+
+LogCapture::LogCapture() { Log::AddSink(this); }
+LogCapture::~LogCapture() { Log::RemoveSink(this); }
+
+void LogCapture::Write(const LogEntry& entry) { entries_.push_back(entry); }
+
+std::vector<std::string> LogCapture::Messages() const {
+    std::vector<std::string> out;
+    for (const auto& e : entries_) out.push_back(e.message);
+    return out;
+}
+
+std::vector<std::string> LogCapture::Messages(LogLevel level) const {
+    std::vector<std::string> out;
+    for (const auto& e : entries_)
+        if (e.level == level) out.push_back(e.message);
+    return out;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const LogEntry& e) { return e.message.find(text) != std::string::npos; });
+}
+
+int LogCapture::Count(std::string_view message) const {
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [&](const LogEntry& e) { return e.message == message; }));
+}
+
+}  // namespace engine
