@@ -1,0 +1,29 @@
+#pragma once
+// Scalar helpers in single precision.
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::Mathf {
+
+inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kDeg2Rad = kPi / 180.0f;
+inline constexpr float kRad2Deg = 180.0f / kPi;
+
+constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+// Where v lies between a and b, clamped to [0, 1]; 0 when a equals b.
+constexpr float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
+inline bool Approximately(float a, float b) {
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8);
+}
+inline float MoveTowards(float current, float target, float maxDelta) {
+    return std::fabs(target - current) <= maxDelta ? target : current + std::copysign(maxDelta, target - current);
+}
+
+// Critically damped smoothing towards target; velocity is kept by the caller.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
+
+}  // namespace engine::Mathf
