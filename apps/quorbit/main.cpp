@@ -2,11 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -23,13 +22,8 @@ int Play(const PlayOptions& options) {
     engine::Log::AddSink(&console);
     engine::Engine::ResetStatics();
 
-    constexpr double kFrame = 1.0 / 60.0;
-    const auto start = std::chrono::steady_clock::now();
-    while (engine::Time::RealtimeSinceStartup() + 1e-9 < options.seconds) {
-        engine::Engine::Tick(kFrame);
-        if (options.realtime)
-            std::this_thread::sleep_until(start + std::chrono::duration<double>(engine::Time::RealtimeSinceStartup()));
-    }
+    engine::FrameLoop loop({.realtime = options.realtime});
+    loop.RunFor(options.seconds);
 
     std::cout << "frames: " << engine::Time::FrameCount() << '\n'
               << "simulated seconds: " << engine::Time::RealtimeSinceStartup() << '\n';

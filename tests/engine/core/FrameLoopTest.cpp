@@ -1,0 +1,42 @@
+#include "engine/core/FrameLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using FrameLoopTest = testing_support::EngineTest;
+
+double WallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+TEST_F(FrameLoopTest, FastRunPacesOnlyWhileOutsideWorkIsInFlight) {
+    engine::FrameLoop loop;
+    double start = WallSeconds();
+    loop.RunFor(30.0);
+    EXPECT_LT(WallSeconds() - start, 1.0);
+    EXPECT_EQ(engine::Time::FrameCount(), 1800);
+
+    engine::MainThread::BeginOutsideWork();
+    start = WallSeconds();
+    loop.RunFor(0.2);
+    engine::MainThread::EndOutsideWork();
+    EXPECT_GE(WallSeconds() - start, 0.18);
+}
+
+TEST_F(FrameLoopTest, RunUntilStopsAtTheConditionOrTheLimit) {
+    engine::FrameLoop loop;
+    EXPECT_TRUE(loop.RunUntil([] { return engine::Time::FrameCount() >= 10; }, 5.0));
+    EXPECT_EQ(engine::Time::FrameCount(), 10);
+    EXPECT_FALSE(loop.RunUntil([] { return false; }, 1.0));
+    EXPECT_EQ(engine::Time::FrameCount(), 70);
+}
+
+}  // namespace
