@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/FramePollers.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Statics.h"
@@ -12,6 +13,8 @@ void Engine::ResetStatics() { Statics::ResetAll(); }
 void Engine::Tick(double realSeconds) {
     // Clocks.
     Time::BeginFrame(realSeconds);
+    // Outside services: HTTP transfers and other polled I/O.
+    FramePollers::PollAll();
     // Timers.
     Scheduler::Update();
     // Deferred calls: task continuations and work posted from other threads.
