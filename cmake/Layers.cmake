@@ -1,6 +1,7 @@
-# Warnings are errors on our own code only.
+# Warnings are errors on our own code only. Definition structs are filled by designated
+# initialisers that leave defaulted members out, which -Wextra would flag.
 function(quorbit_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 endfunction()
 
 # One object library per layer, built from every source under its folders. Registration

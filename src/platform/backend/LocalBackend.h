@@ -1,0 +1,68 @@
+#pragma once
+// A local stand-in of the publisher's HTTP backend, on loopback. The app starts one when no
+// backend address is configured; tests use it as a real peer and script its delays and failures.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace platform {
+
+struct LocalBackendDef {
+    std::string dataDir;  // where the backend keeps its state
+    int port = 0;         // 0 picks a free port
+    // The server's own clock in Unix seconds; the system clock when empty.
+    std::function<std::int64_t()> clock;
+};
+
+class LocalBackend {
+public:
+    explicit LocalBackend(LocalBackendDef def);
+    ~LocalBackend();
+    LocalBackend(const LocalBackend&) = delete;
+    LocalBackend& operator=(const LocalBackend&) = delete;
+
+    // Binds 127.0.0.1 and serves on its own thread; false when the port cannot be bound.
+    bool Start();
+    void Stop();
+    bool Running() const { return running_; }
+    int Port() const { return port_; }
+    // "http://127.0.0.1:<port>".
+    std::string BaseUrl() const;
+
+    // Scripting for tests: every answer to the path waits this long, or fails with the status.
+    void SetDelay(const std::string& path, double seconds);
+    void SetFailure(const std::string& path, int status);
+    void ClearScript();
+    // Number of requests served on the path.
+    int RequestCount(const std::string& path) const;
+
+private:
+    struct Script {
+        double delaySeconds = 0;
+        int failureStatus = 0;
+    };
+    // Applies the path's script; returns the failure status or 0.
+    int RunScript(const std::string& path);
+    std::int64_t Now() const;
+    void Routes();
+
+    LocalBackendDef def_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    bool running_ = false;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::map<std::string, Script> scripts_;
+    std::map<std::string, int> counts_;
+};
+
+}  // namespace platform
