@@ -8,12 +8,14 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
 struct PlayOptions {
     double seconds = 60;
     std::string dataDir;
+    std::string assetsDir = QUORBIT_ASSETS_DIR;
     bool realtime = false;
 };
 
@@ -21,6 +23,7 @@ int Play(const PlayOptions& options) {
     engine::ConsoleLogSink console;
     engine::Log::AddSink(&console);
     engine::Engine::ResetStatics();
+    engine::Resources::SetRoot(options.assetsDir);
 
     engine::FrameLoop loop({.realtime = options.realtime});
     loop.RunFor(options.seconds);
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
     CLI::App* playCommand = app.add_subcommand("play", "Run the game's frame loop");
     playCommand->add_option("--seconds", play.seconds, "Simulated seconds to play")->check(CLI::PositiveNumber);
     playCommand->add_option("--data-dir", play.dataDir, "The app's persistent data folder");
+    playCommand->add_option("--assets-dir", play.assetsDir, "The game's assets folder");
     playCommand->add_flag("--realtime", play.realtime, "Pace frames to the wall clock at 60 Hz");
 
     CLI11_PARSE(app, argc, argv);

@@ -1,0 +1,104 @@
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// In lookup order: a path with two matching files resolves to the first.
+constexpr std::array<std::string_view, 3> kTextExtensions{".txt", ".csv", ".json"};
+
+fs::path& RootPath() {
+    static fs::path root;
+    return root;
+}
+
+bool IsTextFile(const fs::path& file) {
+    return std::find(kTextExtensions.begin(), kTextExtensions.end(), file.extension().string()) !=
+           kTextExtensions.end();
+}
+
+// A resource path may not climb out of the assets folder.
+bool IsSafePath(std::string_view path) {
+    const fs::path p(path);
+    if (p.is_absolute()) return false;
+    return std::none_of(p.begin(), p.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+std::optional<fs::path> Resolve(std::string_view path) {
+    if (path.empty() || !IsSafePath(path)) return std::nullopt;
+    for (const std::string_view extension : kTextExtensions) {
+        fs::path file = RootPath() / fs::path(std::string(path) + std::string(extension));
+        std::error_code error;
+        if (fs::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TextAsset MakeAsset(const fs::path& file, std::string path) {
+    return {.name = file.stem().string(), .path = std::move(path), .text = ReadAll(file)};
+}
+
+}  // namespace
+
+void Resources::SetRoot(fs::path root) { RootPath() = std::move(root); }
+
+const fs::path& Resources::Root() { return RootPath(); }
+
+std::optional<TextAsset> Resources::LoadText(std::string_view path) {
+    const auto file = Resolve(path);
+    if (!file) return std::nullopt;
+    return MakeAsset(*file, std::string(path));
+}
+
+std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path) {
+    const auto asset = LoadText(path);
+    if (!asset) return std::nullopt;
+    auto json = nlohmann::ordered_json::parse(asset->text, nullptr, false);
+    if (json.is_discarded()) {
+        Log::Warning("[Resources] Not valid JSON: '" + std::string(path) + "'.");
+        return std::nullopt;
+    }
+    return json;
+}
+
+std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
+    std::vector<TextAsset> assets;
+    if (!IsSafePath(folder)) return assets;
+    const fs::path base = RootPath() / fs::path(folder);
+    std::error_code error;
+    if (!fs::is_directory(base, error)) return assets;
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(base, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file() && IsTextFile(it->path())) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        fs::path relative = fs::relative(file, RootPath());
+        relative.replace_extension();
+        assets.push_back(MakeAsset(file, relative.generic_string()));
+    }
+    return assets;
+}
+
+bool Resources::Exists(std::string_view path) { return Resolve(path).has_value(); }
+
+void Resources::ResetStatics() { RootPath().clear(); }
+
+ENGINE_REGISTER_STATICS(&Resources::ResetStatics);
+
+}  // namespace engine
