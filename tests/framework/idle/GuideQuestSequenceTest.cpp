@@ -39,6 +39,10 @@ TEST(GuideQuestCondition, MatchesTypeAndTargetIgnoringCase) {
     const GuideQuestCondition any("weapon_merge", "", 1, Mode::Accumulate);
     EXPECT_TRUE(any.Matches(Live("WEAPON_MERGE", 1, "W1")));
     EXPECT_TRUE(any.Matches(Live("weapon_merge", 1, "W2")));
+
+    const GuideQuestCondition named("boss_clear", "Éclair", 1, Mode::Accumulate);
+    EXPECT_TRUE(named.Matches(Live("boss_clear", 1, "éCLAIR")));
+    EXPECT_FALSE(named.Matches(Live("boss_clear", 1, "Eclair")));
 }
 
 TEST(GuideQuestCondition, GoalIsAtLeastOne) {
