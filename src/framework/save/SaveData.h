@@ -54,7 +54,9 @@ public:
     const std::vector<FieldEntry>& Entries();
     // Sets the dirty flag, then raises OnDirty.
     void MarkDirty();
+    // After a load attempt, a successful write or a delete.
     void ClearDirty() { isDirty_ = false; }
+    // Raise OnLoaded / OnSaved; a handler's error reaches the caller.
     void RaiseLoaded() { onLoaded_.Raise(); }
     void RaiseSaved() { onSaved_.Raise(); }
 

@@ -1,5 +1,3 @@
-#include "framework/save/SaveCodec.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/save/SaveCodec.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveDictionary.h"
 #include "framework/save/SaveKeyCodec.h"
@@ -60,9 +59,18 @@ TEST_F(SaveCodecTest, FloatsAreWrittenShortestAndReadBackBitForBit) {
     doc.Speed.SetValue(1.0f / 3.0f);
     EXPECT_EQ(doc.SerializeDocument(false), R"({"Speed":0.33333334,"Ratio":0.1,"Tint":7,"Place":0})");
 
-    std::vector<float> values = {0.0f, -0.0f, 1.0f, 16777216.0f, 16777218.0f, std::numeric_limits<float>::max(),
-                                 -std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
-                                 std::numeric_limits<float>::denorm_min(), 3.4028233e38f, 1e-38f, 123456.789f};
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 1.0f,
+                                 16777216.0f,
+                                 16777218.0f,
+                                 std::numeric_limits<float>::max(),
+                                 -std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::min(),
+                                 std::numeric_limits<float>::denorm_min(),
+                                 3.4028233e38f,
+                                 1e-38f,
+                                 123456.789f};
     std::uint32_t bits = 12345;
     for (int i = 0; i < 50000; ++i) {
         bits = bits * 1664525u + 1013904223u;
@@ -83,8 +91,9 @@ TEST_F(SaveCodecTest, NonFiniteFloatIsWrittenAsNullAndAFloatBeyondRangeIsRefused
     EXPECT_EQ(doc.Speed.Value(), std::numeric_limits<float>::infinity());
     EXPECT_EQ(doc.Ratio.Value(), 1e39);
     EXPECT_EQ(doc.Tint.Value(), Color::Green);
-    EXPECT_EQ(log.Messages(), std::vector<std::string>{
-                                  "[Halvicorn.Save] Failed to load field 'Speed' in NumbersDoc: number 1e+39 is out of range"});
+    EXPECT_EQ(log.Messages(),
+              std::vector<std::string>{
+                  "[Halvicorn.Save] Failed to load field 'Speed' in NumbersDoc: number 1e+39 is out of range"});
 }
 
 TEST_F(SaveCodecTest, DictionaryKeysAreWrittenAsTextAndConvertedBack) {
@@ -111,7 +120,8 @@ TEST_F(SaveCodecTest, DictionaryKeysAreWrittenAsTextAndConvertedBack) {
     const std::string fail = "[Halvicorn.Save] Failed to load field '";
     const Case cases[] = {
         {R"({"ByColor":{"Green":1,"1":2,"7":3}})", R"({"Green":2,"Blue":3})", ""},
-        {R"({"ByColor":{"Red":1,"Purple":2}})", R"({"Red":1})", fail + "ByColor' in KeysDoc: 'Purple' is not a member name"},
+        {R"({"ByColor":{"Red":1,"Purple":2}})", R"({"Red":1})",
+         fail + "ByColor' in KeysDoc: 'Purple' is not a member name"},
         {R"({"ByColor":{"red":1}})", "{}", fail + "ByColor' in KeysDoc: 'red' is not a member name"},
         {R"({"ByInt":{"12":1,"12x":2}})", R"({"12":1})", fail + "ByInt' in KeysDoc: '12x' is not a valid number key"},
         {R"({"ByInt":{"":1}})", "{}", fail + "ByInt' in KeysDoc: '' is not a valid number key"},

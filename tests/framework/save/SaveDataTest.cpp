@@ -1,5 +1,3 @@
-#include "framework/save/SaveData.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/save/SaveData.h"
 #include "framework/save/SaveDictionary.h"
 #include "framework/save/SaveList.h"
 #include "framework/save/SaveRef.h"
@@ -105,55 +104,71 @@ TEST_F(SaveDataTest, DuplicateKeyKeepsTheFirstFieldAndLogsOnceNamingTheIgnoredFi
     EXPECT_EQ(doc.First.Value(), 10);
     EXPECT_EQ(doc.Second.Value(), 2);
     EXPECT_EQ(doc.Third.Value(), 30);
-    EXPECT_EQ(log.Messages(), std::vector<std::string>{
-                                  "[Halvicorn.Save] Duplicate field key 'First' in DupDoc. Field 'Second' will be ignored."});
+    EXPECT_EQ(log.Messages(),
+              std::vector<std::string>{
+                  "[Halvicorn.Save] Duplicate field key 'First' in DupDoc. Field 'Second' will be ignored."});
 
     // The ignored field still belongs to the document.
     doc.Second.SetValue(20);
     EXPECT_TRUE(doc.IsDirty());
 }
 
+// The document's JSON before any file is applied, with the patch's properties replaced.
+std::string KindsJsonWith(const char* patch) {
+    SaveJson json = SaveJson::parse(R"({"Int":5,"Long":6,"Text":"t","Flag":true,"Ratio":0.5,"Names":["a","b"],)"
+                                    R"("Counts":{"x":1,"y":2},"Ref":"DupDoc"})");
+    const SaveJson changes = SaveJson::parse(patch);
+    for (const auto& [key, value] : changes.items()) json[key] = value;
+    return json.dump();
+}
+
 TEST_F(SaveDataTest, ApplyingJsonHandlesMissingExtraAndWrongKindPropertiesPerField) {
-    const std::string untouched =
-        R"({"Int":5,"Long":6,"Text":"t","Flag":true,"Ratio":0.5,"Names":["a","b"],"Counts":{"x":1,"y":2},"Ref":"DupDoc"})";
     struct Case {
         const char* name;
-        std::string json;
-        std::string after;
+        const char* json;
+        const char* changed;  // properties whose written form differs afterwards
         std::vector<std::string> errors;
     };
     const std::string fail = "[Halvicorn.Save] Failed to load field '";
     const Case cases[] = {
-        {"blank", " \n\t ", untouched, {}},
-        {"empty object", "{}", untouched, {}},
-        {"one property", R"({"Long":60})",
-         R"({"Int":5,"Long":60,"Text":"t","Flag":true,"Ratio":0.5,"Names":["a","b"],"Counts":{"x":1,"y":2},"Ref":"DupDoc"})",
+        {"blank", " \n\t ", "{}", {}},
+        {"empty object", "{}", "{}", {}},
+        {"one property", R"({"Long":60})", R"({"Long":60})", {}},
+        {"extra and other-case properties", R"({"Nope":1,"int":9,"Int":7})", R"({"Int":7})", {}},
+        {"every kind",
+         R"({"Ref":"R","Counts":{"z":3},"Names":[null,""],"Ratio":2,"Flag":false,"Text":"","Long":-7,)"
+         R"("Int":1})",
+         R"({"Int":1,"Long":-7,"Text":"","Flag":false,"Ratio":2.0,"Names":[null,""],"Counts":{"z":3},"Ref":"R"})",
          {}},
-        {"extra and other-case properties", R"({"Nope":1,"int":9,"Int":7})",
-         R"({"Int":7,"Long":6,"Text":"t","Flag":true,"Ratio":0.5,"Names":["a","b"],"Counts":{"x":1,"y":2},"Ref":"DupDoc"})",
-         {}},
-        {"every kind", R"({"Ref":"R","Counts":{"z":3},"Names":[null,""],"Ratio":2,"Flag":false,"Text":"","Long":-7,"Int":1})",
-         R"({"Int":1,"Long":-7,"Text":"","Flag":false,"Ratio":2.0,"Names":[null,""],"Counts":{"z":3},"Ref":"R"})", {}},
-        {"nulls", R"({"Int":null,"Long":null,"Text":null,"Flag":null,"Ratio":null,"Names":null,"Counts":null,"Ref":null})",
-         R"({"Int":5,"Long":6,"Text":null,"Flag":true,"Ratio":0.5,"Names":[],"Counts":{},"Ref":""})",
-         {fail + "Int' in Kinds: expected an integer, found null", fail + "Long' in Kinds: expected an integer, found null",
+        {"nulls",
+         R"({"Int":null,"Long":null,"Text":null,"Flag":null,"Ratio":null,"Names":null,"Counts":null,)"
+         R"("Ref":null})",
+         R"({"Text":null,"Names":[],"Counts":{},"Ref":""})",
+         {fail + "Int' in Kinds: expected an integer, found null",
+          fail + "Long' in Kinds: expected an integer, found null",
           fail + "Flag' in Kinds: expected true or false, found null",
           fail + "Ratio' in Kinds: expected a number, found null"}},
-        {"wrong kinds", R"({"Int":"7","Long":1.5,"Text":{},"Flag":1,"Ratio":"x","Names":{"a":1},"Counts":["x"],"Ref":5})",
-         R"({"Int":5,"Long":6,"Text":"t","Flag":true,"Ratio":0.5,"Names":[],"Counts":{},"Ref":"5"})",
-         {fail + "Int' in Kinds: expected an integer, found string", fail + "Long' in Kinds: expected an integer, found 1.5",
+        {"wrong kinds",
+         R"({"Int":"7","Long":1.5,"Text":{},"Flag":1,"Ratio":"x","Names":{"a":1},"Counts":["x"],)"
+         R"("Ref":5})",
+         R"({"Names":[],"Counts":{},"Ref":"5"})",
+         {fail + "Int' in Kinds: expected an integer, found string",
+          fail + "Long' in Kinds: expected an integer, found 1.5",
           fail + "Text' in Kinds: expected a string, found object",
           fail + "Flag' in Kinds: expected true or false, found 1",
           fail + "Ratio' in Kinds: expected a number, found string"}},
-        {"integer out of range", R"({"Int":2147483648,"Long":9223372036854775807})",
-         R"({"Int":5,"Long":9223372036854775807,"Text":"t","Flag":true,"Ratio":0.5,"Names":["a","b"],"Counts":{"x":1,"y":2},"Ref":"DupDoc"})",
+        {"integer out of range",
+         R"({"Int":2147483648,"Long":9223372036854775807})",
+         R"({"Long":9223372036854775807})",
          {fail + "Int' in Kinds: integer 2147483648 is out of range"}},
-        {"bad element keeps the ones before it", R"({"Names":["p",{},"q"],"Counts":{"m":1,"n":"many","o":3}})",
-         R"({"Int":5,"Long":6,"Text":"t","Flag":true,"Ratio":0.5,"Names":["p"],"Counts":{"m":1},"Ref":"DupDoc"})",
+        {"bad element keeps the ones before it",
+         R"({"Names":["p",{},"q"],"Counts":{"m":1,"n":"many","o":3}})",
+         R"({"Names":["p"],"Counts":{"m":1}})",
          {fail + "Names' in Kinds: expected a string, found object",
           fail + "Counts' in Kinds: expected an integer, found string"}},
-        {"numbers and booleans read as text", R"({"Text":12.5,"Names":[true]})",
-         R"({"Int":5,"Long":6,"Text":"12.5","Flag":true,"Ratio":0.5,"Names":["true"],"Counts":{"x":1,"y":2},"Ref":"DupDoc"})",
+        {"numbers and booleans read as text",
+         R"({"Text":12.5,"Names":[true]})",
+         R"({"Text":"12.5","Names":["true"]})",
          {}},
     };
     for (const Case& c : cases) {
@@ -171,7 +186,7 @@ TEST_F(SaveDataTest, ApplyingJsonHandlesMissingExtraAndWrongKindPropertiesPerFie
 
         doc.ApplyJson(c.json);
 
-        EXPECT_EQ(doc.SerializeDocument(false), c.after);
+        EXPECT_EQ(doc.SerializeDocument(false), KindsJsonWith(c.changed));
         EXPECT_EQ(log.Messages(), c.errors);
         EXPECT_EQ(notified, 0);
         EXPECT_FALSE(doc.IsDirty());
@@ -200,6 +215,14 @@ TEST_F(SaveDataTest, WrittenDocumentReadsBackIntoAFreshOne) {
     KindsDoc read;
     read.ApplyJson(written.SerializeDocument(true));
     EXPECT_EQ(read.SerializeDocument(false), written.SerializeDocument(false));
+}
+
+TEST_F(SaveDataTest, InvalidUtf8TextIsWrittenWithReplacementCharactersInsteadOfFailingTheWrite) {
+    KindsDoc doc;
+    doc.Text.SetValue("ok\xff");
+    EXPECT_EQ(doc.SerializeDocument(false),
+              "{\"Int\":5,\"Long\":6,\"Text\":\"ok\xEF\xBF\xBD\",\"Flag\":true,\"Ratio\":0.5,\"Names\":[\"a\",\"b\"],"
+              "\"Counts\":{\"x\":1,\"y\":2},\"Ref\":\"DupDoc\"}");
 }
 
 TEST_F(SaveDataTest, EveryChangeRaisesOnDirtyAlsoWhenAlreadyDirtyUntilCleared) {

@@ -1,5 +1,3 @@
-#include "framework/save/SaveField.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +8,7 @@
 
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveDictionary.h"
+#include "framework/save/SaveField.h"
 #include "framework/save/SaveList.h"
 #include "framework/save/SaveRef.h"
 #include "framework/save/SaveValue.h"
@@ -77,21 +76,37 @@ TEST_F(SaveFieldTest, ChangesRaiseTheFieldsNotificationsThenMarkTheDocument) {
         {"list add", [](RecordedDoc& d) { d.Tags.Add("c"); }, {"Tags added c", "Tags changed", "dirty"}},
         {"list insert", [](RecordedDoc& d) { d.Tags.Insert(0, "z"); }, {"Tags added z", "Tags changed", "dirty"}},
         {"list set equal item", [](RecordedDoc& d) { d.Tags.Set(0, "a"); }, {"Tags changed", "dirty"}},
-        {"list remove", [](RecordedDoc& d) { EXPECT_TRUE(d.Tags.Remove("b")); },
+        {"list remove",
+         [](RecordedDoc& d) { EXPECT_TRUE(d.Tags.Remove("b")); },
          {"Tags removed b", "Tags changed", "dirty"}},
         {"list remove absent", [](RecordedDoc& d) { EXPECT_FALSE(d.Tags.Remove("q")); }, {}},
         {"list remove at", [](RecordedDoc& d) { d.Tags.RemoveAt(0); }, {"Tags removed a", "Tags changed", "dirty"}},
         {"list clear", [](RecordedDoc& d) { d.Tags.Clear(); }, {"Tags changed", "dirty"}},
-        {"empty list clear", [](RecordedDoc& d) { d.Tags.Clear(); d.calls.clear(); d.ClearDirty(); d.Tags.Clear(); }, {}},
-        {"map set new key", [](RecordedDoc& d) { d.Counts.Set("y", 2); },
+        {"empty list clear",
+         [](RecordedDoc& d) {
+             d.Tags.Clear();
+             d.calls.clear();
+             d.ClearDirty();
+             d.Tags.Clear();
+         },
+         {}},
+        {"map set new key",
+         [](RecordedDoc& d) { d.Counts.Set("y", 2); },
          {"Counts added y=2", "Counts changed", "dirty"}},
         {"map set same value", [](RecordedDoc& d) { d.Counts.Set("x", 1); }, {"Counts changed", "dirty"}},
         {"map add", [](RecordedDoc& d) { d.Counts.Add("y", 5); }, {"Counts added y=5", "Counts changed", "dirty"}},
-        {"map remove", [](RecordedDoc& d) { EXPECT_TRUE(d.Counts.Remove("x")); },
+        {"map remove",
+         [](RecordedDoc& d) { EXPECT_TRUE(d.Counts.Remove("x")); },
          {"Counts removed x", "Counts changed", "dirty"}},
         {"map remove absent", [](RecordedDoc& d) { EXPECT_FALSE(d.Counts.Remove("q")); }, {}},
         {"map clear", [](RecordedDoc& d) { d.Counts.Clear(); }, {"Counts changed", "dirty"}},
-        {"empty map clear", [](RecordedDoc& d) { d.Counts.Clear(); d.calls.clear(); d.ClearDirty(); d.Counts.Clear(); },
+        {"empty map clear",
+         [](RecordedDoc& d) {
+             d.Counts.Clear();
+             d.calls.clear();
+             d.ClearDirty();
+             d.Counts.Clear();
+         },
          {}},
         {"ref set", [&](RecordedDoc& d) { d.Friend.Set(&other); }, {"Friend changed", "dirty"}},
         {"ref to empty key", [](RecordedDoc& d) { d.Friend.SetTargetKey(""); }, {"Friend changed", "dirty"}},
