@@ -17,7 +17,7 @@
 
 namespace halvicorn {
 
-template <typename K, SaveCodable V>
+template <SaveKeyCodable K, SaveCodable V>
 class SaveDictionary final : public SaveField {
 public:
     using Map = std::map<K, V>;

@@ -6,10 +6,9 @@
 #include <utility>
 
 #include "framework/save/SaveCodec.h"
+#include "framework/save/SaveData.h"
 
 namespace halvicorn {
-
-class SaveData;
 
 // Puts a field into its document's JSON under this key instead of the field's name;
 // an empty key keeps the name.

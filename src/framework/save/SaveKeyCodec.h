@@ -72,4 +72,11 @@ struct SaveKeyCodec<E> {
     }
 };
 
+// A key kind that save dictionaries can hold.
+template <typename K>
+concept SaveKeyCodable = requires(const K& key, std::string_view name) {
+    { SaveKeyCodec<K>::ToName(key) } -> std::same_as<std::string>;
+    { SaveKeyCodec<K>::FromName(name) } -> std::same_as<K>;
+};
+
 }  // namespace halvicorn
