@@ -1,0 +1,104 @@
+#include "framework/save/SaveData.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "framework/save/SaveField.h"
+
+namespace halvicorn {
+
+namespace {
+
+std::string Demangled(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+// Drops every enclosing namespace, class or function, but not the "::" inside template arguments.
+std::string WithoutScope(const std::string& name) {
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '<' || c == '(') ++depth;
+        else if (c == '>' || c == ')') --depth;
+        else if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
+    }
+    return name.substr(start);
+}
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    });
+}
+
+}  // namespace
+
+std::string SaveData::Key() const { return TypeName(); }
+
+std::string SaveData::TypeName() const { return WithoutScope(Demangled(typeid(*this))); }
+
+const std::vector<SaveData::FieldEntry>& SaveData::Entries() {
+    if (!entries_) BuildEntries();
+    return *entries_;
+}
+
+void SaveData::BuildEntries() {
+    entries_.emplace();
+    for (SaveField* field : declared_) {
+        // Bound before the key check: a field left out as a duplicate still marks the document.
+        field->Bind(*this);
+        const std::string& key = field->attributeKey_.empty() ? field->name_ : field->attributeKey_;
+        const bool taken = std::any_of(entries_->begin(), entries_->end(),
+                                       [&](const FieldEntry& entry) { return entry.Key == key; });
+        if (taken) {
+            engine::Log::Error("[Halvicorn.Save] Duplicate field key '" + key + "' in " + TypeName() + ". Field '" +
+                               field->name_ + "' will be ignored.");
+            continue;
+        }
+        entries_->push_back({key, field});
+    }
+}
+
+void SaveData::MarkDirty() {
+    isDirty_ = true;
+    if (!onDirty_.Empty()) onDirty_.Raise();
+}
+
+SaveJson SaveData::ToJson() {
+    SaveJson object = SaveJson::object();
+    for (const FieldEntry& entry : Entries()) object[entry.Key] = entry.Field->SerializePayload();
+    return object;
+}
+
+std::string SaveData::SerializeDocument(bool prettyPrint) {
+    // Text that is not valid UTF-8 is written with replacement characters rather than failing the whole save.
+    return ToJson().dump(prettyPrint ? 2 : -1, ' ', false, SaveJson::error_handler_t::replace);
+}
+
+void SaveData::ApplyJson(std::string_view text) {
+    if (IsBlank(text)) return;
+    const SaveJson root = SaveJson::parse(text);
+    if (!root.is_object()) throw SaveFormatError("save text is not a JSON object but " + detail::DescribeJson(root));
+    for (const FieldEntry& entry : Entries()) {
+        const auto property = root.find(entry.Key);
+        if (property == root.end()) continue;
+        try {
+            entry.Field->DeserializePayload(*property);
+        } catch (const std::exception& e) {
+            engine::Log::Error("[Halvicorn.Save] Failed to load field '" + entry.Key + "' in " + Key() + ": " +
+                               e.what());
+        }
+    }
+}
+
+}  // namespace halvicorn
