@@ -8,6 +8,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "platform/files/DataPaths.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ int Play(const PlayOptions& options) {
     engine::ConsoleLogSink console;
     engine::Log::AddSink(&console);
     engine::Engine::ResetStatics();
+    platform::DataPaths::SetDataFolder(options.dataDir);
 
     engine::FrameLoop loop({.realtime = options.realtime});
     loop.RunFor(options.seconds);
