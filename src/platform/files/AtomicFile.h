@@ -32,7 +32,8 @@ public:
     // The file's content after Recover; none when there is no file.
     IoResult<std::optional<Bytes>> Read(const std::filesystem::path& path);
     // Replaces the file's content with the bytes. On an error the previous content (or no file, when
-    // there was none) is back under the path and the error says which step failed; a read-back that
+    // there was none) is back under the path, or, when even that failed, waits in the rollback copy
+    // for the next Read or Write to restore it. The error names the failed step; a read-back that
     // differs is "Save verification failed for '<path>': byte length mismatch." or "… byte mismatch at N.".
     IoStatus Write(const std::filesystem::path& path, ByteView bytes);
     // As Write, with the temporary file written, flushed and verified on the file worker; the swap
