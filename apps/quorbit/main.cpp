@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "platform/files/DataPaths.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int Play(const PlayOptions& options) {
     engine::Log::AddSink(&console);
     engine::Engine::ResetStatics();
     engine::Resources::SetRoot(options.assetsDir);
+    platform::DataPaths::SetDataFolder(options.dataDir);
 
     engine::FrameLoop loop({.realtime = options.realtime});
     loop.RunFor(options.seconds);
