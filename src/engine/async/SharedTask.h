@@ -57,7 +57,6 @@ public:
         });
     }
 
-    bool IsValid() const { return shared_ != nullptr; }
     bool IsCompleted() const { return shared_->task.IsCompleted(); }
     bool IsFaulted() const { return shared_->task.IsFaulted(); }
     bool IsCanceled() const { return shared_->task.IsCanceled(); }

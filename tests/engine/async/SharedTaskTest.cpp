@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <memory>
 #include <string>
 
 #include "engine/async/TaskCompletionSource.h"
@@ -38,18 +39,23 @@ TEST_F(SharedTaskTest, AwaitedTwiceRunsOnceAndBothGetTheValue) {
 }
 
 TEST_F(SharedTaskTest, FaultReachesEveryAwaiterAndADestroyedAwaiterIsSkipped) {
-    TaskCompletionSource<std::string> source;
-    int runs = 0;
-    SharedTask<std::string> shared(Load(source.GetTask(), runs));
-    Task<std::string> kept = Read(shared);
-    auto dropped = std::make_unique<Task<std::string>>(Read(shared));
-    Task<std::string> last = Read(shared);
+    TaskCompletionSource<void> source;
+    auto wait = [](SharedTask<void> shared, int& resumed) -> Task<void> {
+        co_await shared;
+        ++resumed;
+    };
+    SharedTask<void> shared(source.GetTask());
+    int resumed = 0;
+    Task<void> kept = wait(shared, resumed);
+    auto dropped = std::make_unique<Task<void>>(wait(shared, resumed));
+    Task<void> last = wait(shared, resumed);
     dropped.reset();
     source.SetException(std::make_exception_ptr(std::runtime_error("missing")));
     Frames(3);
     EXPECT_TRUE(shared.IsFaulted());
     EXPECT_TRUE(kept.IsFaulted());
     EXPECT_TRUE(last.IsFaulted());
+    EXPECT_EQ(resumed, 0);
 }
 
 }  // namespace
