@@ -57,6 +57,7 @@ public:
 
     // Takes the permit at once when it is free, else waits behind earlier callers.
     LockAwaiter LockAsync();
+    // True while the permit is held or on its way to a waiter.
     bool IsLocked() const;
 
 private:

@@ -38,6 +38,7 @@ public:
     // A token that is never cancelled.
     CancellationToken() = default;
 
+    // Always false for a default token.
     bool IsCancellationRequested() const;
     // Throws TaskCanceled when cancellation was requested; inside a task, that ends it cancelled.
     void ThrowIfCancellationRequested() const;

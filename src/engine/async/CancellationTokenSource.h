@@ -14,6 +14,7 @@ public:
     // A source that is also cancelled when any of the given tokens is (at once if one already is).
     static CancellationTokenSource CreateLinked(const std::vector<CancellationToken>& tokens);
 
+    // A token that sees this source's cancellation.
     CancellationToken Token() const;
     bool IsCancellationRequested() const;
     // Runs the tokens' callbacks, in registration order; later calls do nothing.

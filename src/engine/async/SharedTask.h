@@ -57,6 +57,7 @@ public:
         });
     }
 
+    // As the shared Task's own.
     bool IsCompleted() const { return shared_->task.IsCompleted(); }
     bool IsFaulted() const { return shared_->task.IsFaulted(); }
     bool IsCanceled() const { return shared_->task.IsCanceled(); }
