@@ -16,8 +16,9 @@ constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 constexpr std::int64_t kTicksPerMillisecond = 10'000;
 constexpr std::int64_t kDaysTo1970 = 719'162;
 
-constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",
+                                                     "May",     "June",     "July",      "August",
+                                                     "September", "October", "November", "December"};
 constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 
@@ -135,7 +136,9 @@ int DateTime::Second() const { return static_cast<int>(ticks_ / kTicksPerSecond 
 int DateTime::Millisecond() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
 
 // 0001-01-01 was a Monday.
-engine::DayOfWeek DateTime::DayOfWeek() const { return static_cast<engine::DayOfWeek>((ticks_ / kTicksPerDay + 1) % 7); }
+engine::DayOfWeek DateTime::DayOfWeek() const {
+    return static_cast<engine::DayOfWeek>((ticks_ / kTicksPerDay + 1) % 7);
+}
 
 std::int64_t DateTime::ToUnixSeconds() const {
     const std::int64_t ticks = InstantTicks() - kUnixEpochTicks;

@@ -83,8 +83,9 @@ FormatResult TryFormatArgs(std::string_view format, std::span<const FormatArg> a
         const std::optional<int> index = p.Number();
         if (!index) return Malformed(format, p.pos, "missing or bad index");
         if (static_cast<std::size_t>(*index) >= args.size()) {
-            return Malformed(format, itemStart,
-                             "index " + std::to_string(*index) + " beyond " + std::to_string(args.size()) + " arguments");
+            const std::string what =
+                "index " + std::to_string(*index) + " beyond " + std::to_string(args.size()) + " arguments";
+            return Malformed(format, itemStart, what);
         }
         p.SkipSpaces();
         int alignment = 0;
@@ -108,7 +109,9 @@ FormatResult TryFormatArgs(std::string_view format, std::span<const FormatArg> a
         ++p.pos;
 
         const std::optional<std::string> text = FormatValue(args[static_cast<std::size_t>(*index)], itemFormat);
-        if (!text) return Malformed(format, itemStart, "format \"" + std::string(itemFormat) + "\" not valid for argument");
+        if (!text) {
+            return Malformed(format, itemStart, "format \"" + std::string(itemFormat) + "\" not valid for argument");
+        }
         const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         const std::size_t length = Unicode::CodePointCount(*text);
         const std::size_t padding = width > length ? width - length : 0;

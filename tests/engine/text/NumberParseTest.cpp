@@ -8,12 +8,12 @@
 namespace {
 
 TEST(NumberParse, DoubleAcceptsInvariantDecimalsWithSurroundingSpace) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
     const std::pair<const char*, double> cases[] = {
-        {"1.5", 1.5},       {" -2.25 ", -2.25}, {"+3", 3.0},         {".5", 0.5},
-        {"5.", 5.0},        {"1e3", 1000.0},    {"-2E-2", -0.02},    {"\t7\n", 7.0},
-        {"0.1", 0.1},       {"1e-310", 1e-310}, {"1e400", std::numeric_limits<double>::infinity()},
-        {"-1e400", -std::numeric_limits<double>::infinity()},        {"1e-400", 0.0},
-        {"Infinity", std::numeric_limits<double>::infinity()},       {"-infinity", -std::numeric_limits<double>::infinity()},
+        {"1.5", 1.5},         {" -2.25 ", -2.25},     {"+3", 3.0},         {".5", 0.5},
+        {"5.", 5.0},          {"1e3", 1000.0},        {"-2E-2", -0.02},    {"\t7\n", 7.0},
+        {"0.1", 0.1},         {"1e-310", 1e-310},     {"1e400", kInf},     {"-1e400", -kInf},
+        {"1e-400", 0.0},      {"Infinity", kInf},     {"-infinity", -kInf},
         {"123456789012345678901234567890", 1.2345678901234568e29},
     };
     for (const auto& [text, expected] : cases) {
