@@ -30,8 +30,9 @@ TEST_F(TweenTest, CompletesOnTheFrameItsTimeIsReachedAndLandsExactlyOnTheEnd) {
     TweenProbe probe{.value = 0.1f};
     bool completed = false;
     // OutElastic ends on 1 only in exact arithmetic; the end value must still be hit exactly.
-    const TweenHandle handle =
-        Tween::To(probe.Get(), probe.Set(), 0.7f, 0.25f).SetEase(Ease::OutElastic).OnComplete([&] { completed = true; });
+    const TweenHandle handle = Tween::To(probe.Get(), probe.Set(), 0.7f, 0.25f)
+                                   .SetEase(Ease::OutElastic)
+                                   .OnComplete([&] { completed = true; });
     Frames(14);  // 14/60 s < 0.25 s
     EXPECT_TRUE(handle.IsActive());
     EXPECT_FALSE(completed);
