@@ -17,7 +17,7 @@ class Sequence : public TweenHandle {
 public:
     // A handle to nothing; reads as dead.
     Sequence() = default;
-    // An empty sequence (duration 0), easing Linear over its timeline; it advances from the next frame.
+    // An empty sequence (duration 0); it advances from the next frame.
     static Sequence Create();
 
     // Each placing call takes a tween (or sequence) that has not started and is in no sequence, counting

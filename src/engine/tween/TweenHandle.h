@@ -36,6 +36,7 @@ public:
 
     // Options. Each returns this handle for chaining. Delay and loops are fixed once the tween is in a
     // sequence; update mode and time scale matter only for a tween that is in none.
+    // Ease of a value tween; a sequence runs its timeline linearly and its parts ease themselves.
     TweenHandle& SetEase(EaseCurve ease);
     // Custom curve: eased progress as a function of linear progress in [0, 1].
     TweenHandle& SetEase(std::function<float(float)> curve);

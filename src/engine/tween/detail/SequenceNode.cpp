@@ -45,10 +45,7 @@ void SequenceNode::Startup() {
 }
 
 void SequenceNode::Render(std::int64_t loop, double loopTime, bool fireCallbacks) {
-    double t = loopTime;
-    if (duration_ > 0) t = std::clamp(static_cast<double>(ease.Evaluate(static_cast<float>(loopTime / duration_))) *
-                                          duration_, 0.0, duration_);
-    if (loopType == LoopType::Yoyo && loop % 2 == 1) t = duration_ - t;
+    const double t = loopType == LoopType::Yoyo && loop % 2 == 1 ? duration_ - loopTime : loopTime;
 
     if (loopType != LoopType::Yoyo && renderedLoop_ >= 0 && loop > renderedLoop_) {
         // A new loop starts over: put every part back to its start first.

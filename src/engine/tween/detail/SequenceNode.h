@@ -10,8 +10,6 @@ namespace engine::detail {
 
 class SequenceNode final : public TweenNode {
 public:
-    SequenceNode() { ease = Ease::Linear; }
-
     double Duration() const override { return duration_; }
 
     // Places a nested tween (its delay and loops included) at `at` seconds.

@@ -19,7 +19,7 @@ public:
     float delay = 0;                  // seconds before the first loop; fixed once nested
     int loops = 1;                    // -1 repeats forever; fixed once nested
     LoopType loopType = LoopType::Restart;
-    EaseCurve ease;
+    EaseCurve ease = Ease::OutQuad;   // value tweens only
     bool unscaled = false;            // top level only: follow unscaled instead of scaled time
     float timeScale = 1;              // top level only
     std::string id;

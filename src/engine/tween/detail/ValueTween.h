@@ -14,9 +14,7 @@ template <class T>
 class ValueTween final : public TweenNode {
 public:
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), duration_(std::max(0.0f, duration)) {
-        ease = Ease::OutQuad;
-    }
+        : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), duration_(std::max(0.0f, duration)) {}
 
     double Duration() const override { return duration_; }
 
