@@ -43,6 +43,25 @@ TEST_F(TweenTest, CompletesOnTheFrameItsTimeIsReachedAndLandsExactlyOnTheEnd) {
     EXPECT_EQ(probe.reads, 1);  // the start is read once, on the first step
 }
 
+TEST_F(TweenTest, TweenWithoutLengthEndsOnItsFirstStepEvenWhenLoopingForever) {
+    struct Case {
+        int loops;
+        int steps;
+    };
+    for (const Case c : {Case{1, 1}, Case{3, 3}, Case{-1, 1}}) {
+        SCOPED_TRACE(c.loops);
+        engine::Engine::ResetStatics();
+        TweenProbe probe;
+        int steps = 0;
+        const TweenHandle handle =
+            Tween::To(probe.Get(), probe.Set(), 5, 0).SetLoops(c.loops).OnStepComplete([&] { ++steps; });
+        Frame();
+        EXPECT_EQ(probe.value, 5.0f);
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_FALSE(handle.IsActive());
+    }
+}
+
 TEST_F(TweenTest, EveryValueTypeInterpolates) {
     Vector2 v2;
     Vector3 v3;

@@ -66,8 +66,7 @@ void SequenceNode::Render(std::int64_t loop, double loopTime, bool fireCallbacks
 
 void SequenceNode::PlayForward(double from, double to, bool fireCallbacks) {
     const auto self = shared_from_this();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const Item& item = items_[i];
+    for (const Item& item : items_) {
         if (to < item.start) break;  // sorted: nothing later is reached yet
         if (item.tween) {
             item.tween->Goto(to - item.start, fireCallbacks);
