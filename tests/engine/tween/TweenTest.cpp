@@ -143,6 +143,17 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
     }
 }
 
+TEST_F(TweenTest, IncrementalRotationTurnsOnByTheSameArcEachLoop) {
+    Quaternion rotation = Quaternion::Euler(0, 0, 10);
+    Tween::To([&] { return rotation; }, [&](Quaternion q) { rotation = q; }, Quaternion::Euler(0, 0, 70), 1)
+        .SetEase(Ease::Linear)
+        .SetLoops(3, LoopType::Incremental);
+    Frames(5, 0.5);  // 2.5 loops
+    EXPECT_NEAR(rotation.EulerAngles().z, 160, 1e-2);
+    Frame(0.5);
+    EXPECT_NEAR(Quaternion::Angle(rotation, Quaternion::Euler(0, 0, 190)), 0, 1e-2);
+}
+
 TEST_F(TweenTest, AFrameLongerThanSeveralLoopsReportsEachLoop) {
     TweenProbe probe;
     std::vector<float> atStep;
