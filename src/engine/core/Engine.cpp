@@ -5,6 +5,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ void Engine::Tick(double realSeconds) {
     FramePollers::PollAll();
     // Timers.
     Scheduler::Update();
+    // Tweens: after late updates, so they see the frame's final state.
+    Tweens::Update();
     // Deferred calls: task continuations and work posted from other threads.
     MainThread::RunPending();
 }

@@ -92,7 +92,10 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
+    return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+
+Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     float d = Dot(a, b);
     if (d < 0) {
         b = {-b.x, -b.y, -b.z, -b.w};

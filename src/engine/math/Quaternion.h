@@ -16,6 +16,8 @@ struct Quaternion {
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // Slerp that extrapolates beyond [0, 1] (overshooting eases).
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     // Angle between two rotations in degrees.
     static float Angle(Quaternion a, Quaternion b);
 
