@@ -1,0 +1,177 @@
+#include "framework/boot/BootRunner.h"
+
+#include <map>
+
+#include "engine/async/Forget.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+
+namespace halvicorn {
+namespace {
+
+struct State {
+    int completedSteps = 0;
+    int totalSteps = 0;
+    std::optional<std::string> currentStepName;
+    bool isRunning = false;
+    bool isCompleted = false;
+    engine::Event<IBootStep&> onStepStarting;
+    engine::Event<IBootStep&> onStepCompleted;
+    engine::Event<IBootStep&, std::exception_ptr> onStepFailed;
+    engine::Event<> onAllCompleted;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+using InFlight = std::map<IBootStep*, std::pair<std::shared_ptr<IBootStep>, engine::Task<void>>>;
+
+std::string ErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+engine::Task<void> Faulted(std::exception_ptr error) {
+    std::rethrow_exception(error);
+    co_return;
+}
+
+// Calls RunAsync at once; an error thrown by the call itself becomes a faulted task.
+engine::Task<void> StartDetached(IBootStep& step) {
+    try {
+        return step.RunAsync();
+    } catch (...) {
+        return Faulted(std::current_exception());
+    }
+}
+
+// Holds the step until its task is over: the task's frame may still refer to it.
+engine::Task<void> KeepAlive([[maybe_unused]] std::shared_ptr<IBootStep> step, engine::Task<void> task) {
+    co_await task;
+}
+
+// Background tasks an abort left behind are not awaited; only a later fault is reported.
+void ObserveOrphans(InFlight& inFlight) {
+    for (auto& [raw, entry] : inFlight) {
+        auto& [step, task] = entry;
+        if (!task.IsValid()) continue;
+        engine::Forget(KeepAlive(step, std::move(task)), [name = step->Name()](std::exception_ptr error) {
+            engine::Log::Error("[Halvicorn.Boot] " + name + " FAILED after the sequence ended: " + ErrorText(error));
+        });
+    }
+    inFlight.clear();
+}
+
+std::shared_ptr<IBootStep> Owner(const BootSchedule& schedule, const IBootStep* step) {
+    for (const auto& owned : schedule.steps)
+        if (owned.get() == step) return owned;
+    return nullptr;
+}
+
+}  // namespace
+
+engine::Task<void> BootRunner::RunSchedule(BootSchedule schedule) {
+    State& s = S();
+    if (s.isRunning) {
+        engine::Log::Warning("[Halvicorn.Boot] RunAsync called while already running. Ignoring.");
+        co_return;
+    }
+    s.isRunning = true;
+    s.isCompleted = false;
+    s.completedSteps = 0;
+    s.totalSteps = static_cast<int>(schedule.entries.size());
+    s.currentStepName.reset();
+    InFlight inFlight;
+    const std::string total = std::to_string(s.totalSteps);
+    engine::Log::Info("[Halvicorn.Boot] Starting boot sequence — " + total + " step(s).");
+
+    for (std::size_t i = 0; i < schedule.entries.size(); ++i) {
+        const ScheduleEntry& entry = schedule.entries[i];
+        IBootStep& step = *entry.Step;
+        s.currentStepName = step.Name();
+        const std::string prefix = "[Halvicorn.Boot] (" + std::to_string(i + 1) + "/" + total + ") " + step.Name();
+        engine::Task<void> task;
+        switch (entry.Kind) {
+            case EntryKind::Start:
+                engine::Log::Info(prefix + " starting in background…");
+                s.onStepStarting.Raise(step);
+                inFlight[&step] = {Owner(schedule, &step), StartDetached(step)};
+                s.completedSteps = static_cast<int>(i + 1);
+                continue;
+            case EntryKind::Await: {
+                engine::Log::Info(prefix + " awaiting…");
+                s.onStepStarting.Raise(step);
+                // A step whose start is missing counts as already completed.
+                auto found = inFlight.extract(&step);
+                if (!found.empty()) task = std::move(found.mapped().second);
+                break;
+            }
+            case EntryKind::Blocking:
+                engine::Log::Info(prefix + " starting…");
+                s.onStepStarting.Raise(step);
+                task = StartDetached(step);
+                break;
+        }
+
+        std::exception_ptr error;
+        try {
+            if (task.IsValid()) co_await task;
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!error) {
+            s.completedSteps = static_cast<int>(i + 1);
+            engine::Log::Info(prefix + " OK");
+            s.onStepCompleted.Raise(step);
+            continue;
+        }
+        engine::Log::Error(prefix + " FAILED: " + ErrorText(error));
+        s.onStepFailed.Raise(step, error);
+        if (entry.StopOnFailure) {
+            engine::Log::Error("[Halvicorn.Boot] Aborting (StopOnFailure).");
+            break;
+        }
+        s.completedSteps = static_cast<int>(i + 1);
+    }
+
+    ObserveOrphans(inFlight);
+    s.currentStepName.reset();
+    s.isRunning = false;
+    s.isCompleted = true;
+    engine::Log::Info("[Halvicorn.Boot] Boot sequence complete.");
+    s.onAllCompleted.Raise();
+}
+
+int BootRunner::CompletedSteps() { return S().completedSteps; }
+int BootRunner::TotalSteps() { return S().totalSteps; }
+const std::optional<std::string>& BootRunner::CurrentStepName() { return S().currentStepName; }
+bool BootRunner::IsRunning() { return S().isRunning; }
+bool BootRunner::IsCompleted() { return S().isCompleted; }
+engine::Event<IBootStep&>& BootRunner::OnStepStarting() { return S().onStepStarting; }
+engine::Event<IBootStep&>& BootRunner::OnStepCompleted() { return S().onStepCompleted; }
+engine::Event<IBootStep&, std::exception_ptr>& BootRunner::OnStepFailed() { return S().onStepFailed; }
+engine::Event<>& BootRunner::OnAllCompleted() { return S().onAllCompleted; }
+
+void BootRunner::ResetStatics() {
+    State& s = S();
+    s.onStepStarting.Clear();
+    s.onStepCompleted.Clear();
+    s.onStepFailed.Clear();
+    s.onAllCompleted.Clear();
+    s.completedSteps = 0;
+    s.totalSteps = 0;
+    s.currentStepName.reset();
+    s.isRunning = false;
+    s.isCompleted = false;
+}
+
+ENGINE_REGISTER_STATICS(&BootRunner::ResetStatics);
+
+}  // namespace halvicorn
