@@ -45,6 +45,8 @@ Routine Forever(Probe probe, int& steps) {
     }
 }
 
+Routine Wrapped(Routine inner) { co_await std::move(inner); }
+
 Host& MakeHost(const char* name = "Host") { return GameObject::Create(name).AddComponent<Host>(); }
 
 TEST_F(RoutineTest, FirstStepRunsInsideStartAndTheNextOneInTheRoutinesPhase) {
@@ -160,22 +162,27 @@ TEST_F(RoutineTest, RoutinesStopAndFreeWhatTheyHoldWhenStoppedOrTheirObjectGoes)
          false},
         {"component destroyed", [](Host& h, engine::RoutineHandle) { engine::SceneGraph::Destroy(&h); }, false},
     };
-    for (const Case& c : cases) {
-        GameObject& parent = GameObject::Create("Parent");
-        Host& host = GameObject::Create("Host", &parent).AddComponent<Host>();
-        int steps = 0;
-        const engine::RoutineHandle handle = host.StartRoutine(Forever(Probe{}, steps));
-        Frame();
-        ASSERT_EQ(Probe::alive, 1) << c.what;
-        c.end(host, handle);
-        EXPECT_EQ(Probe::alive, c.freedAtOnce ? 0 : 1) << c.what;
-        Frame();
-        EXPECT_EQ(Probe::alive, 0) << c.what;
-        EXPECT_FALSE(RoutineRunner::IsRunning(handle)) << c.what;
-        const int stepsAtEnd = steps;
-        Frames(3);
-        EXPECT_EQ(steps, stepsAtEnd) << c.what;
-        engine::Engine::ResetStatics();
+    for (const bool nested : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(nested ? "inside a nested routine" : "directly");
+            GameObject& parent = GameObject::Create("Parent");
+            Host& host = GameObject::Create("Host", &parent).AddComponent<Host>();
+            int steps = 0;
+            Routine routine = Forever(Probe{}, steps);
+            const engine::RoutineHandle handle =
+                host.StartRoutine(nested ? Wrapped(std::move(routine)) : std::move(routine));
+            Frame();
+            ASSERT_EQ(Probe::alive, 1) << c.what;
+            c.end(host, handle);
+            EXPECT_EQ(Probe::alive, c.freedAtOnce ? 0 : 1) << c.what;
+            Frame();
+            EXPECT_EQ(Probe::alive, 0) << c.what;
+            EXPECT_FALSE(RoutineRunner::IsRunning(handle)) << c.what;
+            const int stepsAtEnd = steps;
+            Frames(3);
+            EXPECT_EQ(steps, stepsAtEnd) << c.what;
+            engine::Engine::ResetStatics();
+        }
     }
 }
 

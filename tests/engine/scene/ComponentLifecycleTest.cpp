@@ -18,6 +18,12 @@ protected:
 };
 using Hooks = std::vector<std::string>;
 
+// Destroys another object from its OnDestroy.
+struct TakesAlong : engine::Component {
+    engine::ObjectHandle other;
+    void OnDestroy() override { SceneGraph::Destroy(other.Get()); }
+};
+
 // Returns what was recorded since the last call.
 Hooks Take(Journal& journal) { return std::exchange(journal, {}); }
 
@@ -107,6 +113,18 @@ TEST_F(ComponentLifecycleTest, DestroyedComponentGoesAtTheEndOfTheFrameAndItsObj
     EXPECT_FALSE(handle);
     EXPECT_EQ(object.GetComponent<LifecycleRecorder>(), nullptr);
     EXPECT_EQ(GameObject::Find("A"), &object);
+}
+
+TEST_F(ComponentLifecycleTest, ObjectDestroyedFromOnDestroyGoesInTheSameFrame) {
+    GameObject& first = GameObject::Create("First");
+    GameObject& second = GameObject::Create("Second");
+    second.AddComponent<LifecycleRecorder>(journal, "s");
+    first.AddComponent<TakesAlong>().other = &second;
+    SceneGraph::Destroy(&first);
+    Take(journal);
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"s:Start", "s:Update", "s:LateUpdate", "s:OnDisable", "s:OnDestroy"}));
+    EXPECT_TRUE(SceneGraph::Roots().empty());
 }
 
 TEST_F(ComponentLifecycleTest, ObjectsAddedDuringAnUpdateWakeAtOnceAndUpdateFromTheNextFrame) {
