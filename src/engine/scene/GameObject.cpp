@@ -117,47 +117,36 @@ bool GameObject::IsPersistent() const {
     return false;
 }
 
+GameObject* GameObject::FindActive(std::string_view name) {
+    if (!activeSelf_) return nullptr;
+    if (name_ == name) return this;
+    for (const auto& child : children_)
+        if (GameObject* found = child->FindActive(name)) return found;
+    return nullptr;
+}
+
 GameObject* GameObject::Find(std::string_view name) {
-    for (GameObject* root : SceneGraph::Roots()) {
-        if (!root->activeSelf_) continue;
-        GameObject* found = nullptr;
-        root->VisitHierarchy([&](const GameObject& object) {
-            if (!object.ActiveInHierarchy() || object.name_ != name) return false;
-            found = const_cast<GameObject*>(&object);
-            return true;
-        });
-        if (found) return found;
-    }
+    for (const auto& root : SceneGraph::RootList())
+        if (GameObject* found = root->FindActive(name)) return found;
     return nullptr;
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
-    const GameObject* current = this;
-    while (current) {
-        const std::size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
-        const GameObject* next = nullptr;
-        for (const auto& child : current->children_) {
-            if (child->name_ == name) {
-                next = child.get();
-                break;
-            }
-        }
-        if (slash == std::string_view::npos) return const_cast<GameObject*>(next);
-        current = next;
-        path.remove_prefix(slash + 1);
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    for (const auto& child : children_) {
+        if (child->name_ != name) continue;
+        return slash == std::string_view::npos ? child.get() : child->FindChild(path.substr(slash + 1));
     }
     return nullptr;
 }
 
 GameObject* GameObject::FindDescendant(std::string_view name) const {
-    const GameObject* found = nullptr;
-    VisitHierarchy([&](const GameObject& object) {
-        if (&object == this || object.name_ != name) return false;
-        found = &object;
-        return true;
-    });
-    return const_cast<GameObject*>(found);
+    for (const auto& child : children_) {
+        if (child->name_ == name) return child.get();
+        if (GameObject* found = child->FindDescendant(name)) return found;
+    }
+    return nullptr;
 }
 
 std::vector<Component*> GameObject::Components() const {

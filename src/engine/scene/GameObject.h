@@ -119,6 +119,8 @@ private:
     // Calls visit on this object and its descendants depth-first until it returns true.
     bool VisitHierarchy(const std::function<bool(const GameObject&)>& visit) const;
     std::vector<Owned>& Siblings() const;
+    // Find below this object: itself first, then its children depth-first, active ones only.
+    GameObject* FindActive(std::string_view name);
     Owned Detach();
     void AttachTo(GameObject* parent, Owned self);
     // Runs the lifecycle of a subtree whose active-in-hierarchy state just changed.

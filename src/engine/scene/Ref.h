@@ -26,12 +26,12 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* object) : object_(object) {  // NOLINT: implicit, a handle is taken from a pointer
+    Ref(T* object) : object_(object) {  // implicit: a handle is taken wherever a pointer is
         if (object) liveness_ = object->Liveness();
     }
     template <typename U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT: derived to base
+    Ref(const Ref<U>& other) : Ref(other.Get()) {}  // derived to base
 
     // The object, or nullptr once it has been destroyed (or for an empty handle).
     T* Get() const { return liveness_.expired() ? nullptr : object_; }
