@@ -5,6 +5,9 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/routines/RoutineRunner.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -14,14 +17,28 @@ void Engine::ResetStatics() { Statics::ResetAll(); }
 void Engine::Tick(double realSeconds) {
     // Clocks.
     Time::BeginFrame(realSeconds);
+    // App signals: pause, focus and quit, to components and listeners.
+    Application::DeliverSignals();
     // Outside services: HTTP transfers and other polled I/O.
     FramePollers::PollAll();
     // Timers.
     Scheduler::Update();
+    // Starts: components before their first update.
+    SceneGraph::RunStarts();
+    // Routines waiting for a frame, seconds or a condition.
+    RoutineRunner::RunFramePhase();
+    // Updates.
+    SceneGraph::RunUpdates();
+    // Late updates.
+    SceneGraph::RunLateUpdates();
     // Tweens: after late updates, so they see the frame's final state.
     Tweens::Update();
+    // Routines waiting for the end of the frame.
+    RoutineRunner::RunEndOfFramePhase();
     // Deferred calls: task continuations and work posted from other threads.
     MainThread::RunPending();
+    // Destroy queue, last.
+    SceneGraph::RunDestroyQueue();
 }
 
 void Engine::Advance(double realSeconds, double step) {

@@ -1,0 +1,173 @@
+#include "engine/routines/RoutineRunner.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+    std::uint64_t id = 0;
+    const Component* owner = nullptr;  // valid while the entry lives: owners stop their routines before they die
+    detail::RoutineCoroutine root;
+    bool resuming = false;
+    bool stopped = false;
+
+    Entry() = default;
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    ~Entry() {
+        if (root) root.destroy();
+    }
+};
+
+struct State {
+    std::vector<std::shared_ptr<Entry>> entries;
+    std::uint64_t lastId = 0;
+    std::uint64_t framePass = 0;
+    std::uint64_t endOfFramePass = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void Forget(const Entry& entry) {
+    auto& entries = S().entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const auto& e) { return e.get() == &entry; }),
+                  entries.end());
+}
+
+// Marks the entry stopped; frees it now unless one of its steps is on the stack.
+void StopEntry(Entry& entry) {
+    if (entry.stopped) return;
+    entry.stopped = true;
+    if (!entry.resuming) Forget(entry);
+}
+
+detail::RoutineCoroutine Leaf(detail::RoutineCoroutine routine) {
+    while (routine.promise().wait.kind == detail::WaitKind::Nested && routine.promise().nested)
+        routine = routine.promise().nested;
+    return routine;
+}
+
+void LogFailure(const Entry& entry, const std::string& what) {
+    Log::Error("[Engine] Routine on '" + entry.owner->GetGameObject().Name() + "' failed: " + what);
+}
+
+// Runs one step of the entry's innermost routine, then frees the entry if it ended or was stopped.
+void Step(const std::shared_ptr<Entry>& entry, detail::RoutineCoroutine leaf) {
+    entry->resuming = true;
+    leaf.resume();
+    entry->resuming = false;
+    if (entry->stopped) {
+        Forget(*entry);
+        return;
+    }
+    if (!entry->root.done()) return;
+    if (std::exception_ptr error = entry->root.promise().error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            LogFailure(*entry, e.what());
+        } catch (...) {
+            LogFailure(*entry, "unknown error");
+        }
+    }
+    entry->stopped = true;
+    Forget(*entry);
+}
+
+bool Due(detail::RoutineWait& wait, bool endOfFrame) {
+    using detail::WaitKind;
+    if (wait.kind == WaitKind::EndOfFrame) return endOfFrame && wait.pass < S().endOfFramePass;
+    if (endOfFrame || wait.pass >= S().framePass) return false;
+    switch (wait.kind) {
+        case WaitKind::Frame: return true;
+        case WaitKind::ScaledSeconds: return detail::ScaledNow() >= wait.until - 1e-9;
+        case WaitKind::RealSeconds: return detail::RealNow() >= wait.until - 1e-9;
+        case WaitKind::Until: return wait.condition();
+        default: return false;
+    }
+}
+
+void RunPhase(bool endOfFrame) {
+    // Routines started during the phase wait for a later pass; stopped ones are skipped.
+    const std::vector<std::shared_ptr<Entry>> snapshot = S().entries;
+    for (const auto& entry : snapshot) {
+        if (entry->stopped || entry->resuming) continue;
+        const detail::RoutineCoroutine leaf = Leaf(entry->root);
+        bool due = false;
+        try {
+            due = Due(leaf.promise().wait, endOfFrame);
+        } catch (const std::exception& e) {
+            LogFailure(*entry, e.what());
+            StopEntry(*entry);
+            continue;
+        }
+        if (due) Step(entry, leaf);
+    }
+}
+
+void Reset() { S() = State{}; }
+
+}  // namespace
+
+namespace detail {
+std::uint64_t FramePass() { return S().framePass; }
+std::uint64_t EndOfFramePass() { return S().endOfFramePass; }
+double ScaledNow() { return Time::TimeSinceStart(); }
+double RealNow() { return Time::RealtimeSinceStartup(); }
+}  // namespace detail
+
+RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
+    detail::RoutineCoroutine root = routine.Release();
+    if (!root) return {};
+    auto entry = std::make_shared<Entry>();
+    entry->id = ++S().lastId;
+    entry->owner = &owner;
+    entry->root = root;
+    S().entries.push_back(entry);
+    Step(entry, root);
+    return {entry->id};
+}
+
+void RoutineRunner::Stop(const Component& owner, RoutineHandle handle) {
+    for (const auto& entry : std::vector(S().entries))
+        if (entry->id == handle.id && entry->owner == &owner) StopEntry(*entry);
+}
+
+void RoutineRunner::StopAll(const Component& owner) {
+    for (const auto& entry : std::vector(S().entries))
+        if (entry->owner == &owner) StopEntry(*entry);
+}
+
+bool RoutineRunner::IsRunning(RoutineHandle handle) {
+    return std::any_of(S().entries.begin(), S().entries.end(),
+                       [&](const auto& e) { return e->id == handle.id && !e->stopped; });
+}
+
+void RoutineRunner::RunFramePhase() {
+    ++S().framePass;
+    RunPhase(false);
+}
+
+void RoutineRunner::RunEndOfFramePhase() {
+    ++S().endOfFramePass;
+    RunPhase(true);
+}
+
+void RoutineRunner::ResetStatics() { Reset(); }
+
+ENGINE_REGISTER_STATICS(&RoutineRunner::ResetStatics);
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!awoken_ || !gameObject_->ActiveInHierarchy()) return;
+    if (enabled && !live_) {
+        live_ = true;
+        OnEnable();
+    } else if (!enabled && live_) {
+        live_ = false;
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!gameObject_->ActiveInHierarchy()) {
+        Log::Warning("[Engine] Routine not started: '" + gameObject_->Name() + "' is inactive.");
+        return {};
+    }
+    return RoutineRunner::Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { RoutineRunner::Stop(*this, handle); }
+
+void Component::StopAllRoutines() { RoutineRunner::StopAll(*this); }
+
+void Component::Activate() {
+    if (!awoken_) {
+        awoken_ = true;
+        Awake();
+    }
+    // Awake may have disabled the component or deactivated the object.
+    if (enabled_ && !live_ && gameObject_->ActiveInHierarchy()) {
+        live_ = true;
+        OnEnable();
+    }
+}
+
+void Component::Deactivate() {
+    if (live_) {
+        live_ = false;
+        OnDisable();
+    }
+    StopAllRoutines();
+}
+
+void Component::Finish() {
+    Deactivate();
+    if (awoken_) OnDestroy();
+    StopAllRoutines();
+}
+
+void Component::RunStart() {
+    if (started_ || !live_) return;
+    started_ = true;
+    Start();
+}
+
+}  // namespace engine

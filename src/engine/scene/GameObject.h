@@ -1,0 +1,140 @@
+#pragma once
+// A named node of the scene tree: parent, ordered children, an active flag, a transform and
+// components. Objects are owned by the scene graph and freed only in the frame's destroy queue,
+// so a pointer stays valid for the rest of the frame; keep an ObjectHandle for longer.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class GameObject final : public Object {
+public:
+    // Creates an active object under the parent (at the root when none), as its last child.
+    static GameObject& Create(std::string name, GameObject* parent = nullptr);
+    ~GameObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+
+    GameObject* Parent() const { return parent_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    // The child at the index, or nullptr out of range.
+    GameObject* Child(int index) const;
+    std::vector<GameObject*> Children() const;
+    // Moves the object under the parent (the root when nullptr) as its last child. Keeping the
+    // world pose adjusts the local one; otherwise the local pose stays. Parenting under itself or a
+    // descendant is refused with an error logged.
+    void SetParent(GameObject* parent, bool keepWorldPosition = true);
+    // Index among the parent's children (or among the roots).
+    int SiblingIndex() const;
+    // Moves among the siblings; the index is clamped to the range.
+    void SetSiblingIndex(int index);
+
+    bool ActiveSelf() const { return activeSelf_; }
+    // Active itself and every ancestor active.
+    bool ActiveInHierarchy() const;
+    // Activation wakes and enables the components of the newly active part; deactivation disables
+    // them and stops their routines.
+    void SetActive(bool active);
+
+    // Marked to survive scene loads (itself or through an ancestor).
+    bool IsPersistent() const;
+    void SetPersistent(bool persistent) { persistent_ = persistent; }
+    // True from Destroy until the end of the frame, when it goes away.
+    bool IsBeingDestroyed() const { return destroying_; }
+
+    // First object active in the hierarchy with the name, depth-first over the roots; nullptr when none.
+    static GameObject* Find(std::string_view name);
+    // Child by name or by a path of names ("A/B"), inactive ones included; nullptr when none.
+    GameObject* FindChild(std::string_view path) const;
+    // First descendant with the name, depth-first, inactive ones included; nullptr when none.
+    GameObject* FindDescendant(std::string_view name) const;
+
+    // Adds a component; on an active object it wakes and is enabled at once.
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component));
+        return added;
+    }
+    // A component of exactly the type, else the first derived from it; nullptr when none.
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& component : components_) {
+            const Component& c = *component;
+            if (typeid(c) == typeid(T)) return static_cast<T*>(component.get());
+        }
+        for (const auto& component : components_)
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        return nullptr;
+    }
+    // GetComponent on this object, then its descendants depth-first, inactive ones included.
+    template <typename T>
+    T* GetComponentInChildren() const {
+        T* found = nullptr;
+        VisitHierarchy([&](const GameObject& object) { return (found = object.GetComponent<T>()) != nullptr; });
+        return found;
+    }
+    // Every component of the type (or derived) on this object and its descendants, in hierarchy order.
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren() const {
+        std::vector<T*> found;
+        VisitHierarchy([&](const GameObject& object) {
+            for (const auto& component : object.components_)
+                if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            return false;
+        });
+        return found;
+    }
+    // GetComponent on this object, then on each ancestor; nullptr when none.
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* object = this; object; object = object->parent_)
+            if (T* found = object->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    std::vector<Component*> Components() const;
+
+private:
+    friend class SceneGraph;
+    using Owned = std::unique_ptr<GameObject>;
+
+    explicit GameObject(std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    // Calls visit on this object and its descendants depth-first until it returns true.
+    bool VisitHierarchy(const std::function<bool(const GameObject&)>& visit) const;
+    std::vector<Owned>& Siblings() const;
+    // Find below this object: itself first, then its children depth-first, active ones only.
+    GameObject* FindActive(std::string_view name);
+    Owned Detach();
+    void AttachTo(GameObject* parent, Owned self);
+    // Runs the lifecycle of a subtree whose active-in-hierarchy state just changed.
+    void PropagateActivation();
+    void PropagateDeactivation();
+
+    std::string name_;
+    Transform transform_{*this};
+    GameObject* parent_ = nullptr;
+    std::vector<Owned> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool persistent_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Owns every game object (through the roots) and runs their frame phases: starts, updates,
+// late updates and, last, the destroy queue. Walks run over a snapshot, so objects and
+// components added during a walk join in the next frame.
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+class SceneGraph {
+public:
+    // The root objects in sibling order.
+    static std::vector<GameObject*> Roots();
+
+    // Queues the object for the end of the frame; its children go with it. nullptr or an object
+    // already queued does nothing.
+    static void Destroy(GameObject* object);
+    // Queues the component for the end of the frame. nullptr or a component already queued does nothing.
+    static void Destroy(Component* component);
+
+    // Start for enabled components of active objects that have not started; called by Engine::Tick only.
+    static void RunStarts();
+    // Update, then (in its own phase) LateUpdate, for started components; called by Engine::Tick only.
+    static void RunUpdates();
+    static void RunLateUpdates();
+    // Destroys everything queued, including what OnDestroy queues; called by Engine::Tick only.
+    static void RunDestroyQueue();
+    // Destroys every object, with OnDisable and OnDestroy.
+    static void ResetStatics();
+
+private:
+    friend class GameObject;
+    friend class Application;
+
+    static std::vector<std::unique_ptr<GameObject>>& RootList();
+    // Enabled, woken components of active objects, in hierarchy order.
+    static std::vector<Component*> LiveComponents();
+    // OnDisable and OnDestroy for the subtree, then frees it.
+    static void DestroyNow(GameObject& object);
+};
+
+}  // namespace engine

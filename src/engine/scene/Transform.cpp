@@ -1,0 +1,65 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+float SafeInverse(float value) { return value == 0.0f ? 0.0f : 1.0f / value; }
+
+Vector3 DivideScale(Vector3 a, Vector3 b) {
+    return {a.x * SafeInverse(b.x), a.y * SafeInverse(b.y), a.z * SafeInverse(b.z)};
+}
+
+}  // namespace
+
+const Transform* Transform::Parent() const {
+    const GameObject* parent = owner_.Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+Vector3 Transform::Position() const {
+    const Transform* parent = Parent();
+    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    const Transform* parent = Parent();
+    localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const {
+    const Transform* parent = Parent();
+    return parent ? parent->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    const Transform* parent = Parent();
+    localRotation_ = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+}
+
+Vector3 Transform::LossyScale() const {
+    const Transform* parent = Parent();
+    return parent ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const {
+    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
+    const Transform* parent = Parent();
+    return parent ? parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    const Transform* parent = Parent();
+    const Vector3 inParent = parent ? parent->InverseTransformPoint(point) : point;
+    return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+void Transform::RestoreWorld(const WorldPose& pose) {
+    SetPosition(pose.position);
+    SetRotation(pose.rotation);
+    const Transform* parent = Parent();
+    localScale_ = parent ? DivideScale(pose.scale, parent->LossyScale()) : pose.scale;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Position, rotation and scale of a game object, relative to its parent ("local") or to the
+// world. World values are derived from the parent chain each time they are read.
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+
+    // World position.
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    // World rotation.
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    // World scale as the product of the chain's scales (exact without rotated, non-uniform parents).
+    Vector3 LossyScale() const;
+
+    // Local point of this transform to world space.
+    Vector3 TransformPoint(Vector3 point) const;
+    // World point to this transform's local space; axes scaled to 0 map to 0.
+    Vector3 InverseTransformPoint(Vector3 point) const;
+
+private:
+    friend class GameObject;
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // Reparenting that keeps the world pose captures it before and restores it after.
+    WorldPose CaptureWorld() const { return {Position(), Rotation(), LossyScale()}; }
+    void RestoreWorld(const WorldPose& pose);
+    const Transform* Parent() const;
+
+    GameObject& owner_;
+    Vector3 localPosition_;
+    Quaternion localRotation_ = Quaternion::Identity();
+    Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
+#include "support/EngineTest.h"
+#include "support/LifecycleRecorder.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::SceneGraph;
+using testing_support::Journal;
+using testing_support::LifecycleRecorder;
+// The journal outlives the objects: TearDown destroys them, and they record that too.
+class ComponentLifecycleTest : public testing_support::EngineTest {
+protected:
+    Journal journal;
+};
+using Hooks = std::vector<std::string>;
+
+// Destroys another object from its OnDestroy.
+struct TakesAlong : engine::Component {
+    engine::ObjectHandle other;
+    void OnDestroy() override { SceneGraph::Destroy(other.Get()); }
+};
+
+// Returns what was recorded since the last call.
+Hooks Take(Journal& journal) { return std::exchange(journal, {}); }
+
+TEST_F(ComponentLifecycleTest, ActiveObjectWakesAtAddAndStartsBeforeItsFirstUpdateNextFrame) {
+    GameObject::Create("A").AddComponent<LifecycleRecorder>(journal, "a");
+    EXPECT_EQ(Take(journal), (Hooks{"a:Awake", "a:OnEnable"}));
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"a:Start", "a:Update", "a:LateUpdate"}));
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(ComponentLifecycleTest, InactiveObjectWakesAtFirstActivationOnlyAndItsInactiveChildStaysAsleep) {
+    GameObject& parent = GameObject::Create("Parent");
+    parent.SetActive(false);
+    GameObject& child = GameObject::Create("Child", &parent);
+    GameObject& hidden = GameObject::Create("Hidden", &parent);
+    hidden.SetActive(false);
+    parent.AddComponent<LifecycleRecorder>(journal, "p");
+    child.AddComponent<LifecycleRecorder>(journal, "c");
+    hidden.AddComponent<LifecycleRecorder>(journal, "h");
+    Frame();
+    EXPECT_EQ(Take(journal), Hooks{});
+
+    parent.SetActive(true);
+    EXPECT_EQ(Take(journal), (Hooks{"p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable"}));
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"p:Start", "c:Start", "p:Update", "c:Update", "p:LateUpdate", "c:LateUpdate"}));
+
+    parent.SetActive(false);
+    EXPECT_EQ(Take(journal), (Hooks{"p:OnDisable", "c:OnDisable"}));
+    Frame();
+    EXPECT_EQ(Take(journal), Hooks{});
+    parent.SetActive(true);
+    EXPECT_EQ(Take(journal), (Hooks{"p:OnEnable", "c:OnEnable"}));
+}
+
+TEST_F(ComponentLifecycleTest, DisabledComponentSkipsUpdatesAndStartsOnlyOnceEnabled) {
+    auto& recorder = GameObject::Create("A").AddComponent<LifecycleRecorder>(journal, "a");
+    recorder.SetEnabled(false);
+    Take(journal);
+    Frame();
+    EXPECT_EQ(Take(journal), Hooks{});
+    recorder.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(ComponentLifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildrenWithIt) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = GameObject::Create("Child", &parent);
+    GameObject& asleep = GameObject::Create("Asleep", &parent);
+    asleep.SetActive(false);
+    parent.AddComponent<LifecycleRecorder>(journal, "p");
+    child.AddComponent<LifecycleRecorder>(journal, "c");
+    asleep.AddComponent<LifecycleRecorder>(journal, "s");
+    auto& killer = GameObject::Create("Killer").AddComponent<LifecycleRecorder>(journal, "k");
+    Frame();
+    Take(journal);
+
+    const engine::ObjectHandle parentHandle = &parent, childHandle = &child;
+    const engine::Ref<LifecycleRecorder> childRecorder = child.GetComponent<LifecycleRecorder>();
+    killer.onUpdate = [&] {
+        SceneGraph::Destroy(&parent);
+        EXPECT_TRUE(parentHandle) << "still there until the end of the frame";
+        EXPECT_TRUE(parent.IsBeingDestroyed());
+    };
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"p:Update", "c:Update", "k:Update", "p:LateUpdate", "c:LateUpdate",
+                                    "k:LateUpdate", "p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}))
+        << "a component that never woke gets no OnDestroy";
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_FALSE(childRecorder);
+    EXPECT_EQ(SceneGraph::Roots(), std::vector<GameObject*>{&killer.GetGameObject()});
+}
+
+TEST_F(ComponentLifecycleTest, DestroyedComponentGoesAtTheEndOfTheFrameAndItsObjectStays) {
+    GameObject& object = GameObject::Create("A");
+    auto& recorder = object.AddComponent<LifecycleRecorder>(journal, "a");
+    const engine::Ref<LifecycleRecorder> handle = &recorder;
+    SceneGraph::Destroy(&recorder);
+    SceneGraph::Destroy(&recorder);
+    Take(journal);
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"a:Start", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(object.GetComponent<LifecycleRecorder>(), nullptr);
+    EXPECT_EQ(GameObject::Find("A"), &object);
+}
+
+TEST_F(ComponentLifecycleTest, ObjectDestroyedFromOnDestroyGoesInTheSameFrame) {
+    GameObject& first = GameObject::Create("First");
+    GameObject& second = GameObject::Create("Second");
+    second.AddComponent<LifecycleRecorder>(journal, "s");
+    first.AddComponent<TakesAlong>().other = &second;
+    SceneGraph::Destroy(&first);
+    Take(journal);
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"s:Start", "s:Update", "s:LateUpdate", "s:OnDisable", "s:OnDestroy"}));
+    EXPECT_TRUE(SceneGraph::Roots().empty());
+}
+
+TEST_F(ComponentLifecycleTest, ObjectsAddedDuringAnUpdateWakeAtOnceAndUpdateFromTheNextFrame) {
+    auto& spawner = GameObject::Create("Spawner").AddComponent<LifecycleRecorder>(journal, "s");
+    Frame();
+    Take(journal);
+    spawner.onUpdate = [&] {
+        GameObject::Create("New").AddComponent<LifecycleRecorder>(journal, "n");
+        GameObject::Find("Spawner")->SetSiblingIndex(1);
+        spawner.onUpdate = nullptr;
+    };
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"s:Update", "n:Awake", "n:OnEnable", "s:LateUpdate"}));
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"n:Start", "n:Update", "s:Update", "n:LateUpdate", "s:LateUpdate"}));
+}
+
+TEST_F(ComponentLifecycleTest, ResetDestroysEveryObjectWithItsHooks) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject::Create("Child", &root).AddComponent<LifecycleRecorder>(journal, "c");
+    const engine::ObjectHandle handle = &root;
+    Take(journal);
+    engine::Engine::ResetStatics();
+    EXPECT_EQ(Take(journal), (Hooks{"c:OnDisable", "c:OnDestroy"}));
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(SceneGraph::Roots().empty());
+}
+
+}  // namespace

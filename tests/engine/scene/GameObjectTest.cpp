@@ -1,0 +1,142 @@
+#include "engine/scene/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneGraph.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::SceneGraph;
+using GameObjectTest = testing_support::EngineTest;
+
+struct Weapon : engine::Component {};
+struct Laser : Weapon {};
+struct Shield : engine::Component {};
+
+std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
+    std::vector<std::string> names;
+    for (const GameObject* o : objects) names.push_back(o->Name());
+    return names;
+}
+
+TEST_F(GameObjectTest, SiblingIndexOrdersChildrenAndIsClamped) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& a = GameObject::Create("A", &root);
+    GameObject::Create("B", &root);
+    GameObject& c = GameObject::Create("C", &root);
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(Names(root.Children()), (std::vector<std::string>{"C", "A", "B"}));
+    a.SetSiblingIndex(99);
+    EXPECT_EQ(Names(root.Children()), (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(a.SiblingIndex(), 2);
+    EXPECT_EQ(root.Child(0), &c);
+    EXPECT_EQ(root.Child(3), nullptr);
+}
+
+TEST_F(GameObjectTest, ActiveInHierarchyFollowsEveryAncestor) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& child = GameObject::Create("Child", &root);
+    root.SetActive(false);
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    child.SetParent(nullptr);
+    EXPECT_TRUE(child.ActiveInHierarchy());
+}
+
+TEST_F(GameObjectTest, LookupsByNameAndPath) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& panel = GameObject::Create("Panel", &root);
+    GameObject& button = GameObject::Create("Button", &panel);
+    GameObject& hiddenPanel = GameObject::Create("Hidden", &root);
+    GameObject& hiddenButton = GameObject::Create("Button2", &hiddenPanel);
+    hiddenPanel.SetActive(false);
+    GameObject::Create("Label", &hiddenPanel);
+
+    struct Case {
+        const char* what;
+        GameObject* found;
+        GameObject* expected;
+    };
+    const Case cases[] = {
+        {"Find an active object deep down", GameObject::Find("Button"), &button},
+        {"Find skips inactive objects", GameObject::Find("Button2"), nullptr},
+        {"Find misses an unknown name", GameObject::Find("Nope"), nullptr},
+        {"FindChild by name", root.FindChild("Panel"), &panel},
+        {"FindChild by path", root.FindChild("Panel/Button"), &button},
+        {"FindChild through an inactive child", root.FindChild("Hidden/Button2"), &hiddenButton},
+        {"FindChild stops at a missing segment", root.FindChild("Nope/Button"), nullptr},
+        {"FindChild sees only direct children", root.FindChild("Button"), nullptr},
+        {"FindDescendant goes deep, inactive included", root.FindDescendant("Button2"), &hiddenButton},
+        {"FindDescendant does not return itself", root.FindDescendant("Root"), nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.found, c.expected) << c.what;
+}
+
+TEST_F(GameObjectTest, PersistenceIsInheritedFromAnAncestor) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& child = GameObject::Create("Child", &root);
+    EXPECT_FALSE(child.IsPersistent());
+    root.SetPersistent(true);
+    EXPECT_TRUE(child.IsPersistent());
+    child.SetParent(nullptr);
+    EXPECT_FALSE(child.IsPersistent());
+}
+
+TEST_F(GameObjectTest, ParentingUnderADescendantIsRefused) {
+    engine::LogCapture log;
+    GameObject& root = GameObject::Create("Root");
+    GameObject& child = GameObject::Create("Child", &root);
+    root.SetParent(&child);
+    EXPECT_EQ(root.Parent(), nullptr);
+    EXPECT_EQ(child.Parent(), &root);
+    EXPECT_TRUE(log.Contains("'Root' cannot be parented under itself or a descendant."));
+}
+
+TEST_F(GameObjectTest, HandlesReadAsNoneOnceTheObjectIsDestroyed) {
+    GameObject& object = GameObject::Create("A");
+    const engine::Ref<Laser> laser = &object.AddComponent<Laser>();
+    const engine::Ref<Weapon> asWeapon = laser;
+    const engine::ObjectHandle handle = &object;
+    EXPECT_EQ(handle.Get(), &object);
+    EXPECT_EQ(asWeapon.Get(), laser.Get());
+    SceneGraph::Destroy(&object);
+    Frame();
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(laser.Get(), nullptr);
+    EXPECT_EQ(asWeapon, nullptr);
+    EXPECT_EQ(engine::ObjectHandle{}, nullptr);
+}
+
+TEST_F(GameObjectTest, GetComponentPrefersTheExactTypeThenADerivedOne) {
+    GameObject& object = GameObject::Create("A");
+    Laser& laser = object.AddComponent<Laser>();
+    EXPECT_EQ(object.GetComponent<Weapon>(), &laser);
+    Weapon& weapon = object.AddComponent<Weapon>();
+    EXPECT_EQ(object.GetComponent<Weapon>(), &weapon);
+    EXPECT_EQ(object.GetComponent<Laser>(), &laser);
+    EXPECT_EQ(object.GetComponent<Shield>(), nullptr);
+}
+
+TEST_F(GameObjectTest, ChildAndParentSearchesWalkTheHierarchyInOrderIncludingInactiveObjects) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& first = GameObject::Create("First", &root);
+    GameObject& deep = GameObject::Create("Deep", &first);
+    GameObject& second = GameObject::Create("Second", &root);
+    first.SetActive(false);
+    Weapon& inDeep = deep.AddComponent<Weapon>();
+    Laser& inSecond = second.AddComponent<Laser>();
+    Shield& onRoot = root.AddComponent<Shield>();
+
+    EXPECT_EQ(root.GetComponentInChildren<Weapon>(), &inDeep) << "depth-first, the inactive branch first";
+    EXPECT_EQ(root.GetComponentInChildren<Laser>(), &inSecond);
+    EXPECT_EQ(root.GetComponentsInChildren<Weapon>(), (std::vector<Weapon*>{&inDeep, &inSecond}));
+    EXPECT_EQ(deep.GetComponentInChildren<Shield>(), nullptr);
+    EXPECT_EQ(deep.GetComponentInParent<Shield>(), &onRoot);
+    EXPECT_EQ(deep.GetComponentInParent<Weapon>(), &inDeep) << "itself first";
+    EXPECT_EQ(second.GetComponentInParent<Weapon>(), &inSecond);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "engine/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+using TransformTest = testing_support::EngineTest;
+
+void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
+}
+
+// A parent moved, turned a quarter about z and scaled by 2.
+GameObject& MakeParent(const char* name) {
+    GameObject& parent = GameObject::Create(name);
+    parent.GetTransform().SetLocalPosition({10, 0, 0});
+    parent.GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    parent.GetTransform().SetLocalScale({2, 2, 2});
+    return parent;
+}
+
+TEST_F(TransformTest, WorldPointsFollowTheParentChainAndInvertBack) {
+    GameObject& parent = MakeParent("Parent");
+    GameObject& child = GameObject::Create("Child", &parent);
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    ExpectNear(child.GetTransform().Position(), {10, 2, 0}, "turned and scaled by the parent");
+    ExpectNear(child.GetTransform().TransformPoint({1, 0, 0}), {10, 4, 0}, "a point in the child's space");
+    ExpectNear(child.GetTransform().InverseTransformPoint({10, 4, 0}), {1, 0, 0}, "and back");
+    child.GetTransform().SetPosition({4, 5, 6});
+    ExpectNear(child.GetTransform().Position(), {4, 5, 6}, "a world position set through the chain");
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOneAsAsked) {
+    struct Case {
+        const char* what;
+        bool keepWorld;
+        Vector3 position;  // world position after the move
+        Vector3 localPosition;
+    };
+    const Case cases[] = {
+        {"keeping the world position", true, {3, 4, 0}, {2, -1.5f, 0}},
+        {"keeping the local position", false, {-8, 6, 0}, {3, 4, 0}},
+    };
+    for (const Case& c : cases) {
+        GameObject& newParent = MakeParent("Parent");
+        newParent.GetTransform().SetLocalPosition({0, 0, 0});
+        newParent.GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+        GameObject& object = GameObject::Create("Object");
+        object.GetTransform().SetLocalPosition({3, 4, 0});
+        object.GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
+        object.SetParent(&newParent, c.keepWorld);
+        ExpectNear(object.GetTransform().Position(), c.position, c.what);
+        ExpectNear(object.GetTransform().LocalPosition(), c.localPosition, c.what);
+        if (c.keepWorld) {
+            EXPECT_NEAR(object.GetTransform().Rotation().EulerAngles().z, 30, 1e-3f) << c.what;
+            ExpectNear(object.GetTransform().LossyScale(), {1, 1, 1}, c.what);
+        }
+        engine::Engine::ResetStatics();
+    }
+}
+
+}  // namespace
