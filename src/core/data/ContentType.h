@@ -13,9 +13,8 @@ enum class ContentType { Idle = 0, Boss = 2, MilkyWay = 3, Challenge = 4, Invasi
 template <>
 struct EnumMembers<ContentType> {
     static constexpr std::pair<std::string_view, ContentType> List[] = {
-        {"Idle", ContentType::Idle},           {"Boss", ContentType::Boss},
-        {"MilkyWay", ContentType::MilkyWay},   {"Challenge", ContentType::Challenge},
-        {"Invasion", ContentType::Invasion},
+        {"Idle", ContentType::Idle},           {"Boss", ContentType::Boss},         {"MilkyWay", ContentType::MilkyWay},
+        {"Challenge", ContentType::Challenge}, {"Invasion", ContentType::Invasion},
     };
 };
 

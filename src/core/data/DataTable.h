@@ -19,8 +19,10 @@ public:
             std::string id = row.Id();
             if (id.empty()) continue;
             auto [it, added] = indexById_.try_emplace(std::move(id), ordered_.size());
-            if (added) ordered_.push_back(std::move(row));
-            else ordered_[it->second] = std::move(row);
+            if (added)
+                ordered_.push_back(std::move(row));
+            else
+                ordered_[it->second] = std::move(row);
         }
     }
 

@@ -29,10 +29,12 @@ std::shared_ptr<void>& GameData::Slot(std::type_index type) { return TheState().
 
 std::string_view GameData::TrimLeadingForJson(std::string_view text) {
     while (!text.empty()) {
-        if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+        if (text.starts_with(kByteOrderMark))
+            text.remove_prefix(kByteOrderMark.size());
         else if (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n')
             text.remove_prefix(1);
-        else break;
+        else
+            break;
     }
     return text;
 }

@@ -23,10 +23,14 @@ public:
 
     // Loads a table and registers it for T, warning when it is empty.
     template <CsvTableRow T>
-    static void Load(const std::string& tableName) { LoadTable<T>(tableName, true); }
+    static void Load(const std::string& tableName) {
+        LoadTable<T>(tableName, true);
+    }
     // Loads a table that may be empty.
     template <CsvTableRow T>
-    static void LoadOptional(const std::string& tableName) { LoadTable<T>(tableName, false); }
+    static void LoadOptional(const std::string& tableName) {
+        LoadTable<T>(tableName, false);
+    }
     // Registers T's table from the source's text (empty when none); without a source logs an error and
     // leaves T's registration as it was.
     template <CsvTableRow T>

@@ -10,8 +10,8 @@ namespace quorbit::GameDataCsv {
 
 // Header names that the first cell of a header line (trimmed, case-sensitive) must equal.
 inline constexpr std::string_view HeaderNames[] = {
-    "Name",    "Level",  "Stage",        "World", "Chapter",    "FormationId",    "FormationIds", "Content",
-    "Growth",  "Quest_Number", "Day",    "Pass_Level", "Leaderboard_Id", "Placement", "노출 지면", "Stone_Hp",
+    "Name",   "Level",        "Stage", "World",      "Chapter",        "FormationId", "FormationIds", "Content",
+    "Growth", "Quest_Number", "Day",   "Pass_Level", "Leaderboard_Id", "Placement",   "노출 지면",    "Stone_Hp",
 };
 
 // Lines of raw, untrimmed cells. Quotes may open and close anywhere in a cell; a text ending with a line

@@ -15,8 +15,10 @@ std::string KindText(WeaponGrade grade, WeaponType type) {
 }  // namespace
 
 void ValidateCoreRows() {
-    for (const auto& [name, content] : EnumMembers<ContentType>::List) RequireRow<ContentRow>("Content", std::string(name));
-    for (const char* id : {"Challenge", "Boss", "MilkyWay", "Invasion"}) RequireRow<ContentPatternRow>("Content_Pattern", id);
+    for (const auto& [name, content] : EnumMembers<ContentType>::List)
+        RequireRow<ContentRow>("Content", std::string(name));
+    for (const char* id : {"Challenge", "Boss", "MilkyWay", "Invasion"})
+        RequireRow<ContentPatternRow>("Content_Pattern", id);
     RequireRow<SkinRow>("Skin", "1");
     ValidateWeaponRows();
 }
@@ -44,7 +46,8 @@ void ValidateWeaponRows() {
 }
 
 void RequireWeaponRow(const WeaponRowsByKind& rows, WeaponGrade grade, WeaponType type) {
-    if (!rows.contains({grade, type})) throw GameDataError("Missing required Weapon row for " + KindText(grade, type) + ".");
+    if (!rows.contains({grade, type}))
+        throw GameDataError("Missing required Weapon row for " + KindText(grade, type) + ".");
 }
 
 }  // namespace quorbit::GameDataRequirements

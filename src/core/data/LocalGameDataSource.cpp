@@ -38,9 +38,12 @@ std::vector<std::string> LocalGameDataSource::LoadTableFolderJson(const std::str
 void LocalGameDataSource::AddFolder(NamedTexts& files, const std::string& resourcePath, bool useFileNameAsId) {
     for (TextAsset& asset : assets_->LoadAll(resourcePath)) {
         std::string text = useFileNameAsId ? RewriteFirstCsvColumn(asset.text, asset.name) : std::move(asset.text);
-        auto known = std::find_if(files.begin(), files.end(), [&](const auto& file) { return file.first == asset.name; });
-        if (known != files.end()) known->second = std::move(text);
-        else files.emplace_back(asset.name, std::move(text));
+        auto known =
+            std::find_if(files.begin(), files.end(), [&](const auto& file) { return file.first == asset.name; });
+        if (known != files.end())
+            known->second = std::move(text);
+        else
+            files.emplace_back(asset.name, std::move(text));
     }
 }
 

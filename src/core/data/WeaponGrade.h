@@ -13,9 +13,9 @@ enum class WeaponGrade { D = 0, C, B, A, S, SS, SSS, X, XX, XXX, Z, ZZ, ZZZ };
 template <>
 struct EnumMembers<WeaponGrade> {
     static constexpr std::pair<std::string_view, WeaponGrade> List[] = {
-        {"D", WeaponGrade::D},     {"C", WeaponGrade::C},     {"B", WeaponGrade::B},   {"A", WeaponGrade::A},
+        {"D", WeaponGrade::D},     {"C", WeaponGrade::C},     {"B", WeaponGrade::B},     {"A", WeaponGrade::A},
         {"S", WeaponGrade::S},     {"SS", WeaponGrade::SS},   {"SSS", WeaponGrade::SSS}, {"X", WeaponGrade::X},
-        {"XX", WeaponGrade::XX},   {"XXX", WeaponGrade::XXX}, {"Z", WeaponGrade::Z},   {"ZZ", WeaponGrade::ZZ},
+        {"XX", WeaponGrade::XX},   {"XXX", WeaponGrade::XXX}, {"Z", WeaponGrade::Z},     {"ZZ", WeaponGrade::ZZ},
         {"ZZZ", WeaponGrade::ZZZ},
     };
 };

@@ -6,14 +6,22 @@ namespace quorbit {
 namespace {
 
 constexpr std::pair<std::string_view, WeaponType> kAliases[] = {
-    {"projectile", WeaponType::Projectile}, {"single", WeaponType::Projectile},
-    {"spread", WeaponType::Spread},         {"shotgun", WeaponType::Spread},
-    {"pierce", WeaponType::Pierce},         {"piercing", WeaponType::Pierce},
-    {"explode", WeaponType::Explode},       {"explosive", WeaponType::Explode},
-    {"missile", WeaponType::Missile},       {"laser", WeaponType::Laser},
-    {"beam", WeaponType::Laser},            {"threeattack", WeaponType::ThreeAttack},
-    {"three", WeaponType::ThreeAttack},     {"ricochet", WeaponType::ThreeAttack},
-    {"ricochat", WeaponType::ThreeAttack},  {"bounce", WeaponType::ThreeAttack},
+    {"projectile", WeaponType::Projectile},
+    {"single", WeaponType::Projectile},
+    {"spread", WeaponType::Spread},
+    {"shotgun", WeaponType::Spread},
+    {"pierce", WeaponType::Pierce},
+    {"piercing", WeaponType::Pierce},
+    {"explode", WeaponType::Explode},
+    {"explosive", WeaponType::Explode},
+    {"missile", WeaponType::Missile},
+    {"laser", WeaponType::Laser},
+    {"beam", WeaponType::Laser},
+    {"threeattack", WeaponType::ThreeAttack},
+    {"three", WeaponType::ThreeAttack},
+    {"ricochet", WeaponType::ThreeAttack},
+    {"ricochat", WeaponType::ThreeAttack},
+    {"bounce", WeaponType::ThreeAttack},
 };
 
 std::string Normalised(std::string_view value) {

@@ -14,8 +14,8 @@ enum class WeaponType { Projectile = 0, Spread, Pierce, Explode, Missile, Laser,
 template <>
 struct EnumMembers<WeaponType> {
     static constexpr std::pair<std::string_view, WeaponType> List[] = {
-        {"Projectile", WeaponType::Projectile}, {"Spread", WeaponType::Spread},   {"Pierce", WeaponType::Pierce},
-        {"Explode", WeaponType::Explode},       {"Missile", WeaponType::Missile}, {"Laser", WeaponType::Laser},
+        {"Projectile", WeaponType::Projectile},   {"Spread", WeaponType::Spread},   {"Pierce", WeaponType::Pierce},
+        {"Explode", WeaponType::Explode},         {"Missile", WeaponType::Missile}, {"Laser", WeaponType::Laser},
         {"ThreeAttack", WeaponType::ThreeAttack},
     };
 };

@@ -93,8 +93,8 @@ Decimal Decimal::WithScale(int scale) const {
 }
 
 double Decimal::ToDouble() const {
-    double value = (static_cast<double>(low_) + static_cast<double>(high_) * 18446744073709551616.0) /
-                   kPowersOfTen[scale_];
+    double value =
+        (static_cast<double>(low_) + static_cast<double>(high_) * 18446744073709551616.0) / kPowersOfTen[scale_];
     return negative_ ? -value : value;
 }
 

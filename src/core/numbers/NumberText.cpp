@@ -10,9 +10,9 @@ namespace {
 
 // UTF-8 encodings of the Unicode space separators and line/paragraph separators that trimming removes.
 constexpr std::string_view kUnicodeSpaces[] = {
-    "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83",
-    "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89",
-    "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
+    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83",
+    "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
+    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
 };
 
 bool IsNumberWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -128,8 +128,10 @@ std::optional<DecimalDigits> SplitFloatStyle(std::string_view text) {
         }
         if (!afterPoint) ++integerDigits;
         if (result.digits.empty() && s[i] == '0') {
-            if (!afterPoint) --integerDigits;
-            else --result.pointPosition;
+            if (!afterPoint)
+                --integerDigits;
+            else
+                --result.pointPosition;
             continue;
         }
         result.digits.push_back(s[i]);

@@ -24,7 +24,7 @@ std::optional<int64_t> ParseInt64(std::string_view text);
 // Float-style text split into its significant digits and a power of ten: value = ±0.digits × 10^pointPosition.
 struct DecimalDigits {
     bool negative = false;
-    std::string digits;       // no leading zeros; empty for zero
+    std::string digits;  // no leading zeros; empty for zero
     int64_t pointPosition = 0;
 };
 // None when the text is not float style.

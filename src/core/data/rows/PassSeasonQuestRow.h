@@ -24,8 +24,7 @@ struct PassSeasonQuestRow {
     void LoadCsv(const CsvCells& headers, const CsvCells& cells);
 
     // The trimmed cell under the first header equal to name ignoring case, else at fallback.
-    static std::string HeaderCell(const CsvCells& headers, const CsvCells& cells, std::string_view name,
-                                  int fallback);
+    static std::string HeaderCell(const CsvCells& headers, const CsvCells& cells, std::string_view name, int fallback);
     // As HeaderCell, but the empty text when no header matches.
     static std::string OptionalHeaderCell(const CsvCells& headers, const CsvCells& cells, std::string_view name);
 };

@@ -1,7 +1,6 @@
-#include "core/data/CsvRowUtil.h"
-
 #include <gtest/gtest.h>
 
+#include "core/data/CsvRowUtil.h"
 #include "core/data/WeaponGrade.h"
 
 namespace quorbit {
@@ -21,18 +20,12 @@ TEST(CsvRowUtil, NumbersAreInvariantWithCommasRemoved) {
         float asFloat;
         int asInt;
     } cases[] = {
-        {"1,234", 1234, 1234},
-        {" 12.5 ", 12.5f, 12},
-        {"2.5", 2.5f, 2},
-        {"3.5", 3.5f, 4},
-        {"-2.5", -2.5f, -2},
-        {"-3.5", -3.5f, -4},
-        {"1e3", 1000, 1000},
-        {"16777217", 16777216, 16777216},
-        {"word", 0, 0},
-        {"", 0, 0},
-        {"1.5.2", 0, 0},
-        {"1e40", std::numeric_limits<float>::infinity(), std::numeric_limits<int>::max()},
+        {"1,234", 1234, 1234}, {" 12.5 ", 12.5f, 12},
+        {"2.5", 2.5f, 2},      {"3.5", 3.5f, 4},
+        {"-2.5", -2.5f, -2},   {"-3.5", -3.5f, -4},
+        {"1e3", 1000, 1000},   {"16777217", 16777216, 16777216},
+        {"word", 0, 0},        {"", 0, 0},
+        {"1.5.2", 0, 0},       {"1e40", std::numeric_limits<float>::infinity(), std::numeric_limits<int>::max()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

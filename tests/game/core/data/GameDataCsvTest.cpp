@@ -1,8 +1,7 @@
-#include "core/data/GameDataCsv.h"
-
 #include <gtest/gtest.h>
 
 #include "core/data/CsvRowUtil.h"
+#include "core/data/GameDataCsv.h"
 
 namespace quorbit {
 namespace {

@@ -75,8 +75,8 @@ TEST_F(Rows, MedalFindsCriticalColumnsByNameElsePosition) {
 }
 
 TEST_F(Rows, PassSeasonQuestColumnsByName) {
-    auto rows = ParseCsvRows<PassSeasonQuestRow>(
-        "Quest_Number,Quest_Type,IsVIP,Reward_Count,Get_Again\n5,Kill,TRUE,30,1\n");
+    auto rows =
+        ParseCsvRows<PassSeasonQuestRow>("Quest_Number,Quest_Type,IsVIP,Reward_Count,Get_Again\n5,Kill,TRUE,30,1\n");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Id(), "5");
     EXPECT_EQ(rows[0].QuestType, "Kill");

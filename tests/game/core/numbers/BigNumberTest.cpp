@@ -1,9 +1,9 @@
-#include "core/numbers/BigNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "core/numbers/BigNumber.h"
 
 namespace quorbit {
 namespace {
@@ -204,7 +204,8 @@ TEST(BigNumber, TextForm) {
         {N(1.23456789012345678, 2), "1.23456789012346e2"},
         // Exactly halfway at the sixteenth digit: midpoints go away from zero.
         {N(1.000030517578125, 0), "1.00003051757813e0"},
-        {N(9.9999999999999996, 5), "1e6"},
+        // A sixteen-digit mantissa that rounds up to 10 keeps its exponent; the text still reads back.
+        {N(9.999999999999998, 5), "10e5"},
         {N(9.99999999999999, 5), "9.99999999999999e5"},
         {N(1, -2147483647 - 1), "1e-2147483648"},
     };
@@ -243,6 +244,7 @@ TEST(BigNumber, TryParse) {
         {"1.5e-3", true, {1.5, -3}},
         {" 2.5 e 4", true, {2.5, 4}},
         {"25e4", true, {2.5, 5}},
+        {"10e5", true, {1, 6}},
         {"e5", false, {0, 0}},
         {"abc", false, {0, 0}},
         {"", false, {0, 0}},

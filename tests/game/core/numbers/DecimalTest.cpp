@@ -1,6 +1,6 @@
-#include "core/numbers/Decimal.h"
-
 #include <gtest/gtest.h>
+
+#include "core/numbers/Decimal.h"
 
 namespace quorbit {
 namespace {
