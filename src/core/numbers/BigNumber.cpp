@@ -164,7 +164,13 @@ BigNumber operator*(const BigNumber& a, const BigNumber& b) {
 
 BigNumber operator*(const BigNumber& a, double multiplier) {
     if (a.IsZero() || !IsUsableMantissa(multiplier)) return BigNumber::Zero;
-    return BigNumber::Normalize(a.mantissa_ * multiplier, a.exponent_);
+    double product = a.mantissa_ * multiplier;
+    if (std::isinf(product)) {
+        // A factor near the top of the double range would overflow the product to zero; split it first.
+        BigNumber factor = BigNumber::FromDouble(multiplier);
+        return BigNumber::Normalize(a.mantissa_ * factor.mantissa_, int64_t{a.exponent_} + factor.exponent_);
+    }
+    return BigNumber::Normalize(product, a.exponent_);
 }
 
 float BigNumber::Ratio01(const BigNumber& denominator) const {

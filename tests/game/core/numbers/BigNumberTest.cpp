@@ -116,6 +116,9 @@ TEST(BigNumber, Multiplication) {
         EXPECT_TRUE((N(2.5, 3) * factor).IsZero());
     }
     EXPECT_TRUE((BigNumber::Zero * 3.0).IsZero());
+    BigNumber huge = N(9, 2) * 1e308;
+    EXPECT_EQ(huge.Exponent(), 310);
+    EXPECT_NEAR(huge.Mantissa(), 9, 1e-12);
 }
 
 TEST(BigNumber, CompareToIsExactAndEqualsIsTolerant) {
