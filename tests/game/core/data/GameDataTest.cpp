@@ -115,6 +115,14 @@ TEST_F(GameDataTest, JsonOrCsvByTheFirstCharacters) {
     EXPECT_NE(GameData::Get<WeaponRow>("S_Laser_a"), nullptr);
 }
 
+TEST_F(GameDataTest, CsvAfterAByteOrderMarkAndWindowsLineEnds) {
+    assets_->texts["Data/Daily_Check"] = "\xEF\xBB\xBF" "Day,Reward,Count\r\n1,\"Gold, big\",\"1,000\"\r\n";
+    GameData::Load<DailyCheckRow>("Daily_Check");
+    ASSERT_EQ(GameData::Table<DailyCheckRow>()->Count(), 1);
+    EXPECT_EQ(GameData::Get<DailyCheckRow>("1")->Reward, "Gold, big");
+    EXPECT_EQ(GameData::Get<DailyCheckRow>("1")->Count, 1000);
+}
+
 TEST_F(GameDataTest, UnreadableJsonEndsTheLoad) {
     assets_->texts["Data/Daily_Check"] = "{\"Day\": 1}";
     EXPECT_THROW(GameData::Load<DailyCheckRow>("Daily_Check"), std::runtime_error);
