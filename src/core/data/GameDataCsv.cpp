@@ -1,0 +1,62 @@
+#include "core/data/GameDataCsv.h"
+
+#include <string>
+
+#include "core/numbers/NumberText.h"
+
+namespace quorbit::GameDataCsv {
+
+std::vector<CsvCells> ParseCsv(std::string_view text) {
+    std::vector<CsvCells> lines;
+    CsvCells line;
+    std::string cell;
+    bool inQuotes = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            if (inQuotes && i + 1 < text.size() && text[i + 1] == '"') {
+                cell.push_back('"');
+                ++i;
+            } else {
+                inQuotes = !inQuotes;
+            }
+        } else if (inQuotes) {
+            cell.push_back(c);
+        } else if (c == ',') {
+            line.push_back(std::move(cell));
+            cell.clear();
+        } else if (c == '\n' || c == '\r') {
+            line.push_back(std::move(cell));
+            cell.clear();
+            lines.push_back(std::move(line));
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            inQuotes = false;
+        } else {
+            cell.push_back(c);
+        }
+    }
+    line.push_back(std::move(cell));
+    lines.push_back(std::move(line));
+    return lines;
+}
+
+int FindHeaderIndex(const std::vector<CsvCells>& lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        std::string_view first = NumberText::Trim(lines[i][0]);
+        for (std::string_view name : HeaderNames) {
+            if (first == name) return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool IsEmptyRow(const CsvCells& cells) {
+    for (const std::string& cell : cells) {
+        if (!NumberText::Trim(cell).empty()) return false;
+    }
+    return true;
+}
+
+}  // namespace quorbit::GameDataCsv

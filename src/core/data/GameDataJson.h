@@ -1,0 +1,17 @@
+#pragma once
+// Design tables written as JSON: an array of objects whose member names are the row's field names
+// (ignoring case). Numbers, large numbers, decimals and enumerations may be JSON numbers or texts.
+
+#include <string_view>
+#include <vector>
+
+#include "core/data/TableRow.h"
+
+namespace quorbit::GameDataJson {
+
+// The rows of a JSON array of objects, without LoadCsv and without dropping empty ids.
+// Throws std::runtime_error (with the reader's message) when the text is not such an array.
+template <TableRow T>
+std::vector<T> ReadRows(std::string_view text);
+
+}  // namespace quorbit::GameDataJson

@@ -1,0 +1,70 @@
+#include "core/data/LocalGameDataSource.h"
+
+#include <algorithm>
+
+#include "core/numbers/NumberText.h"
+
+namespace quorbit {
+namespace {
+
+constexpr const char* kWavesFolder = "Waves";
+
+bool IsBlank(std::string_view text) { return NumberText::Trim(text).empty(); }
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace
+
+LocalGameDataSource::LocalGameDataSource(std::shared_ptr<ITextAssets> assets) : assets_(std::move(assets)) {}
+
+std::optional<std::string> LocalGameDataSource::LoadTableJson(const std::string& tableName) {
+    return assets_->Load(std::string(ResourceFolder) + "/" + tableName);
+}
+
+std::vector<std::string> LocalGameDataSource::LoadTableFolderJson(const std::string& folderName) {
+    NamedTexts files;
+    AddFolder(files, std::string(ResourceFolder) + "/" + folderName, folderName == kWavesFolder);
+    std::vector<std::string> texts;
+    texts.reserve(files.size());
+    for (auto& [name, text] : files) texts.push_back(std::move(text));
+    return texts;
+}
+
+void LocalGameDataSource::AddFolder(NamedTexts& files, const std::string& resourcePath, bool useFileNameAsId) {
+    for (TextAsset& asset : assets_->LoadAll(resourcePath)) {
+        std::string text = useFileNameAsId ? RewriteFirstCsvColumn(asset.text, asset.name) : std::move(asset.text);
+        auto known =
+            std::find_if(files.begin(), files.end(), [&](const auto& file) { return file.first == asset.name; });
+        if (known != files.end())
+            known->second = std::move(text);
+        else
+            files.emplace_back(asset.name, std::move(text));
+    }
+}
+
+std::string LocalGameDataSource::RewriteFirstCsvColumn(const std::string& csv, const std::string& id) {
+    if (IsBlank(csv) || IsBlank(id)) return csv;
+    std::string text = ReplaceAll(ReplaceAll(csv, "\r\n", "\n"), "\r", "\n");
+    std::string result;
+    size_t start = 0;
+    for (size_t index = 0;; ++index) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (index > 0 && !IsBlank(line)) {
+            size_t comma = line.find(',');
+            line = comma == std::string::npos ? id : id + line.substr(comma);
+        }
+        result += line;
+        if (end == std::string::npos) break;
+        result += '\n';
+        start = end + 1;
+    }
+    return result;
+}
+
+}  // namespace quorbit

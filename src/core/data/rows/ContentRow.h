@@ -1,0 +1,33 @@
+#pragma once
+// Design of a mode; table "Content", keyed by the mode name. TimeLimit in seconds.
+
+#include <string>
+
+#include "core/data/TableRow.h"
+
+namespace quorbit {
+
+struct ContentRow {
+    std::string Content;
+    std::string DesignNameKo;
+    std::string DesignNameEn;
+    std::string DisplayKey;
+    std::string UnlockStage;
+    float TimeLimit = 0;
+    int TargetCount = 0;
+    int EntryLimit = 0;
+    int AdEntryLimit = 0;
+    int PackageEntryLimit = 0;
+    std::string RewardCurrency;
+    int RewardAmount = 0;
+    int RewardAdMultiplier = 0;
+    std::string SuccessRule;
+    bool ConsumesEntryOnEnd = false;
+    std::string MovementRule;
+    std::string Notes;
+
+    std::string Id() const;
+    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+};
+
+}  // namespace quorbit

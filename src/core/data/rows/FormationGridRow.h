@@ -1,0 +1,23 @@
+#pragma once
+// One row of a formation's grid; one file per formation in the folder "Waves", named after the formation.
+
+#include <string>
+#include <vector>
+
+#include "core/data/TableRow.h"
+
+namespace quorbit {
+
+struct FormationGridRow {
+    std::string FormationId;
+    std::string Canvas;
+    std::string Scale;
+    int Row = 0;
+    // One entry per cell column: the header cells from position 4 on that read C followed by an integer.
+    std::vector<int> Cells;
+
+    std::string Id() const;
+    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+};
+
+}  // namespace quorbit

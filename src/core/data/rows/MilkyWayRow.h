@@ -1,0 +1,26 @@
+#pragma once
+// One milky-way stage; table "MilkyWay".
+
+#include <string>
+
+#include "core/data/TableRow.h"
+#include "core/numbers/BigNumber.h"
+#include "core/numbers/Decimal.h"
+
+namespace quorbit {
+
+struct MilkyWayRow {
+    int Stage = 0;
+    int TargetCount = 0;
+    int SplitCount = 0;
+    BigNumber Hp;
+    int Stone1Count = 0;
+    int Stone2Count = 0;
+    Decimal Stone1Reward;
+    Decimal Stone2Reward;
+
+    std::string Id() const;
+    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+};
+
+}  // namespace quorbit

@@ -1,0 +1,20 @@
+#pragma once
+// One wave of a stage; table "Stage_Wave".
+
+#include <string>
+
+#include "core/data/TableRow.h"
+
+namespace quorbit {
+
+struct StageWaveRow {
+    std::string Stage;
+    int Wave = 0;
+    std::string FormationIds;
+    std::string BossFormationId;
+
+    std::string Id() const;
+    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+};
+
+}  // namespace quorbit

@@ -1,0 +1,19 @@
+#pragma once
+// Training reward of a stage as a table would hold it; neither a table nor a formula builds it.
+
+#include <string>
+
+#include "core/data/TableRow.h"
+
+namespace quorbit {
+
+struct TrainingCoinRow {
+    int World = 0;
+    int Stage = 0;
+    int GetCoin = 0;
+
+    std::string Id() const;
+    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+};
+
+}  // namespace quorbit

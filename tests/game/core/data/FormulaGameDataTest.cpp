@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "core/data/FormulaGameData.h"
+
+namespace quorbit {
+namespace {
+
+namespace F = FormulaGameData;
+
+// Values built through logarithms are compared with the large-number tolerance.
+void ExpectNumber(const BigNumber& actual, double expected) {
+    EXPECT_TRUE(actual.Equals(BigNumber::FromDouble(expected))) << actual.ToString() << " vs " << expected;
+}
+
+TEST(FormulaGameData, GoldUpgrade) {
+    UpgradeRow zero = F::Upgrade(0);
+    EXPECT_EQ(zero.Level, 0);
+    ExpectNumber(zero.UpgradeCost, 25);
+    EXPECT_FLOAT_EQ(zero.Damage, 100);
+    EXPECT_FLOAT_EQ(zero.GoldMultiplier, 100);
+    EXPECT_FLOAT_EQ(zero.CoolDown, 100);
+    EXPECT_FLOAT_EQ(zero.MoveSpeed, 1);
+    EXPECT_FLOAT_EQ(zero.CritChance, 0);
+    EXPECT_FLOAT_EQ(zero.CritMultiplier, 125);
+
+    UpgradeRow one = F::Upgrade(1);
+    ExpectNumber(one.UpgradeCost, 34.499);
+    EXPECT_FLOAT_EQ(one.Damage, 107.795f);
+    EXPECT_FLOAT_EQ(one.CoolDown, 108);
+    EXPECT_FLOAT_EQ(one.MoveSpeed, 0);
+
+    UpgradeRow negative = F::Upgrade(-5);
+    EXPECT_EQ(negative.Level, 0);
+    EXPECT_TRUE(negative.UpgradeCost.Equals(zero.UpgradeCost));
+    EXPECT_FLOAT_EQ(negative.MoveSpeed, 1);
+
+    // Far levels overflow doubles but not the large-number cost; the float statistics saturate.
+    UpgradeRow far = F::Upgrade(5000);
+    EXPECT_EQ(far.UpgradeCost.Exponent(), 700);
+    EXPECT_EQ(far.Damage, std::numeric_limits<float>::max());
+    ExpectNumber(F::UpgradeStatMultiplier(2), 1.07795 * 1.07795);
+}
+
+TEST(FormulaGameData, MonsterStatsAndChallenge) {
+    MonsterStatRow first = F::MonsterStat(1);
+    ExpectNumber(first.Monster1Hp, 100);
+    ExpectNumber(first.Monster2Hp, 250);
+    ExpectNumber(first.Monster3Hp, 750);
+    ExpectNumber(first.BossHp, 7500);
+    ExpectNumber(first.Monster1DropGold, 20);
+    ExpectNumber(first.Monster2DropGold, 36);
+    ExpectNumber(first.Monster3DropGold, 60);
+    EXPECT_EQ(first.Monster1Skin, "");
+
+    MonsterStatRow third = F::MonsterStat(3);
+    EXPECT_EQ(third.Id(), "3");
+    ExpectNumber(third.Monster1Hp, 900);
+    ExpectNumber(third.Monster2Hp, 2250);
+    ExpectNumber(third.Monster3Hp, 6750);
+    ExpectNumber(third.BossHp, 67500);
+    ExpectNumber(third.Monster1DropGold, 180);
+    ExpectNumber(third.Monster2DropGold, 324);
+    ExpectNumber(third.Monster3DropGold, 540);
+    ExpectNumber(third.HpOf(0), 900);
+    ExpectNumber(third.DropGoldOf(2), 324);
+    ExpectNumber(third.HpOf(9), 6750);
+
+    EXPECT_EQ(F::MonsterStat(0).Chapter, 1);
+    ExpectNumber(F::MonsterStat(0).BossHp, 7500);
+    ExpectNumber(F::ChallengeMonsterHp(1, 3), 750);
+    ExpectNumber(F::ChallengeMonsterHp(2, 0), 300);
+    ExpectNumber(F::ChallengeMonsterHp(2, 2), 750);
+}
+
+TEST(FormulaGameData, BossAndInvasion) {
+    BossRow first = F::Boss(1);
+    ExpectNumber(first.BossHp, 50000);
+    EXPECT_FLOAT_EQ(first.LimitTime, 60);
+    EXPECT_EQ(first.Reward, 150);
+    EXPECT_EQ(first.BossType, "");
+    ExpectNumber(F::Boss(3).BossHp, 25 * 50000.0);
+    EXPECT_EQ(F::Boss(-2).Level, 1);
+
+    InvasionRow sixth = F::Invasion(6);
+    EXPECT_EQ(sixth.Stage, "2-1");
+    EXPECT_EQ(sixth.Id(), "2-1");
+    ExpectNumber(sixth.MonsterHp, 750);
+    EXPECT_EQ(sixth.MonsterType, "Slime");
+    EXPECT_EQ(sixth.MonsterValue, 100);
+    EXPECT_EQ(sixth.MonsterCount, 100);
+    EXPECT_FLOAT_EQ(sixth.MonsterSpeed, 1);
+    EXPECT_EQ(sixth.RewardValue, 30);
+    EXPECT_EQ(F::Invasion(0).Stage, "1-1");
+    EXPECT_EQ(F::Invasion(10).Stage, "2-5");
+}
+
+TEST(FormulaGameData, TrainingUpgrades) {
+    struct Case {
+        int level;
+        float damage;
+        float coolDown;
+        int cost;
+    } cases[] = {{0, 0, 0, 3}, {1, 5, 5, 9}, {10, 62, 50, 139}, {-4, 0, 0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        TrainingUpgradeRow row = F::TrainingUpgrade(c.level);
+        EXPECT_FLOAT_EQ(row.Damage, c.damage);
+        EXPECT_FLOAT_EQ(row.Amount, c.damage);
+        EXPECT_FLOAT_EQ(row.CoolDown, c.coolDown);
+        EXPECT_EQ(row.DamageCost, c.cost);
+        EXPECT_EQ(row.CoolDownCost, c.cost);
+        EXPECT_EQ(row.AmountCost, c.cost);
+        EXPECT_EQ(F::TrainingUpgradeCost(c.level).ToLongClamped(), c.cost);
+    }
+    // The row's cost stops at the 32-bit limit; the large-number cost goes on.
+    EXPECT_EQ(F::TrainingUpgrade(999999).DamageCost, std::numeric_limits<int>::max());
+    EXPECT_EQ(F::TrainingUpgradeCost(999999).Exponent(), 10);
+    EXPECT_GT(F::TrainingUpgradeCost(999999).ToLongClamped(), int64_t{std::numeric_limits<int>::max()});
+    ExpectNumber(F::TrainingUpgradeMultiplier(2), 1.1025);
+    ExpectNumber(F::TrainingUpgradeBonusPercent(2), 10.25);
+    EXPECT_TRUE(F::TrainingUpgradeBonusPercent(0).IsZero());
+}
+
+TEST(FormulaGameData, TrainingCoin) {
+    struct Case {
+        int world;
+        int stage;
+        int64_t coins;
+    } cases[] = {{1, 1, 0}, {1, 2, 0}, {1, 3, 5}, {2, 1, 54}, {10, 5, 16470}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.world) + "-" + std::to_string(c.stage));
+        BigNumber coins = F::TrainingCoin(c.world, c.stage);
+        EXPECT_EQ(coins.ToLongClamped(), c.coins);
+        EXPECT_EQ(coins.IsZero(), c.coins == 0);
+    }
+}
+
+}  // namespace
+}  // namespace quorbit

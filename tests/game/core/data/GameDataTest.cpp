@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/data/FolderTextAssets.h"
+#include "core/data/GameData.h"
+#include "core/data/LocalGameDataSource.h"
+#include "core/data/rows/DailyCheckRow.h"
+#include "core/data/rows/FormationGridRow.h"
+#include "core/data/rows/MilkyWayRow.h"
+#include "core/data/rows/WeaponRow.h"
+#include "support/EngineTest.h"
+#include "support/MemoryTextAssets.h"
+
+namespace quorbit {
+namespace {
+
+using testing_support::MemoryTextAssets;
+
+class GameDataTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        assets_ = std::make_shared<MemoryTextAssets>();
+        GameData::SetSource(std::make_shared<LocalGameDataSource>(assets_));
+    }
+
+    std::shared_ptr<MemoryTextAssets> assets_;
+    engine::LogCapture log_;
+};
+
+TEST_F(GameDataTest, RepeatedIdKeepsTheFirstPlaceWithTheLaterValues) {
+    assets_->texts["Data/Daily_Check"] = "Day,Reward,Count\n1,Gold,10\n2,Star,5\n1,Ruby,3\n";
+    GameData::Load<DailyCheckRow>("Daily_Check");
+    const DataTable<DailyCheckRow>* table = GameData::Table<DailyCheckRow>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->Count(), 2);
+    EXPECT_EQ(table->All()[0].Reward, "Ruby");
+    EXPECT_EQ(table->All()[1].Reward, "Star");
+    EXPECT_EQ(GameData::Get<DailyCheckRow>("1")->Count, 3);
+    const DailyCheckRow* row = nullptr;
+    EXPECT_FALSE(table->TryGet("", row));
+    EXPECT_EQ(row, nullptr);
+    EXPECT_TRUE(log_.Messages().empty());
+}
+
+TEST_F(GameDataTest, MissingTablesAndIdsGiveNone) {
+    EXPECT_EQ(GameData::Table<WeaponRow>(), nullptr);
+    EXPECT_EQ(GameData::Get<WeaponRow>("D_Projectile_x"), nullptr);
+    assets_->texts["Data/Daily_Check"] = "Day,Reward\n1,Gold\n";
+    GameData::Load<DailyCheckRow>("Daily_Check");
+    EXPECT_EQ(GameData::Get<DailyCheckRow>(""), nullptr);
+    EXPECT_EQ(GameData::Get<DailyCheckRow>("9"), nullptr);
+}
+
+TEST_F(GameDataTest, EmptyOrMissingTextRegistersAnEmptyTableWithAWarning) {
+    GameData::Load<DailyCheckRow>("Daily_Check");
+    assets_->texts["Data/MilkyWay"] = "Just a title\n1,2,3\n";
+    GameData::Load<MilkyWayRow>("MilkyWay");
+    assets_->texts["Data/Weapon"] = "";
+    GameData::LoadOptional<WeaponRow>("Weapon");
+    EXPECT_EQ(log_.Messages(engine::LogLevel::Warning),
+              (std::vector<std::string>{"[GameData] table 'Daily_Check' loaded empty",
+                                        "[GameData] table 'MilkyWay' loaded empty"}));
+    ASSERT_NE(GameData::Table<DailyCheckRow>(), nullptr);
+    EXPECT_EQ(GameData::Table<DailyCheckRow>()->Count(), 0);
+    EXPECT_EQ(GameData::Table<WeaponRow>()->Count(), 0);
+}
+
+TEST_F(GameDataTest, WithoutASourceNothingIsRegistered) {
+    assets_->texts["Data/Daily_Check"] = "Day,Reward\n1,Gold\n";
+    GameData::Load<DailyCheckRow>("Daily_Check");
+    GameData::SetSource(nullptr);
+    GameData::Load<DailyCheckRow>("Daily_Check");
+    GameData::AppendFolder<FormationGridRow>("Waves");
+    EXPECT_EQ(log_.Count("[GameData] source not set"), 2);
+    EXPECT_EQ(GameData::Table<DailyCheckRow>()->Count(), 1);
+    EXPECT_EQ(GameData::Table<FormationGridRow>(), nullptr);
+}
+
+TEST_F(GameDataTest, JsonOrCsvByTheFirstCharacters) {
+    struct Case {
+        const char* text;
+        bool json;
+    } cases[] = {
+        {"{\"a\":1}", true}, {"[{}]", true}, {"[ \n ]", true}, {"[1,2]", false},
+        {"[", false},        {"[  ", false}, {"Day,x", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(GameData::IsLikelyJson(c.text), c.json);
+    }
+
+    assets_->texts["Data/Daily_Check"] =
+        "\xEF\xBB\xBF\r\n  [ {\"day\": 3, \"REWARD\": \"Gold\", \"Count\": \"1,200\"}, {\"Day\": 4} ]";
+    GameData::Load<DailyCheckRow>("Daily_Check");
+    ASSERT_EQ(GameData::Table<DailyCheckRow>()->Count(), 2);
+    EXPECT_EQ(GameData::Get<DailyCheckRow>("3")->Reward, "Gold");
+    EXPECT_EQ(GameData::Get<DailyCheckRow>("3")->Count, 1200);
+
+    assets_->texts["Data/Daily_Check"] = "\xEF\xBB\xBF[ ]";
+    GameData::Load<DailyCheckRow>("Daily_Check");
+    EXPECT_EQ(GameData::Table<DailyCheckRow>()->Count(), 0);
+    EXPECT_EQ(log_.Count("[GameData] table 'Daily_Check' loaded empty"), 1);
+
+    assets_->texts["Data/MilkyWay"] = R"([{"Stage": 2, "Hp": "1.5e40", "Stone1Reward": 0.25}])";
+    GameData::Load<MilkyWayRow>("MilkyWay");
+    EXPECT_EQ(GameData::Get<MilkyWayRow>("2")->Hp.Exponent(), 40);
+    EXPECT_DOUBLE_EQ(GameData::Get<MilkyWayRow>("2")->Stone1Reward.ToDouble(), 0.25);
+
+    assets_->texts["Data/Weapon"] = R"([{"Name": "a", "Grade": "S", "Type": "Laser", "Damage": 2e3}])";
+    GameData::Load<WeaponRow>("Weapon");
+    EXPECT_NE(GameData::Get<WeaponRow>("S_Laser_a"), nullptr);
+}
+
+TEST_F(GameDataTest, CsvAfterAByteOrderMarkAndWindowsLineEnds) {
+    assets_->texts["Data/Daily_Check"] = "\xEF\xBB\xBF" "Day,Reward,Count\r\n1,\"Gold, big\",\"1,000\"\r\n";
+    GameData::Load<DailyCheckRow>("Daily_Check");
+    ASSERT_EQ(GameData::Table<DailyCheckRow>()->Count(), 1);
+    EXPECT_EQ(GameData::Get<DailyCheckRow>("1")->Reward, "Gold, big");
+    EXPECT_EQ(GameData::Get<DailyCheckRow>("1")->Count, 1000);
+}
+
+TEST_F(GameDataTest, UnreadableJsonEndsTheLoad) {
+    assets_->texts["Data/Daily_Check"] = "{\"Day\": 1}";
+    EXPECT_THROW(GameData::Load<DailyCheckRow>("Daily_Check"), std::runtime_error);
+    assets_->texts["Data/Daily_Check"] = "[{\"Day\": 1},";
+    EXPECT_THROW(GameData::Load<DailyCheckRow>("Daily_Check"), std::runtime_error);
+    EXPECT_EQ(GameData::Table<DailyCheckRow>(), nullptr);
+}
+
+TEST_F(GameDataTest, WavesFilesNameTheirFormations) {
+    const char* grid = "FormationId,Canvas,Scale,Row,C1,C2\r\nold,c,1,1,1,0\r\n\r\nold,c,1,2,0,1\nold,c,1,3,1,1\n";
+    assets_->texts["Data/Waves/F001"] = grid;
+    assets_->texts["Data/Waves/F002"] = grid;
+    assets_->texts["Data/Waves/Nested/F003"] = grid;
+    GameData::AppendFolder<FormationGridRow>("Waves");
+    const DataTable<FormationGridRow>* table = GameData::Table<FormationGridRow>();
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> ids;
+    for (const auto& row : table->All()) ids.push_back(row.Id());
+    EXPECT_EQ(ids, (std::vector<std::string>{"F001:1", "F001:2", "F001:3", "F002:1", "F002:2", "F002:3"}));
+
+    // Appending again rebuilds the same rows in place.
+    GameData::AppendFolder<FormationGridRow>("Waves");
+    EXPECT_EQ(GameData::Table<FormationGridRow>()->Count(), 6);
+}
+
+TEST_F(GameDataTest, WavesFileWithALineBeforeTheHeaderGivesNoRows) {
+    assets_->texts["Data/Waves/F009"] = "Designer note\nFormationId,Canvas,Scale,Row,C1\nx,c,1,1,1\n";
+    GameData::AppendFolder<FormationGridRow>("Waves");
+    EXPECT_EQ(GameData::Table<FormationGridRow>()->Count(), 0);
+}
+
+TEST_F(GameDataTest, EmptyWavesFolderRegistersNothing) {
+    GameData::AppendFolder<FormationGridRow>("Waves");
+    EXPECT_EQ(GameData::Table<FormationGridRow>(), nullptr);
+}
+
+TEST(LocalGameDataSource, RewriteFirstCsvColumn) {
+    EXPECT_EQ(LocalGameDataSource::RewriteFirstCsvColumn("H,a\r\nx,1\r\n\r\nonly\ry,\"2,3\"", "F7"),
+              "H,a\nF7,1\n\nF7\nF7,\"2,3\"");
+    EXPECT_EQ(LocalGameDataSource::RewriteFirstCsvColumn("H,a\r\nx,1", " "), "H,a\r\nx,1");
+}
+
+TEST(FolderTextAssets, ReadsFilesByNameWithoutExtension) {
+    auto root = std::filesystem::temp_directory_path() / ("quorbit-assets-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Data" / "Waves" / "Deeper");
+    auto write = [&](const std::filesystem::path& path, const char* text) { std::ofstream(root / path) << text; };
+    write("Data/Weapon.csv", "Name\n");
+    write("Data/Waves/F2.csv", "two");
+    write("Data/Waves/F1.txt", "one");
+    write("Data/Waves/Deeper/F3.csv", "three");
+
+    FolderTextAssets assets(root);
+    EXPECT_EQ(assets.Load("Data/Weapon"), "Name\n");
+    EXPECT_EQ(assets.Load("Data/Skin"), std::nullopt);
+    std::vector<TextAsset> waves = assets.LoadAll("Data/Waves");
+    ASSERT_EQ(waves.size(), 2u);
+    EXPECT_EQ(waves[0].name, "F1");
+    EXPECT_EQ(waves[0].text, "one");
+    EXPECT_EQ(waves[1].name, "F2");
+    EXPECT_TRUE(assets.LoadAll("Data/Missing").empty());
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace quorbit
