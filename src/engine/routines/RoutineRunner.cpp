@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ErrorMessage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -74,15 +75,7 @@ void Step(const std::shared_ptr<Entry>& entry, detail::RoutineCoroutine leaf) {
         return;
     }
     if (!entry->root.done()) return;
-    if (std::exception_ptr error = entry->root.promise().error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            LogFailure(*entry, e.what());
-        } catch (...) {
-            LogFailure(*entry, "unknown error");
-        }
-    }
+    if (std::exception_ptr error = entry->root.promise().error) LogFailure(*entry, ErrorMessage(error));
     entry->stopped = true;
     Forget(*entry);
 }

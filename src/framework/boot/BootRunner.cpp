@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/async/Forget.h"
+#include "engine/core/ErrorMessage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 
@@ -27,16 +28,6 @@ State& S() {
 }
 
 using InFlight = std::map<IBootStep*, std::pair<std::shared_ptr<IBootStep>, engine::Task<void>>>;
-
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 engine::Task<void> Faulted(std::exception_ptr error) {
     std::rethrow_exception(error);
@@ -63,7 +54,7 @@ void ObserveOrphans(InFlight& inFlight) {
         auto& [step, task] = entry;
         if (!task.IsValid()) continue;
         engine::Forget(KeepAlive(step, std::move(task)), [name = step->Name()](std::exception_ptr error) {
-            engine::Log::Error("[Halvicorn.Boot] " + name + " FAILED after the sequence ended: " + ErrorText(error));
+            engine::Log::Error("[Halvicorn.Boot] " + name + " FAILED after the sequence ended: " + engine::ErrorMessage(error));
         });
     }
     inFlight.clear();
@@ -132,7 +123,7 @@ engine::Task<void> BootRunner::RunSchedule(BootSchedule schedule) {
             s.onStepCompleted.Raise(step);
             continue;
         }
-        engine::Log::Error(prefix + " FAILED: " + ErrorText(error));
+        engine::Log::Error(prefix + " FAILED: " + engine::ErrorMessage(error));
         s.onStepFailed.Raise(step, error);
         if (entry.StopOnFailure) {
             engine::Log::Error("[Halvicorn.Boot] Aborting (StopOnFailure).");
