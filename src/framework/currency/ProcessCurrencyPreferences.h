@@ -5,8 +5,7 @@
 
 namespace halvicorn {
 
-// The process's preference store. Until the app's persistent store is connected here, this
-// is a store held in memory for the run, emptied by ResetStatics.
+// The process's preference store (the platform's, in the app's data folder).
 ICurrencyPreferences& ProcessCurrencyPreferences();
 
 }  // namespace halvicorn
