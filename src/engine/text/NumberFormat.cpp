@@ -11,8 +11,11 @@ namespace {
 
 using detail::DecimalDigits;
 
+// Significant digits a custom pattern sees, and the integer digits written before E notation.
 constexpr int kDoubleCustomDigits = 15;
 constexpr int kFloatCustomDigits = 7;
+constexpr int kDoubleRoundTripDigits = 17;
+constexpr int kFloatRoundTripDigits = 9;
 
 enum class Kind { Integer, Double, Float };
 
@@ -52,8 +55,13 @@ void AppendIntegerPart(std::string& out, const DecimalDigits& number, bool group
     }
 }
 
+// Integers round ties away from zero; doubles round their exact value, ties to even.
+detail::Tie StandardTie(const DecimalDigits& number) {
+    return number.floating ? detail::Tie::ToEven : detail::Tie::AwayFromZero;
+}
+
 std::string FormatFixed(DecimalDigits number, int decimals, bool grouped) {
-    detail::RoundDigits(number, number.scale + decimals);
+    detail::RoundDigits(number, number.scale + decimals, StandardTie(number));
     std::string out;
     if (number.negative) out.push_back('-');
     AppendIntegerPart(out, number, grouped);
@@ -79,7 +87,7 @@ std::string FormatInteger(const DecimalDigits& number, int minDigits) {
 
 // Plain digits while the exponent fits `maxDigits`, E notation otherwise; no trailing zeros.
 std::string FormatGeneral(DecimalDigits number, int maxDigits) {
-    detail::RoundDigits(number, maxDigits);
+    detail::RoundDigits(number, maxDigits, StandardTie(number));
     std::string out;
     if (number.negative) out.push_back('-');
     const bool scientific = !number.IsZero() && (number.scale > maxDigits || number.scale < -3);
@@ -244,7 +252,7 @@ std::optional<std::string> FormatDigits(Kind kind, const DecimalDigits& exact, c
     const int customDigits = kind == Kind::Float ? kFloatCustomDigits : kDoubleCustomDigits;
     if (!standard) {
         DecimalDigits number = exact;
-        if (kind != Kind::Integer) detail::RoundDigits(number, customDigits);
+        if (kind != Kind::Integer) detail::RoundDigits(number, customDigits, detail::Tie::ToEven);
         return FormatCustom(std::move(number), format);
     }
     const int precision = standard->precision;
@@ -263,7 +271,8 @@ std::optional<std::string> FormatDigits(Kind kind, const DecimalDigits& exact, c
         case 'R':
             if (precision > 0 && standard->letter == 'G') return FormatGeneral(exact, precision);
             if (kind == Kind::Integer) return FormatGeneral(exact, std::max(exact.scale, 1));
-            return FormatGeneral(shortest, std::max(static_cast<int>(shortest.digits.size()), customDigits));
+            return FormatGeneral(shortest, std::max(static_cast<int>(shortest.digits.size()),
+                                                    kind == Kind::Float ? kFloatRoundTripDigits : kDoubleRoundTripDigits));
         default: return std::nullopt;
     }
 }
