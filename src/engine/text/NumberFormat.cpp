@@ -191,7 +191,6 @@ std::optional<std::string> FormatCustom(DecimalDigits number, std::string_view p
     std::size_t cur = 0;
     const auto hasDigit = [&] { return cur < number.digits.size(); };
     std::string out;
-    if (number.negative) out.push_back('-');
     const auto emitDigit = [&](char digit) {
         out.push_back(digit);
         if (grouped && digPos > 1 && (digPos - 1) % 3 == 0) out.push_back(',');
@@ -241,6 +240,8 @@ std::optional<std::string> FormatCustom(DecimalDigits number, std::string_view p
             default: out.push_back(ch); break;
         }
     }
+    // A pattern that writes nothing for the value ("#" of zero) gets no sign either.
+    if (number.negative && !out.empty()) out.insert(out.begin(), '-');
     return out;
 }
 
