@@ -268,8 +268,10 @@ std::optional<std::string> FormatDigits(Kind kind, const DecimalDigits& exact, c
         case 'D':
             if (kind != Kind::Integer) return std::nullopt;
             return FormatInteger(exact, precision);
-        case 'G':
         case 'R':
+            if (kind == Kind::Integer) return std::nullopt;
+            [[fallthrough]];
+        case 'G':
             if (precision > 0 && standard->letter == 'G') return FormatGeneral(exact, precision);
             if (kind == Kind::Integer) return FormatGeneral(exact, std::max(exact.scale, 1));
             return FormatGeneral(shortest, std::max(static_cast<int>(shortest.digits.size()),

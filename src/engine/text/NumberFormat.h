@@ -3,11 +3,11 @@
 // "-" for negatives, "NaN", "Infinity" and "-Infinity" for the special values.
 //
 // Formats: standard "F", "N", "D", "G", "P" and "R", each with an optional precision 0–99
-// ("F" "N" "P" default to 2 decimals, "D" is for integers only, "P" writes "n %"), or a custom
-// pattern of "0" (digit or zero), "#" (digit if any), "." (decimal point), "," (grouping between
-// placeholders, or a division by 1000 right of the last one), "%" (times 100), quoted or
-// backslash-escaped literals, and any other character as itself. Section separators (";") and
-// exponents ("E0") are not supported and fail.
+// ("F" "N" "P" default to 2 decimals, "D" is for integers only and "R" for floats and doubles,
+// "P" writes "n %"), or a custom pattern of "0" (digit or zero), "#" (digit if any), "." (decimal
+// point), "," (grouping between placeholders; right after the last integer placeholder, a division
+// by 1000), "%" (times 100), quoted or backslash-escaped literals, and any other character as
+// itself. Section separators (";") and exponents ("E0") are not supported and fail.
 //
 // Rounding of floats and doubles: standard formats round the exact binary value to the nearest, an
 // exact tie to the even digit (2.5 "F0" gives "2", 0.125 "F2" gives "0.12", and 1.005, being

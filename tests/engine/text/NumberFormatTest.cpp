@@ -159,6 +159,7 @@ TEST(NumberFormat, UnsupportedOrMalformedFormatsFail) {
     }
     EXPECT_FALSE(TryFormatNumber(1.5, "D").has_value());
     EXPECT_FALSE(TryFormatNumber(1.5f, "D2").has_value());
+    EXPECT_FALSE(TryFormatNumber(std::int64_t{15}, "R").has_value());
     // An "E" that starts no exponent is a literal.
     EXPECT_EQ(TryFormatNumber(1.5, "0.0 EUR"), "1.5 EUR");
 }
