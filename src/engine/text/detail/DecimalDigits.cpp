@@ -88,7 +88,7 @@ void RoundDigits(DecimalDigits& number, int count, Tie tie) {
         if (up) {
             while (!digits.empty() && digits.back() == '9') digits.pop_back();
             if (digits.empty()) {
-                digits = "1";
+                digits.push_back('1');
                 ++number.scale;
             } else {
                 ++digits.back();
