@@ -11,8 +11,11 @@ namespace {
 
 using detail::DecimalDigits;
 
+// Significant digits a custom pattern sees, and the integer digits written before E notation.
 constexpr int kDoubleCustomDigits = 15;
 constexpr int kFloatCustomDigits = 7;
+constexpr int kDoubleRoundTripDigits = 17;
+constexpr int kFloatRoundTripDigits = 9;
 
 enum class Kind { Integer, Double, Float };
 
@@ -52,8 +55,13 @@ void AppendIntegerPart(std::string& out, const DecimalDigits& number, bool group
     }
 }
 
+// Integers round ties away from zero; doubles round their exact value, ties to even.
+detail::Tie StandardTie(const DecimalDigits& number) {
+    return number.floating ? detail::Tie::ToEven : detail::Tie::AwayFromZero;
+}
+
 std::string FormatFixed(DecimalDigits number, int decimals, bool grouped) {
-    detail::RoundDigits(number, number.scale + decimals);
+    detail::RoundDigits(number, number.scale + decimals, StandardTie(number));
     std::string out;
     if (number.negative) out.push_back('-');
     AppendIntegerPart(out, number, grouped);
@@ -79,7 +87,7 @@ std::string FormatInteger(const DecimalDigits& number, int minDigits) {
 
 // Plain digits while the exponent fits `maxDigits`, E notation otherwise; no trailing zeros.
 std::string FormatGeneral(DecimalDigits number, int maxDigits) {
-    detail::RoundDigits(number, maxDigits);
+    detail::RoundDigits(number, maxDigits, StandardTie(number));
     std::string out;
     if (number.negative) out.push_back('-');
     const bool scientific = !number.IsZero() && (number.scale > maxDigits || number.scale < -3);
@@ -183,7 +191,6 @@ std::optional<std::string> FormatCustom(DecimalDigits number, std::string_view p
     std::size_t cur = 0;
     const auto hasDigit = [&] { return cur < number.digits.size(); };
     std::string out;
-    if (number.negative) out.push_back('-');
     const auto emitDigit = [&](char digit) {
         out.push_back(digit);
         if (grouped && digPos > 1 && (digPos - 1) % 3 == 0) out.push_back(',');
@@ -233,6 +240,8 @@ std::optional<std::string> FormatCustom(DecimalDigits number, std::string_view p
             default: out.push_back(ch); break;
         }
     }
+    // A pattern that writes nothing for the value ("#" of zero) gets no sign either.
+    if (number.negative && !out.empty()) out.insert(out.begin(), '-');
     return out;
 }
 
@@ -244,7 +253,7 @@ std::optional<std::string> FormatDigits(Kind kind, const DecimalDigits& exact, c
     const int customDigits = kind == Kind::Float ? kFloatCustomDigits : kDoubleCustomDigits;
     if (!standard) {
         DecimalDigits number = exact;
-        if (kind != Kind::Integer) detail::RoundDigits(number, customDigits);
+        if (kind != Kind::Integer) detail::RoundDigits(number, customDigits, detail::Tie::ToEven);
         return FormatCustom(std::move(number), format);
     }
     const int precision = standard->precision;
@@ -259,11 +268,14 @@ std::optional<std::string> FormatDigits(Kind kind, const DecimalDigits& exact, c
         case 'D':
             if (kind != Kind::Integer) return std::nullopt;
             return FormatInteger(exact, precision);
-        case 'G':
         case 'R':
+            if (kind == Kind::Integer) return std::nullopt;
+            [[fallthrough]];
+        case 'G':
             if (precision > 0 && standard->letter == 'G') return FormatGeneral(exact, precision);
             if (kind == Kind::Integer) return FormatGeneral(exact, std::max(exact.scale, 1));
-            return FormatGeneral(shortest, std::max(static_cast<int>(shortest.digits.size()), customDigits));
+            return FormatGeneral(shortest, std::max(static_cast<int>(shortest.digits.size()),
+                                                    kind == Kind::Float ? kFloatRoundTripDigits : kDoubleRoundTripDigits));
         default: return std::nullopt;
     }
 }

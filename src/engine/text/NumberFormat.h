@@ -3,16 +3,18 @@
 // "-" for negatives, "NaN", "Infinity" and "-Infinity" for the special values.
 //
 // Formats: standard "F", "N", "D", "G", "P" and "R", each with an optional precision 0–99
-// ("F" "N" "P" default to 2 decimals, "D" is for integers only, "P" writes "n %"), or a custom
-// pattern of "0" (digit or zero), "#" (digit if any), "." (decimal point), "," (grouping between
-// placeholders, or a division by 1000 right of the last one), "%" (times 100), quoted or
-// backslash-escaped literals, and any other character as itself. Section separators (";") and
-// exponents ("E0") are not supported and fail.
+// ("F" "N" "P" default to 2 decimals, "D" is for integers only and "R" for floats and doubles,
+// "P" writes "n %"), or a custom pattern of "0" (digit or zero), "#" (digit if any), "." (decimal
+// point), "," (grouping between placeholders; right after the last integer placeholder, a division
+// by 1000), "%" (times 100), quoted or backslash-escaped literals, and any other character as
+// itself. Section separators (";") and exponents ("E0") are not supported and fail.
 //
-// Rounding: half away from zero, applied to the decimal digits of the value. Standard formats use
-// the exact decimal value of a double (1.005 is 1.00499…, so "F2" gives "1.00"); custom patterns
-// first reduce a double to 15 significant digits and a float to 7 ("0.00" of 1.005 gives "1.01").
-// A negative double that rounds to zero keeps its sign ("-0.00"); integers never do.
+// Rounding of floats and doubles: standard formats round the exact binary value to the nearest, an
+// exact tie to the even digit (2.5 "F0" gives "2", 0.125 "F2" gives "0.12", and 1.005, being
+// 1.00499…, "F2" gives "1.00"). Custom patterns first take 15 significant digits of a double (7 of a
+// float) and round those half away from zero (2.5 "0" gives "3", 1.005 "0.00" gives "1.01").
+// Integers round half away from zero. A negative double that rounds to zero keeps its sign
+// ("-0.00"); integers never do.
 
 #include <cstdint>
 #include <optional>
@@ -27,8 +29,8 @@ std::optional<std::string> TryFormatNumber(std::uint64_t value, std::string_view
 std::optional<std::string> TryFormatNumber(double value, std::string_view format);
 std::optional<std::string> TryFormatNumber(float value, std::string_view format);
 
-// Shortest text that parses back to the same value; E notation ("1E+15", "1E-05") beyond 15 integer
-// digits (7 for float) or below 0.0001.
+// Shortest text that parses back to the same value; E notation ("1E+17", "1E-05") beyond 17 integer
+// digits (9 for float) or below 0.0001.
 std::string ToInvariantString(double value);
 std::string ToInvariantString(float value);
 

@@ -18,7 +18,8 @@ TEST(Format, FillsItemsFromArgumentsOfEveryType) {
     EXPECT_EQ(Format("{0} of {1}", 3, 10), "3 of 10");
     EXPECT_EQ(Format("{0}:{1}:{2}:{3}:{4}", name, "Stars", count, true, false), "Gold:Stars:3:True:False");
     EXPECT_EQ(Format("{0:00}:{1:00}:{2:00}", 1, 5, 42), "01:05:42");
-    EXPECT_EQ(Format("x{0:F1}", 2.25), "x2.3");
+    EXPECT_EQ(Format("x{0:F1}", 2.25), "x2.2");
+    EXPECT_EQ(Format("x{0:0.0}", 2.25), "x2.3");
     EXPECT_EQ(Format("{0:0.#}%", 12.34), "12.3%");
     EXPECT_EQ(Format("{0:N0}", std::int64_t{-1234567}), "-1,234,567");
     EXPECT_EQ(Format("{0}", 0.1f), "0.1");

@@ -22,11 +22,15 @@ struct DoubleCase {
 
 TEST(NumberFormat, DoubleStandardAndCustomPatterns) {
     const DoubleCase cases[] = {
-        // Fixed: half away from zero on the exact value.
+        // Fixed: nearest to the exact value, exact ties to even.
         {3.14159, "F1", "3.1"},
-        {2.5, "F0", "3"},
-        {-2.5, "F0", "-3"},
-        {0.125, "F2", "0.13"},
+        {2.5, "F0", "2"},
+        {3.5, "F0", "4"},
+        {-2.5, "F0", "-2"},
+        {0.125, "F2", "0.12"},
+        {0.375, "F2", "0.38"},
+        {0.05, "F1", "0.1"},  // 0.05000…0277
+        {0.15, "F1", "0.1"},  // 0.14999…94
         {1.005, "F2", "1.00"},  // 1.00499… exactly
         {0.0046, "F2", "0.00"},
         {0.0, "F", "0.00"},
@@ -36,7 +40,8 @@ TEST(NumberFormat, DoubleStandardAndCustomPatterns) {
         // Grouped.
         {1234567.0, "N0", "1,234,567"},
         {-1234567.891, "N2", "-1,234,567.89"},
-        {1234.5, "N0", "1,235"},
+        {1234.5, "N0", "1,234"},
+        {1235.5, "N0", "1,236"},
         {999.5, "N0", "1,000"},
         {0.0, "N0", "0"},
         {123.0, "N", "123.00"},
@@ -49,11 +54,16 @@ TEST(NumberFormat, DoubleStandardAndCustomPatterns) {
         {1234.5, "G", "1234.5"},
         {0.0001, "G", "0.0001"},
         {0.00001, "G", "1E-05"},
-        {1e15, "G", "1E+15"},
+        {1e16, "G", "10000000000000000"},
+        {1e17, "G", "1E+17"},
+        {1234.5, "G4", "1234"},
         {123456789.0, "G3", "1.23E+08"},
         {0.000123456, "G2", "0.00012"},
         {-0.0, "G", "-0"},
         // Custom: first 15 significant digits, then half away from zero.
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.125, "0.##", "0.13"},
         {1.5, "0.##", "1.5"},
         {1.0, "0.##", "1"},
         {0.0, "0.##", "0"},
@@ -62,10 +72,13 @@ TEST(NumberFormat, DoubleStandardAndCustomPatterns) {
         {0.30000000000000004, "0.###############", "0.3"},
         {1.2345678901234567, "0.###############", "1.23456789012346"},
         {9.9999999999999995, "0.###############", "10"},
+        {1234567890123445.0, "0", "1234567890123440"},  // the 15th digit is an exact tie: to even
         {0.5, "0.###", "0.5"},
         {0.0005, "0.###", "0.001"},
         {0.00049, "0.###", "0"},
         {-0.0001, "0.##", "-0"},
+        {-0.0001, "#", ""},
+        {0.0, "#", ""},
         {-7.25, "0.0", "-7.3"},
         {12.0, "0.00", "12.00"},
         {0.25, "#.##", ".25"},
@@ -116,6 +129,8 @@ TEST(NumberFormat, IntegersTakeEveryFormatWithoutNegativeZero) {
         {0, "#,0", "0"},
         {-3, "0.##", "-3"},
         {1499, "0,", "1"},
+        {1500, "0,", "2"},
+        {12355, "G4", "1.236E+04"},
         {-1, "0,", "0"},
         {std::numeric_limits<std::int64_t>::min(), "N0", "-9,223,372,036,854,775,808"},
         {std::numeric_limits<std::int64_t>::max(), "", "9223372036854775807"},
@@ -134,7 +149,8 @@ TEST(NumberFormat, FloatsUseTheirOwnDigits) {
     EXPECT_EQ(TryFormatNumber(2.5f, "0.#"), "2.5");
     EXPECT_EQ(engine::ToInvariantString(0.1f), "0.1");
     EXPECT_EQ(engine::ToInvariantString(16777216.0f), "16777216");
-    EXPECT_EQ(engine::ToInvariantString(1e7f), "1E+07");
+    EXPECT_EQ(engine::ToInvariantString(1e7f), "10000000");
+    EXPECT_EQ(engine::ToInvariantString(1e9f), "1E+09");
 }
 
 TEST(NumberFormat, UnsupportedOrMalformedFormatsFail) {
@@ -143,6 +159,7 @@ TEST(NumberFormat, UnsupportedOrMalformedFormatsFail) {
     }
     EXPECT_FALSE(TryFormatNumber(1.5, "D").has_value());
     EXPECT_FALSE(TryFormatNumber(1.5f, "D2").has_value());
+    EXPECT_FALSE(TryFormatNumber(std::int64_t{15}, "R").has_value());
     // An "E" that starts no exponent is a literal.
     EXPECT_EQ(TryFormatNumber(1.5, "0.0 EUR"), "1.5 EUR");
 }
@@ -154,6 +171,7 @@ TEST(NumberFormat, InvariantStringIsShortestAndReadsBack) {
         {100.0, "100"},
         {-60.0, "-60"},
         {1e14, "100000000000000"},
+        {1e16, "10000000000000000"},
         {1e21, "1E+21"},
         {123456789012345680.0, "1.2345678901234568E+17"},
         {5e-324, "5E-324"},

@@ -69,16 +69,26 @@ DecimalDigits ShortestDigitsOf(float value) {
     return FromScientific(buffer.data(), end, std::signbit(value));
 }
 
-void RoundDigits(DecimalDigits& number, int count) {
+void RoundDigits(DecimalDigits& number, int count, Tie tie) {
     std::string& digits = number.digits;
     if (count < 0) count = -1;
     if (static_cast<int>(digits.size()) > count) {
-        const bool up = count >= 0 && digits[static_cast<std::size_t>(count)] >= '5';
+        bool up = false;
+        if (count >= 0) {
+            const auto at = static_cast<std::size_t>(count);
+            const char first = digits[at];
+            const bool exactHalf = first == '5' && digits.size() == at + 1;
+            if (exactHalf && tie == Tie::ToEven) {
+                up = count > 0 && (digits[at - 1] - '0') % 2 == 1;
+            } else {
+                up = first >= '5';
+            }
+        }
         digits.resize(static_cast<std::size_t>(count < 0 ? 0 : count));
         if (up) {
             while (!digits.empty() && digits.back() == '9') digits.pop_back();
             if (digits.empty()) {
-                digits = "1";
+                digits.push_back('1');
                 ++number.scale;
             } else {
                 ++digits.back();

@@ -25,7 +25,10 @@ DecimalDigits ExactDigitsOf(double value);
 DecimalDigits ShortestDigitsOf(double value);
 DecimalDigits ShortestDigitsOf(float value);
 
-// Keeps `count` digits (may be zero or negative), rounding half away from zero on the digits held.
-void RoundDigits(DecimalDigits& number, int count);
+enum class Tie { AwayFromZero, ToEven };
+
+// Keeps `count` digits (may be zero or negative), rounding to the nearest; a tie on the digits held
+// goes away from zero or to the even digit.
+void RoundDigits(DecimalDigits& number, int count, Tie tie = Tie::AwayFromZero);
 
 }  // namespace engine::detail
