@@ -2,8 +2,11 @@
 // A named string table of one locale: entries by key, each with its raw localised value.
 
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
+
+#include "engine/text/Format.h"
 
 namespace engine {
 
@@ -14,6 +17,8 @@ public:
     const std::string& Key() const { return key_; }
     // The raw localised value, format items left in.
     const std::string& Value() const { return value_; }
+    // The value formatted with the arguments; a malformed value is reported in the result.
+    FormatResult GetLocalizedString(std::span<const FormatArg> args) const { return TryFormatArgs(value_, args); }
 
 private:
     std::string key_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
 
@@ -54,6 +56,10 @@ TEST_F(LocalizationTest, TablesFollowTheSelectedLocaleAndTheChangeNotifiesOnce) 
     EXPECT_FALSE(Localization::SelectLocale("ja-JP"));
     EXPECT_EQ(changes, std::vector<std::string>{"zh-TW"});
     EXPECT_EQ(Hello(), "妳好 {0}");
+
+    const std::array<engine::FormatArg, 1> name{engine::FormatArg(std::string_view("Mio"))};
+    EXPECT_EQ(Localization::GetTable("General")->GetEntry("Hello")->GetLocalizedString(name).text, "妳好 Mio");
+    EXPECT_TRUE(Localization::GetTable("General")->GetEntry("Hello")->GetLocalizedString({}).malformed);
 }
 
 TEST_F(LocalizationTest, WithoutAssetsNothingIsSelected) {
