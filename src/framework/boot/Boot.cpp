@@ -2,23 +2,24 @@
 
 #include "framework/boot/BootRunner.h"
 #include "framework/boot/BootSchedule.h"
+#include "framework/boot/detail/BootState.h"
 
 namespace halvicorn {
 
 float Boot::Progress() {
-    const int total = BootRunner::TotalSteps();
-    return total == 0 ? 0.0f : static_cast<float>(BootRunner::CompletedSteps()) / static_cast<float>(total);
+    const int total = detail::State().totalSteps;
+    return total == 0 ? 0.0f : static_cast<float>(detail::State().completedSteps) / static_cast<float>(total);
 }
 
-int Boot::CompletedSteps() { return BootRunner::CompletedSteps(); }
-int Boot::TotalSteps() { return BootRunner::TotalSteps(); }
-const std::optional<std::string>& Boot::CurrentStepName() { return BootRunner::CurrentStepName(); }
-bool Boot::IsRunning() { return BootRunner::IsRunning(); }
-bool Boot::IsCompleted() { return BootRunner::IsCompleted(); }
-engine::Event<IBootStep&>& Boot::OnStepStarting() { return BootRunner::OnStepStarting(); }
-engine::Event<IBootStep&>& Boot::OnStepCompleted() { return BootRunner::OnStepCompleted(); }
-engine::Event<IBootStep&, std::exception_ptr>& Boot::OnStepFailed() { return BootRunner::OnStepFailed(); }
-engine::Event<>& Boot::OnAllCompleted() { return BootRunner::OnAllCompleted(); }
+int Boot::CompletedSteps() { return detail::State().completedSteps; }
+int Boot::TotalSteps() { return detail::State().totalSteps; }
+const std::optional<std::string>& Boot::CurrentStepName() { return detail::State().currentStepName; }
+bool Boot::IsRunning() { return detail::State().isRunning; }
+bool Boot::IsCompleted() { return detail::State().isCompleted; }
+engine::Event<IBootStep&>& Boot::OnStepStarting() { return detail::State().onStepStarting; }
+engine::Event<IBootStep&>& Boot::OnStepCompleted() { return detail::State().onStepCompleted; }
+engine::Event<IBootStep&, std::exception_ptr>& Boot::OnStepFailed() { return detail::State().onStepFailed; }
+engine::Event<>& Boot::OnAllCompleted() { return detail::State().onAllCompleted; }
 
 engine::Task<void> Boot::RunAsync() {
     return BootRunner::RunSchedule(BuildSchedule(DiscoverDefinitions(BootStepRegistry::Global())));

@@ -1,5 +1,7 @@
 #include "framework/boot/BootRunner.h"
 
+#include "framework/boot/detail/BootState.h"
+
 #include <map>
 
 #include "engine/async/Forget.h"
@@ -8,24 +10,13 @@
 #include "engine/core/Statics.h"
 
 namespace halvicorn {
-namespace {
 
-struct State {
-    int completedSteps = 0;
-    int totalSteps = 0;
-    std::optional<std::string> currentStepName;
-    bool isRunning = false;
-    bool isCompleted = false;
-    engine::Event<IBootStep&> onStepStarting;
-    engine::Event<IBootStep&> onStepCompleted;
-    engine::Event<IBootStep&, std::exception_ptr> onStepFailed;
-    engine::Event<> onAllCompleted;
-};
-
-State& S() {
-    static State state;
+detail::BootState& detail::State() {
+    static BootState state;
     return state;
 }
+
+namespace {
 
 using InFlight = std::map<IBootStep*, std::pair<std::shared_ptr<IBootStep>, engine::Task<void>>>;
 
@@ -69,7 +60,7 @@ std::shared_ptr<IBootStep> Owner(const BootSchedule& schedule, const IBootStep* 
 }  // namespace
 
 engine::Task<void> BootRunner::RunSchedule(BootSchedule schedule) {
-    State& s = S();
+    detail::BootState& s = detail::State();
     if (s.isRunning) {
         engine::Log::Warning("[Halvicorn.Boot] RunAsync called while already running. Ignoring.");
         co_return;
@@ -140,18 +131,8 @@ engine::Task<void> BootRunner::RunSchedule(BootSchedule schedule) {
     s.onAllCompleted.Raise();
 }
 
-int BootRunner::CompletedSteps() { return S().completedSteps; }
-int BootRunner::TotalSteps() { return S().totalSteps; }
-const std::optional<std::string>& BootRunner::CurrentStepName() { return S().currentStepName; }
-bool BootRunner::IsRunning() { return S().isRunning; }
-bool BootRunner::IsCompleted() { return S().isCompleted; }
-engine::Event<IBootStep&>& BootRunner::OnStepStarting() { return S().onStepStarting; }
-engine::Event<IBootStep&>& BootRunner::OnStepCompleted() { return S().onStepCompleted; }
-engine::Event<IBootStep&, std::exception_ptr>& BootRunner::OnStepFailed() { return S().onStepFailed; }
-engine::Event<>& BootRunner::OnAllCompleted() { return S().onAllCompleted; }
-
 void BootRunner::ResetStatics() {
-    State& s = S();
+    detail::BootState& s = detail::State();
     s.onStepStarting.Clear();
     s.onStepCompleted.Clear();
     s.onStepFailed.Clear();
