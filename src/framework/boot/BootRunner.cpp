@@ -1,13 +1,12 @@
 #include "framework/boot/BootRunner.h"
 
-#include "framework/boot/detail/BootState.h"
-
 #include <map>
 
 #include "engine/async/Forget.h"
 #include "engine/core/ErrorMessage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "framework/boot/detail/BootState.h"
 
 namespace halvicorn {
 
