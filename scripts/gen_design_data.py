@@ -523,6 +523,115 @@ def write_iap():
     write_csv(DATA / "IAP.csv", header, rows)
 
 
+# --- Tables read by their own services -------------------------------------------------------
+
+LABORATORY = [
+    # id, core, column, row, stat, mode, base value, row multiplier, fixed value
+    ("LAB_ATTACK_1", "PurpleCore", 1, 1, "Attack", "Formula", 5, 1, 0),
+    ("LAB_GOLD_1", "PurpleCore", 2, 1, "GoldGain", "Formula", 5, 1, 0),
+    ("LAB_CRITICAL_1", "PurpleCore", 3, 1, "CriticalDamage", "Formula", 10, 1, 0),
+    ("LAB_REBIRTH_1", "PurpleCore", 4, 1, "RebirthReward", "Formula", 3, 1, 0),
+    ("LAB_OFFLINE_1", "PurpleCore", 5, 1, "OfflineReward", "Formula", 5, 1, 0),
+    ("LAB_ATTACK_2", "GreenCore", 1, 2, "Attack", "Formula", 5, 2, 0),
+    ("LAB_GOLD_2", "GreenCore", 2, 2, "GoldGain", "Formula", 5, 2, 0),
+    ("LAB_CRITICAL_2", "GreenCore", 3, 2, "CriticalDamage", "Formula", 10, 2, 0),
+    ("LAB_OFFLINE_TIME_2", "GreenCore", 4, 2, "OfflineMaxMinutes", "Fixed", 0, 0, 10),
+    ("LAB_SKIP_2", "GreenCore", 5, 2, "StageSkipChance", "Fixed", 0, 0, 0.5),
+    ("LAB_ATTACK_3", "PinkCore", 1, 3, "Attack", "Formula", 5, 3, 0),
+    ("LAB_GOLD_3", "PinkCore", 2, 3, "GoldGain", "Formula", 5, 3, 0),
+    ("LAB_REBIRTH_3", "PinkCore", 3, 3, "RebirthReward", "Formula", 3, 3, 0),
+    ("LAB_OFFLINE_3", "PinkCore", 4, 3, "OfflineReward", "Formula", 5, 3, 0),
+    ("LAB_SKIP_3", "PinkCore", 5, 3, "StageSkipChance", "Fixed", 0, 0, 0.5),
+]
+
+
+def write_laboratory():
+    write_csv(DATA / "Laboratory_Research.csv",
+              ["Id", "Currency", "Column", "Row", "Stat", "ValueMode", "BaseValue", "RowMultiplier", "FixedValue"],
+              [list(row) for row in LABORATORY])
+
+
+WEEKLY_BOSS_FLOORS = 60
+WEEKDAY_CORES = ["PurpleCore", "GreenCore", "PinkCore", "PurpleCore", "GreenCore", "PinkCore",
+                 "PurpleCore,GreenCore,PinkCore"]
+
+
+def write_weekly_boss():
+    # floor 1 is meant for a player who just reached 13-1 fighting on training levels alone
+    write_csv(DATA / "Subjugation_Monster.csv", ["Floor", "Monster_Hp", "Note"],
+              [[floor, big(2e8 * 1.35 ** (floor - 1)), "boss hit points"] for floor in range(1, WEEKLY_BOSS_FLOORS + 1)])
+    days = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+    rows = []
+    for floor in range(1, WEEKLY_BOSS_FLOORS + 1):
+        clear = 20 + 2 * (floor - 1)
+        rows.append([floor, clear, 2 * clear] + WEEKDAY_CORES)
+    write_csv(DATA / "Subjugation_Reward.csv",
+              ["Floor", "ClearReward", "FirstClearReward"] + [f"Dungeon_{day}_Coin" for day in days], rows)
+
+
+def quest(type_, goal, target="", mode="accumulate"):
+    return f"{type_}:{target}:{goal}:{mode}"
+
+
+GUIDE_QUESTS = [
+    # tutorial quests lead the normal track; T1 waits for the movement lesson
+    ("T1", "Defeat 5 enemies", quest("enemy_kill", 5), "Star", 20),
+    ("T2", "Buy an Attack upgrade", quest("upgrade_level", 1, "attack", "highest"), "Star", 20),
+    ("T3", "Buy a Speed upgrade", quest("upgrade_level", 1, "speed", "highest"), "Star", 20),
+    ("T4", "Reach stage 1-3", quest("stage_reached", 3, mode="highest"), "Star", 30),
+    ("1", "Draw a weapon", quest("weapon_create", 1), "Star", 30),
+    ("2", "Equip two weapons", quest("weapon_equipped", 2, mode="highest"), "Star", 30),
+    ("3", "Merge two weapons", quest("weapon_merge", 1), "Star", 40),
+    ("4", "Buy a Gold Gain upgrade", quest("upgrade_level", 1, "goldgain", "highest"), "Star", 30),
+    ("5", "Clear stage 1-5", quest("stage_clear", 5, mode="highest"), "Star", 50),
+    ("6", "Clear a challenge", quest("content_clear", 1, "challenge", "highest"), "Star", 50),
+    ("7", "Buy a cat skin", quest("skin_buy", 1), "Star", 100),
+    ("8", "Equip three weapons", quest("weapon_equipped", 3, mode="highest"), "Star", 50),
+    ("9", "Merge a grade B weapon", quest("weapon_merge_grade", 1, "b"), "weapon_select_b", 1),
+    ("10", "Reach stage 3-1", quest("stage_reached", 11, mode="highest"), "Star", 60),
+    ("11", "Train once", quest("training", 1), "TrainingPoint", 50),
+    ("12", "Mine the Milky Way", quest("content_enter", 1, "milkyway"), "Star", 60),
+    ("13", "Raise Attack to level 20", quest("upgrade_level", 20, "attack", "highest"), "Star", 60),
+    ("14", "Reach stage 4-1", quest("stage_reached", 16, mode="highest"), "Star", 70),
+    ("15", "Win a boss raid", quest("content_clear", 1, "boss", "highest"), "Star", 80),
+    ("16", "Equip a grade B weapon", quest("weapon_equipped_min_grade", 1, "b", "highest"), "Star", 80),
+    ("17", "Clear challenge level 5", quest("content_clear", 5, "challenge", "highest"), "Star", 80),
+    ("18", "Reach stage 5-1", quest("stage_reached", 21, mode="highest"), "EngineCoin", 200),
+    ("19", "Equip an engine", quest("engine_equipped", 1, mode="highest"), "EngineCoin", 100),
+    ("20", "Merge two engines", quest("engine_upgrade", 1), "EngineCoin", 150),
+    ("21", "Reach stage 6-1", quest("stage_reached", 26, mode="highest"), "Star", 100),
+    ("22", "Draw a free medal", quest("medal_draw", 1, "free"), "Star", 50),
+    ("23", "Own three medals", quest("medal_owned", 3, mode="highest"), "Star", 100),
+    ("24", "Reach stage 7-1", quest("stage_reached", 31, mode="highest"), "Star", 120),
+    ("25", "Clear invasion level 3", quest("content_clear", 3, "invasion", "highest"), "EngineCoin", 300),
+    ("26", "Equip a grade A weapon", quest("weapon_equipped_min_grade", 1, "a", "highest"), "Star", 150),
+    ("27", "Merge a grade A weapon", quest("weapon_merge_grade", 1, "a"), "Star", 150),
+    ("28", "Win boss raid level 5", quest("content_clear", 5, "boss", "highest"), "Star", 150),
+    ("29", "Clear stage 8-5", quest("stage_clear", 40, mode="highest"), "TrainingPoint", 500),
+    ("30", "Equip three engines", quest("engine_equipped", 3, mode="highest"), "EngineCoin", 300),
+    ("31", "Reach stage 10-1", quest("stage_reached", 46, mode="highest"), "Star", 200),
+    ("32", "Clear challenge level 10", quest("content_clear", 10, "challenge", "highest"), "Star", 200),
+    ("33", "Merge a grade S weapon", quest("weapon_merge_grade", 1, "s"), "Star", 250),
+    ("34", "Train five times", quest("training", 5), "TrainingPoint", 1000),
+    ("35", "Reach stage 13-1", quest("stage_reached", 61, mode="highest"), "Star", 300),
+    ("36", "Own ten medals", quest("medal_owned", 10, mode="highest"), "Star", 300),
+    # the repeat track cycles after the normal track; R5 and R7 follow the day's free claims
+    ("R1", "Defeat 200 enemies", quest("enemy_kill", 200), "Star", 20),
+    ("R2", "Buy 20 gold upgrades", quest("upgrade_any", 20), "Star", 20),
+    ("R3", "Enter any challenge", quest("content_enter", 1, "challenge"), "Star", 20),
+    ("R4", "Clear 2 side-mode levels", quest("content_progress", 2), "Star", 30),
+    ("R5", "Collect the free daily stars", quest("shop_daily_reward", 1), "Star", 20),
+    ("R6", "Merge two weapons", quest("weapon_merge", 1), "Star", 30),
+    ("R7", "Draw a free medal", quest("medal_draw", 1, "free"), "Star", 20),
+    ("R8", "Train once", quest("training", 1), "TrainingPoint", 100),
+]
+
+
+def write_guide_quests():
+    write_csv(DATA / "Guide_Quest.csv", ["QuestId", "Description", "Conditions", "RewardType", "RewardAmount"],
+              [list(row) for row in GUIDE_QUESTS])
+
+
 # --- Read-back check -----------------------------------------------------------------------------
 
 HEADERS = {"Name", "Level", "Stage", "World", "Chapter", "FormationId", "FormationIds", "Content", "Growth",
@@ -531,10 +640,10 @@ TABLES = ["Content", "Content_Pattern", "Stage_Wave", "Challenge", "MilkyWay", "
           "Engine", "Pass_Season_Quest", "Daily_Check", "Pass_Season_Reward", "Leaderboard"]
 
 
-def read_rows(path):
+def read_rows(path, headers=HEADERS):
     """Rows after the header line, as lists of trimmed cells (the tables hold no line breaks in cells)."""
     lines = list(csv.reader(path.read_text(encoding="utf-8").splitlines()))
-    header_index = next((i for i, line in enumerate(lines) if line and line[0].strip() in HEADERS), -1)
+    header_index = next((i for i, line in enumerate(lines) if line and line[0].strip() in headers), -1)
     if header_index < 0:
         return None, []
     body = [[c.strip() for c in line] for line in lines[header_index + 1:] if any(c.strip() for c in line)]
@@ -581,6 +690,21 @@ def check():
     for s in range(6):
         if int(milky[s][1]) * int(milky[s][2]) != int(milky[s + 1][1]):
             problems.append(f"MilkyWay: stage {s} does not split into stage {s + 1}")
+    lab = read_rows(DATA / "Laboratory_Research.csv", {"Id"})[1]
+    cores = [row[1] for row in lab]
+    if len(lab) != 15 or len({row[0] for row in lab}) != 15 or any(
+            cores.count(c) != 5 for c in ("PurpleCore", "GreenCore", "PinkCore")):
+        problems.append("Laboratory_Research: needs 15 distinct ids, five of each of purple, green and pink")
+    guide = read_rows(DATA / "Guide_Quest.csv", {"QuestId"})[1]
+    for row in guide:
+        if any(len(c.split(":")) != 4 for c in row[2].split("|")) or not row[3] or int(row[4]) <= 0:
+            problems.append(f"Guide_Quest {row[0]}: needs four-part conditions, a reward type and an amount")
+    if not any(r[0].upper().startswith("R") for r in guide) or all(r[0].upper().startswith("R") for r in guide):
+        problems.append("Guide_Quest: needs both a normal and a repeat track")
+    floors = [int(row[0]) for row in read_rows(DATA / "Subjugation_Monster.csv", {"Floor"})[1]]
+    rewards = [int(row[0]) for row in read_rows(DATA / "Subjugation_Reward.csv", {"Floor"})[1]]
+    if floors != list(range(1, len(floors) + 1)) or rewards != floors:
+        problems.append("Subjugation tables: floors must run 1, 2, 3, ... in both tables")
     for problem in problems:
         print(problem)
     print("check: ok" if not problems else f"check: {len(problems)} problem(s)")
@@ -637,6 +761,9 @@ def main():
     write_daily_check()
     write_pass_rewards()
     write_leaderboards()
+    write_laboratory()
+    write_weekly_boss()
+    write_guide_quests()
     print(f"wrote {DATA.relative_to(ROOT)}: {weapons} weapon rows, {len(list(WAVES.glob('*.csv')))} formations")
 
 
