@@ -278,7 +278,7 @@ def write_content():
          "Diamond", 0, 2, "TimeOver", False, "Free", "Stones split over seven generations; pays what was mined"],
         ["Challenge", "도전의 탑", "Challenge Tower", "content_challenge", "1-3", 90.0, 20, 5, 2, 0, "Star", 50, 2,
          "ClearAll", True, "Straight", "Opens after three gold upgrades; hit points follow the level as a chapter"],
-        ["Invasion", "침공 방어", "Invasion Defense", "content_invasion", "7-1", 90.0, 100, 3, 1, 0, "EngineCoin", 0,
+        ["Invasion", "침공 방어", "Invasion Defense", "content_invasion", "7-1", 180.0, 100, 3, 1, 0, "EngineCoin", 0,
          2, "ClearAll", True, "Free", "Endless levels of 100 slimes; reward per cleared level from the formula"],
     ]
     write_csv(DATA / "Content.csv", header, rows)
@@ -289,15 +289,15 @@ def write_content_pattern():
               "FailViewportY", "MoveSpeed", "IntroDistance", "IntroDuration", "ColumnSpacingScale",
               "VisibleHeightScale", "BufferedTopViewportY", "Notes"]
     rows = [
-        ["Idle", "FormationWaves", True, 5, 3, 0.0, 0.0, 0.0, 0.0, 2.4, 0.36, 1.0, 1.0, 0.92,
+        ["Idle", "FormationWaves", True, 5, 3, 0.0, 0.0, 0.0, 0.0, 2.1, 0.36, 1.0, 1.0, 0.92,
          "Stage_Wave rows and the Waves grids"],
-        ["Boss", "BossChase", False, 1, 1, 0.0, 0.0, 0.0, 0.0, 3.0, 0.6, 1.0, 1.0, 0.92,
+        ["Boss", "BossChase", False, 1, 1, 0.0, 0.0, 0.0, 0.0, 2.1, 0.36, 1.0, 1.0, 0.92,
          "One boss that chases the player"],
-        ["MilkyWay", "MilkyWayMatryoshka", False, 6, 0, 0.0, 0.72, 0.08, 0.0, 2.4, 0.36, 1.0, 1.0, 0.92,
+        ["MilkyWay", "MilkyWayMatryoshka", False, 6, 0, 0.0, 0.72, 0.08, 0.0, 2.1, 0.36, 1.0, 1.0, 0.92,
          "Splitting stones from the MilkyWay table"],
-        ["Challenge", "FormationWaves", True, 5, 3, 0.0, 0.0, 0.0, 0.0, 2.4, 0.36, 1.0, 1.0, 0.92,
+        ["Challenge", "FormationWaves", True, 5, 3, 0.0, 0.0, 0.0, 0.0, 2.1, 0.36, 1.0, 1.0, 0.92,
          "Challenge rows and the Waves grids"],
-        ["Invasion", "InvasionRandomSpawn", False, 6, 0, 0.8, 0.78, 0.12, 1.1, 2.4, 0.4, 1.15, 1.0, 0.95,
+        ["Invasion", "InvasionRandomSpawn", False, 6, 0, 0.8, 0.78, 0.12, 1.1, 2.1, 0.4, 1.15, 1.0, 0.95,
          "Enemies walk in from every edge"],
     ]
     write_csv(DATA / "Content_Pattern.csv", header, rows)
