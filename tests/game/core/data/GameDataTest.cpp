@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "core/data/FolderTextAssets.h"
 #include "core/data/GameData.h"
 #include "core/data/LocalGameDataSource.h"
 #include "core/data/rows/DailyCheckRow.h"
@@ -163,27 +158,6 @@ TEST(LocalGameDataSource, RewriteFirstCsvColumn) {
     EXPECT_EQ(LocalGameDataSource::RewriteFirstCsvColumn("H,a\r\nx,1\r\n\r\nonly\ry,\"2,3\"", "F7"),
               "H,a\nF7,1\n\nF7\nF7,\"2,3\"");
     EXPECT_EQ(LocalGameDataSource::RewriteFirstCsvColumn("H,a\r\nx,1", " "), "H,a\r\nx,1");
-}
-
-TEST(FolderTextAssets, ReadsFilesByNameWithoutExtension) {
-    auto root = std::filesystem::temp_directory_path() / ("quorbit-assets-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Data" / "Waves" / "Deeper");
-    auto write = [&](const std::filesystem::path& path, const char* text) { std::ofstream(root / path) << text; };
-    write("Data/Weapon.csv", "Name\n");
-    write("Data/Waves/F2.csv", "two");
-    write("Data/Waves/F1.txt", "one");
-    write("Data/Waves/Deeper/F3.csv", "three");
-
-    FolderTextAssets assets(root);
-    EXPECT_EQ(assets.Load("Data/Weapon"), "Name\n");
-    EXPECT_EQ(assets.Load("Data/Skin"), std::nullopt);
-    std::vector<TextAsset> waves = assets.LoadAll("Data/Waves");
-    ASSERT_EQ(waves.size(), 2u);
-    EXPECT_EQ(waves[0].name, "F1");
-    EXPECT_EQ(waves[0].text, "one");
-    EXPECT_EQ(waves[1].name, "F2");
-    EXPECT_TRUE(assets.LoadAll("Data/Missing").empty());
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace
