@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 
+#include "platform/files/DataPaths.h"
+
 namespace {
 
 struct PlayOptions {
@@ -24,6 +26,8 @@ int Play(const PlayOptions& options) {
     engine::Log::AddSink(&console);
     engine::Engine::ResetStatics();
     engine::Resources::SetRoot(options.assetsDir);
+
+    platform::DataPaths::SetDataFolder(options.dataDir);
 
     engine::FrameLoop loop({.realtime = options.realtime});
     loop.RunFor(options.seconds);
