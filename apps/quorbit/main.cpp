@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
-
 #include "platform/files/DataPaths.h"
 
 namespace {
@@ -26,7 +25,6 @@ int Play(const PlayOptions& options) {
     engine::Log::AddSink(&console);
     engine::Engine::ResetStatics();
     engine::Resources::SetRoot(options.assetsDir);
-
     platform::DataPaths::SetDataFolder(options.dataDir);
 
     engine::FrameLoop loop({.realtime = options.realtime});
