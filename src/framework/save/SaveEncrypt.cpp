@@ -1,5 +1,7 @@
 #include "framework/save/SaveEncrypt.h"
 
+#include <utility>
+
 #include "framework/save/SaveIO.h"
 #include "platform/crypto/Sha256.h"
 

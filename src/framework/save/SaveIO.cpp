@@ -1,7 +1,6 @@
 #include "framework/save/SaveIO.h"
 
-#include <memory>
-#include <utility>
+#include <exception>
 
 #include "engine/async/TaskCompletionSource.h"
 #include "platform/files/AtomicFile.h"
@@ -22,7 +21,9 @@ SaveIO::SaveIO(const SaveConfig& config, platform::IFileSystem& files)
     (void)files_->MakeFolder(directory_);
 }
 
-std::filesystem::path SaveIO::DocumentPath(const std::string& key) const { return directory_ / (key + "." + extension_); }
+std::filesystem::path SaveIO::DocumentPath(const std::string& key) const {
+    return directory_ / (key + "." + extension_);
+}
 
 void SaveIO::ReadDocument(SaveData& document) const {
     const platform::IoResult<std::optional<platform::Bytes>> read =
@@ -42,11 +43,11 @@ void SaveIO::WriteDocument(SaveData& document) const {
 engine::Task<void> SaveIO::WriteDocumentAsync(SaveData& document) const {
     engine::TaskCompletionSource<void> done;
     engine::Task<void> task = done.GetTask();
-    platform::AtomicFile(*files_).WriteAsync(DocumentPath(document.Key()), FileBytes(document),
-                                             [done](const platform::IoStatus& status) mutable {
-                                                 if (status) done.SetResult();
-                                                 else done.SetException(std::make_exception_ptr(SaveIoError(status.Message())));
-                                             });
+    platform::AtomicFile(*files_).WriteAsync(
+        DocumentPath(document.Key()), FileBytes(document), [done](const platform::IoStatus& status) mutable {
+            if (status) done.SetResult();
+            else done.SetException(std::make_exception_ptr(SaveIoError(status.Message())));
+        });
     return task;
 }
 

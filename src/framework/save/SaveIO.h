@@ -33,8 +33,6 @@ public:
     // outlive this object and its writes in flight.
     SaveIO(const SaveConfig& config, platform::IFileSystem& files);
 
-    // The folder of the save files.
-    const std::filesystem::path& Directory() const { return directory_; }
     // The document file of a key: "<key>.<extension>" in the folder.
     std::filesystem::path DocumentPath(const std::string& key) const;
 

@@ -192,10 +192,16 @@ TEST_F(SaveTest, SaveAllAsyncWritesOnTheWorkerAndCompletesOnTheMainThread) {
     Profile* profile = Save::Get<Profile>();
     Settings* settings = Save::Get<Settings>();
     std::vector<std::thread::id> threads;
-    profile->OnSaved().Add([&] { trace.push_back("saved Profile"); threads.push_back(std::this_thread::get_id()); });
+    profile->OnSaved().Add([&] {
+        trace.push_back("saved Profile");
+        threads.push_back(std::this_thread::get_id());
+    });
     settings->OnSaved().Add([&] { trace.push_back("saved Settings"); });
     Save::OnBeforeSave().Add([&] { trace.push_back("before"); });
-    Save::OnAfterSave().Add([&] { trace.push_back("after"); threads.push_back(std::this_thread::get_id()); });
+    Save::OnAfterSave().Add([&] {
+        trace.push_back("after");
+        threads.push_back(std::this_thread::get_id());
+    });
 
     profile->Level.SetValue(6);
     settings->Volume.SetValue(2);
@@ -249,8 +255,9 @@ TEST_F(SaveTest, AnUnreadableFileFailsTheLoadAndIsReplacedOnlyAfterAChange) {
     engine::LogCapture log;
     Profile* profile = Save::Get<Profile>();
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
-              std::vector<std::string>{"[Halvicorn.Save] Failed to load Profile: save text is not a JSON object but array"});
+    EXPECT_EQ(
+        log.Messages(engine::LogLevel::Error),
+        std::vector<std::string>{"[Halvicorn.Save] Failed to load Profile: save text is not a JSON object but array"});
     EXPECT_EQ(profile->Level.Value(), 1);
     EXPECT_FALSE(profile->IsDirty());
 
