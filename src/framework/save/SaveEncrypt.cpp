@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/save/SaveIO.h"
+#include "framework/save/SaveIoError.h"
 #include "platform/crypto/Sha256.h"
 
 namespace halvicorn {

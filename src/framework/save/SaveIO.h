@@ -5,13 +5,13 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "engine/async/Task.h"
 #include "framework/save/SaveConfig.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveEncrypt.h"
+#include "framework/save/SaveIoError.h"
 #include "platform/Bytes.h"
 
 namespace platform {
@@ -19,12 +19,6 @@ class IFileSystem;
 }
 
 namespace halvicorn {
-
-// A save file that could not be read, written, verified, deleted or deciphered; the message is the platform's.
-class SaveIoError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class SaveIO {
 public:
