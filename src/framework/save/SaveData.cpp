@@ -70,7 +70,7 @@ void SaveData::BuildEntries() {
 }
 
 void SaveData::MarkDirty() {
-    isDirty_ = true;
+    FlagDirty();
     if (!onDirty_.Empty()) onDirty_.Raise();
 }
 

@@ -11,6 +11,7 @@
 // Members are constructed in declaration order with base-class members first, which is
 // the document's field order and the property order of its JSON.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
     std::string TypeName() const;
     // Whether a field changed since the last load attempt or successful write.
     bool IsDirty() const { return isDirty_; }
+    // Advances whenever the dirty flag is set, so a write that took frames can tell whether the
+    // document changed while it was being written.
+    std::uint64_t ChangeStamp() const { return changeStamp_; }
 
     // Raised after every load attempt, successful or not.
     engine::Event<>& OnLoaded() { return onLoaded_; }
@@ -76,11 +80,16 @@ private:
     friend class SaveField;
 
     void Declare(SaveField& field) { declared_.push_back(&field); }
+    void FlagDirty() {
+        isDirty_ = true;
+        ++changeStamp_;
+    }
     void BuildEntries();
 
     std::vector<SaveField*> declared_;
     std::optional<std::vector<FieldEntry>> entries_;
     bool isDirty_ = false;
+    std::uint64_t changeStamp_ = 0;
     engine::Event<> onLoaded_;
     engine::Event<> onSaved_;
     engine::Event<> onDirty_;

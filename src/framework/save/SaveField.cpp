@@ -14,7 +14,7 @@ void SaveField::MarkDirty() {
 }
 
 void SaveField::FlagOwnerDirty() {
-    if (owner_) owner_->isDirty_ = true;
+    if (owner_) owner_->FlagDirty();
 }
 
 }  // namespace halvicorn

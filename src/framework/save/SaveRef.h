@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Event.h"
+#include "framework/save/Save.h"
 #include "framework/save/SaveCodec.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveField.h"
@@ -31,6 +32,8 @@ public:
     // Refers to the document's key, or to nothing for null.
     void Set(const T* document) { SetTargetKey(document ? SaveText(document->Key()) : SaveText()); }
     void Clear() { SetTargetKey(std::nullopt); }
+    // The registered T with the key (Save::Find); null for no key, an unknown key or another type.
+    T* Value() const { return targetKey_ ? Save::Find<T>(*targetKey_) : nullptr; }
 
     engine::Event<>& OnChanged() { return onChanged_; }
 
