@@ -1,23 +1,18 @@
 #include "framework/ads/AppOpenAdLifecycle.h"
 
-#include <limits>
-#include <memory>
 
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "framework/ads/Ads.h"
 
 namespace halvicorn {
 namespace {
 
-struct State {
-    AppOpenAdLifecycle* instance = nullptr;
-    std::unique_ptr<AppOpenAdLifecycle> created;
-};
-
-State& S() {
-    static State state;
-    return state;
+// The scene graph owns the object; its reset destroys it with everything else.
+AppOpenAdLifecycle*& Instance() {
+    static AppOpenAdLifecycle* instance = nullptr;
+    return instance;
 }
 
 float Now() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }
@@ -27,21 +22,23 @@ ENGINE_REGISTER_STATICS(&AppOpenAdLifecycle::ResetStatics);
 }  // namespace
 
 AppOpenAdLifecycle& AppOpenAdLifecycle::EnsureExists() {
-    State& s = S();
-    if (!s.instance) s.created = std::make_unique<AppOpenAdLifecycle>();
-    return *s.instance;
+    if (!Instance()) {
+        engine::GameObject& object = engine::GameObject::Create(std::string(ObjectName));
+        object.SetPersistent(true);
+        object.AddComponent<AppOpenAdLifecycle>();
+    }
+    return *Instance();
 }
 
-AppOpenAdLifecycle::AppOpenAdLifecycle() : lastShownAt_(-std::numeric_limits<float>::infinity()) {
-    State& s = S();
-    if (s.instance) return;
-    s.instance = this;
+void AppOpenAdLifecycle::Awake() {
+    if (Instance()) return;
+    Instance() = this;
     live_ = true;
     gameStartTime_ = Now();
 }
 
-AppOpenAdLifecycle::~AppOpenAdLifecycle() {
-    if (S().instance == this) S().instance = nullptr;
+void AppOpenAdLifecycle::OnDestroy() {
+    if (Instance() == this) Instance() = nullptr;
 }
 
 bool AppOpenAdLifecycle::IsLive() const { return live_; }
@@ -75,10 +72,6 @@ void AppOpenAdLifecycle::TryShow() {
     Ads::ShowAppOpen(placement);
 }
 
-void AppOpenAdLifecycle::ResetStatics() {
-    State& s = S();
-    s.instance = nullptr;
-    s.created.reset();
-}
+void AppOpenAdLifecycle::ResetStatics() { Instance() = nullptr; }
 
 }  // namespace halvicorn

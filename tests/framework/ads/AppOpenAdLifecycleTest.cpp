@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "engine/core/Time.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
 #include "framework/ads/Ads.h"
 #include "support/AdsFixture.h"
 
@@ -94,9 +95,20 @@ TEST_F(AppOpenAdLifecycleTest, NothingHappensWithoutAPauseOrWithAdsRemoved) {
     EXPECT_EQ(AppOpen().loads, 0);
 }
 
+TEST_F(AppOpenAdLifecycleTest, TheEnginesApplicationSignalsReachIt) {
+    AppOpenAdLifecycle::EnsureExists();
+    Frame(5.0);
+    engine::Application::SetPaused(true);
+    Frame();
+    engine::Application::SetPaused(false);
+    Frame();
+    EXPECT_EQ(AppOpen().shows.size(), 1u);
+}
+
 TEST_F(AppOpenAdLifecycleTest, ASecondLifecycleStaysInertWhileOneIsLive) {
     AppOpenAdLifecycle& live = AppOpenAdLifecycle::EnsureExists();
-    std::optional<AppOpenAdLifecycle> second(std::in_place);
+    engine::GameObject& other = engine::GameObject::Create("Other");
+    AppOpenAdLifecycle* second = &other.AddComponent<AppOpenAdLifecycle>();
     EXPECT_TRUE(live.IsLive());
     EXPECT_FALSE(second->IsLive());
     EXPECT_EQ(&AppOpenAdLifecycle::EnsureExists(), &live);
@@ -104,7 +116,8 @@ TEST_F(AppOpenAdLifecycleTest, ASecondLifecycleStaysInertWhileOneIsLive) {
     Frame(5.0);
     Resume(*second);
     EXPECT_TRUE(AppOpen().shows.empty());
-    second.reset();
+    engine::SceneGraph::Destroy(&other);
+    Frame();
     EXPECT_EQ(&AppOpenAdLifecycle::EnsureExists(), &live);
     Resume(live);
     EXPECT_EQ(AppOpen().shows.size(), 1u);
