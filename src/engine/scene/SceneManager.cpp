@@ -1,0 +1,253 @@
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/detail/SceneState.h"
+
+namespace engine {
+namespace {
+
+using detail::SceneState;
+using detail::SceneStatus;
+
+constexpr int kLoadFrames = 3;  // frames a load takes to reach 0.9
+constexpr float kLoadedProgress = 0.9f;
+
+struct Definition {
+    std::string name;
+    SceneFactory build;
+};
+
+std::shared_ptr<SceneState> NewDontDestroyOnLoad() {
+    return std::make_shared<SceneState>(SceneState{.name = "DontDestroyOnLoad"});
+}
+
+struct State {
+    std::vector<Definition> definitions;
+    std::vector<std::shared_ptr<SceneState>> loaded;
+    std::shared_ptr<SceneState> active;
+    std::shared_ptr<SceneState> building;
+    std::shared_ptr<SceneState> dontDestroyOnLoad = NewDontDestroyOnLoad();
+    std::vector<std::shared_ptr<SceneOperation>> operations;
+    int lastHandle = 0;
+    Event<Scene, LoadSceneMode> sceneLoaded{EventGuard::LogAndContinue("[Engine] SceneLoaded handler failed: ")};
+    Event<Scene> sceneUnloaded{EventGuard::LogAndContinue("[Engine] SceneUnloaded handler failed: ")};
+    Event<Scene, Scene> activeSceneChanged{
+        EventGuard::LogAndContinue("[Engine] ActiveSceneChanged handler failed: ")};
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+int FindDefinition(std::string_view name) {
+    const auto& definitions = S().definitions;
+    for (std::size_t i = 0; i < definitions.size(); ++i)
+        if (definitions[i].name == name) return static_cast<int>(i);
+    Log::Error("[Engine] Scene '" + std::string(name) + "' is not registered.");
+    return -1;
+}
+
+bool IsKnownIndex(int buildIndex) {
+    if (buildIndex >= 0 && buildIndex < static_cast<int>(S().definitions.size())) return true;
+    Log::Error("[Engine] No scene is registered at build index " + std::to_string(buildIndex) + ".");
+    return false;
+}
+
+void Forget(const std::shared_ptr<SceneState>& scene) {
+    auto& loaded = S().loaded;
+    loaded.erase(std::remove(loaded.begin(), loaded.end(), scene), loaded.end());
+}
+
+}  // namespace
+
+bool SceneManager::Register(std::string name, SceneFactory build) {
+    for (const Definition& definition : S().definitions) {
+        if (definition.name == name) {
+            Log::Error("[Engine] Scene '" + name + "' is already registered.");
+            return false;
+        }
+    }
+    S().definitions.push_back({std::move(name), std::move(build)});
+    return true;
+}
+
+bool SceneManager::RegisterTemplate(std::string name, std::string templatePath) {
+    return Register(std::move(name), [templatePath = std::move(templatePath)] {
+        if (const auto found = Templates::Load(templatePath))
+            Instantiate(*found);
+        else
+            Log::Error("[Engine] Scene template '" + templatePath + "' not found.");
+    });
+}
+
+// Builds the scene's objects into a new loaded scene; a failing factory keeps what it built.
+static std::shared_ptr<SceneState> Build(int buildIndex) {
+    const Definition& definition = S().definitions[static_cast<std::size_t>(buildIndex)];
+    auto scene = std::make_shared<SceneState>(
+        SceneState{.name = definition.name, .buildIndex = buildIndex, .handle = ++S().lastHandle});
+    S().loaded.push_back(scene);
+    S().building = scene;
+    try {
+        if (definition.build) definition.build();
+    } catch (const std::exception& e) {
+        Log::Error("[Engine] Scene '" + definition.name + "' failed to build: " + e.what());
+    }
+    S().building.reset();
+    return scene;
+}
+
+static void MakeActive(const std::shared_ptr<SceneState>& scene) {
+    if (S().active == scene) return;
+    const std::shared_ptr<SceneState> previous = std::exchange(S().active, scene);
+    S().activeSceneChanged.Raise(Scene(previous), Scene(scene));
+}
+
+bool SceneManager::LoadScene(std::string_view name) {
+    const int buildIndex = FindDefinition(name);
+    return buildIndex >= 0 && LoadScene(buildIndex);
+}
+
+bool SceneManager::LoadScene(int buildIndex) {
+    if (!IsKnownIndex(buildIndex)) return false;
+    if (S().building) {
+        Log::Error("[Engine] LoadScene: '" + S().definitions[static_cast<std::size_t>(buildIndex)].name +
+                   "' requested while '" + S().building->name + "' is being built.");
+        return false;
+    }
+    for (GameObject* root : SceneGraph::Roots())
+        if (!root->IsPersistent()) SceneGraph::Destroy(root);
+    const auto replaced = std::exchange(S().loaded, {});
+    for (const auto& scene : replaced) scene->status = SceneStatus::Unloaded;
+    for (const auto& scene : replaced) S().sceneUnloaded.Raise(Scene(scene));
+    const auto scene = Build(buildIndex);
+    MakeActive(scene);
+    S().sceneLoaded.Raise(Scene(scene), LoadSceneMode::Single);
+    return true;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    const int buildIndex = FindDefinition(name);
+    if (buildIndex < 0) return nullptr;
+    std::shared_ptr<SceneOperation> operation(
+        new SceneOperation(SceneOperation::Kind::Load, buildIndex, {}, Time::FrameCount()));
+    S().operations.push_back(operation);
+    return operation;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(const Scene& scene) {
+    const auto& loaded = S().loaded;
+    if (!scene.IsLoaded() || std::find(loaded.begin(), loaded.end(), scene.state_) == loaded.end()) {
+        Log::Error("[Engine] UnloadSceneAsync: '" + scene.Name() + "' is not a loaded scene.");
+        return nullptr;
+    }
+    if (loaded.size() == 1) {
+        Log::Error("[Engine] UnloadSceneAsync: '" + scene.Name() + "' is the last loaded scene.");
+        return nullptr;
+    }
+    for (GameObject* root : scene.RootObjects()) SceneGraph::Destroy(root);
+    scene.state_->status = SceneStatus::Unloading;
+    Forget(scene.state_);
+    if (S().active == scene.state_) MakeActive(S().loaded.front());
+    std::shared_ptr<SceneOperation> operation(
+        new SceneOperation(SceneOperation::Kind::Unload, -1, scene, Time::FrameCount()));
+    S().operations.push_back(operation);
+    return operation;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    const Scene scene = GetSceneByName(name);
+    if (!scene.IsValid()) {
+        Log::Error("[Engine] UnloadSceneAsync: '" + std::string(name) + "' is not a loaded scene.");
+        return nullptr;
+    }
+    return UnloadSceneAsync(scene);
+}
+
+Scene SceneManager::GetActiveScene() { return Scene(S().active); }
+
+bool SceneManager::SetActiveScene(const Scene& scene) {
+    const auto& loaded = S().loaded;
+    if (std::find(loaded.begin(), loaded.end(), scene.state_) == loaded.end()) return false;
+    MakeActive(scene.state_);
+    return true;
+}
+
+std::vector<Scene> SceneManager::LoadedScenes() {
+    std::vector<Scene> scenes;
+    for (const auto& scene : S().loaded) scenes.push_back(Scene(scene));
+    return scenes;
+}
+
+Scene SceneManager::GetSceneByName(std::string_view name) {
+    for (const auto& scene : S().loaded)
+        if (scene->name == name) return Scene(scene);
+    return {};
+}
+
+Scene SceneManager::DontDestroyOnLoadScene() { return Scene(S().dontDestroyOnLoad); }
+
+Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() { return S().sceneLoaded; }
+Event<Scene>& SceneManager::SceneUnloaded() { return S().sceneUnloaded; }
+Event<Scene, Scene>& SceneManager::ActiveSceneChanged() { return S().activeSceneChanged; }
+
+Scene SceneManager::SceneForNewRoots() { return Scene(S().building ? S().building : S().active); }
+
+// Handlers may start or finish other operations, so the walk runs over a snapshot.
+void SceneManager::RunOperations() {
+    const auto operations = S().operations;
+    for (const auto& operation : operations) {
+        if (operation->startFrame_ >= Time::FrameCount()) continue;
+        if (operation->kind_ == SceneOperation::Kind::Unload) {
+            // Roots that joined the scene after the request (a child moved to the root) go too.
+            const auto roots = operation->scene_.RootObjects();
+            for (GameObject* root : roots) SceneGraph::Destroy(root);
+            if (!roots.empty()) continue;
+            operation->scene_.state_->status = SceneStatus::Unloaded;
+            operation->progress_ = 1;
+            operation->done_ = true;
+            S().sceneUnloaded.Raise(operation->scene_);
+        } else if (operation->loadedFrames_ < kLoadFrames) {
+            ++operation->loadedFrames_;
+            operation->progress_ = kLoadedProgress * static_cast<float>(operation->loadedFrames_) / kLoadFrames;
+        } else if (operation->allowSceneActivation_) {
+            const auto scene = Build(operation->buildIndex_);
+            operation->scene_ = Scene(scene);
+            operation->progress_ = 1;
+            operation->done_ = true;
+            if (!S().active) MakeActive(scene);
+            S().sceneLoaded.Raise(Scene(scene), LoadSceneMode::Additive);
+        }
+    }
+    auto& pending = S().operations;
+    pending.erase(std::remove_if(pending.begin(), pending.end(), [](const auto& op) { return op->done_; }),
+                  pending.end());
+}
+
+void SceneManager::ResetStatics() {
+    State& s = S();
+    s.definitions.clear();
+    s.loaded.clear();
+    s.active.reset();
+    s.building.reset();
+    s.dontDestroyOnLoad = NewDontDestroyOnLoad();
+    s.operations.clear();
+    s.lastHandle = 0;
+    s.sceneLoaded.Clear();
+    s.sceneUnloaded.Clear();
+    s.activeSceneChanged.Clear();
+}
+
+ENGINE_REGISTER_STATICS(&SceneManager::ResetStatics);
+
+}  // namespace engine
