@@ -15,6 +15,14 @@ Vector3 ReadVector(const Json& value, const char* key) {
     return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
 }
 
+const Json& ReadArray(const Json& node, const char* key) {
+    static const Json kEmpty = Json::array();
+    if (!node.contains(key)) return kEmpty;
+    const Json& value = node[key];
+    if (!value.is_array()) throw std::invalid_argument(std::string(key) + " is not an array");
+    return value;
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view path) : path_(path) {}
@@ -27,8 +35,8 @@ public:
         if (json.contains("position")) node.position = ReadVector(json["position"], "position");
         if (json.contains("rotation")) node.rotation = Quaternion::Euler(ReadVector(json["rotation"], "rotation"));
         if (json.contains("scale")) node.scale = ReadVector(json["scale"], "scale");
-        for (const Json& component : json.value("components", Json::array())) Component(node, component);
-        for (const Json& child : json.value("children", Json::array())) node.children.push_back(Node(child, "GameObject"));
+        for (const Json& component : ReadArray(json, "components")) Component(node, component);
+        for (const Json& child : ReadArray(json, "children")) node.children.push_back(Node(child, "GameObject"));
         return node;
     }
 
