@@ -20,7 +20,7 @@ using detail::SceneState;
 using detail::SceneStatus;
 
 constexpr int kLoadFrames = 3;  // frames a load takes to reach 0.9
-constexpr float kLoadedProgress = 0.9f;
+constexpr double kLoadedProgress = 0.9;
 
 struct Definition {
     std::string name;
@@ -219,7 +219,8 @@ void SceneManager::RunOperations() {
             S().sceneUnloaded.Raise(operation->scene_);
         } else if (operation->loadedFrames_ < kLoadFrames) {
             ++operation->loadedFrames_;
-            operation->progress_ = kLoadedProgress * static_cast<float>(operation->loadedFrames_) / kLoadFrames;
+            // In double, so the hold value is exactly 0.9f for callers that compare against it.
+            operation->progress_ = static_cast<float>(kLoadedProgress * operation->loadedFrames_ / kLoadFrames);
         } else if (operation->allowSceneActivation_) {
             const auto scene = Build(operation->buildIndex_);
             operation->scene_ = Scene(scene);
