@@ -69,6 +69,32 @@ void Forget(const std::shared_ptr<SceneState>& scene) {
     loaded.erase(std::remove(loaded.begin(), loaded.end(), scene), loaded.end());
 }
 
+std::shared_ptr<SceneState> NewScene(int buildIndex) {
+    return std::make_shared<SceneState>(SceneState{.name = S().definitions[static_cast<std::size_t>(buildIndex)].name,
+                                                   .buildIndex = buildIndex,
+                                                   .handle = ++S().lastHandle});
+}
+
+// Builds the scene's objects into it and lists it as loaded; a failing factory keeps what it built.
+void Build(const std::shared_ptr<SceneState>& scene) {
+    S().loaded.push_back(scene);
+    S().building = scene;
+    // A copy: the factory may register scenes while it runs.
+    const SceneFactory build = S().definitions[static_cast<std::size_t>(scene->buildIndex)].build;
+    try {
+        if (build) build();
+    } catch (const std::exception& e) {
+        Log::Error("[Engine] Scene '" + scene->name + "' failed to build: " + e.what());
+    }
+    S().building.reset();
+}
+
+void MakeActive(const std::shared_ptr<SceneState>& scene) {
+    if (S().active == scene) return;
+    const std::shared_ptr<SceneState> previous = std::exchange(S().active, scene);
+    S().activeSceneChanged.Raise(Scene(previous), Scene(scene));
+}
+
 }  // namespace
 
 bool SceneManager::Register(std::string name, SceneFactory build) {
@@ -91,28 +117,6 @@ bool SceneManager::RegisterTemplate(std::string name, std::string templatePath) 
     });
 }
 
-// Builds the scene's objects into a new loaded scene; a failing factory keeps what it built.
-static std::shared_ptr<SceneState> Build(int buildIndex) {
-    const Definition& definition = S().definitions[static_cast<std::size_t>(buildIndex)];
-    auto scene = std::make_shared<SceneState>(
-        SceneState{.name = definition.name, .buildIndex = buildIndex, .handle = ++S().lastHandle});
-    S().loaded.push_back(scene);
-    S().building = scene;
-    try {
-        if (definition.build) definition.build();
-    } catch (const std::exception& e) {
-        Log::Error("[Engine] Scene '" + definition.name + "' failed to build: " + e.what());
-    }
-    S().building.reset();
-    return scene;
-}
-
-static void MakeActive(const std::shared_ptr<SceneState>& scene) {
-    if (S().active == scene) return;
-    const std::shared_ptr<SceneState> previous = std::exchange(S().active, scene);
-    S().activeSceneChanged.Raise(Scene(previous), Scene(scene));
-}
-
 bool SceneManager::LoadScene(std::string_view name) {
     const int buildIndex = FindDefinition(name);
     return buildIndex >= 0 && LoadScene(buildIndex);
@@ -125,12 +129,15 @@ bool SceneManager::LoadScene(int buildIndex) {
                    "' requested while '" + S().building->name + "' is being built.");
         return false;
     }
+    const auto scene = NewScene(buildIndex);
+    // What the replaced scenes' handlers create joins the new scene, and a load from there is refused.
+    S().building = scene;
     for (GameObject* root : SceneGraph::Roots())
         if (!root->IsPersistent()) SceneGraph::Destroy(root);
     const auto replaced = std::exchange(S().loaded, {});
-    for (const auto& scene : replaced) scene->status = SceneStatus::Unloaded;
-    for (const auto& scene : replaced) S().sceneUnloaded.Raise(Scene(scene));
-    const auto scene = Build(buildIndex);
+    for (const auto& old : replaced) old->status = SceneStatus::Unloaded;
+    for (const auto& old : replaced) S().sceneUnloaded.Raise(Scene(old));
+    Build(scene);
     MakeActive(scene);
     S().sceneLoaded.Raise(Scene(scene), LoadSceneMode::Single);
     return true;
@@ -222,7 +229,8 @@ void SceneManager::RunOperations() {
             // In double, so the hold value is exactly 0.9f for callers that compare against it.
             operation->progress_ = static_cast<float>(kLoadedProgress * operation->loadedFrames_ / kLoadFrames);
         } else if (operation->allowSceneActivation_) {
-            const auto scene = Build(operation->buildIndex_);
+            const auto scene = NewScene(operation->buildIndex_);
+            Build(scene);
             operation->scene_ = Scene(scene);
             operation->progress_ = 1;
             operation->done_ = true;

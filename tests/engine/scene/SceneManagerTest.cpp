@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +15,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::ObjectHandle;
 using engine::LoadSceneMode;
 using engine::Scene;
 using engine::SceneManager;
@@ -192,12 +197,25 @@ TEST_F(SceneManagerTest, RequestsForUnknownOrUnloadableScenesAreLoggedAndRefused
     EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"A"}));
 }
 
-TEST_F(SceneManagerTest, LoadFromInsideABuildIsRefused) {
+TEST_F(SceneManagerTest, FailingBuildsAndLoadsFromInsideALoadAreContained) {
     SceneManager::Register("Nested", [] { SceneManager::LoadScene("A"); });
+    SceneManager::Register("Faulty", [] {
+        GameObject::Create("Half");
+        throw std::runtime_error("boom");
+    });
     engine::LogCapture log;
     EXPECT_TRUE(SceneManager::LoadScene("Nested"));
     EXPECT_TRUE(log.Contains("[Engine] LoadScene: 'A' requested while 'Nested' is being built."));
     EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Nested"}));
+
+    ObjectHandle madeOnUnload;
+    SceneManager::SceneUnloaded().Add([&](Scene) { madeOnUnload = &GameObject::Create("MadeOnUnload"); });
+    EXPECT_TRUE(SceneManager::LoadScene("Faulty"));
+    EXPECT_TRUE(log.Contains("[Engine] Scene 'Faulty' failed to build: boom"));
+    const Scene faulty = SceneManager::GetActiveScene();
+    EXPECT_EQ(faulty.Name(), "Faulty");
+    EXPECT_EQ(GameObject::Find("Half")->GetScene(), faulty) << "what it built stays";
+    EXPECT_EQ(madeOnUnload->GetScene(), faulty) << "made during the load, so part of the new scene";
 }
 
 TEST_F(SceneManagerTest, TemplateSceneInstantiatesItsRootAndAMissingTemplateLeavesItEmpty) {
