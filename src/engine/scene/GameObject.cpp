@@ -59,7 +59,12 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     }
     const Transform::WorldPose pose = transform_.CaptureWorld();
     const bool wasActive = ActiveInHierarchy();
-    if (!parent) scene_ = Root().scene_;
+    if (!parent) {
+        // A new root stays in its scene; one taken from a persistent tree is no longer persistent
+        // and joins the scene for new roots.
+        const GameObject& root = Root();
+        scene_ = root.persistent_ ? SceneManager::SceneForNewRoots() : root.scene_;
+    }
     AttachTo(parent, Detach());
     if (keepWorldPosition) transform_.RestoreWorld(pose);
     const bool isActive = ActiveInHierarchy();

@@ -58,7 +58,8 @@ public:
     // True from Destroy until the end of the frame, when it goes away.
     bool IsBeingDestroyed() const { return destroying_; }
     // The scene of its root: "DontDestroyOnLoad" when the root is persistent; none for roots made
-    // before any scene loaded. A child moved to the root keeps its scene.
+    // before any scene loaded. A child moved to the root keeps its scene, except that one leaving a
+    // persistent tree joins the scene for new roots.
     Scene GetScene() const;
 
     // First object active in the hierarchy with the name, depth-first over the roots; nullptr when none.

@@ -35,8 +35,8 @@ public:
     static bool RegisterTemplate(std::string name, std::string templatePath);
 
     // Replaces every loaded scene with the named one at once: the roots that are not persistent
-    // go to the destroy queue, the new scene is built and becomes active. False when no such scene
-    // is registered (logged) or when called while a scene is being built (logged).
+    // go to the destroy queue (they finish the frame), the new scene is built and becomes active.
+    // False when no such scene is registered or a scene is being built (both logged).
     static bool LoadScene(std::string_view name);
     static bool LoadScene(int buildIndex);
     // Starts an additive load; nullptr when no such scene is registered (logged).

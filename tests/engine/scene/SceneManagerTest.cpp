@@ -143,7 +143,13 @@ TEST_F(SceneManagerTest, ActiveSceneTakesNewRootsAndRefusesScenesThatAreNotLoade
     GameObject& child = GameObject::Create("Child", GameObject::Find("A1"));
     child.SetParent(nullptr);
     EXPECT_EQ(child.GetScene().Name(), "A") << "a child moved to the root keeps its scene";
-    EXPECT_EQ(c.RootObjects(), (std::vector<GameObject*>{GameObject::Find("C1"), &made}));
+    GameObject& keeper = GameObject::Create("Keeper");
+    keeper.SetPersistent(true);
+    GameObject& kept = GameObject::Create("Kept", &keeper);
+    EXPECT_EQ(kept.GetScene(), SceneManager::DontDestroyOnLoadScene());
+    kept.SetParent(nullptr);
+    EXPECT_EQ(kept.GetScene(), c) << "out of a persistent tree into the active scene";
+    EXPECT_EQ(c.RootObjects(), (std::vector<GameObject*>{GameObject::Find("C1"), &made, &kept}));
 
     EXPECT_FALSE(SceneManager::SetActiveScene(SceneManager::DontDestroyOnLoadScene()));
     EXPECT_FALSE(SceneManager::SetActiveScene(Scene()));
