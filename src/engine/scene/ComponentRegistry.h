@@ -55,6 +55,7 @@ public:
 
 // Registers Type under the name; Type has `void SetFields(const nlohmann::json&)`, and
 // `nlohmann::json GetFields() const` when live objects carrying it may be cloned.
+// clang-format off
 #define ENGINE_REGISTER_COMPONENT(Type, typeName)                                                        \
     [[maybe_unused]] static const bool ENGINE_CONCAT(engineComponentRegistered_, __LINE__) =              \
         ::engine::ComponentRegistry::Register(                                                           \
@@ -67,3 +68,4 @@ public:
              },                                                                                          \
              .getFields = ::engine::detail::FieldGetter<Type>(),                                         \
              .type = typeid(Type)})
+// clang-format on

@@ -41,8 +41,7 @@ struct State {
     int lastHandle = 0;
     Event<Scene, LoadSceneMode> sceneLoaded{EventGuard::LogAndContinue("[Engine] SceneLoaded handler failed: ")};
     Event<Scene> sceneUnloaded{EventGuard::LogAndContinue("[Engine] SceneUnloaded handler failed: ")};
-    Event<Scene, Scene> activeSceneChanged{
-        EventGuard::LogAndContinue("[Engine] ActiveSceneChanged handler failed: ")};
+    Event<Scene, Scene> activeSceneChanged{EventGuard::LogAndContinue("[Engine] ActiveSceneChanged handler failed: ")};
 };
 
 State& S() {
@@ -62,6 +61,11 @@ bool IsKnownIndex(int buildIndex) {
     if (buildIndex >= 0 && buildIndex < static_cast<int>(S().definitions.size())) return true;
     Log::Error("[Engine] No scene is registered at build index " + std::to_string(buildIndex) + ".");
     return false;
+}
+
+std::shared_ptr<SceneOperation> RefuseUnload(std::string_view name, const char* reason) {
+    Log::Error("[Engine] UnloadSceneAsync: '" + std::string(name) + "' " + reason + ".");
+    return nullptr;
 }
 
 void Forget(const std::shared_ptr<SceneState>& scene) {
@@ -154,14 +158,9 @@ std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view na
 
 std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(const Scene& scene) {
     const auto& loaded = S().loaded;
-    if (!scene.IsLoaded() || std::find(loaded.begin(), loaded.end(), scene.state_) == loaded.end()) {
-        Log::Error("[Engine] UnloadSceneAsync: '" + scene.Name() + "' is not a loaded scene.");
-        return nullptr;
-    }
-    if (loaded.size() == 1) {
-        Log::Error("[Engine] UnloadSceneAsync: '" + scene.Name() + "' is the last loaded scene.");
-        return nullptr;
-    }
+    if (std::find(loaded.begin(), loaded.end(), scene.state_) == loaded.end())
+        return RefuseUnload(scene.Name(), "is not a loaded scene");
+    if (loaded.size() == 1) return RefuseUnload(scene.Name(), "is the last loaded scene");
     for (GameObject* root : scene.RootObjects()) SceneGraph::Destroy(root);
     scene.state_->status = SceneStatus::Unloading;
     Forget(scene.state_);
@@ -174,11 +173,7 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(const Scene& scen
 
 std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
     const Scene scene = GetSceneByName(name);
-    if (!scene.IsValid()) {
-        Log::Error("[Engine] UnloadSceneAsync: '" + std::string(name) + "' is not a loaded scene.");
-        return nullptr;
-    }
-    return UnloadSceneAsync(scene);
+    return scene.IsValid() ? UnloadSceneAsync(scene) : RefuseUnload(name, "is not a loaded scene");
 }
 
 Scene SceneManager::GetActiveScene() { return Scene(S().active); }

@@ -30,8 +30,8 @@ private:
         : kind_(kind), buildIndex_(buildIndex), scene_(std::move(scene)), startFrame_(startFrame) {}
 
     Kind kind_;
-    int buildIndex_;   // what a load builds
-    Scene scene_;      // what an unload takes away
+    int buildIndex_;  // what a load builds
+    Scene scene_;     // what an unload takes away
     std::int64_t startFrame_;
     int loadedFrames_ = 0;
     float progress_ = 0;

@@ -102,10 +102,10 @@ TEST_F(InstantiateTest, NestedTemplateBuildsTheTreeBeforeAnythingWakesAndInactiv
 }
 
 TEST_F(InstantiateTest, InactiveTopNodeWakesNothingUntilActivated) {
-    const engine::Template asleep("", {.name = "Asleep",
-                                       .active = false,
-                                       .components = {{engine::ComponentRegistry::Find("TemplateProbe"),
-                                                       {{"label", "top"}}}}});
+    const engine::Template asleep(
+        "", {.name = "Asleep",
+             .active = false,
+             .components = {{engine::ComponentRegistry::Find("TemplateProbe"), {{"label", "top"}}}}});
     GameObject& root = engine::Instantiate(asleep);
     EXPECT_TRUE(journal.empty());
     root.SetActive(true);

@@ -15,8 +15,8 @@
 namespace {
 
 using engine::GameObject;
-using engine::ObjectHandle;
 using engine::LoadSceneMode;
+using engine::ObjectHandle;
 using engine::Scene;
 using engine::SceneManager;
 using testing_support::Journal;
@@ -37,9 +37,8 @@ protected:
             journal.push_back("loaded " + scene.Name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
         });
         SceneManager::SceneUnloaded().Add([this](Scene scene) { journal.push_back("unloaded " + scene.Name()); });
-        SceneManager::ActiveSceneChanged().Add([this](Scene previous, Scene next) {
-            journal.push_back("active " + previous.Name() + ">" + next.Name());
-        });
+        SceneManager::ActiveSceneChanged().Add(
+            [this](Scene previous, Scene next) { journal.push_back("active " + previous.Name() + ">" + next.Name()); });
     }
 
     // What was recorded since the last call.
@@ -93,10 +92,9 @@ TEST_F(SceneManagerTest, SingleLoadAlsoTakesRootsMadeBeforeAnySceneAndUnloadsAdd
     SceneManager::LoadScene(1);
     Frame();
     EXPECT_FALSE(early);
-    EXPECT_EQ(Take(), (Journal{"unloaded A", "unloaded C", "B1:Awake", "B1:OnEnable", "active A>B",
-                               "loaded B single", "B1:Start", "A1:Update", "C1:Update", "B1:Update",
-                               "A1:LateUpdate", "C1:LateUpdate", "B1:LateUpdate", "A1:OnDisable", "A1:OnDestroy",
-                               "C1:OnDisable", "C1:OnDestroy"}));
+    EXPECT_EQ(Take(), (Journal{"unloaded A", "unloaded C", "B1:Awake", "B1:OnEnable", "active A>B", "loaded B single",
+                               "B1:Start", "A1:Update", "C1:Update", "B1:Update", "A1:LateUpdate", "C1:LateUpdate",
+                               "B1:LateUpdate", "A1:OnDisable", "A1:OnDestroy", "C1:OnDisable", "C1:OnDestroy"}));
 }
 
 TEST_F(SceneManagerTest, AdditiveLoadHoldsAtNineTenthsUntilActivationIsAllowed) {
