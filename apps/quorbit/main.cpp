@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/files/DataPaths.h"
 
 namespace {
@@ -26,12 +27,16 @@ int Play(const PlayOptions& options) {
     engine::Engine::ResetStatics();
     engine::Resources::SetRoot(options.assetsDir);
     platform::DataPaths::SetDataFolder(options.dataDir);
+    // The first scene; the entry view that starts the game joins it.
+    engine::SceneManager::Register("Bootstrap", [] {});
+    engine::SceneManager::LoadScene("Bootstrap");
 
     engine::FrameLoop loop({.realtime = options.realtime});
     loop.RunFor(options.seconds);
 
     std::cout << "frames: " << engine::Time::FrameCount() << '\n'
-              << "simulated seconds: " << engine::Time::RealtimeSinceStartup() << '\n';
+              << "simulated seconds: " << engine::Time::RealtimeSinceStartup() << '\n'
+              << "active scene: " << engine::SceneManager::GetActiveScene().Name() << '\n';
     engine::Log::RemoveSink(&console);
     return 0;
 }

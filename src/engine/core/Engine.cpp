@@ -8,6 +8,7 @@
 #include "engine/routines/RoutineRunner.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ void Engine::Tick(double realSeconds) {
     FramePollers::PollAll();
     // Timers.
     Scheduler::Update();
+    // Scene loads: asynchronous loads and unloads advance, loaded scenes are built.
+    SceneManager::RunOperations();
     // Starts: components before their first update.
     SceneGraph::RunStarts();
     // Routines waiting for a frame, seconds or a condition.

@@ -13,13 +13,26 @@ std::map<std::string, ComponentType, std::less<>>& Types() {
     return types;
 }
 
+std::map<std::type_index, const ComponentType*>& ByType() {
+    static std::map<std::type_index, const ComponentType*> byType;
+    return byType;
+}
+
 }  // namespace
 
 bool ComponentRegistry::Register(ComponentType type) {
     const std::string name = type.name;
-    if (!Types().emplace(name, std::move(type)).second)
+    const auto [it, added] = Types().emplace(name, std::move(type));
+    if (!added)
         Log::Error("[Engine] Component type '" + name + "' is already registered.");
+    else
+        ByType().emplace(it->second.type, &it->second);
     return true;
+}
+
+const ComponentType* ComponentRegistry::FindOf(const Component& component) {
+    const auto it = ByType().find(typeid(component));
+    return it == ByType().end() ? nullptr : it->second;
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) {

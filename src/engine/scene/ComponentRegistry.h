@@ -2,9 +2,11 @@
 // Component types by name, so that templates can create components and set their fields from
 // JSON. A type registers itself from its own .cpp with ENGINE_REGISTER_COMPONENT.
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +21,24 @@ struct ComponentType {
     std::function<Component&(GameObject&)> add;
     // Sets the component's fields from a JSON object; fields it does not name keep their values.
     std::function<void(Component&, const nlohmann::json&)> setFields;
+    // The component's fields as setFields reads them; empty when the type cannot be cloned.
+    std::function<nlohmann::json(const Component&)> getFields;
+    std::type_index type = typeid(void);
 };
+
+namespace detail {
+// Types with `nlohmann::json GetFields() const` can be cloned from a live object.
+template <typename T>
+std::function<nlohmann::json(const Component&)> FieldGetter() {
+    if constexpr (requires(const T& component) {
+                      { component.GetFields() } -> std::convertible_to<nlohmann::json>;
+                  }) {
+        return [](const Component& component) { return static_cast<const T&>(component).GetFields(); };
+    } else {
+        return {};
+    }
+}
+}  // namespace detail
 
 class ComponentRegistry {
 public:
@@ -28,11 +47,15 @@ public:
     static bool Register(ComponentType type);
     // The type registered under the name, or nullptr.
     static const ComponentType* Find(std::string_view name);
+    // The registered type of a live component, or nullptr when its type is not registered.
+    static const ComponentType* FindOf(const Component& component);
 };
 
 }  // namespace engine
 
-// Registers Type under the name; Type has `void SetFields(const nlohmann::json&)`.
+// Registers Type under the name; Type has `void SetFields(const nlohmann::json&)`, and
+// `nlohmann::json GetFields() const` when live objects carrying it may be cloned.
+// clang-format off
 #define ENGINE_REGISTER_COMPONENT(Type, typeName)                                                        \
     [[maybe_unused]] static const bool ENGINE_CONCAT(engineComponentRegistered_, __LINE__) =              \
         ::engine::ComponentRegistry::Register(                                                           \
@@ -42,4 +65,7 @@ public:
              },                                                                                          \
              .setFields = [](::engine::Component& component, const nlohmann::json& fields) {             \
                  static_cast<Type&>(component).SetFields(fields);                                        \
-             }})
+             },                                                                                          \
+             .getFields = ::engine::detail::FieldGetter<Type>(),                                         \
+             .type = typeid(Type)})
+// clang-format on

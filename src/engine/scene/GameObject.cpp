@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ GameObject::~GameObject() = default;
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
     Owned object(new GameObject(std::move(name)));
     GameObject& created = *object;
+    if (!parent) created.scene_ = SceneManager::SceneForNewRoots();
     created.AttachTo(parent, std::move(object));
     return created;
 }
@@ -57,6 +59,12 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     }
     const Transform::WorldPose pose = transform_.CaptureWorld();
     const bool wasActive = ActiveInHierarchy();
+    if (!parent) {
+        // A new root stays in its scene; one taken from a persistent tree is no longer persistent
+        // and joins the scene for new roots.
+        const GameObject& root = Root();
+        scene_ = root.persistent_ ? SceneManager::SceneForNewRoots() : root.scene_;
+    }
     AttachTo(parent, Detach());
     if (keepWorldPosition) transform_.RestoreWorld(pose);
     const bool isActive = ActiveInHierarchy();
@@ -109,6 +117,17 @@ void GameObject::PropagateDeactivation() {
         if (component->gameObject_ == this) component->Deactivate();
     for (GameObject* child : Children())
         if (child->parent_ == this && child->activeSelf_) child->PropagateDeactivation();
+}
+
+const GameObject& GameObject::Root() const {
+    const GameObject* root = this;
+    while (root->parent_) root = root->parent_;
+    return *root;
+}
+
+Scene GameObject::GetScene() const {
+    const GameObject& root = Root();
+    return root.persistent_ ? SceneManager::DontDestroyOnLoadScene() : root.scene_;
 }
 
 bool GameObject::IsPersistent() const {

@@ -14,13 +14,15 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
 class GameObject final : public Object {
 public:
-    // Creates an active object under the parent (at the root when none), as its last child.
+    // Creates an active object under the parent (at the root when none), as its last child. A new
+    // root joins the scene being built, else the active scene.
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
     ~GameObject() override;
 
@@ -55,6 +57,10 @@ public:
     void SetPersistent(bool persistent) { persistent_ = persistent; }
     // True from Destroy until the end of the frame, when it goes away.
     bool IsBeingDestroyed() const { return destroying_; }
+    // The scene of its root: "DontDestroyOnLoad" when the root is persistent; none for roots made
+    // before any scene loaded. A child moved to the root keeps its scene, except that one leaving a
+    // persistent tree joins the scene for new roots.
+    Scene GetScene() const;
 
     // First object active in the hierarchy with the name, depth-first over the roots; nullptr when none.
     static GameObject* Find(std::string_view name);
@@ -119,6 +125,7 @@ private:
     // Calls visit on this object and its descendants depth-first until it returns true.
     bool VisitHierarchy(const std::function<bool(const GameObject&)>& visit) const;
     std::vector<Owned>& Siblings() const;
+    const GameObject& Root() const;
     // Find below this object: itself first, then its children depth-first, active ones only.
     GameObject* FindActive(std::string_view name);
     Owned Detach();
@@ -128,6 +135,7 @@ private:
     void PropagateDeactivation();
 
     std::string name_;
+    Scene scene_;  // meaningful on roots only
     Transform transform_{*this};
     GameObject* parent_ = nullptr;
     std::vector<Owned> children_;

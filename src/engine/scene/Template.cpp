@@ -1,0 +1,74 @@
+#include "engine/scene/Template.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+Vector3 ReadVector(const Json& value, const char* key) {
+    if (!value.is_array() || value.size() != 3) throw std::invalid_argument(std::string(key) + " is not [x, y, z]");
+    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+const Json& ReadArray(const Json& node, const char* key) {
+    static const Json kEmpty = Json::array();
+    if (!node.contains(key)) return kEmpty;
+    const Json& value = node[key];
+    if (!value.is_array()) throw std::invalid_argument(std::string(key) + " is not an array");
+    return value;
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view path) : path_(path) {}
+
+    TemplateNode Node(const Json& json, std::string defaultName) {
+        if (!json.is_object()) throw std::invalid_argument("a node is not an object");
+        TemplateNode node;
+        node.name = json.contains("name") ? json["name"].get<std::string>() : std::move(defaultName);
+        node.active = json.value("active", true);
+        if (json.contains("position")) node.position = ReadVector(json["position"], "position");
+        if (json.contains("rotation")) node.rotation = Quaternion::Euler(ReadVector(json["rotation"], "rotation"));
+        if (json.contains("scale")) node.scale = ReadVector(json["scale"], "scale");
+        for (const Json& component : ReadArray(json, "components")) Component(node, component);
+        for (const Json& child : ReadArray(json, "children")) node.children.push_back(Node(child, "GameObject"));
+        return node;
+    }
+
+private:
+    void Component(TemplateNode& node, const Json& json) {
+        if (!json.is_object()) throw std::invalid_argument("a component is not an object");
+        const std::string typeName = json.at("type").get<std::string>();
+        const ComponentType* type = ComponentRegistry::Find(typeName);
+        if (!type) {
+            Log::Error("[Engine] Template '" + path_ + "' names unknown component type '" + typeName +
+                       "'; it is left out.");
+            return;
+        }
+        const Json fields = json.value("fields", Json::object());
+        if (!fields.is_object()) throw std::invalid_argument("the fields of '" + typeName + "' are not an object");
+        node.components.push_back({type, fields});
+    }
+
+    std::string path_;
+};
+
+}  // namespace
+
+std::optional<Template> Template::Parse(std::string_view path, std::string_view fileName, std::string_view text) {
+    const Json json = Json::parse(text, nullptr, false);
+    try {
+        if (json.is_discarded()) throw std::invalid_argument("not valid JSON");
+        return Template(std::string(path), Reader(path).Node(json, std::string(fileName)));
+    } catch (const std::exception& e) {
+        Log::Error("[Engine] Template '" + std::string(path) + "' is malformed: " + e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine
