@@ -27,8 +27,8 @@ int Play(const PlayOptions& options) {
     engine::Engine::ResetStatics();
     engine::Resources::SetRoot(options.assetsDir);
     platform::DataPaths::SetDataFolder(options.dataDir);
-    // The first scene; the entry view that starts the game joins it.
-    engine::SceneManager::Register("Bootstrap", [] {});
+    // The first scene holds the entry view that starts the boot.
+    engine::SceneManager::RegisterTemplate("Bootstrap", "Scenes/Bootstrap");
     engine::SceneManager::LoadScene("Bootstrap");
 
     engine::FrameLoop loop({.realtime = options.realtime});
