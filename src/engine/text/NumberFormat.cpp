@@ -14,7 +14,7 @@ using detail::DecimalDigits;
 constexpr int kDoubleCustomDigits = 15;
 constexpr int kFloatCustomDigits = 7;
 
-enum class Kind { Integer, Double, Float };
+enum class Kind { Integer, Double, Float, Decimal };
 
 struct StandardFormat {
     char letter = 'G';
@@ -244,7 +244,7 @@ std::optional<std::string> FormatDigits(Kind kind, const DecimalDigits& exact, c
     const int customDigits = kind == Kind::Float ? kFloatCustomDigits : kDoubleCustomDigits;
     if (!standard) {
         DecimalDigits number = exact;
-        if (kind != Kind::Integer) detail::RoundDigits(number, customDigits);
+        if (kind == Kind::Double || kind == Kind::Float) detail::RoundDigits(number, customDigits);
         return FormatCustom(std::move(number), format);
     }
     const int precision = standard->precision;
@@ -262,6 +262,7 @@ std::optional<std::string> FormatDigits(Kind kind, const DecimalDigits& exact, c
         case 'G':
         case 'R':
             if (precision > 0 && standard->letter == 'G') return FormatGeneral(exact, precision);
+            if (kind == Kind::Decimal) return std::nullopt;
             if (kind == Kind::Integer) return FormatGeneral(exact, std::max(exact.scale, 1));
             return FormatGeneral(shortest, std::max(static_cast<int>(shortest.digits.size()), customDigits));
         default: return std::nullopt;
@@ -294,6 +295,13 @@ std::optional<std::string> TryFormatNumber(double value, std::string_view format
 std::optional<std::string> TryFormatNumber(float value, std::string_view format) {
     if (auto special = SpecialText(value)) return special;
     return FormatDigits(Kind::Float, detail::ExactDigitsOf(value), detail::ShortestDigitsOf(value), format);
+}
+
+std::optional<std::string> TryFormatNumber(const Decimal& value, std::string_view format) {
+    // The general format keeps the decimal's own scale, which the digits alone do not carry.
+    if (format.empty() || format == "G" || format == "g") return value.ToString();
+    const DecimalDigits digits = detail::DigitsOf(value);
+    return FormatDigits(Kind::Decimal, digits, digits, format);
 }
 
 std::string ToInvariantString(double value) { return *TryFormatNumber(value, "R"); }
