@@ -17,7 +17,7 @@ constexpr int kFloatCustomDigits = 7;
 constexpr int kDoubleRoundTripDigits = 17;
 constexpr int kFloatRoundTripDigits = 9;
 
-enum class Kind { Integer, Double, Float };
+enum class Kind { Integer, Double, Float, Decimal };
 
 struct StandardFormat {
     char letter = 'G';
@@ -253,7 +253,7 @@ std::optional<std::string> FormatDigits(Kind kind, const DecimalDigits& exact, c
     const int customDigits = kind == Kind::Float ? kFloatCustomDigits : kDoubleCustomDigits;
     if (!standard) {
         DecimalDigits number = exact;
-        if (kind != Kind::Integer) detail::RoundDigits(number, customDigits, detail::Tie::ToEven);
+        if (kind == Kind::Double || kind == Kind::Float) detail::RoundDigits(number, customDigits, detail::Tie::ToEven);
         return FormatCustom(std::move(number), format);
     }
     const int precision = standard->precision;
@@ -273,6 +273,7 @@ std::optional<std::string> FormatDigits(Kind kind, const DecimalDigits& exact, c
             [[fallthrough]];
         case 'G':
             if (precision > 0 && standard->letter == 'G') return FormatGeneral(exact, precision);
+            if (kind == Kind::Decimal) return std::nullopt;
             if (kind == Kind::Integer) return FormatGeneral(exact, std::max(exact.scale, 1));
             return FormatGeneral(shortest, std::max(static_cast<int>(shortest.digits.size()),
                                                     kind == Kind::Float ? kFloatRoundTripDigits : kDoubleRoundTripDigits));
@@ -306,6 +307,13 @@ std::optional<std::string> TryFormatNumber(double value, std::string_view format
 std::optional<std::string> TryFormatNumber(float value, std::string_view format) {
     if (auto special = SpecialText(value)) return special;
     return FormatDigits(Kind::Float, detail::ExactDigitsOf(value), detail::ShortestDigitsOf(value), format);
+}
+
+std::optional<std::string> TryFormatNumber(const Decimal& value, std::string_view format) {
+    // The general format keeps the decimal's own scale, which the digits alone do not carry.
+    if (format.empty() || format == "G" || format == "g") return value.ToString();
+    const DecimalDigits digits = detail::DigitsOf(value);
+    return FormatDigits(Kind::Decimal, digits, digits, format);
 }
 
 std::string ToInvariantString(double value) { return *TryFormatNumber(value, "R"); }

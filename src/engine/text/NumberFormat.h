@@ -15,11 +15,16 @@
 // float) and round those half away from zero (2.5 "0" gives "3", 1.005 "0.00" gives "1.01").
 // Integers round half away from zero. A negative double that rounds to zero keeps its sign
 // ("-0.00"); integers never do.
+//
+// Decimals are exact: custom patterns use every digit, "G" without a precision writes ToString (with
+// the decimal's scale), and "D" and "R" are unsupported.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/math/Decimal.h"
 
 namespace engine {
 
@@ -28,6 +33,7 @@ std::optional<std::string> TryFormatNumber(std::int64_t value, std::string_view 
 std::optional<std::string> TryFormatNumber(std::uint64_t value, std::string_view format);
 std::optional<std::string> TryFormatNumber(double value, std::string_view format);
 std::optional<std::string> TryFormatNumber(float value, std::string_view format);
+std::optional<std::string> TryFormatNumber(const Decimal& value, std::string_view format);
 
 // Shortest text that parses back to the same value; E notation ("1E+17", "1E-05") beyond 17 integer
 // digits (9 for float) or below 0.0001.

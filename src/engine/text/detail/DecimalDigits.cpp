@@ -46,6 +46,16 @@ DecimalDigits DigitsOf(std::int64_t value) {
     return number;
 }
 
+DecimalDigits DigitsOf(const Decimal& value) {
+    DecimalDigits number;
+    number.negative = value.IsNegative();
+    number.digits = value.CoefficientDigits();
+    number.scale = static_cast<int>(number.digits.size()) - value.Scale();
+    while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();
+    if (number.digits.empty()) number.scale = 0;
+    return number;
+}
+
 DecimalDigits ExactDigitsOf(double value) {
     // 767 significant digits hold the longest exact expansion of a double.
     std::array<char, 800> buffer{};

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/math/Decimal.h"
+
 namespace engine::detail {
 
 struct DecimalDigits {
@@ -19,6 +21,7 @@ struct DecimalDigits {
 
 DecimalDigits DigitsOf(std::int64_t value);
 DecimalDigits DigitsOf(std::uint64_t value);
+DecimalDigits DigitsOf(const Decimal& value);
 // The exact decimal expansion of a finite double (every double has a finite one).
 DecimalDigits ExactDigitsOf(double value);
 // The shortest digits that read back as the same double, or float.

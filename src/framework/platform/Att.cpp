@@ -1,0 +1,7 @@
+#include "framework/platform/Att.h"
+
+namespace halvicorn {
+
+engine::Task<AttStatus> Att::RequestAsync() { co_return AttStatus::NotApplicable; }
+
+}  // namespace halvicorn
