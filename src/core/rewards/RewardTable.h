@@ -2,6 +2,7 @@
 // A weighted table of reward records (a configuration asset).
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,8 +22,6 @@ public:
     // {"_entries": [{"reward": record or null, "weight": number}, …]}; anything else reads as no record
     // or weight 0.
     static RewardTable FromJson(const nlohmann::ordered_json& json);
-
-    const std::vector<Entry>& Entries() const { return entries_; }
 
     // A record drawn by weight with the engine's shared random source; null when no entry with a
     // record has a positive weight.

@@ -145,8 +145,8 @@ TEST_F(RewardsTest, TablesRollByWeight) {
     EXPECT_EQ(nothing.Roll(), nullptr);
     EXPECT_EQ(nothing.Roll(0.0f), nullptr);
 
-    const RewardTable single = RewardTable::FromJson(
-        halvicorn::SaveJson::parse(R"({"_entries":[{"reward":{"_id":"gem","_kind":"Gem","_amount":2},"weight":0.5}]})"));
+    const RewardTable single = RewardTable::FromJson(halvicorn::SaveJson::parse(
+        R"({"_entries":[{"reward":{"_id":"gem","_kind":"Gem","_amount":2},"weight":0.5}]})"));
     for (int i = 0; i < 20; ++i) single.GrantRoll();
     EXPECT_EQ(Stars::Amount(), 40);
 }
