@@ -35,6 +35,9 @@ TEST_F(GoldWalletTest, UnreadableGoldIsRepairedFromTheOlderWalletBalanceOnFirstR
         {"unreadable, no older balance", "lots", 0, 0, "0", 0, {}},
         {"none, largest balance means none", std::nullopt, none, 0, "0", 0, {"gold_init"}},
         {"readable text wins", "1.5e3", 99, 1500, "1.5e3", 99, {}},
+        // Past 15 digits the gold is no longer the exact older balance, and the mirror follows the gold.
+        {"older balance of 19 digits", std::nullopt, 1234567890123456789, 1.23456789012346e18, "1.23456789012346e18",
+         BigNumber::FromLong(1234567890123456789).ToLongClamped(), {"gold_migration"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
