@@ -1,0 +1,79 @@
+#include "core/rewards/Rewards.h"
+
+#include <utility>
+
+#include "core/currency/GoldWallet.h"
+#include "core/rewards/RewardDatabase.h"
+#include "engine/core/Statics.h"
+
+namespace quorbit {
+
+namespace {
+
+std::shared_ptr<IRewardProgression>& Installed() {
+    static std::shared_ptr<IRewardProgression> progression;
+    return progression;
+}
+
+ENGINE_REGISTER_STATICS(&Rewards::ResetStatics);
+
+// base × gain × skin × engine × laboratory gold × last; the factors after the gain are plain
+// multipliers, so one at or below 0 gives zero.
+BigNumber Formula(const BigNumber& base, IRewardProgression& progression, const BigNumber& gain, double last) {
+    BigNumber amount = base * gain;
+    amount = amount * static_cast<double>(progression.SkinGoldMultiplier());
+    amount = amount * static_cast<double>(progression.EngineGoldMultiplier());
+    amount = amount * progression.LaboratoryGoldMultiplier();
+    return amount * last;
+}
+
+}  // namespace
+
+void Rewards::Grant(std::string_view id, const BigNumber& fallbackGold) {
+    const RewardDatabase* database = RewardDatabase::Load();
+    if (const RewardData* record = database ? database->Get(id) : nullptr) {
+        record->Grant();
+        return;
+    }
+    GrantGold(fallbackGold);
+}
+
+void Rewards::Grant(std::string_view id, std::int64_t fallbackGold) { Grant(id, BigNumber::FromLong(fallbackGold)); }
+
+void Rewards::GrantGold(const BigNumber& baseAmount) {
+    if (baseAmount.IsZero()) return;
+    GoldWallet::Add(GoldAmount(baseAmount), "reward");
+}
+
+void Rewards::GrantGold(std::int64_t baseAmount) { GrantGold(BigNumber::FromLong(baseAmount)); }
+
+BigNumber Rewards::GoldAmount(const BigNumber& baseAmount) {
+    IRewardProgression* progression = Progression();
+    if (!progression) return baseAmount;
+    return Formula(baseAmount, *progression, progression->GoldGainValue(),
+                   static_cast<double>(progression->AdGoldMultiplier()));
+}
+
+BigNumber Rewards::OfflineGoldAmount(const BigNumber& baseAmount) {
+    IRewardProgression* progression = Progression();
+    if (!progression) return baseAmount;
+    return Formula(baseAmount, *progression, progression->GoldGainValue(),
+                   progression->LaboratoryOfflineRewardMultiplier());
+}
+
+BigNumber Rewards::OfflineGoldAmount(const BigNumber& baseAmount, std::int32_t goldLevel) {
+    IRewardProgression* progression = Progression();
+    if (!progression) return baseAmount;
+    return Formula(baseAmount, *progression, progression->GoldGainValueAtGoldLevel(goldLevel),
+                   progression->LaboratoryOfflineRewardMultiplier());
+}
+
+IRewardProgression* Rewards::Progression() { return Installed().get(); }
+
+void Rewards::SetProgression(std::shared_ptr<IRewardProgression> progression) {
+    Installed() = std::move(progression);
+}
+
+void Rewards::ResetStatics() { Installed().reset(); }
+
+}  // namespace quorbit
