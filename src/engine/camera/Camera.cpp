@@ -41,8 +41,7 @@ float Camera::Aspect() const {
 }
 
 Vector2 Camera::HalfExtentsAt(float depth) const {
-    const float halfHeight =
-        orthographic ? orthographicSize : depth * std::tan(fieldOfView * 0.5f * Mathf::kDeg2Rad);
+    const float halfHeight = orthographic ? orthographicSize : depth * std::tan(fieldOfView * 0.5f * Mathf::kDeg2Rad);
     return {halfHeight * Aspect(), halfHeight};
 }
 

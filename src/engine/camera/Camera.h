@@ -42,7 +42,7 @@ public:
     void ResetAspect() { aspect_.reset(); }
 
     // World point to viewport; z is its depth along the forward (negative behind the camera, where
-    // a perspective camera mirrors x and y as a projection does).
+    // a perspective camera mirrors x and y as a projection does, and they are not finite at depth 0).
     Vector3 WorldToViewportPoint(Vector3 world) const;
     // Viewport point at depth z to world; the inverse of WorldToViewportPoint.
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

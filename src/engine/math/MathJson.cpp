@@ -25,15 +25,14 @@ Vector2 ReadVector2(const nlohmann::json& fields, std::string_view key, Vector2 
 Vector3 ReadVector3(const nlohmann::json& fields, std::string_view key, Vector3 fallback) {
     const nlohmann::json* value = Member(fields, key);
     if (!value) return fallback;
-    return {Component(*value, "x", fallback.x), Component(*value, "y", fallback.y),
-            Component(*value, "z", fallback.z)};
+    return {Component(*value, "x", fallback.x), Component(*value, "y", fallback.y), Component(*value, "z", fallback.z)};
 }
 
 Color ReadColor(const nlohmann::json& fields, std::string_view key, Color fallback) {
     const nlohmann::json* value = Member(fields, key);
     if (!value) return fallback;
-    return {Component(*value, "r", fallback.r), Component(*value, "g", fallback.g),
-            Component(*value, "b", fallback.b), Component(*value, "a", fallback.a)};
+    return {Component(*value, "r", fallback.r), Component(*value, "g", fallback.g), Component(*value, "b", fallback.b),
+            Component(*value, "a", fallback.a)};
 }
 
 }  // namespace engine::MathJson

@@ -37,8 +37,7 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, float radius, Vector2 direction, 
         if (!InMask(*collider, layerMask)) continue;
         const auto sweep = detail::Sweep(collider->WorldShape(), origin, unit, radius, distance);
         if (!sweep) continue;
-        const Vector2 point =
-            sweep->distance == 0 ? origin : origin + unit * sweep->distance - sweep->normal * radius;
+        const Vector2 point = sweep->distance == 0 ? origin : origin + unit * sweep->distance - sweep->normal * radius;
         hits.push_back({collider, point, sweep->normal, sweep->distance});
     }
     std::stable_sort(hits.begin(), hits.end(),

@@ -40,8 +40,7 @@ public:
                                                 std::uint32_t layerMask = kAllLayers);
     // The nearest collider that a circle of the radius touches when moved along the direction.
     static std::optional<RaycastHit2D> CircleCast(Vector2 origin, float radius, Vector2 direction,
-                                                  float distance = kInfinity,
-                                                  std::uint32_t layerMask = kAllLayers);
+                                                  float distance = kInfinity, std::uint32_t layerMask = kAllLayers);
 };
 
 }  // namespace engine

@@ -23,7 +23,8 @@ void Rigidbody2D::SetFields(const nlohmann::json& fields) {
     simulated = fields.value("simulated", simulated);
     gravityScale = fields.value("gravityScale", gravityScale);
     const int allBits = static_cast<int>(RigidbodyConstraints2D::FreezeAll);
-    constraints = static_cast<RigidbodyConstraints2D>(fields.value("constraints", static_cast<int>(constraints)) & allBits);
+    constraints =
+        static_cast<RigidbodyConstraints2D>(fields.value("constraints", static_cast<int>(constraints)) & allBits);
 }
 
 ENGINE_REGISTER_COMPONENT(Rigidbody2D, "Rigidbody2D");

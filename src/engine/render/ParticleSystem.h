@@ -16,8 +16,7 @@ public:
     bool emissionEnabled = true;
 
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     // Removes the live particles; playing goes on.
     void Clear(bool withChildren = true);
 

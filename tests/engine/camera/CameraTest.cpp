@@ -20,8 +20,8 @@ using engine::Vector3;
 
 class CameraTest : public testing_support::EngineTest {
 protected:
-    static Camera& MakeCamera(bool orthographic, Vector3 position = {},
-                              Quaternion rotation = Quaternion::Identity(), const char* name = "Camera") {
+    static Camera& MakeCamera(bool orthographic, Vector3 position = {}, Quaternion rotation = Quaternion::Identity(),
+                              const char* name = "Camera") {
         GameObject& object = GameObject::Create(name);
         object.GetTransform().SetPosition(position);
         object.GetTransform().SetRotation(rotation);

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
@@ -54,8 +54,8 @@ TEST_F(Physics2DTest, PointsInsideCirclesAndTurnedBoxesAreFoundEdgesIncluded) {
         const Collider2D* expected;
     };
     const Case cases[] = {
-        {{0.6f, 0.6f}, &circle},  {{1, 0}, &circle},       {{0.75f, 0.75f}, nullptr},
-        {{6.4f, 0}, &diamond},    {{5.9f, 0.9f}, nullptr}, {{5, 1.41f}, &diamond},
+        {{0.6f, 0.6f}, &circle}, {{1, 0}, &circle},       {{0.75f, 0.75f}, nullptr},
+        {{6.4f, 0}, &diamond},   {{5.9f, 0.9f}, nullptr}, {{5, 1.41f}, &diamond},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Physics2D::OverlapPoint(c.point), c.expected) << c.point.x << ", " << c.point.y;

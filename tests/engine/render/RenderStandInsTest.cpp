@@ -92,8 +92,8 @@ TEST_F(RenderStandInsTest, TemplatesBuildRenderersAndEffectsByName) {
         type->setFields(added, nlohmann::json::parse(json));
         return added;
     };
-    auto& sprite = static_cast<SpriteRenderer&>(build(
-        "SpriteRenderer", R"({"color": {"r": 1, "g": 0.5, "b": 0}, "flipX": true, "sortingLayerName": "VFX",
+    auto& sprite = static_cast<SpriteRenderer&>(
+        build("SpriteRenderer", R"({"color": {"r": 1, "g": 0.5, "b": 0}, "flipX": true, "sortingLayerName": "VFX",
         "sortingOrder": 19})"));
     EXPECT_EQ(sprite.color, (engine::Color{1, 0.5f, 0, 1}));
     EXPECT_TRUE(sprite.flipX);

@@ -6,16 +6,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "engine/math/Mathf.h"
-
-namespace engine {
-
-Box2D Box2D::FromAngle(Vector2 center, Vector2 size, float angleDegrees) {
-    const float radians = angleDegrees * Mathf::kDeg2Rad;
-    return {center, {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f}, {std::cos(radians), std::sin(radians)}};
-}
-
-namespace detail {
+namespace engine::detail {
 namespace {
 
 // A world point in the box's own frame.
@@ -126,8 +117,6 @@ std::optional<SweepHit> SweepBox(const Box2D& box, Vector2 origin, Vector2 direc
 
 }  // namespace
 
-bool Contains(const Shape2D& shape, Vector2 point) { return Overlaps(shape, Circle2D{point, 0}); }
-
 bool Overlaps(const Shape2D& a, const Shape2D& b) { return std::visit(Overlap{}, a, b); }
 
 std::optional<SweepHit> Sweep(const Shape2D& shape, Vector2 origin, Vector2 direction, float radius,
@@ -145,5 +134,4 @@ std::optional<SweepHit> Sweep(const Shape2D& shape, Vector2 origin, Vector2 dire
     return hit;
 }
 
-}  // namespace detail
-}  // namespace engine
+}  // namespace engine::detail

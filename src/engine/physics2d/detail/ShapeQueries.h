@@ -7,7 +7,6 @@
 
 namespace engine::detail {
 
-bool Contains(const Shape2D& shape, Vector2 point);
 bool Overlaps(const Shape2D& a, const Shape2D& b);
 
 struct SweepHit {
@@ -18,7 +17,6 @@ struct SweepHit {
 // A circle of the radius (0 for a ray) moved from the origin along the unit direction for up to
 // maxDistance: where it first touches the shape. A start that already overlaps hits at distance 0
 // with the normal against the direction.
-std::optional<SweepHit> Sweep(const Shape2D& shape, Vector2 origin, Vector2 direction, float radius,
-                              float maxDistance);
+std::optional<SweepHit> Sweep(const Shape2D& shape, Vector2 origin, Vector2 direction, float radius, float maxDistance);
 
 }  // namespace engine::detail
