@@ -93,8 +93,7 @@ TEST_F(Physics2DTest, OverlapsHonourTheLayerMaskAndSkipDisabledOrInactiveCollide
     hidden.SetActive(false);
     auto& inactive = GameObject::Create("Inside", &hidden).AddComponent<CircleCollider2D>();
     inactive.layer = 3;
-    CircleCollider2D& outOfRange = Circle({0, 0}, 1, 40, "BadLayer");
-    (void)outOfRange;
+    Circle({0, 0}, 1, 40, "BadLayer");  // no such layer: never seen
 
     using List = std::vector<Collider2D*>;
     EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 1), (List{&enemy, &wall, &crate}));
