@@ -10,6 +10,7 @@ struct State {
     int height = 1920;
     Rect safeArea{0, 0, 1080, 1920};
     float dpi = 440;
+    int sleepTimeout = Screen::kSystemSetting;
 };
 
 State& S() {
@@ -23,6 +24,7 @@ int Screen::Width() { return S().width; }
 int Screen::Height() { return S().height; }
 Rect Screen::SafeArea() { return S().safeArea; }
 float Screen::Dpi() { return S().dpi; }
+int Screen::SleepTimeout() { return S().sleepTimeout; }
 
 void Screen::SetSize(int width, int height) {
     S().width = width;
@@ -32,6 +34,7 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::SetSafeArea(Rect safeArea) { S().safeArea = safeArea; }
 void Screen::SetDpi(float dpi) { S().dpi = dpi; }
+void Screen::SetSleepTimeout(int seconds) { S().sleepTimeout = seconds; }
 void Screen::ResetStatics() { S() = State{}; }
 
 ENGINE_REGISTER_STATICS(&Screen::ResetStatics);

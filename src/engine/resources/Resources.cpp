@@ -33,15 +33,7 @@ bool IsSafePath(std::string_view path) {
     return std::none_of(p.begin(), p.end(), [](const fs::path& part) { return part == ".."; });
 }
 
-std::optional<fs::path> Resolve(std::string_view path) {
-    if (path.empty() || !IsSafePath(path)) return std::nullopt;
-    for (const std::string_view extension : kTextExtensions) {
-        fs::path file = RootPath() / fs::path(std::string(path) + std::string(extension));
-        std::error_code error;
-        if (fs::is_regular_file(file, error)) return file;
-    }
-    return std::nullopt;
-}
+std::optional<fs::path> Resolve(std::string_view path) { return Resources::FindFile(path, kTextExtensions); }
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -96,6 +88,16 @@ std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
 }
 
 bool Resources::Exists(std::string_view path) { return Resolve(path).has_value(); }
+
+std::optional<fs::path> Resources::FindFile(std::string_view path, std::span<const std::string_view> extensions) {
+    if (path.empty() || !IsSafePath(path)) return std::nullopt;
+    for (const std::string_view extension : extensions) {
+        fs::path file = RootPath() / fs::path(std::string(path) + std::string(extension));
+        std::error_code error;
+        if (fs::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
 
 void Resources::ResetStatics() { RootPath().clear(); }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     static std::vector<TextAsset> LoadAllText(std::string_view folder);
     // True when a text asset exists at the path.
     static bool Exists(std::string_view path);
+    // The file of the asset at the path with the first of the extensions (".wav") that exists; none
+    // for a miss or a path that would leave the folder.
+    static std::optional<std::filesystem::path> FindFile(std::string_view path,
+                                                         std::span<const std::string_view> extensions);
 
     static void ResetStatics();
 };

@@ -22,6 +22,7 @@ struct State {
     bool paused = false;
     bool focused = true;
     bool quitting = false;
+    int targetFrameRate = -1;
     Event<bool> pauseChanged;
     Event<bool> focusChanged;
     Event<> quit;
@@ -41,6 +42,9 @@ void Application::Quit() { S().reported.push_back({SignalKind::Quit}); }
 bool Application::IsPaused() { return S().paused; }
 bool Application::IsFocused() { return S().focused; }
 bool Application::IsQuitting() { return S().quitting; }
+
+int Application::TargetFrameRate() { return S().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
 
 Event<bool>& Application::PauseChanged() { return S().pauseChanged; }
 Event<bool>& Application::FocusChanged() { return S().focusChanged; }
@@ -80,6 +84,7 @@ void Application::ResetStatics() {
     s.paused = false;
     s.focused = true;
     s.quitting = false;
+    s.targetFrameRate = -1;
     s.pauseChanged.Clear();
     s.focusChanged.Clear();
     s.quit.Clear();

@@ -21,6 +21,10 @@ public:
     static bool IsFocused();
     static bool IsQuitting();
 
+    // Frames per second the app asks the device for; -1 (the default) leaves it to the platform.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     static Event<bool>& PauseChanged();
     static Event<bool>& FocusChanged();
     static Event<>& Quitting();

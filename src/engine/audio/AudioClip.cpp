@@ -1,0 +1,24 @@
+#include "engine/audio/AudioClip.h"
+
+#include <array>
+
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::string_view, 3> kAudioExtensions{".wav", ".ogg", ".mp3"};
+
+}  // namespace
+
+std::optional<AudioClip> AudioClip::Load(std::string_view path) {
+    if (!Resources::FindFile(path, kAudioExtensions)) return std::nullopt;
+    return AudioClip(std::string(path));
+}
+
+std::string AudioClip::Name() const {
+    const auto slash = path_.find_last_of('/');
+    return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
+
+}  // namespace engine

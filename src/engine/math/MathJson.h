@@ -1,0 +1,18 @@
+#pragma once
+// Reads maths values from the JSON fields of templates: vectors as {"x", "y", "z"} and colours
+// as {"r", "g", "b", "a"}. A missing key or component keeps the fallback's value.
+
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine::MathJson {
+
+Vector2 ReadVector2(const nlohmann::json& fields, std::string_view key, Vector2 fallback);
+Vector3 ReadVector3(const nlohmann::json& fields, std::string_view key, Vector3 fallback);
+Color ReadColor(const nlohmann::json& fields, std::string_view key, Color fallback);
+
+}  // namespace engine::MathJson

@@ -1,0 +1,41 @@
+#pragma once
+// A particle effect that records how it was driven instead of simulating particles. The calls
+// with `withChildren` also drive every particle system below its object, inactive ones included.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
+
+class ParticleSystem final : public Component {
+public:
+    // Whether a playing system would emit new particles.
+    bool emissionEnabled = true;
+
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    // Removes the live particles; playing goes on.
+    void Clear(bool withChildren = true);
+
+    bool IsPlaying() const { return isPlaying_; }
+    int PlayCount() const { return playCount_; }
+    int StopCount() const { return stopCount_; }
+    int ClearCount() const { return clearCount_; }
+
+    void SetFields(const nlohmann::json& fields);
+
+private:
+    // This system, then with children every system below it.
+    template <typename Action>
+    void ForEach(bool withChildren, Action action);
+
+    bool isPlaying_ = false;
+    int playCount_ = 0;
+    int stopCount_ = 0;
+    int clearCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Draws a sprite; headless, it keeps what it would draw and where.
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class SpriteRenderer final : public Component {
+public:
+    // None draws nothing.
+    std::shared_ptr<const Sprite> sprite;
+    Color color = Color::White();
+    // Mirror the sprite about the object's origin.
+    bool flipX = false;
+    bool flipY = false;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    // The world-space box around the sprite as placed by the object's transform; zero size at the
+    // object's position without a sprite.
+    Bounds WorldBounds() const;
+
+    // The sprite is not a template field; the code that loads one sets `sprite`.
+    void SetFields(const nlohmann::json& fields);
+};
+
+}  // namespace engine
