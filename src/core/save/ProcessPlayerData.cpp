@@ -1,28 +1,15 @@
 #include "core/save/ProcessPlayerData.h"
 
-#include <memory>
+#include <stdexcept>
 
-#include "engine/core/Statics.h"
+#include "framework/save/Save.h"
 
 namespace quorbit {
 
-namespace {
-
-std::unique_ptr<PlayerData>& Instance() {
-    static std::unique_ptr<PlayerData> instance;
-    return instance;
-}
-
-void ResetStatics() { Instance().reset(); }
-
-ENGINE_REGISTER_STATICS(&ResetStatics);
-
-}  // namespace
-
 PlayerData& ProcessPlayerData() {
-    std::unique_ptr<PlayerData>& instance = Instance();
-    if (!instance) instance = std::make_unique<PlayerData>();
-    return *instance;
+    PlayerData* data = halvicorn::Save::Get<PlayerData>();
+    if (!data) throw std::logic_error("Another save document holds the PlayerData key.");
+    return *data;
 }
 
 }  // namespace quorbit

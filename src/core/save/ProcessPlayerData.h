@@ -5,8 +5,8 @@
 
 namespace quorbit {
 
-// The process's player document. Until the save system's document store is connected here, this is
-// a document held in memory for the run, created at first use and dropped by ResetStatics.
+// The process's player document: the save system's one PlayerData, loaded from
+// "Save/PlayerData.save" at first use. Throws std::logic_error when another document type holds its key.
 PlayerData& ProcessPlayerData();
 
 }  // namespace quorbit

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "core/save/PlayerData.h"
+#include "core/save/ProcessPlayerData.h"
 #include "engine/core/Log.h"
+#include "framework/save/Save.h"
+#include "platform/files/DataPaths.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -47,6 +50,35 @@ TEST_F(PlayerDataTest, MissingKeysKeepTheirDefaults) {
     EXPECT_EQ(data.Stage.Value(), 7);
     EXPECT_EQ(data.ToJson().size(), 106u);
     EXPECT_FALSE(data.GoldBig.Value().has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerDataTest, TheProcessDocumentSavesToItsFileAndLoadsBackInANewRun) {
+    PlayerData& data = ProcessPlayerData();
+    data.Stage.SetValue(12);
+    halvicorn::Save::SaveAll();
+
+    std::ifstream file(platform::DataPaths::DataFolder() / "Save" / "PlayerData.save");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto json = halvicorn::SaveJson::parse(text.str());
+    // Every key, in the document's order.
+    std::vector<std::string> keys, expected;
+    for (const auto& [key, value] : json.items()) keys.push_back(key);
+    const auto fresh = halvicorn::SaveJson::parse(CompactFixture("PlayerData.fresh.json"));
+    for (const auto& [key, value] : fresh.items()) expected.push_back(key);
+    EXPECT_EQ(keys.size(), 106u);
+    EXPECT_EQ(keys, expected);
+
+    // A new run in the same data folder.
+    const auto folder = platform::DataPaths::DataFolder();
+    engine::Engine::ResetStatics();
+    platform::DataPaths::SetDataFolder(folder);
+    EXPECT_EQ(ProcessPlayerData().Stage.Value(), 12);
+    EXPECT_EQ(ProcessPlayerData().SerializeDocument(false), json.dump());
 }
 
 }  // namespace
