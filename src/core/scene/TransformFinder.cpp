@@ -49,6 +49,9 @@ GameObject* TransformFinder::Child(const GameObject* parent, std::string_view na
 GameObject* TransformFinder::TryChildOutside(const GameObject* parent, std::string_view name,
                                              const GameObject* excludedRoot) {
     if (!parent || IsBlank(name)) return nullptr;
+    // Everything under a parent that lies in the excluded subtree is excluded too.
+    for (const GameObject* node = parent; node; node = node->Parent())
+        if (node == excludedRoot) return nullptr;
     for (int i = 0; i < parent->ChildCount(); ++i)
         if (GameObject* found = SearchSubtree(parent->Child(i), name, excludedRoot)) return found;
     return nullptr;

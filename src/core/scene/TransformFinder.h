@@ -21,7 +21,8 @@ public:
     static engine::GameObject* Child(const engine::GameObject* parent, std::string_view name,
                                      std::string_view owner);
     // The first descendant with the name outside excludedRoot's subtree, depth-first with no priority for
-    // direct children; nullptr without a parent, for a blank name or when none.
+    // direct children; nullptr without a parent, for a blank name, when none, or when the parent itself
+    // lies in the excluded subtree.
     static engine::GameObject* TryChildOutside(const engine::GameObject* parent, std::string_view name,
                                                const engine::GameObject* excludedRoot);
 
