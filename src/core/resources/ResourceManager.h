@@ -20,8 +20,8 @@ namespace quorbit {
 class ResourceManager final : public CoreManager {
 public:
     // Tried in this order, as folder + "/" + name, after the bare name.
-    static constexpr std::array<std::string_view, 6> Folders{"Prefabs", "Prefabs/InGame", "Prefabs/UI",
-                                                             "Sprites",  "SO",             "Data"};
+    static constexpr std::array<std::string_view, 6> Folders{"Prefabs", "Prefabs/InGame", "Prefabs/UI", "Sprites", "SO",
+                                                             "Data"};
 
     // The asset of type T at the name, else in the first of Folders that has it; none for an empty name
     // or a name that was missed before (until Clear). Cached under the name as asked.

@@ -13,7 +13,7 @@ public:
     bool Ready(float dt);
 
 private:
-    float interval_;        // seconds; 0 when not throttling
+    float interval_;         // seconds; 0 when not throttling
     float accumulated_ = 0;  // seconds
 };
 

@@ -18,8 +18,7 @@ public:
     // child's subtree in turn; nullptr without a parent, for a blank name or when none. Never logs.
     static engine::GameObject* TryChild(const engine::GameObject* parent, std::string_view name);
     // TryChild, logging "[owner] Missing child 'name' under 'parent'." when nothing is found.
-    static engine::GameObject* Child(const engine::GameObject* parent, std::string_view name,
-                                     std::string_view owner);
+    static engine::GameObject* Child(const engine::GameObject* parent, std::string_view name, std::string_view owner);
     // The first descendant with the name outside excludedRoot's subtree, depth-first with no priority for
     // direct children; nullptr without a parent, for a blank name, when none, or when the parent itself
     // lies in the excluded subtree.

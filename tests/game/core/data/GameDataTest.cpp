@@ -87,7 +87,8 @@ TEST_F(GameDataTest, JsonOrCsvByTheFirstCharacters) {
         EXPECT_EQ(GameData::IsLikelyJson(c.text), c.json);
     }
 
-    assets_.Set("Data/Daily_Check", "\xEF\xBB\xBF\r\n  [ {\"day\": 3, \"REWARD\": \"Gold\", \"Count\": \"1,200\"}, {\"Day\": 4} ]");
+    assets_.Set("Data/Daily_Check",
+                "\xEF\xBB\xBF\r\n  [ {\"day\": 3, \"REWARD\": \"Gold\", \"Count\": \"1,200\"}, {\"Day\": 4} ]");
     GameData::Load<DailyCheckRow>("Daily_Check");
     ASSERT_EQ(GameData::Table<DailyCheckRow>()->Count(), 2);
     EXPECT_EQ(GameData::Get<DailyCheckRow>("3")->Reward, "Gold");
@@ -110,7 +111,9 @@ TEST_F(GameDataTest, JsonOrCsvByTheFirstCharacters) {
 }
 
 TEST_F(GameDataTest, CsvAfterAByteOrderMarkAndWindowsLineEnds) {
-    assets_.Set("Data/Daily_Check", "\xEF\xBB\xBF" "Day,Reward,Count\r\n1,\"Gold, big\",\"1,000\"\r\n");
+    assets_.Set("Data/Daily_Check",
+                "\xEF\xBB\xBF"
+                "Day,Reward,Count\r\n1,\"Gold, big\",\"1,000\"\r\n");
     GameData::Load<DailyCheckRow>("Daily_Check");
     ASSERT_EQ(GameData::Table<DailyCheckRow>()->Count(), 1);
     EXPECT_EQ(GameData::Get<DailyCheckRow>("1")->Reward, "Gold, big");

@@ -70,8 +70,7 @@ protected:
     ResourceManager resources_;
 };
 
-const Paths kEveryProbe{"X",          "Prefabs/X", "Prefabs/InGame/X", "Prefabs/UI/X",
-                        "Sprites/X",  "SO/X",      "Data/X"};
+const Paths kEveryProbe{"X", "Prefabs/X", "Prefabs/InGame/X", "Prefabs/UI/X", "Sprites/X", "SO/X", "Data/X"};
 
 TEST_F(ResourceManagerTest, ProbesTheBareNameThenEachFolderOnceAndCachesTheResult) {
     struct Case {
@@ -130,8 +129,8 @@ TEST_F(ResourceManagerTest, EachTypeHasItsOwnHitsAndMisses) {
     // A template miss says nothing about a sprite of the same name.
     EXPECT_EQ(resources_.Get<TemplateProbe>("Ghost"), nullptr);
     EXPECT_EQ(resources_.Get<SpriteProbe>("Ghost")->path, "Ghost");
-    EXPECT_EQ(sprites_.probes, (Paths{"Icon", "Prefabs/Icon", "Prefabs/InGame/Icon", "Prefabs/UI/Icon",
-                                      "Sprites/Icon", "Ghost"}));
+    EXPECT_EQ(sprites_.probes,
+              (Paths{"Icon", "Prefabs/Icon", "Prefabs/InGame/Icon", "Prefabs/UI/Icon", "Sprites/Icon", "Ghost"}));
 
     // Clear forgets every type.
     resources_.Clear();

@@ -16,7 +16,10 @@ TEST(FrameThrottle, OneTickPerCallWithTheBacklogCarriedOver) {
     } cases[] = {
         {"half the interval", 4, {0.125f, 0.125f, 0.125f, 0.125f, 0.125f}, {false, true, false, true, false}},
         // Each 0.5 s frame leaves a quarter second more behind; empty frames then drain it one tick each.
-        {"backlog", 4, {0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 0, 0, 0}, {true, true, true, true, true, true, true, true, false}},
+        {"backlog",
+         4,
+         {0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 0, 0, 0},
+         {true, true, true, true, true, true, true, true, false}},
         {"one long frame", 4, {1.0f, 0.01f, 0.01f, 0.01f, 0.01f}, {true, true, true, true, false}},
         {"no rate", 0, {0, 0.001f, 5}, {true, true, true}},
         {"negative rate", -2, {0, 0.001f}, {true, true}},

@@ -83,13 +83,13 @@ TEST_F(TransformFinderTest, MissingPartsAreLoggedInOneWording) {
     EXPECT_EQ(TransformFinder::Component<TextLabel>(view_, "Label", "UI_Hud"), label_->GetComponent<TextLabel>());
     EXPECT_EQ(TransformFinder::Component<TextLabel>(view_, "imgIcon", "UI_Hud"), nullptr);
 
-    EXPECT_EQ(log_.Messages(engine::LogLevel::Error),
-              (Messages{"[UI_Hud] Missing child 'btnClose' under 'View'.",
-                        "[TransformFinder] Missing child 'txtTitle' under 'null'.",
-                        "[UI_Hud] Missing target for component 'TextLabel'.",
-                        "[TransformFinder] 'Label' is missing ButtonView.",
-                        "[UI_Hud] Missing child 'imgIcon' under 'View'.",
-                        "[UI_Hud] Missing target for component 'TextLabel'."}));
+    EXPECT_EQ(
+        log_.Messages(engine::LogLevel::Error),
+        (Messages{"[UI_Hud] Missing child 'btnClose' under 'View'.",
+                  "[TransformFinder] Missing child 'txtTitle' under 'null'.",
+                  "[UI_Hud] Missing target for component 'TextLabel'.",
+                  "[TransformFinder] 'Label' is missing ButtonView.", "[UI_Hud] Missing child 'imgIcon' under 'View'.",
+                  "[UI_Hud] Missing target for component 'TextLabel'."}));
     EXPECT_EQ(log_.Messages().size(), 6u);
 }
 
