@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/numbers/NumberText.h"
+#include "core/resources/ResourceManager.h"
+#include "core/resources/TextAssetLoader.h"
 
 namespace quorbit {
 namespace {
@@ -20,10 +22,10 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 }  // namespace
 
-LocalGameDataSource::LocalGameDataSource(std::shared_ptr<ITextAssets> assets) : assets_(std::move(assets)) {}
-
 std::optional<std::string> LocalGameDataSource::LoadTableJson(const std::string& tableName) {
-    return assets_->Load(std::string(ResourceFolder) + "/" + tableName);
+    auto asset = ResourceManager::GetShared<engine::TextAsset>(std::string(ResourceFolder) + "/" + tableName);
+    if (!asset) return std::nullopt;
+    return asset->text;
 }
 
 std::vector<std::string> LocalGameDataSource::LoadTableFolderJson(const std::string& folderName) {
@@ -36,14 +38,15 @@ std::vector<std::string> LocalGameDataSource::LoadTableFolderJson(const std::str
 }
 
 void LocalGameDataSource::AddFolder(NamedTexts& files, const std::string& resourcePath, bool useFileNameAsId) {
-    for (TextAsset& asset : assets_->LoadAll(resourcePath)) {
-        std::string text = useFileNameAsId ? RewriteFirstCsvColumn(asset.text, asset.name) : std::move(asset.text);
+    for (const Asset<engine::TextAsset>& asset : ResourceManager::GetAllShared<engine::TextAsset>(resourcePath)) {
+        if (!asset) continue;
+        std::string text = useFileNameAsId ? RewriteFirstCsvColumn(asset->text, asset->name) : asset->text;
         auto known =
-            std::find_if(files.begin(), files.end(), [&](const auto& file) { return file.first == asset.name; });
+            std::find_if(files.begin(), files.end(), [&](const auto& file) { return file.first == asset->name; });
         if (known != files.end())
             known->second = std::move(text);
         else
-            files.emplace_back(asset.name, std::move(text));
+            files.emplace_back(asset->name, std::move(text));
     }
 }
 

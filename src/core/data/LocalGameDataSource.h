@@ -1,13 +1,12 @@
 #pragma once
-// Design tables from the text assets under "Data"; the "Waves" folder holds one formation per file.
+// Design tables from the text assets under "Data", read through the shared resource manager; the
+// "Waves" folder holds one formation per file.
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/data/IGameDataSource.h"
-#include "core/data/ITextAssets.h"
 
 namespace quorbit {
 
@@ -15,12 +14,10 @@ class LocalGameDataSource final : public IGameDataSource, public IGameDataFolder
 public:
     static constexpr const char* ResourceFolder = "Data";
 
-    explicit LocalGameDataSource(std::shared_ptr<ITextAssets> assets);
-
     // The asset "Data/" + tableName; none when it does not exist.
     std::optional<std::string> LoadTableJson(const std::string& tableName) override;
-    // The assets under "Data/" + folderName in the loader's order; in "Waves" each file's data lines
-    // get the file name as their first cell.
+    // The assets under "Data/" + folderName (sub-folders included) in resource-path order; in "Waves"
+    // each file's data lines get the file name as their first cell.
     std::vector<std::string> LoadTableFolderJson(const std::string& folderName) override;
 
     // Every data line's first cell (up to its first comma, quotes ignored) replaced by id; the first
@@ -30,9 +27,7 @@ public:
 private:
     using NamedTexts = std::vector<std::pair<std::string, std::string>>;
     // Adds the folder's texts by asset name; a repeated name replaces the text in its first place.
-    void AddFolder(NamedTexts& files, const std::string& resourcePath, bool useFileNameAsId);
-
-    std::shared_ptr<ITextAssets> assets_;
+    static void AddFolder(NamedTexts& files, const std::string& resourcePath, bool useFileNameAsId);
 };
 
 }  // namespace quorbit

@@ -2,12 +2,12 @@
 
 #include "engine/async/Delay.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/text/Format.h"
-#include "framework/boot/detail/TypeName.h"
 
 namespace halvicorn {
 
-std::string BootStep::Name() const { return detail::ShortTypeName(typeid(*this)); }
+std::string BootStep::Name() const { return engine::ShortTypeName(typeid(*this)); }
 
 engine::Task<bool> BootStep::WaitUntilAsync(std::function<bool()> condition, float timeoutSeconds, int maxRetries,
                                             std::function<void()> onRetry) {

@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/TypeName.h"
 #include "framework/boot/BootStepAttribute.h"
 #include "framework/boot/IBootStep.h"
-#include "framework/boot/detail/TypeName.h"
 
 namespace halvicorn {
 
@@ -30,7 +30,7 @@ public:
     template <typename T>
     bool Declare(BootStepAttribute attribute) {
         if constexpr (!std::is_abstract_v<T> && std::is_base_of_v<IBootStep, T>)
-            Add({detail::FullTypeName(typeid(T)), detail::ShortTypeName(typeid(T)), attribute,
+            Add({engine::FullTypeName(typeid(T)), engine::ShortTypeName(typeid(T)), attribute,
                  [] { return std::unique_ptr<IBootStep>(std::make_unique<T>()); }});
         return true;
     }

@@ -1,39 +1,17 @@
 #include "framework/save/SaveData.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "framework/save/SaveField.h"
 
 namespace halvicorn {
 
 namespace {
-
-std::string Demangled(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
-
-// Drops every enclosing namespace, class or function, but not the "::" inside template arguments.
-std::string WithoutScope(const std::string& name) {
-    std::size_t start = 0;
-    int depth = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (c == '<' || c == '(') ++depth;
-        else if (c == '>' || c == ')') --depth;
-        else if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
-    }
-    return name.substr(start);
-}
 
 bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
@@ -45,7 +23,7 @@ bool IsBlank(std::string_view text) {
 
 std::string SaveData::Key() const { return TypeName(); }
 
-std::string SaveData::TypeName() const { return WithoutScope(Demangled(typeid(*this))); }
+std::string SaveData::TypeName() const { return engine::ShortTypeName(typeid(*this)); }
 
 const std::vector<SaveData::FieldEntry>& SaveData::Entries() {
     if (!entries_) BuildEntries();

@@ -6,13 +6,11 @@
 #include "core/data/rows/ContentRow.h"
 #include "core/data/rows/FormationGridRow.h"
 #include "core/data/rows/LeaderboardRow.h"
+#include "support/AssetFolder.h"
 #include "support/EngineTest.h"
-#include "support/MemoryTextAssets.h"
 
 namespace quorbit {
 namespace {
-
-using testing_support::MemoryTextAssets;
 
 std::string WeaponLine(const std::string& name, const std::string& grade, const std::string& type) {
     return name + ",key," + grade + "," + type + ",10,1,5,6,0,0.1,1\n";
@@ -34,23 +32,23 @@ class GameDataScheduleTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto& t = assets_->texts;
-        t["Data/Content"] = "Content,Ko,En\nIdle\nBoss\nMilkyWay\nChallenge\nInvasion\n";
-        t["Data/Content_Pattern"] = "Content,Mode\nChallenge\nBoss\nMilkyWay\nInvasion\n";
-        t["Data/Stage_Wave"] = "Stage,Wave,FormationIds\n1-1,1,F001\n";
-        t["Data/Waves/F001"] = "FormationId,Canvas,Scale,Row,C1\nx,c,1,1,1\n";
-        t["Data/Challenge"] = "Stage,E1\n1,5\n";
-        t["Data/MilkyWay"] = "Stage,Targets\n0,1\n";
-        t["Data/Weapon"] = FullWeaponTable();
-        t["Data/IAP"] = "Placement,ProductId\nShop,p1\n";
-        t["Data/Medal"] = "Name,Localize,Grade\nm1,k,D\n";
-        t["Data/Skin"] = "Name,Localize\n1,k\nClassic,k\n";
-        t["Data/Engine"] = "Name,Localize,Grade\ne1,k,D\n";
-        t["Data/Pass_Season_Quest"] = "Quest_Number\n1\n";
-        t["Data/Daily_Check"] = "Day,Reward,Count\n1,Gold,1\n";
-        t["Data/Pass_Season_Reward"] = "Pass_Level,NeedExp\n1,10\n";
-        t["Data/Leaderboard"] = "Leaderboard_Id\nweekly\n";
-        GameData::SetSource(std::make_shared<LocalGameDataSource>(assets_));
+        assets_.Use();
+        assets_.Set("Data/Content", "Content,Ko,En\nIdle\nBoss\nMilkyWay\nChallenge\nInvasion\n");
+        assets_.Set("Data/Content_Pattern", "Content,Mode\nChallenge\nBoss\nMilkyWay\nInvasion\n");
+        assets_.Set("Data/Stage_Wave", "Stage,Wave,FormationIds\n1-1,1,F001\n");
+        assets_.Set("Data/Waves/F001", "FormationId,Canvas,Scale,Row,C1\nx,c,1,1,1\n");
+        assets_.Set("Data/Challenge", "Stage,E1\n1,5\n");
+        assets_.Set("Data/MilkyWay", "Stage,Targets\n0,1\n");
+        assets_.Set("Data/Weapon", FullWeaponTable());
+        assets_.Set("Data/IAP", "Placement,ProductId\nShop,p1\n");
+        assets_.Set("Data/Medal", "Name,Localize,Grade\nm1,k,D\n");
+        assets_.Set("Data/Skin", "Name,Localize\n1,k\nClassic,k\n");
+        assets_.Set("Data/Engine", "Name,Localize,Grade\ne1,k,D\n");
+        assets_.Set("Data/Pass_Season_Quest", "Quest_Number\n1\n");
+        assets_.Set("Data/Daily_Check", "Day,Reward,Count\n1,Gold,1\n");
+        assets_.Set("Data/Pass_Season_Reward", "Pass_Level,NeedExp\n1,10\n");
+        assets_.Set("Data/Leaderboard", "Leaderboard_Id\nweekly\n");
+        GameData::SetSource(std::make_shared<LocalGameDataSource>());
     }
 
     // The message the schedule fails with, or empty when it completes.
@@ -64,11 +62,12 @@ protected:
     }
 
     void RemoveLine(const std::string& path, const std::string& line) {
-        std::string& text = assets_->texts[path];
+        std::string text = assets_.Text(path);
         text.erase(text.find(line), line.size());
+        assets_.Set(path, text);
     }
 
-    std::shared_ptr<MemoryTextAssets> assets_ = std::make_shared<MemoryTextAssets>();
+    testing_support::AssetFolder assets_;
     std::vector<std::pair<int, int>> progress_;
     engine::LogCapture log_;
 };
@@ -85,7 +84,7 @@ TEST_F(GameDataScheduleTest, LoadsEveryTableInOrder) {
 }
 
 TEST_F(GameDataScheduleTest, MissingTableStopsTheLoadAtThatTable) {
-    assets_->texts.erase("Data/Medal");
+    assets_.Erase("Data/Medal");
     EXPECT_EQ(Failure(), "Required game-data table 'Medal' is empty.");
     EXPECT_EQ(progress_.size(), 8u);
     EXPECT_EQ(log_.Messages(engine::LogLevel::Warning),
@@ -96,7 +95,7 @@ TEST_F(GameDataScheduleTest, MissingTableStopsTheLoadAtThatTable) {
 }
 
 TEST_F(GameDataScheduleTest, EmptyWavesFolderFailsWithItsName) {
-    assets_->texts.erase("Data/Waves/F001");
+    assets_.Erase("Data/Waves/F001");
     EXPECT_EQ(Failure(), "Required game-data table 'Waves' is empty.");
 }
 
@@ -140,9 +139,10 @@ TEST_F(GameDataScheduleTest, WeaponRowChecks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        std::string& weapons = assets_->texts["Data/Weapon"];
+        std::string weapons = assets_.Text("Data/Weapon");
         // Put the extra row first so that the check meets it before the full set's row of the same kind.
         weapons.insert(weapons.find('\n') + 1, c.extraLine);
+        assets_.Set("Data/Weapon", weapons);
         EXPECT_EQ(Failure(), c.failure);
     }
 }

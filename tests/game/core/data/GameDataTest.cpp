@@ -6,28 +6,27 @@
 #include "core/data/rows/FormationGridRow.h"
 #include "core/data/rows/MilkyWayRow.h"
 #include "core/data/rows/WeaponRow.h"
+#include "core/resources/ResourceManager.h"
+#include "support/AssetFolder.h"
 #include "support/EngineTest.h"
-#include "support/MemoryTextAssets.h"
 
 namespace quorbit {
 namespace {
-
-using testing_support::MemoryTextAssets;
 
 class GameDataTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        assets_ = std::make_shared<MemoryTextAssets>();
-        GameData::SetSource(std::make_shared<LocalGameDataSource>(assets_));
+        assets_.Use();
+        GameData::SetSource(std::make_shared<LocalGameDataSource>());
     }
 
-    std::shared_ptr<MemoryTextAssets> assets_;
+    testing_support::AssetFolder assets_;
     engine::LogCapture log_;
 };
 
 TEST_F(GameDataTest, RepeatedIdKeepsTheFirstPlaceWithTheLaterValues) {
-    assets_->texts["Data/Daily_Check"] = "Day,Reward,Count\n1,Gold,10\n2,Star,5\n1,Ruby,3\n";
+    assets_.Set("Data/Daily_Check", "Day,Reward,Count\n1,Gold,10\n2,Star,5\n1,Ruby,3\n");
     GameData::Load<DailyCheckRow>("Daily_Check");
     const DataTable<DailyCheckRow>* table = GameData::Table<DailyCheckRow>();
     ASSERT_NE(table, nullptr);
@@ -44,7 +43,7 @@ TEST_F(GameDataTest, RepeatedIdKeepsTheFirstPlaceWithTheLaterValues) {
 TEST_F(GameDataTest, MissingTablesAndIdsGiveNone) {
     EXPECT_EQ(GameData::Table<WeaponRow>(), nullptr);
     EXPECT_EQ(GameData::Get<WeaponRow>("D_Projectile_x"), nullptr);
-    assets_->texts["Data/Daily_Check"] = "Day,Reward\n1,Gold\n";
+    assets_.Set("Data/Daily_Check", "Day,Reward\n1,Gold\n");
     GameData::Load<DailyCheckRow>("Daily_Check");
     EXPECT_EQ(GameData::Get<DailyCheckRow>(""), nullptr);
     EXPECT_EQ(GameData::Get<DailyCheckRow>("9"), nullptr);
@@ -52,9 +51,9 @@ TEST_F(GameDataTest, MissingTablesAndIdsGiveNone) {
 
 TEST_F(GameDataTest, EmptyOrMissingTextRegistersAnEmptyTableWithAWarning) {
     GameData::Load<DailyCheckRow>("Daily_Check");
-    assets_->texts["Data/MilkyWay"] = "Just a title\n1,2,3\n";
+    assets_.Set("Data/MilkyWay", "Just a title\n1,2,3\n");
     GameData::Load<MilkyWayRow>("MilkyWay");
-    assets_->texts["Data/Weapon"] = "";
+    assets_.Set("Data/Weapon", "");
     GameData::LoadOptional<WeaponRow>("Weapon");
     EXPECT_EQ(log_.Messages(engine::LogLevel::Warning),
               (std::vector<std::string>{"[GameData] table 'Daily_Check' loaded empty",
@@ -65,7 +64,7 @@ TEST_F(GameDataTest, EmptyOrMissingTextRegistersAnEmptyTableWithAWarning) {
 }
 
 TEST_F(GameDataTest, WithoutASourceNothingIsRegistered) {
-    assets_->texts["Data/Daily_Check"] = "Day,Reward\n1,Gold\n";
+    assets_.Set("Data/Daily_Check", "Day,Reward\n1,Gold\n");
     GameData::Load<DailyCheckRow>("Daily_Check");
     GameData::SetSource(nullptr);
     GameData::Load<DailyCheckRow>("Daily_Check");
@@ -88,30 +87,33 @@ TEST_F(GameDataTest, JsonOrCsvByTheFirstCharacters) {
         EXPECT_EQ(GameData::IsLikelyJson(c.text), c.json);
     }
 
-    assets_->texts["Data/Daily_Check"] =
-        "\xEF\xBB\xBF\r\n  [ {\"day\": 3, \"REWARD\": \"Gold\", \"Count\": \"1,200\"}, {\"Day\": 4} ]";
+    assets_.Set("Data/Daily_Check",
+                "\xEF\xBB\xBF\r\n  [ {\"day\": 3, \"REWARD\": \"Gold\", \"Count\": \"1,200\"}, {\"Day\": 4} ]");
     GameData::Load<DailyCheckRow>("Daily_Check");
     ASSERT_EQ(GameData::Table<DailyCheckRow>()->Count(), 2);
     EXPECT_EQ(GameData::Get<DailyCheckRow>("3")->Reward, "Gold");
     EXPECT_EQ(GameData::Get<DailyCheckRow>("3")->Count, 1200);
 
-    assets_->texts["Data/Daily_Check"] = "\xEF\xBB\xBF[ ]";
+    ResourceManager::SharedResources().Clear();  // the loaded text stays cached otherwise
+    assets_.Set("Data/Daily_Check", "\xEF\xBB\xBF[ ]");
     GameData::Load<DailyCheckRow>("Daily_Check");
     EXPECT_EQ(GameData::Table<DailyCheckRow>()->Count(), 0);
     EXPECT_EQ(log_.Count("[GameData] table 'Daily_Check' loaded empty"), 1);
 
-    assets_->texts["Data/MilkyWay"] = R"([{"Stage": 2, "Hp": "1.5e40", "Stone1Reward": 0.25}])";
+    assets_.Set("Data/MilkyWay", R"([{"Stage": 2, "Hp": "1.5e40", "Stone1Reward": 0.25}])");
     GameData::Load<MilkyWayRow>("MilkyWay");
     EXPECT_EQ(GameData::Get<MilkyWayRow>("2")->Hp.Exponent(), 40);
     EXPECT_DOUBLE_EQ(GameData::Get<MilkyWayRow>("2")->Stone1Reward.ToDouble(), 0.25);
 
-    assets_->texts["Data/Weapon"] = R"([{"Name": "a", "Grade": "S", "Type": "Laser", "Damage": 2e3}])";
+    assets_.Set("Data/Weapon", R"([{"Name": "a", "Grade": "S", "Type": "Laser", "Damage": 2e3}])");
     GameData::Load<WeaponRow>("Weapon");
     EXPECT_NE(GameData::Get<WeaponRow>("S_Laser_a"), nullptr);
 }
 
 TEST_F(GameDataTest, CsvAfterAByteOrderMarkAndWindowsLineEnds) {
-    assets_->texts["Data/Daily_Check"] = "\xEF\xBB\xBF" "Day,Reward,Count\r\n1,\"Gold, big\",\"1,000\"\r\n";
+    assets_.Set("Data/Daily_Check",
+                "\xEF\xBB\xBF"
+                "Day,Reward,Count\r\n1,\"Gold, big\",\"1,000\"\r\n");
     GameData::Load<DailyCheckRow>("Daily_Check");
     ASSERT_EQ(GameData::Table<DailyCheckRow>()->Count(), 1);
     EXPECT_EQ(GameData::Get<DailyCheckRow>("1")->Reward, "Gold, big");
@@ -119,32 +121,36 @@ TEST_F(GameDataTest, CsvAfterAByteOrderMarkAndWindowsLineEnds) {
 }
 
 TEST_F(GameDataTest, UnreadableJsonEndsTheLoad) {
-    assets_->texts["Data/Daily_Check"] = "{\"Day\": 1}";
-    EXPECT_THROW(GameData::Load<DailyCheckRow>("Daily_Check"), std::runtime_error);
-    assets_->texts["Data/Daily_Check"] = "[{\"Day\": 1},";
-    EXPECT_THROW(GameData::Load<DailyCheckRow>("Daily_Check"), std::runtime_error);
-    EXPECT_EQ(GameData::Table<DailyCheckRow>(), nullptr);
+    for (const char* text : {"{\"Day\": 1}", "[{\"Day\": 1},"}) {
+        SCOPED_TRACE(text);
+        SetUp();
+        assets_.Set("Data/Daily_Check", text);
+        EXPECT_THROW(GameData::Load<DailyCheckRow>("Daily_Check"), std::runtime_error);
+        EXPECT_EQ(GameData::Table<DailyCheckRow>(), nullptr);
+    }
 }
 
 TEST_F(GameDataTest, WavesFilesNameTheirFormations) {
     const char* grid = "FormationId,Canvas,Scale,Row,C1,C2\r\nold,c,1,1,1,0\r\n\r\nold,c,1,2,0,1\nold,c,1,3,1,1\n";
-    assets_->texts["Data/Waves/F001"] = grid;
-    assets_->texts["Data/Waves/F002"] = grid;
-    assets_->texts["Data/Waves/Nested/F003"] = grid;
+    assets_.Set("Data/Waves/F001", grid);
+    assets_.Set("Data/Waves/F002", grid);
+    assets_.Set("Data/Waves/Nested/F003", grid);
     GameData::AppendFolder<FormationGridRow>("Waves");
     const DataTable<FormationGridRow>* table = GameData::Table<FormationGridRow>();
     ASSERT_NE(table, nullptr);
     std::vector<std::string> ids;
     for (const auto& row : table->All()) ids.push_back(row.Id());
-    EXPECT_EQ(ids, (std::vector<std::string>{"F001:1", "F001:2", "F001:3", "F002:1", "F002:2", "F002:3"}));
+    // Sub-folders count, after the files above them in resource-path order.
+    EXPECT_EQ(ids, (std::vector<std::string>{"F001:1", "F001:2", "F001:3", "F002:1", "F002:2", "F002:3", "F003:1",
+                                             "F003:2", "F003:3"}));
 
     // Appending again rebuilds the same rows in place.
     GameData::AppendFolder<FormationGridRow>("Waves");
-    EXPECT_EQ(GameData::Table<FormationGridRow>()->Count(), 6);
+    EXPECT_EQ(GameData::Table<FormationGridRow>()->Count(), 9);
 }
 
 TEST_F(GameDataTest, WavesFileWithALineBeforeTheHeaderGivesNoRows) {
-    assets_->texts["Data/Waves/F009"] = "Designer note\nFormationId,Canvas,Scale,Row,C1\nx,c,1,1,1\n";
+    assets_.Set("Data/Waves/F009", "Designer note\nFormationId,Canvas,Scale,Row,C1\nx,c,1,1,1\n");
     GameData::AppendFolder<FormationGridRow>("Waves");
     EXPECT_EQ(GameData::Table<FormationGridRow>()->Count(), 0);
 }

@@ -7,7 +7,6 @@
 #include "core/data/GameData.h"
 #include "core/data/GameDataSchedule.h"
 #include "core/data/LocalGameDataSource.h"
-#include "core/data/ResourceTextAssets.h"
 #include "core/data/rows/FormationGridRow.h"
 #include "core/data/rows/StageWaveRow.h"
 #include "core/data/rows/WeaponRow.h"
@@ -21,7 +20,7 @@ class SampleDataTest : public testing_support::EngineTest {};
 
 TEST_F(SampleDataTest, EveryTableLoadsAndPassesTheRequirements) {
     engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
-    GameData::SetSource(std::make_shared<LocalGameDataSource>(std::make_shared<ResourceTextAssets>()));
+    GameData::SetSource(std::make_shared<LocalGameDataSource>());
     std::vector<int> progress;
     ASSERT_NO_THROW(GameDataSchedule::LoadAll([&](int loaded, int) { progress.push_back(loaded); }));
     EXPECT_EQ(progress.size(), 15u);
