@@ -5,7 +5,6 @@
 #include "core/data/GameData.h"
 #include "core/data/GameDataSchedule.h"
 #include "core/data/LocalGameDataSource.h"
-#include "core/data/ResourceTextAssets.h"
 #include "core/loading/LoadingFlow.h"
 #include "framework/boot/Boot.h"
 
@@ -14,7 +13,7 @@ namespace quorbit {
 HALVICORN_BOOT_STEP(GameDataBootStep, .Order = 15);
 
 engine::Task<void> GameDataBootStep::RunAsync() {
-    GameData::SetSource(std::make_shared<LocalGameDataSource>(std::make_shared<ResourceTextAssets>()));
+    GameData::SetSource(std::make_shared<LocalGameDataSource>());
     GameDataSchedule::LoadAll(&SetBootStepProgress);
     co_return;
 }
