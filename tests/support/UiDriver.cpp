@@ -122,6 +122,25 @@ bool UiDriver::IsActive(std::string_view path) {
     return found && found->ActiveInHierarchy();
 }
 
+namespace {
+
+void CollectActive(const GameObject& object, const std::string& prefix, std::vector<std::string>& into) {
+    for (const GameObject* child : object.Children()) {
+        if (!child->ActiveSelf()) continue;
+        const std::string path = prefix + child->Name();
+        into.push_back(path);
+        CollectActive(*child, path + "/", into);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> UiDriver::ActivePaths(const GameObject& root) {
+    std::vector<std::string> paths;
+    if (root.ActiveInHierarchy()) CollectActive(root, "", paths);
+    return paths;
+}
+
 void UiDriver::Frames(int count) {
     for (int i = 0; i < count; ++i) engine::Engine::Tick(1.0 / 60.0);
 }

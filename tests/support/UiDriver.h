@@ -40,6 +40,9 @@ public:
     static std::vector<std::string> VisibleTexts(const engine::GameObject& root);
     // Whether the object at the path exists and is active in the hierarchy.
     static bool IsActive(std::string_view path);
+    // Paths ("Child/Grandchild", from the root's children) of the subtree's objects that are active
+    // in the hierarchy, in hierarchy order; empty when the root itself is inactive.
+    static std::vector<std::string> ActivePaths(const engine::GameObject& root);
 
     static void Frames(int count);
     static void Seconds(double seconds);

@@ -5,7 +5,7 @@
 namespace engine {
 
 void Button::OnPointerClick(PointerEventData& event) {
-    if (!Usable()) return;
+    if (!Usable() || !event.IsPrimary()) return;
     event.Use();
     onClick_.Invoke();
 }

@@ -35,7 +35,7 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::OnPointerClick(PointerEventData& event) {
-    if (!Usable()) return;
+    if (!Usable() || !event.IsPrimary()) return;
     event.Use();
     ActivateInputField();
 }

@@ -23,6 +23,9 @@ struct PointerEventData {
     // Still a click: no other object took a drag from this press.
     bool eligibleForClick = false;
 
+    // A touch or the left mouse button: the pointers that click.
+    bool IsPrimary() const { return pointerId >= -1; }
+
     // Marks the event as handled; cleared before each delivery.
     void Use() { used = true; }
     bool used = false;

@@ -18,18 +18,21 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     SyncFromTransform();
+    if (anchorMin_ == anchor) return;
     anchorMin_ = anchor;
     Refresh();
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
     SyncFromTransform();
+    if (anchorMax_ == anchor) return;
     anchorMax_ = anchor;
     Refresh();
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
     SyncFromTransform();
+    if (pivot_ == pivot) return;
     pivot_ = pivot;
     Refresh();
 }
@@ -40,12 +43,15 @@ Vector2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
+    SyncFromTransform();
+    if (anchoredPosition_ == position) return;
     anchoredPosition_ = position;
     Refresh();
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
     SyncFromTransform();
+    if (sizeDelta_ == size) return;
     sizeDelta_ = size;
     Refresh();
 }
@@ -159,6 +165,13 @@ void RectTransform::SetFields(const nlohmann::json& fields) {
     Refresh();
 }
 
-ENGINE_REGISTER_COMPONENT(RectTransform, "RectTransform");
+// Registered by hand: a template may list it after a graphic that already added it, so adding
+// takes the existing one.
+[[maybe_unused]] static const bool registered = ComponentRegistry::Register(
+    {.name = "RectTransform",
+     .add = [](GameObject& object) -> Component& { return RectTransform::Of(object); },
+     .setFields = [](Component& component, const nlohmann::json& fields) {
+         static_cast<RectTransform&>(component).SetFields(fields);
+     }});
 
 }  // namespace engine

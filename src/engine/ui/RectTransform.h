@@ -69,14 +69,13 @@ public:
     // Fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta (each [x, y]).
     void SetFields(const nlohmann::json& fields);
 
-    // Places the local position from the anchors, then lays out the rect transforms below.
-    void Refresh();
-
 protected:
     void Awake() override;
     void OnTransformParentChanged() override;
 
 private:
+    // Places the local position from the anchors, then lays out the rect transforms below.
+    void Refresh();
     // The parent-space point that the anchors and pivot give for an anchored position of zero.
     Vector2 AnchorReference() const;
     // Takes up a local position written to the Transform since the last placement.

@@ -12,7 +12,7 @@ void Toggle::SetIsOn(bool value) {
 }
 
 void Toggle::OnPointerClick(PointerEventData& event) {
-    if (!Usable()) return;
+    if (!Usable() || !event.IsPrimary()) return;
     event.Use();
     SetIsOn(!isOn_);
 }
