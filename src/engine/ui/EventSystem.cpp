@@ -15,6 +15,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/JsonFields.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -72,7 +73,8 @@ bool CanBeHit(const Graphic& graphic, Vector2 screenPoint) {
     if (!raycaster || !raycaster->IsActiveAndEnabled()) return false;
     if (!CanvasGroup::AllowsRaycasts(object)) return false;
     const auto* rect = object.GetComponent<RectTransform>();
-    return rect && RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint);
+    return rect && RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint) &&
+           RectMask2D::AllowsPoint(object, screenPoint);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ public:
     // Every graphic under the screen point that a raycast can hit, front-most first: by canvas
     // sorting order, then hierarchy order. A graphic counts when it is active and enabled, a raycast
     // target, inside an enabled canvas that has an enabled GraphicRaycaster, not under a canvas
-    // group that stops raycasts, and its rect contains the point.
+    // group that stops raycasts, and its rect and every RectMask2D over it contain the point.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
 
     // Pixels a press must move before it becomes a drag.

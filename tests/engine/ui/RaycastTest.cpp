@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 
@@ -67,6 +68,19 @@ TEST_F(RaycastTest, SkipsWhatCannotBeHit) {
     EXPECT_EQ(HitNames(), (Names{"Target"}));
     canvas.GetComponent<engine::Canvas>()->SetEnabled(false);
     EXPECT_EQ(HitNames(), Names{});
+}
+
+TEST_F(RaycastTest, MasksCropWhatCanBeHit) {
+    GameObject& canvas = UiDriver::CreateCanvas("Canvas");
+    GameObject& viewport = UiDriver::CreateImage("Viewport", canvas, {0, 0}, {200, 200});
+    viewport.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto& mask = viewport.AddComponent<engine::RectMask2D>();
+    UiDriver::CreateImage("Row", viewport, {0, 150}, {200, 200});  // half outside, above
+
+    EXPECT_EQ(HitNames({540, 1040}), Names{"Row"});
+    EXPECT_EQ(HitNames({540, 1100}), Names{});
+    mask.SetEnabled(false);
+    EXPECT_EQ(HitNames({540, 1100}), Names{"Row"});
 }
 
 }  // namespace
