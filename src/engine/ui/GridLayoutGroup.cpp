@@ -44,7 +44,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     int rows = 1;
     if (constraint_ == Constraint::FixedColumnCount) rows = CeilDiv(count, constraintCount_);
     else if (constraint_ == Constraint::FixedRowCount) rows = constraintCount_;
-    else rows = CeilDiv(count, Fitting(Rect().GetRect().width, Padding().Horizontal(), cellSize_.x, spacing_.x));
+    else rows = CeilDiv(count, Fitting(OwnRect().GetRect().width, Padding().Horizontal(), cellSize_.x, spacing_.x));
     const float height = Padding().Vertical() + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
     SetLayoutInputForAxis(height, height, -1, Axis::Vertical);
 }
@@ -52,7 +52,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 void GridLayoutGroup::SetLayoutVertical() {
     const int count = static_cast<int>(RectChildren().size());
     if (count == 0) return;
-    const ::engine::Rect area = Rect().GetRect();
+    const Rect area = OwnRect().GetRect();
     int columns = 1;
     if (constraint_ == Constraint::FixedColumnCount) columns = constraintCount_;
     else if (constraint_ == Constraint::FixedRowCount) columns = CeilDiv(count, constraintCount_);

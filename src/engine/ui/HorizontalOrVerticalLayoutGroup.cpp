@@ -52,7 +52,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(Axis axis) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
-    const float size = Along(Rect().GetRect().Size(), axis);
+    const float size = Along(OwnRect().GetRect().Size(), axis);
     const bool control = controlSize_[Index(axis)];
     const float alignment = AlignmentOnAxis(axis);
     const bool across = vertical_ != (axis == Axis::Vertical);

@@ -36,7 +36,7 @@ float LayoutGroup::AlignmentOnAxis(Axis axis) const {
 float LayoutGroup::StartOffset(Axis axis, float requiredSpaceWithoutPadding) const {
     const bool horizontal = axis == Axis::Horizontal;
     const float required = requiredSpaceWithoutPadding + (horizontal ? padding_.Horizontal() : padding_.Vertical());
-    const Vector2 size = Rect().GetRect().Size();
+    const Vector2 size = OwnRect().GetRect().Size();
     const float surplus = (horizontal ? size.x : size.y) - required;
     return (horizontal ? padding_.left : padding_.top) + surplus * AlignmentOnAxis(axis);
 }

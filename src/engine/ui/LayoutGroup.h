@@ -46,7 +46,8 @@ public:
 protected:
     using Axis = RectTransform::Axis;
 
-    RectTransform& Rect() const { return RectTransform::Of(GetGameObject()); }
+    // The group's own rect.
+    RectTransform& OwnRect() const { return RectTransform::Of(GetGameObject()); }
     const std::vector<RectTransform*>& RectChildren() const { return rectChildren_; }
     // Reports the group's own sizes along the axis.
     void SetLayoutInputForAxis(float min, float preferred, float flexible, Axis axis);
