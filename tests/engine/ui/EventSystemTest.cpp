@@ -122,9 +122,31 @@ TEST_F(EventSystemTest, ClickGoesToTheTopMostButtonAndNeedsTheReleaseOnIt) {
     driver_.Click("Canvas/Over");
     Step(engine::InputEventType::PointerDown, {540, 960});
     Step(engine::InputEventType::PointerUp, {540, 1400});  // released off the button
-
     EXPECT_EQ(over, 1);
     EXPECT_EQ(under, 0);
+
+    // An overlay that lets raycasts through does not take the tap.
+    GameObject& overlay = UiDriver::CreateImage("Overlay", *canvas_);
+    overlay.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+    driver_.Click("Canvas/Over");
+    EXPECT_EQ(over, 2);
+}
+
+TEST_F(EventSystemTest, AHandlerMayDisableTheEventSystem) {
+    engine::Button& button = AddButton("btn");
+    int clicks = 0;
+    button.OnClick().AddListener([&] {
+        ++clicks;
+        engine::EventSystem::Current()->SetEnabled(false);
+    });
+    auto& recorder = button.GetGameObject().AddComponent<PointerRecorder>();
+
+    driver_.Click("Canvas/btn");
+    driver_.Click("Canvas/btn");
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(recorder.log, (Log{"down(0,0)", "up(0,0)", "click(0,0)"}));
+    EXPECT_EQ(engine::EventSystem::Current(), nullptr);
 }
 
 TEST_F(EventSystemTest, RemoveAllListenersDropsEveryListener) {
