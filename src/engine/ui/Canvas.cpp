@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,6 +13,16 @@
 
 namespace engine {
 namespace {
+
+struct State {
+    Event<> willRender{EventGuard::LogAndContinue("[UI] Pre-draw handler failed: ")};
+    bool raising = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
 
 Canvas* EnclosingAbove(const GameObject& object) {
     const GameObject* parent = object.Parent();
@@ -67,7 +78,20 @@ void Canvas::ForceUpdateCanvases() {
             canvas->LayOutRoot();
     }
     LayoutRebuilder::RebuildAll();
+    if (S().raising) return;
+    S().raising = true;
+    S().willRender.Raise();
+    S().raising = false;
 }
+
+Event<>& Canvas::WillRenderCanvases() { return S().willRender; }
+
+void Canvas::ResetStatics() {
+    S().willRender.Clear();
+    S().raising = false;
+}
+
+ENGINE_REGISTER_STATICS(&Canvas::ResetStatics);
 
 void Canvas::LayOutRoot() {
     if (!IsRootCanvas()) return;

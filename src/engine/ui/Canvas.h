@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -39,9 +40,13 @@ public:
     // Every enabled root canvas on an active object, in hierarchy order.
     static std::vector<Canvas*> RootCanvases();
 
-    // Brings every canvas up to date: scalers, root rects, then layout groups. Runs once a frame in
-    // Engine::Tick and whenever sizes must be read before that.
+    // Brings every canvas up to date: scalers, root rects, then layout groups, and then raises
+    // WillRenderCanvases. Runs once a frame in Engine::Tick and whenever sizes must be read before
+    // that; called from a WillRenderCanvases handler it updates without raising again.
     static void ForceUpdateCanvases();
+    // The pre-draw notification: raised after each update, when every rect is laid out.
+    static Event<>& WillRenderCanvases();
+    static void ResetStatics();
 
     // Fields: renderMode ("ScreenSpaceOverlay" | "ScreenSpaceCamera"), overrideSorting, sortingOrder.
     void SetFields(const nlohmann::json& fields);

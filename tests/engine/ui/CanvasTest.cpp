@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,23 @@ TEST_F(CanvasTest, ScreenPointsMapIntoARect) {
 
     rect.SetLocalScale({0, 1, 1});
     EXPECT_FALSE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {540, 1200}));
+}
+
+TEST_F(CanvasTest, PreDrawHandlersRunOnceAFrameAfterLayout) {
+    engine::GameObject& canvas = UiDriver::CreateCanvas("Canvas");
+    auto& panel = engine::RectTransform::Of(UiDriver::CreateImage("Panel", canvas));
+    std::vector<float> widths;
+    engine::ConnectionId id = 0;
+    id = engine::Canvas::WillRenderCanvases().Add([&] {
+        engine::Canvas::ForceUpdateCanvases();  // no second raise from inside
+        widths.push_back(panel.GetRect().width);
+        engine::Canvas::WillRenderCanvases().Remove(id);
+    });
+    engine::Screen::SetSize(2160, 1920);
+
+    Frames(2);
+
+    EXPECT_EQ(widths, std::vector<float>{2160});  // the new screen, laid out before the handler
 }
 
 }  // namespace
