@@ -49,6 +49,13 @@ public:
     virtual void OnEndDrag(PointerEventData& event) = 0;
 };
 
+// The mouse wheel turned over it.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& event) = 0;
+};
+
 // The pointer was lost: the drag (or the press) is cancelled before its end.
 class ICancelHandler {
 public:

@@ -139,6 +139,9 @@ void EventSystem::Update() {
             case InputEventType::PointerCancel:
                 Cancel(event.pointerId);
                 break;
+            case InputEventType::Scroll:
+                Scroll(event);
+                break;
             case InputEventType::Text:
                 break;
         }
@@ -216,6 +219,16 @@ void EventSystem::Cancel(int pointerId) {
         Execute<ICancelHandler>(data.pointerPress.Get(), data, &ICancelHandler::OnCancel);
     }
     Execute<IPointerUpHandler>(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
+}
+
+void EventSystem::Scroll(const InputEvent& event) {
+    PointerEventData data;
+    data.pointerId = Input::MouseLeft;
+    data.position = event.position;
+    data.scrollDelta = event.scrollDelta;
+    GameObject* hit = HitAt(event.position);
+    data.pointerCurrentRaycast = hit;
+    Execute<IScrollHandler>(HandlerFor<IScrollHandler>(hit), data, &IScrollHandler::OnScroll);
 }
 
 void EventSystem::SetFields(const nlohmann::json& fields) { ui_fields::Read(fields, "pixelDragThreshold", dragThreshold_); }

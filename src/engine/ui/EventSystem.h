@@ -4,6 +4,7 @@
 // the pressed object, to the click handler; moving past the drag threshold begins a drag on the
 // nearest drag handler, and a drag taken by another object than the pressed one releases the press
 // without a click. A lost pointer cancels: OnCancel, then OnEndDrag for a drag, then OnPointerUp.
+// A wheel turn goes to the scroll handler under the mouse.
 // Handlers that throw are logged; the others still run.
 
 #include <map>
@@ -60,6 +61,8 @@ private:
     void Move(PointerEventData& data, Vector2 position);
     void Release(int pointerId, Vector2 position);
     void Cancel(int pointerId);
+    // A wheel turn goes to the scroll handler under the mouse.
+    void Scroll(const InputEvent& event);
     GameObject* HitAt(Vector2 position) const;
 
     float dragThreshold_ = 10;

@@ -28,6 +28,10 @@ void Queue(InputEventType type, int pointerId, Vector2 position) {
 void Apply(const InputEvent& event) {
     State& s = S();
     if (event.type == InputEventType::Text) return;
+    if (event.type == InputEventType::Scroll) {
+        s.mousePosition = event.position;
+        return;
+    }
     if (event.pointerId < 0) {
         const int button = -1 - event.pointerId;
         if (event.type != InputEventType::PointerCancel) s.mousePosition = event.position;
@@ -50,6 +54,7 @@ void Apply(const InputEvent& event) {
         case InputEventType::PointerCancel:
             if (touch != s.touches.end()) s.touches.erase(touch);
             break;
+        case InputEventType::Scroll:
         case InputEventType::Text:
             break;
     }
@@ -61,6 +66,10 @@ void Input::PointerDown(int pointerId, Vector2 position) { Queue(InputEventType:
 void Input::PointerMove(int pointerId, Vector2 position) { Queue(InputEventType::PointerMove, pointerId, position); }
 void Input::PointerUp(int pointerId, Vector2 position) { Queue(InputEventType::PointerUp, pointerId, position); }
 void Input::PointerCancel(int pointerId) { Queue(InputEventType::PointerCancel, pointerId, {}); }
+
+void Input::Scroll(Vector2 position, Vector2 delta) {
+    S().queued.push_back({.type = InputEventType::Scroll, .position = position, .scrollDelta = delta});
+}
 
 void Input::TypeText(std::string text) {
     S().queued.push_back({.type = InputEventType::Text, .text = std::move(text)});

@@ -11,13 +11,15 @@
 
 namespace engine {
 
-enum class InputEventType { PointerDown, PointerMove, PointerUp, PointerCancel, Text };
+enum class InputEventType { PointerDown, PointerMove, PointerUp, PointerCancel, Scroll, Text };
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
     int pointerId = 0;
     // Screen pixels from the bottom left.
     Vector2 position;
+    // Wheel movement, for Scroll events.
+    Vector2 scrollDelta;
     // Typed text (UTF-8), for Text events.
     std::string text;
 };
@@ -38,6 +40,8 @@ public:
     static void PointerUp(int pointerId, Vector2 position);
     // The device lost the pointer (a system gesture took it): no release, no click.
     static void PointerCancel(int pointerId);
+    // The mouse wheel turned over the position; positive y turns it away from the user, to see what is above.
+    static void Scroll(Vector2 position, Vector2 delta);
     // Text typed on the keyboard, for the focused input field.
     static void TypeText(std::string text);
 

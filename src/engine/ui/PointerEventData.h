@@ -13,6 +13,8 @@ struct PointerEventData {
     // Movement since the pointer's previous report.
     Vector2 delta;
     Vector2 pressPosition;
+    // Wheel movement, for scroll events.
+    Vector2 scrollDelta;
     // The front-most object under the pointer at its latest report.
     ObjectHandle pointerCurrentRaycast;
     // The object that took the press (and gets the release and the click).

@@ -131,6 +131,17 @@ void ScrollRect::OnEndDrag(PointerEventData& event) {
     dragging_ = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& event) {
+    if (!IsActiveAndEnabled()) return;
+    StopMovement();
+    Vector2 delta = event.scrollDelta;
+    // Up the wheel moves the content down, as on every desktop; a single-axis view takes either.
+    delta.y = -delta.y;
+    if (vertical_ && !horizontal_ && std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+    if (horizontal_ && !vertical_ && std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+    MoveContent(delta * scrollSensitivity_);
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* content = content_.Get();
     const float dt = Time::UnscaledDeltaTime();
@@ -169,6 +180,7 @@ void ScrollRect::SetFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "vertical", vertical_);
     ui_fields::Read(fields, "inertia", inertia_);
     ui_fields::Read(fields, "decelerationRate", decelerationRate_);
+    ui_fields::Read(fields, "scrollSensitivity", scrollSensitivity_);
 }
 
 ENGINE_REGISTER_COMPONENT(ScrollRect, "ScrollRect");

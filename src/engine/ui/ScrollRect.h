@@ -20,7 +20,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     RectTransform* Content() const { return content_.Get(); }
     void SetContent(RectTransform* content) { content_ = content; }
@@ -36,6 +37,9 @@ public:
     // Fraction of the velocity kept after one second.
     float DecelerationRate() const { return decelerationRate_; }
     void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
+    // Viewport units per wheel step.
+    float ScrollSensitivity() const { return scrollSensitivity_; }
+    void SetScrollSensitivity(float sensitivity) { scrollSensitivity_ = sensitivity; }
 
     // Viewport units per second.
     Vector2 Velocity() const { return velocity_; }
@@ -52,13 +56,15 @@ public:
     // Raised with the normalized position whenever the content moves.
     UiEvent<Vector2>& OnValueChanged() { return onValueChanged_; }
 
-    // Fields: horizontal, vertical, inertia, decelerationRate.
+    // Fields: horizontal, vertical, inertia, decelerationRate, scrollSensitivity.
     void SetFields(const nlohmann::json& fields);
 
     void OnInitializePotentialDrag(PointerEventData& event) override;
     void OnBeginDrag(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
+    // Moves the content by the wheel's delta times the scroll sensitivity.
+    void OnScroll(PointerEventData& event) override;
 
 protected:
     void LateUpdate() override;
@@ -79,6 +85,7 @@ private:
     bool vertical_ = true;
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
+    float scrollSensitivity_ = 1;
     Vector2 velocity_;
     bool dragging_ = false;
     Vector2 previousPosition_;

@@ -136,6 +136,14 @@ TEST_F(ControlsTest, ScrollRectDragsClampedAndReportsNormalizedPosition) {
 
     scroll.SetVerticalNormalizedPosition(0.25f);
     EXPECT_NEAR(content.AnchoredPosition().y, 450, 1e-3f);
+
+    scroll.SetScrollSensitivity(20);
+    engine::Input::Scroll({540, 960}, {0, 3});  // away from the user: towards the top
+    UiDriver::Frames(1);
+    EXPECT_NEAR(content.AnchoredPosition().y, 390, 1e-3f);
+    engine::Input::Scroll({540, 1500}, {0, 3});  // not over the view
+    UiDriver::Frames(1);
+    EXPECT_NEAR(content.AnchoredPosition().y, 390, 1e-3f);
 }
 
 TEST_F(ControlsTest, ScrollRectGlidesAfterReleaseUntilStopped) {

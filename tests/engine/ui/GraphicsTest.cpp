@@ -63,7 +63,7 @@ TEST_F(GraphicsTest, TemplatesCreateUiComponentsByNameWithTheirFields) {
     EXPECT_EQ(object.GetComponent<engine::RectTransform>()->Pivot(), engine::Vector2(0.5f, 0.5f));
     for (const char* name : {"Canvas", "CanvasScaler", "CanvasGroup", "GraphicRaycaster", "Text", "EventSystem",
                              "Button", "Toggle", "InputField", "ScrollRect", "LayoutElement", "HorizontalLayoutGroup",
-                             "VerticalLayoutGroup", "GridLayoutGroup", "RectMask2D"})
+                             "VerticalLayoutGroup", "GridLayoutGroup", "RectMask2D", "AspectRatioFitter"})
         EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/scene/SceneGraph.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 using engine::GameObject;
 using engine::RectTransform;
+using engine::SceneGraph;
 using engine::Vector2;
 using testing_support::UiDriver;
 
@@ -117,6 +120,31 @@ TEST_F(LayoutGroupTest, GridFillsRowsOfFixedColumnsAndReportsItsHeight) {
     RectTransform::Of(*group_).SetSizeDelta({300, 300});
     Frame();  // two fit
     EXPECT_EQ(Placed(RectTransform::Of(*children[2])), (engine::Rect{4, 61, 100, 50}));
+}
+
+TEST_F(LayoutGroupTest, AspectRatioFitterKeepsTheRatioByItsMode) {
+    using Mode = engine::AspectRatioFitter::AspectMode;
+    struct Case {
+        Mode mode;
+        Vector2 size;  // in the 500 x 300 group, starting from 100 x 100
+    };
+    const Case cases[] = {
+        {Mode::None, {100, 100}},
+        {Mode::WidthControlsHeight, {100, 50}},
+        {Mode::HeightControlsWidth, {200, 100}},
+        {Mode::FitInParent, {500, 250}},
+        {Mode::EnvelopeParent, {600, 300}},
+    };
+    for (const Case& c : cases) {
+        RectTransform& rect = Child({100, 100});
+        auto& fitter = rect.GetGameObject().AddComponent<engine::AspectRatioFitter>();
+        fitter.SetAspectRatio(2);
+        fitter.SetAspectMode(c.mode);
+        Frame();
+        EXPECT_EQ(rect.GetRect().Size(), c.size) << static_cast<int>(c.mode);
+        SceneGraph::Destroy(&rect.GetGameObject());
+        Frame();
+    }
 }
 
 }  // namespace
