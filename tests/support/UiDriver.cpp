@@ -103,7 +103,8 @@ void UiDriver::Drag(const GameObject& from, const GameObject& to, int steps) {
     engine::Input::PointerDown(pointerId_, start);
     Frames(1);
     for (int i = 1; i <= steps; ++i) {
-        engine::Input::PointerMove(pointerId_, Vector2::Lerp(start, end, static_cast<float>(i) / static_cast<float>(steps)));
+        engine::Input::PointerMove(pointerId_,
+                                   Vector2::Lerp(start, end, static_cast<float>(i) / static_cast<float>(steps)));
         Frames(1);
     }
     engine::Input::PointerUp(pointerId_, end);

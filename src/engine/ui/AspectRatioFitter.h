@@ -11,7 +11,13 @@ namespace engine {
 
 class AspectRatioFitter final : public Component, public ILayoutController {
 public:
-    enum class AspectMode { None = 0, WidthControlsHeight = 1, HeightControlsWidth = 2, FitInParent = 3, EnvelopeParent = 4 };
+    enum class AspectMode {
+        None = 0,
+        WidthControlsHeight = 1,
+        HeightControlsWidth = 2,
+        FitInParent = 3,
+        EnvelopeParent = 4
+    };
 
     AspectMode GetAspectMode() const { return mode_; }
     void SetAspectMode(AspectMode mode) { mode_ = mode; }

@@ -163,8 +163,10 @@ void EventSystem::Press(const InputEvent& event) {
     GameObject* hit = HitAt(event.position);
     data.pointerCurrentRaycast = hit;
     GameObject* pressed = HandlerFor<IPointerDownHandler>(hit);
-    if (pressed) Execute<IPointerDownHandler>(pressed, data, &IPointerDownHandler::OnPointerDown);
-    else pressed = HandlerFor<IPointerClickHandler>(hit);
+    if (pressed)
+        Execute<IPointerDownHandler>(pressed, data, &IPointerDownHandler::OnPointerDown);
+    else
+        pressed = HandlerFor<IPointerClickHandler>(hit);
     data.pointerPress = pressed;
     GameObject* drag = HandlerFor<IDragHandler>(hit);
     data.pointerDrag = drag;
@@ -231,7 +233,9 @@ void EventSystem::Scroll(const InputEvent& event) {
     Execute<IScrollHandler>(HandlerFor<IScrollHandler>(hit), data, &IScrollHandler::OnScroll);
 }
 
-void EventSystem::SetFields(const nlohmann::json& fields) { ui_fields::Read(fields, "pixelDragThreshold", dragThreshold_); }
+void EventSystem::SetFields(const nlohmann::json& fields) {
+    ui_fields::Read(fields, "pixelDragThreshold", dragThreshold_);
+}
 
 ENGINE_REGISTER_COMPONENT(EventSystem, "EventSystem");
 

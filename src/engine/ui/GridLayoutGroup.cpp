@@ -35,16 +35,19 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     }
     const float padding = Padding().Horizontal();
     SetLayoutInputForAxis(padding + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
-                          padding + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x,
-                          -1, Axis::Horizontal);
+                          padding + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1,
+                          Axis::Horizontal);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     const int count = static_cast<int>(RectChildren().size());
     int rows = 1;
-    if (constraint_ == Constraint::FixedColumnCount) rows = CeilDiv(count, constraintCount_);
-    else if (constraint_ == Constraint::FixedRowCount) rows = constraintCount_;
-    else rows = CeilDiv(count, Fitting(OwnRect().GetRect().width, Padding().Horizontal(), cellSize_.x, spacing_.x));
+    if (constraint_ == Constraint::FixedColumnCount)
+        rows = CeilDiv(count, constraintCount_);
+    else if (constraint_ == Constraint::FixedRowCount)
+        rows = constraintCount_;
+    else
+        rows = CeilDiv(count, Fitting(OwnRect().GetRect().width, Padding().Horizontal(), cellSize_.x, spacing_.x));
     const float height = Padding().Vertical() + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
     SetLayoutInputForAxis(height, height, -1, Axis::Vertical);
 }
@@ -54,12 +57,16 @@ void GridLayoutGroup::SetLayoutVertical() {
     if (count == 0) return;
     const Rect area = OwnRect().GetRect();
     int columns = 1;
-    if (constraint_ == Constraint::FixedColumnCount) columns = constraintCount_;
-    else if (constraint_ == Constraint::FixedRowCount) columns = CeilDiv(count, constraintCount_);
-    else columns = Fitting(area.width, Padding().Horizontal(), cellSize_.x, spacing_.x);
+    if (constraint_ == Constraint::FixedColumnCount)
+        columns = constraintCount_;
+    else if (constraint_ == Constraint::FixedRowCount)
+        columns = CeilDiv(count, constraintCount_);
+    else
+        columns = Fitting(area.width, Padding().Horizontal(), cellSize_.x, spacing_.x);
     const int usedColumns = std::clamp(columns, 1, count);
     const int usedRows = CeilDiv(count, columns);
-    const float requiredX = static_cast<float>(usedColumns) * cellSize_.x + static_cast<float>(usedColumns - 1) * spacing_.x;
+    const float requiredX =
+        static_cast<float>(usedColumns) * cellSize_.x + static_cast<float>(usedColumns - 1) * spacing_.x;
     const float requiredY = static_cast<float>(usedRows) * cellSize_.y + static_cast<float>(usedRows - 1) * spacing_.y;
     const float startX = StartOffset(Axis::Horizontal, requiredX);
     const float startY = StartOffset(Axis::Vertical, requiredY);

@@ -61,10 +61,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
         const float inner = size - padding;
         for (RectTransform* child : RectChildren()) {
             const ChildSizes sizes = SizesOf(*child, axis);
-            const float space = std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
+            const float space =
+                std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
             const float start = StartOffset(axis, space);
-            if (control) SetChildAlongAxis(*child, axis, start, space);
-            else SetChildAlongAxis(*child, axis, start + (space - Along(child->SizeDelta(), axis)) * alignment);
+            if (control)
+                SetChildAlongAxis(*child, axis, start, space);
+            else
+                SetChildAlongAxis(*child, axis, start + (space - Along(child->SizeDelta(), axis)) * alignment);
         }
         return;
     }
@@ -75,16 +78,21 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     float flexibleMultiplier = 0;
     const float surplus = size - totalPreferred;
     if (surplus > 0) {
-        if (totalFlexible == 0) position = StartOffset(axis, totalPreferred - padding);
-        else if (totalFlexible > 0) flexibleMultiplier = surplus / totalFlexible;
+        if (totalFlexible == 0)
+            position = StartOffset(axis, totalPreferred - padding);
+        else if (totalFlexible > 0)
+            flexibleMultiplier = surplus / totalFlexible;
     }
     const float minToPreferred =
         totalMin != totalPreferred ? std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f) : 0.0f;
     for (RectTransform* child : RectChildren()) {
         const ChildSizes sizes = SizesOf(*child, axis);
-        const float childSize = sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * flexibleMultiplier;
-        if (control) SetChildAlongAxis(*child, axis, position, childSize);
-        else SetChildAlongAxis(*child, axis, position + (childSize - Along(child->SizeDelta(), axis)) * alignment);
+        const float childSize =
+            sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * flexibleMultiplier;
+        if (control)
+            SetChildAlongAxis(*child, axis, position, childSize);
+        else
+            SetChildAlongAxis(*child, axis, position + (childSize - Along(child->SizeDelta(), axis)) * alignment);
         position += childSize + spacing_;
     }
 }

@@ -41,8 +41,8 @@ void Apply(const InputEvent& event) {
             s.mouseButtons[button] = false;
         return;
     }
-    auto touch = std::find_if(s.touches.begin(), s.touches.end(),
-                              [&](const Touch& t) { return t.fingerId == event.pointerId; });
+    auto touch =
+        std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == event.pointerId; });
     switch (event.type) {
         case InputEventType::PointerDown:
             if (touch == s.touches.end()) s.touches.push_back({event.pointerId, event.position});

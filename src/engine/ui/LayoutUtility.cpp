@@ -35,7 +35,8 @@ float Resolve(const RectTransform& rect, Read read) {
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
-    return Resolve(rect, [axis](const ILayoutElement& e) { return axis == Axis::Horizontal ? e.MinWidth() : e.MinHeight(); });
+    return Resolve(rect,
+                   [axis](const ILayoutElement& e) { return axis == Axis::Horizontal ? e.MinWidth() : e.MinHeight(); });
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {

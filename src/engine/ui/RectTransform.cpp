@@ -170,8 +170,7 @@ void RectTransform::SetFields(const nlohmann::json& fields) {
 [[maybe_unused]] static const bool registered = ComponentRegistry::Register(
     {.name = "RectTransform",
      .add = [](GameObject& object) -> Component& { return RectTransform::Of(object); },
-     .setFields = [](Component& component, const nlohmann::json& fields) {
-         static_cast<RectTransform&>(component).SetFields(fields);
-     }});
+     .setFields = [](Component& component,
+                     const nlohmann::json& fields) { static_cast<RectTransform&>(component).SetFields(fields); }});
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                                              Vector2 screenPoint) {
+                                                                                Vector2 screenPoint) {
     const Vector3 scale = rect.GetTransform().LossyScale();
     if (scale.x == 0 || scale.y == 0) return std::nullopt;
     return rect.GetTransform().InverseTransformPoint(Vector3{screenPoint}).XY();

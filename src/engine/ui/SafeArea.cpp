@@ -14,9 +14,7 @@ AnchorRange SafeArea::Anchors() {
     return {{safe.x / width, safe.y / height}, {safe.XMax() / width, safe.YMax() / height}};
 }
 
-float SafeArea::TopInset() {
-    return std::max(0.0f, static_cast<float>(Screen::Height()) - Screen::SafeArea().YMax());
-}
+float SafeArea::TopInset() { return std::max(0.0f, static_cast<float>(Screen::Height()) - Screen::SafeArea().YMax()); }
 
 float SafeArea::BottomInset() { return std::max(0.0f, Screen::SafeArea().y); }
 

@@ -53,8 +53,10 @@ Vector2 ScrollRect::ClampOffset(Vector2 delta) const {
         if (!enabled[axis]) continue;
         const float minOffset = At(view.Min(), axis) - (At(content.Min(), axis) + At(delta, axis));
         const float maxOffset = At(view.Max(), axis) - (At(content.Max(), axis) + At(delta, axis));
-        if (minOffset < -0.001f) At(offset, axis) = minOffset;
-        else if (maxOffset > 0.001f) At(offset, axis) = maxOffset;
+        if (minOffset < -0.001f)
+            At(offset, axis) = minOffset;
+        else if (maxOffset > 0.001f)
+            At(offset, axis) = maxOffset;
     }
     return offset;
 }

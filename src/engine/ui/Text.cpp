@@ -11,8 +11,8 @@ namespace {
 
 // Tags that only style the text; a tag by any other name (sprites, or a plain "<" in the text) stays.
 bool IsStyleTag(std::string_view tag) {
-    static constexpr std::array<std::string_view, 10> names{"b", "i", "u", "s", "color", "size", "alpha", "mark",
-                                                            "font", "material"};
+    static constexpr std::array<std::string_view, 10> names{"b",    "i",     "u",    "s",    "color",
+                                                            "size", "alpha", "mark", "font", "material"};
     if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
     const std::size_t end = tag.find_first_of("= ");
     const std::string_view name = tag.substr(0, end);

@@ -25,7 +25,7 @@ TEST_F(CanvasTest, ScalerMatchesTheReferenceResolutionToTheScreen) {
         float match, factor;
     };
     const Case cases[] = {
-        {1080, 1920, 1, 1}, {1080, 2400, 1, 1.25f}, {1080, 2400, 0, 1}, {2160, 1920, 0.5f, std::sqrt(2.0f)},
+        {1080, 1920, 1, 1},     {1080, 2400, 1, 1.25f}, {1080, 2400, 0, 1}, {2160, 1920, 0.5f, std::sqrt(2.0f)},
         {540, 960, 0.5f, 0.5f},
     };
     engine::GameObject& object = UiDriver::CreateCanvas("Canvas");

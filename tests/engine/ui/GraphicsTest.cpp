@@ -48,8 +48,9 @@ TEST_F(GraphicsTest, TemplatesCreateUiComponentsByNameWithTheirFields) {
     ASSERT_TRUE(image && rect);
 
     auto& added = static_cast<engine::Image&>(image->add(object));
-    image->setFields(added, nlohmann::json::parse(
-                                R"({"color": [1, 0, 0], "type": "Filled", "fillAmount": 1.7, "raycastTarget": false})"));
+    image->setFields(
+        added,
+        nlohmann::json::parse(R"({"color": [1, 0, 0], "type": "Filled", "fillAmount": 1.7, "raycastTarget": false})"));
     // The image already brought a rect transform; the template's entry fills that one.
     engine::Component& rectComponent = rect->add(object);
     rect->setFields(rectComponent, nlohmann::json::parse(R"({"sizeDelta": [64, 32], "pivot": "bad"})"));

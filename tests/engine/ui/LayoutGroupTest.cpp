@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneGraph.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "engine/scene/SceneGraph.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 
