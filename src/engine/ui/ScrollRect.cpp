@@ -69,6 +69,7 @@ void ScrollRect::MoveContent(Vector2 delta) {
     const Vector2 moved = delta + ClampOffset(delta);
     if (moved == Vector2::Zero()) return;
     content->SetAnchoredPosition(content->AnchoredPosition() + moved);
+    UpdateScrollbars();
     onValueChanged_.Invoke(NormalizedPosition());
 }
 
@@ -95,7 +96,35 @@ void ScrollRect::SetNormalizedOnAxis(int axis, float value) {
     At(anchored, axis) += targetMin - At(bounds.Min(), axis);
     if (anchored == content->AnchoredPosition()) return;
     content->SetAnchoredPosition(anchored);
+    UpdateScrollbars();
     onValueChanged_.Invoke(NormalizedPosition());
+}
+
+void ScrollRect::LinkScrollbar(int axis, Scrollbar* scrollbar) {
+    LinkedScrollbar& link = scrollbars_[axis];
+    if (Scrollbar* old = link.bar.Get()) old->OnValueChanged().RemoveListener(link.listener);
+    link = {};
+    if (!scrollbar) return;
+    // The bar may outlive the view: its listener holds a handle, not the view itself.
+    link.bar = scrollbar;
+    link.listener = scrollbar->OnValueChanged().AddListener([self = Ref<ScrollRect>(this), axis](float value) {
+        if (self) self->SetNormalizedOnAxis(axis, value);
+    });
+    UpdateScrollbars();
+}
+
+void ScrollRect::UpdateScrollbars() {
+    if (!content_) return;
+    const Vector2 view = Viewport().GetRect().Size();
+    const Vector2 content = ContentBounds().Size();
+    const Vector2 position = NormalizedPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = scrollbars_[axis].bar.Get();
+        if (!bar) continue;
+        const float length = At(content, axis);
+        bar->SetSize(length > 0 ? std::clamp(At(view, axis) / length, 0.0f, 1.0f) : 1.0f);
+        bar->SetValueWithoutNotify(At(position, axis));
+    }
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
@@ -148,6 +177,8 @@ void ScrollRect::LateUpdate() {
     RectTransform* content = content_.Get();
     const float dt = Time::UnscaledDeltaTime();
     if (!content || dt <= 0) return;
+    // The content may have grown or shrunk since the last frame.
+    UpdateScrollbars();
     if (dragging_) {
         if (inertia_) {
             const Vector2 current = content->AnchoredPosition();
@@ -175,6 +206,11 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::OnDisable() {
     dragging_ = false;
     StopMovement();
+}
+
+void ScrollRect::OnDestroy() {
+    LinkScrollbar(0, nullptr);
+    LinkScrollbar(1, nullptr);
 }
 
 void ScrollRect::SetFields(const nlohmann::json& fields) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -41,6 +42,13 @@ public:
     float ScrollSensitivity() const { return scrollSensitivity_; }
     void SetScrollSensitivity(float sensitivity) { scrollSensitivity_ = sensitivity; }
 
+    // A scrollbar that shows the position and the visible share of the content along the axis, and
+    // scrolls it when moved; nullptr unlinks.
+    Scrollbar* HorizontalScrollbar() const { return scrollbars_[0].bar.Get(); }
+    void SetHorizontalScrollbar(Scrollbar* scrollbar) { LinkScrollbar(0, scrollbar); }
+    Scrollbar* VerticalScrollbar() const { return scrollbars_[1].bar.Get(); }
+    void SetVerticalScrollbar(Scrollbar* scrollbar) { LinkScrollbar(1, scrollbar); }
+
     // Viewport units per second.
     Vector2 Velocity() const { return velocity_; }
     // Ends the glide at once.
@@ -69,6 +77,7 @@ public:
 protected:
     void LateUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     // The content's bounds in viewport space, grown to the view's size where smaller.
@@ -78,6 +87,14 @@ private:
     // Moves the content by delta on the enabled axes, clamped; raises OnValueChanged when it moved.
     void MoveContent(Vector2 delta);
     void SetNormalizedOnAxis(int axis, float value);
+    void LinkScrollbar(int axis, Scrollbar* scrollbar);
+    // Shows the current position and visible share on the linked scrollbars, without notifying.
+    void UpdateScrollbars();
+
+    struct LinkedScrollbar {
+        Ref<Scrollbar> bar;
+        ConnectionId listener = 0;
+    };
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
@@ -90,6 +107,7 @@ private:
     bool dragging_ = false;
     Vector2 previousPosition_;
     UiEvent<Vector2> onValueChanged_;
+    LinkedScrollbar scrollbars_[2];
 };
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneGraph.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/EngineTest.h"
@@ -171,6 +173,44 @@ TEST_F(ControlsTest, ScrollRectGlidesAfterReleaseUntilStopped) {
     const float stopped = content.AnchoredPosition().y;
     UiDriver::Frames(5);
     EXPECT_EQ(content.AnchoredPosition().y, stopped);
+}
+
+TEST_F(ControlsTest, ScrollbarAndScrollRectFollowEachOther) {
+    GameObject& view = UiDriver::CreateImage("Scroll", *canvas_, {0, 0}, {400, 400});
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    auto& content = engine::RectTransform::Of(GameObject::Create("Content", &view));
+    content.SetAnchorMin({0, 1});
+    content.SetAnchorMax({1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 1000});
+    content.SetAnchoredPosition(Vector2::Zero());
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(false);
+    GameObject& track = UiDriver::CreateImage("Scrollbar", *canvas_, {300, 0}, {20, 400});
+    auto& bar = track.AddComponent<engine::Scrollbar>();
+    bar.SetDirection(engine::Scrollbar::Direction::BottomToTop);
+    bar.SetHandleRect(&engine::RectTransform::Of(UiDriver::CreateImage("Handle", track)));
+    scroll.SetVerticalScrollbar(&bar);
+
+    EXPECT_FLOAT_EQ(bar.Value(), 1);
+    EXPECT_FLOAT_EQ(bar.Size(), 0.4f);
+    bar.SetValue(0);
+    EXPECT_NEAR(content.AnchoredPosition().y, 600, 1e-3f);
+
+    // The handle spans the lowest 0.4 of the track (y 760 to 920); drag its centre up by 0.3 of it.
+    engine::Input::PointerDown(0, {840, 840});
+    UiDriver::Frames(1);
+    engine::Input::PointerMove(0, {840, 960});
+    UiDriver::Frames(1);
+    engine::Input::PointerUp(0, {840, 960});
+    UiDriver::Frames(1);
+    EXPECT_NEAR(bar.Value(), 0.5f, 1e-4f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 300, 1e-3f);
+
+    engine::SceneGraph::Destroy(&view);
+    UiDriver::Frames(1);
+    EXPECT_EQ(bar.OnValueChanged().ListenerCount(), 0);
+    bar.SetValue(1);
 }
 
 }  // namespace

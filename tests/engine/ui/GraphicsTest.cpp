@@ -64,7 +64,7 @@ TEST_F(GraphicsTest, TemplatesCreateUiComponentsByNameWithTheirFields) {
     EXPECT_EQ(object.GetComponent<engine::RectTransform>()->Pivot(), engine::Vector2(0.5f, 0.5f));
     for (const char* name : {"Canvas", "CanvasScaler", "CanvasGroup", "GraphicRaycaster", "Text", "EventSystem",
                              "Button", "Toggle", "InputField", "ScrollRect", "LayoutElement", "HorizontalLayoutGroup",
-                             "VerticalLayoutGroup", "GridLayoutGroup", "RectMask2D", "AspectRatioFitter"})
+                             "VerticalLayoutGroup", "GridLayoutGroup", "RectMask2D", "AspectRatioFitter", "Scrollbar"})
         EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
 }
 
