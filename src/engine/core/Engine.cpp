@@ -37,7 +37,7 @@ void Engine::Tick(double realSeconds) {
     SceneGraph::RunLateUpdates();
     // Tweens: after late updates, so they see the frame's final state.
     Tweens::Update();
-    // UI canvases: scalers, root rects and layout groups, after everything that moved them.
+    // UI canvases: scalers, root rects, layout groups and the pre-draw notification, after all moves.
     Canvas::ForceUpdateCanvases();
     // Routines waiting for the end of the frame.
     RoutineRunner::RunEndOfFramePhase();
