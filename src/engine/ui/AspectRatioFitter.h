@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class AspectRatioFitter final : public Component, public ILayoutController {
+class AspectRatioFitter final : public Component, public ILayoutSelfController {
 public:
     enum class AspectMode {
         None = 0,

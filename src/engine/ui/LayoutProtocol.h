@@ -1,7 +1,8 @@
 #pragma once
 // The layout protocol. Layout runs per axis, horizontal first: every layout element calculates its
 // input (children before parents), then every layout controller sets its children's rects
-// (parents before children); then the same for the vertical axis. Sizes of -1 mean "not given".
+// (parents before children; on one object, controllers of its own size before those of its children);
+// then the same for the vertical axis. Sizes of -1 mean "not given".
 
 namespace engine {
 
@@ -26,5 +27,8 @@ public:
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
 };
+
+// A controller that sizes its own rect, so it runs before the object's other controllers.
+class ILayoutSelfController : public ILayoutController {};
 
 }  // namespace engine

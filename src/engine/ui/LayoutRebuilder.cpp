@@ -15,12 +15,19 @@ struct Participants {
     std::vector<ILayoutController*> controllers;  // hierarchy order
 };
 
-void Collect(const GameObject& root, Participants& into) {
-    for (Component* component : root.GetComponentsInChildren<Component>()) {
+void Collect(const GameObject& object, Participants& into) {
+    if (!object.ActiveInHierarchy()) return;
+    std::vector<ILayoutController*> others;
+    for (Component* component : object.Components()) {
         if (!component->IsActiveAndEnabled()) continue;
         if (auto* element = dynamic_cast<ILayoutElement*>(component)) into.elements.push_back(element);
-        if (auto* controller = dynamic_cast<ILayoutController*>(component)) into.controllers.push_back(controller);
+        if (auto* self = dynamic_cast<ILayoutSelfController*>(component))
+            into.controllers.push_back(self);
+        else if (auto* controller = dynamic_cast<ILayoutController*>(component))
+            others.push_back(controller);
     }
+    into.controllers.insert(into.controllers.end(), others.begin(), others.end());
+    for (const GameObject* child : object.Children()) Collect(*child, into);
 }
 
 void Run(const Participants& p) {

@@ -62,9 +62,10 @@ TEST_F(GraphicsTest, TemplatesCreateUiComponentsByNameWithTheirFields) {
     EXPECT_EQ(&rectComponent, object.GetComponent<engine::RectTransform>());
     EXPECT_EQ(object.GetComponent<engine::RectTransform>()->SizeDelta(), engine::Vector2(64, 32));
     EXPECT_EQ(object.GetComponent<engine::RectTransform>()->Pivot(), engine::Vector2(0.5f, 0.5f));
-    for (const char* name : {"Canvas", "CanvasScaler", "CanvasGroup", "GraphicRaycaster", "Text", "EventSystem",
-                             "Button", "Toggle", "InputField", "ScrollRect", "LayoutElement", "HorizontalLayoutGroup",
-                             "VerticalLayoutGroup", "GridLayoutGroup", "RectMask2D", "AspectRatioFitter", "Scrollbar"})
+    for (const char* name :
+         {"Canvas", "CanvasScaler", "CanvasGroup", "GraphicRaycaster", "Text", "EventSystem", "Button", "Toggle",
+          "InputField", "ScrollRect", "LayoutElement", "HorizontalLayoutGroup", "VerticalLayoutGroup",
+          "GridLayoutGroup", "RectMask2D", "AspectRatioFitter", "Scrollbar", "ContentSizeFitter"})
         EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -120,6 +121,23 @@ TEST_F(LayoutGroupTest, GridFillsRowsOfFixedColumnsAndReportsItsHeight) {
     RectTransform::Of(*group_).SetSizeDelta({300, 300});
     Frame();  // two fit
     EXPECT_EQ(Placed(RectTransform::Of(*children[2])), (engine::Rect{4, 61, 100, 50}));
+}
+
+TEST_F(LayoutGroupTest, ContentFitterGrowsAListBeforeItsRowsAreLaidOut) {
+    auto& column = group_->AddComponent<engine::VerticalLayoutGroup>();
+    column.SetSpacing(10);
+    // Added after the group: it still sizes the rect before the group shares it out, so the rows get
+    // their preferred height in the same frame instead of being squeezed into the old 300.
+    group_->AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    for (int i = 0; i < 6; ++i) {
+        auto& row = Child().GetGameObject().AddComponent<engine::LayoutElement>();
+        row.SetMinHeight(50);
+        row.SetPreferredHeight(100);
+    }
+    Frame();
+
+    EXPECT_FLOAT_EQ(RectTransform::Of(*group_).GetRect().height, 6 * 100 + 5 * 10);
+    EXPECT_EQ(Placed(RectTransform::Of(*group_->Child(5))), (engine::Rect{0, 550, 500, 100}));
 }
 
 TEST_F(LayoutGroupTest, AspectRatioFitterKeepsTheRatioByItsMode) {
