@@ -10,6 +10,8 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 
 namespace engine {
 
@@ -20,6 +22,8 @@ void Engine::Tick(double realSeconds) {
     Time::BeginFrame(realSeconds);
     // App signals: pause, focus and quit, to components and listeners.
     Application::DeliverSignals();
+    // Input: the reported pointer and text input becomes this frame's state and event stream.
+    Input::BeginFrame();
     // Outside services: HTTP transfers and other polled I/O.
     FramePollers::PollAll();
     // Timers.
@@ -36,6 +40,8 @@ void Engine::Tick(double realSeconds) {
     SceneGraph::RunLateUpdates();
     // Tweens: after late updates, so they see the frame's final state.
     Tweens::Update();
+    // UI canvases: scalers, root rects, layout groups and the pre-draw notification, after all moves.
+    Canvas::ForceUpdateCanvases();
     // Routines waiting for the end of the frame.
     RoutineRunner::RunEndOfFramePhase();
     // Deferred calls: task continuations and work posted from other threads.

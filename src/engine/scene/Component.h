@@ -48,6 +48,8 @@ protected:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
+    // The object or one of its ancestors moved under another parent.
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class GameObject;

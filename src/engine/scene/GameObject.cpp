@@ -70,6 +70,12 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     const bool isActive = ActiveInHierarchy();
     if (wasActive && !isActive) PropagateDeactivation();
     if (!wasActive && isActive) PropagateActivation();
+    NotifyParentChanged();
+}
+
+void GameObject::NotifyParentChanged() {
+    for (Component* component : Components()) component->OnTransformParentChanged();
+    for (GameObject* child : Children()) child->NotifyParentChanged();
 }
 
 int GameObject::SiblingIndex() const {

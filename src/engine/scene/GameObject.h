@@ -133,6 +133,8 @@ private:
     // Runs the lifecycle of a subtree whose active-in-hierarchy state just changed.
     void PropagateActivation();
     void PropagateDeactivation();
+    // OnTransformParentChanged on the components of this object and its descendants.
+    void NotifyParentChanged();
 
     std::string name_;
     Scene scene_;  // meaningful on roots only

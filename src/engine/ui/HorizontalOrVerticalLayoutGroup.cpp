@@ -1,0 +1,109 @@
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+#include <algorithm>
+
+#include "engine/ui/JsonFields.h"
+#include "engine/ui/LayoutUtility.h"
+
+namespace engine {
+namespace {
+
+int Index(RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? 0 : 1; }
+
+float Along(Vector2 v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
+
+}  // namespace
+
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child,
+                                                                                     Axis axis) const {
+    ChildSizes sizes;
+    if (controlSize_[Index(axis)]) {
+        sizes = {LayoutUtility::GetMinSize(child, axis), LayoutUtility::GetPreferredSize(child, axis),
+                 LayoutUtility::GetFlexibleSize(child, axis)};
+    } else {
+        const float own = Along(child.SizeDelta(), axis);
+        sizes = {own, own, 0};
+    }
+    if (forceExpand_[Index(axis)]) sizes.flexible = std::max(sizes.flexible, 1.0f);
+    return sizes;
+}
+
+void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(Axis axis) {
+    const float padding = axis == Axis::Horizontal ? Padding().Horizontal() : Padding().Vertical();
+    const bool across = vertical_ != (axis == Axis::Vertical);
+    float totalMin = padding, totalPreferred = padding, totalFlexible = 0;
+    for (const RectTransform* child : RectChildren()) {
+        const ChildSizes sizes = SizesOf(*child, axis);
+        if (across) {
+            totalMin = std::max(sizes.min + padding, totalMin);
+            totalPreferred = std::max(sizes.preferred + padding, totalPreferred);
+            totalFlexible = std::max(sizes.flexible, totalFlexible);
+        } else {
+            totalMin += sizes.min + spacing_;
+            totalPreferred += sizes.preferred + spacing_;
+            totalFlexible += sizes.flexible;
+        }
+    }
+    if (!across && !RectChildren().empty()) {
+        totalMin -= spacing_;
+        totalPreferred -= spacing_;
+    }
+    SetLayoutInputForAxis(totalMin, std::max(totalMin, totalPreferred), totalFlexible, axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
+    const float size = Along(OwnRect().GetRect().Size(), axis);
+    const bool control = controlSize_[Index(axis)];
+    const float alignment = AlignmentOnAxis(axis);
+    const bool across = vertical_ != (axis == Axis::Vertical);
+    const float padding = axis == Axis::Horizontal ? Padding().Horizontal() : Padding().Vertical();
+    if (across) {
+        const float inner = size - padding;
+        for (RectTransform* child : RectChildren()) {
+            const ChildSizes sizes = SizesOf(*child, axis);
+            const float space =
+                std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
+            const float start = StartOffset(axis, space);
+            if (control)
+                SetChildAlongAxis(*child, axis, start, space);
+            else
+                SetChildAlongAxis(*child, axis, start + (space - Along(child->SizeDelta(), axis)) * alignment);
+        }
+        return;
+    }
+    const float totalMin = axis == Axis::Horizontal ? MinWidth() : MinHeight();
+    const float totalPreferred = axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight();
+    const float totalFlexible = axis == Axis::Horizontal ? FlexibleWidth() : FlexibleHeight();
+    float position = axis == Axis::Horizontal ? Padding().left : Padding().top;
+    float flexibleMultiplier = 0;
+    const float surplus = size - totalPreferred;
+    if (surplus > 0) {
+        if (totalFlexible == 0)
+            position = StartOffset(axis, totalPreferred - padding);
+        else if (totalFlexible > 0)
+            flexibleMultiplier = surplus / totalFlexible;
+    }
+    const float minToPreferred =
+        totalMin != totalPreferred ? std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f) : 0.0f;
+    for (RectTransform* child : RectChildren()) {
+        const ChildSizes sizes = SizesOf(*child, axis);
+        const float childSize =
+            sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * flexibleMultiplier;
+        if (control)
+            SetChildAlongAxis(*child, axis, position, childSize);
+        else
+            SetChildAlongAxis(*child, axis, position + (childSize - Along(child->SizeDelta(), axis)) * alignment);
+        position += childSize + spacing_;
+    }
+}
+
+void HorizontalOrVerticalLayoutGroup::SetFields(const nlohmann::json& fields) {
+    SetGroupFields(fields);
+    ui_fields::Read(fields, "spacing", spacing_);
+    ui_fields::Read(fields, "childControlWidth", controlSize_[0]);
+    ui_fields::Read(fields, "childControlHeight", controlSize_[1]);
+    ui_fields::Read(fields, "childForceExpandWidth", forceExpand_[0]);
+    ui_fields::Read(fields, "childForceExpandHeight", forceExpand_[1]);
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/ui/Input.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Statics.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    std::vector<InputEvent> queued;
+    std::vector<InputEvent> frame;
+    std::vector<Touch> touches;
+    std::array<bool, 3> mouseButtons{};
+    Vector2 mousePosition;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void Queue(InputEventType type, int pointerId, Vector2 position) {
+    S().queued.push_back({.type = type, .pointerId = pointerId, .position = position});
+}
+
+void Apply(const InputEvent& event) {
+    State& s = S();
+    if (event.type == InputEventType::Text) return;
+    if (event.type == InputEventType::Scroll) {
+        s.mousePosition = event.position;
+        return;
+    }
+    if (event.pointerId < 0) {
+        const int button = -1 - event.pointerId;
+        if (event.type != InputEventType::PointerCancel) s.mousePosition = event.position;
+        if (button >= static_cast<int>(s.mouseButtons.size())) return;
+        if (event.type == InputEventType::PointerDown) s.mouseButtons[button] = true;
+        if (event.type == InputEventType::PointerUp || event.type == InputEventType::PointerCancel)
+            s.mouseButtons[button] = false;
+        return;
+    }
+    auto touch =
+        std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == event.pointerId; });
+    switch (event.type) {
+        case InputEventType::PointerDown:
+            if (touch == s.touches.end()) s.touches.push_back({event.pointerId, event.position});
+            break;
+        case InputEventType::PointerMove:
+            if (touch != s.touches.end()) touch->position = event.position;
+            break;
+        case InputEventType::PointerUp:
+        case InputEventType::PointerCancel:
+            if (touch != s.touches.end()) s.touches.erase(touch);
+            break;
+        case InputEventType::Scroll:
+        case InputEventType::Text:
+            break;
+    }
+}
+
+}  // namespace
+
+void Input::PointerDown(int pointerId, Vector2 position) { Queue(InputEventType::PointerDown, pointerId, position); }
+void Input::PointerMove(int pointerId, Vector2 position) { Queue(InputEventType::PointerMove, pointerId, position); }
+void Input::PointerUp(int pointerId, Vector2 position) { Queue(InputEventType::PointerUp, pointerId, position); }
+void Input::PointerCancel(int pointerId) { Queue(InputEventType::PointerCancel, pointerId, {}); }
+
+void Input::Scroll(Vector2 position, Vector2 delta) {
+    S().queued.push_back({.type = InputEventType::Scroll, .position = position, .scrollDelta = delta});
+}
+
+void Input::TypeText(std::string text) {
+    S().queued.push_back({.type = InputEventType::Text, .text = std::move(text)});
+}
+
+const std::vector<InputEvent>& Input::Events() { return S().frame; }
+const std::vector<Touch>& Input::Touches() { return S().touches; }
+
+bool Input::GetMouseButton(int button) {
+    return button >= 0 && button < static_cast<int>(S().mouseButtons.size()) && S().mouseButtons[button];
+}
+
+Vector2 Input::MousePosition() { return S().mousePosition; }
+
+void Input::BeginFrame() {
+    State& s = S();
+    s.frame = std::move(s.queued);
+    s.queued.clear();
+    for (const InputEvent& event : s.frame) Apply(event);
+}
+
+void Input::ResetStatics() { S() = State{}; }
+
+ENGINE_REGISTER_STATICS(&Input::ResetStatics);
+
+}  // namespace engine

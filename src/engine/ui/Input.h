@@ -1,0 +1,63 @@
+#pragma once
+// Pointer and text input from the device (or a test). Reports are queued and take effect in the
+// input phase of the next frame: the polled state (pressed touches and mouse buttons) changes and
+// the reports become that frame's event stream, which the event system turns into UI events.
+// Touches have pointer ids from 0; mouse buttons are the ids MouseLeft, MouseRight, MouseMiddle.
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+enum class InputEventType { PointerDown, PointerMove, PointerUp, PointerCancel, Scroll, Text };
+
+struct InputEvent {
+    InputEventType type = InputEventType::PointerMove;
+    int pointerId = 0;
+    // Screen pixels from the bottom left.
+    Vector2 position;
+    // Wheel movement, for Scroll events.
+    Vector2 scrollDelta;
+    // Typed text (UTF-8), for Text events.
+    std::string text;
+};
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+};
+
+class Input {
+public:
+    static constexpr int MouseLeft = -1;
+    static constexpr int MouseRight = -2;
+    static constexpr int MouseMiddle = -3;
+
+    static void PointerDown(int pointerId, Vector2 position);
+    static void PointerMove(int pointerId, Vector2 position);
+    static void PointerUp(int pointerId, Vector2 position);
+    // The device lost the pointer (a system gesture took it): no release, no click.
+    static void PointerCancel(int pointerId);
+    // The mouse wheel turned over the position; positive y turns it away from the user, to see what is above.
+    static void Scroll(Vector2 position, Vector2 delta);
+    // Text typed on the keyboard, for the focused input field.
+    static void TypeText(std::string text);
+
+    // This frame's reports, in the order they were made.
+    static const std::vector<InputEvent>& Events();
+    // Touches held down, in the order they began.
+    static const std::vector<Touch>& Touches();
+    static int TouchCount() { return static_cast<int>(Touches().size()); }
+    // Whether the mouse button (0 left, 1 right, 2 middle) is held down.
+    static bool GetMouseButton(int button);
+    // The last reported mouse position.
+    static Vector2 MousePosition();
+
+    // Applies the queued reports; called by Engine::Tick only.
+    static void BeginFrame();
+    static void ResetStatics();
+};
+
+}  // namespace engine

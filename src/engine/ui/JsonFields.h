@@ -1,0 +1,23 @@
+#pragma once
+// Readers for the JSON fields that templates give UI components; a missing or ill-typed field
+// leaves the value as it was.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine::ui_fields {
+
+// [x, y] into a vector.
+void Read(const nlohmann::json& fields, const char* name, Vector2& value);
+// [r, g, b] or [r, g, b, a] into a colour.
+void Read(const nlohmann::json& fields, const char* name, Color& value);
+void Read(const nlohmann::json& fields, const char* name, float& value);
+void Read(const nlohmann::json& fields, const char* name, int& value);
+void Read(const nlohmann::json& fields, const char* name, bool& value);
+void Read(const nlohmann::json& fields, const char* name, std::string& value);
+
+}  // namespace engine::ui_fields

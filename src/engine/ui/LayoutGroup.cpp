@@ -1,0 +1,81 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/JsonFields.h"
+#include "engine/ui/LayoutUtility.h"
+
+namespace engine {
+namespace {
+
+int Index(RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? 0 : 1; }
+
+}  // namespace
+
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    rectChildren_.clear();
+    for (GameObject* child : GetGameObject().Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        auto* rect = child->GetComponent<RectTransform>();
+        if (rect && !LayoutUtility::IgnoresLayout(*rect)) rectChildren_.push_back(rect);
+    }
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, Axis axis) {
+    totals_[Index(axis)] = {min, preferred, flexible};
+}
+
+float LayoutGroup::AlignmentOnAxis(Axis axis) const {
+    const int anchor = static_cast<int>(childAlignment_);
+    return axis == Axis::Horizontal ? static_cast<float>(anchor % 3) * 0.5f : static_cast<float>(anchor / 3) * 0.5f;
+}
+
+float LayoutGroup::StartOffset(Axis axis, float requiredSpaceWithoutPadding) const {
+    const bool horizontal = axis == Axis::Horizontal;
+    const float required = requiredSpaceWithoutPadding + (horizontal ? padding_.Horizontal() : padding_.Vertical());
+    const Vector2 size = OwnRect().GetRect().Size();
+    const float surplus = (horizontal ? size.x : size.y) - required;
+    return (horizontal ? padding_.left : padding_.top) + surplus * AlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size) {
+    child.SetAnchorMin({0, 1});
+    child.SetAnchorMax({0, 1});
+    Vector2 sizeDelta = child.SizeDelta();
+    Vector2 anchored = child.AnchoredPosition();
+    const Vector2 pivot = child.Pivot();
+    if (axis == Axis::Horizontal) {
+        sizeDelta.x = size;
+        anchored.x = position + size * pivot.x;
+    } else {
+        sizeDelta.y = size;
+        anchored.y = -position - size * (1 - pivot.y);
+    }
+    child.SetSizeDelta(sizeDelta);
+    child.SetAnchoredPosition(anchored);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position) {
+    const Vector2 size = child.SizeDelta();
+    SetChildAlongAxis(child, axis, position, axis == Axis::Horizontal ? size.x : size.y);
+}
+
+void LayoutGroup::SetGroupFields(const nlohmann::json& fields) {
+    const auto it = fields.find("padding");
+    if (it != fields.end() && it->is_array() && it->size() == 4 &&
+        std::all_of(it->begin(), it->end(), [](const nlohmann::json& v) { return v.is_number(); })) {
+        padding_ = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+    }
+    static constexpr std::array<std::string_view, 9> anchors{"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                             "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                             "LowerLeft",  "LowerCenter",  "LowerRight"};
+    std::string alignment;
+    ui_fields::Read(fields, "childAlignment", alignment);
+    for (std::size_t i = 0; i < anchors.size(); ++i)
+        if (alignment == anchors[i]) childAlignment_ = static_cast<TextAnchor>(i);
+}
+
+}  // namespace engine

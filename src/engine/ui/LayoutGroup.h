@@ -1,0 +1,81 @@
+#pragma once
+// Base of the components that place their children: padding, the alignment of the children's
+// block in the free space, and the sizes the group reports to its own parent's layout. The
+// children laid out are the active ones with a rect transform that do not ignore layout; a
+// placed child is anchored to the group's top left.
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/LayoutProtocol.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+struct RectOffset {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    float Horizontal() const { return left + right; }
+    float Vertical() const { return top + bottom; }
+};
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
+public:
+    RectOffset Padding() const { return padding_; }
+    void SetPadding(RectOffset padding) { padding_ = padding; }
+    TextAnchor ChildAlignment() const { return childAlignment_; }
+    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+
+    // Collects the children to lay out; derived groups call it first.
+    void CalculateLayoutInputHorizontal() override;
+    float MinWidth() const override { return totals_[0].min; }
+    float PreferredWidth() const override { return totals_[0].preferred; }
+    float FlexibleWidth() const override { return totals_[0].flexible; }
+    float MinHeight() const override { return totals_[1].min; }
+    float PreferredHeight() const override { return totals_[1].preferred; }
+    float FlexibleHeight() const override { return totals_[1].flexible; }
+    int LayoutPriority() const override { return 0; }
+
+protected:
+    using Axis = RectTransform::Axis;
+
+    // The group's own rect.
+    RectTransform& OwnRect() const { return RectTransform::Of(GetGameObject()); }
+    const std::vector<RectTransform*>& RectChildren() const { return rectChildren_; }
+    // Reports the group's own sizes along the axis.
+    void SetLayoutInputForAxis(float min, float preferred, float flexible, Axis axis);
+    // 0 for the start (left, top), 0.5 for the centre, 1 for the end.
+    float AlignmentOnAxis(Axis axis) const;
+    // Where a block of the size (without padding) starts along the axis, by the alignment.
+    float StartOffset(Axis axis, float requiredSpaceWithoutPadding) const;
+    // Places the child along the axis at the distance from the group's start edge (left or top).
+    static void SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size);
+    // The same, keeping the child's size along the axis.
+    static void SetChildAlongAxis(RectTransform& child, Axis axis, float position);
+    // Reads the fields every group has: padding ([left, right, top, bottom]), childAlignment.
+    void SetGroupFields(const nlohmann::json& fields);
+
+private:
+    struct Totals {
+        float min = 0, preferred = 0, flexible = -1;
+    };
+    RectOffset padding_;
+    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    std::vector<RectTransform*> rectChildren_;
+    Totals totals_[2];
+};
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/JsonFields.h"
+
+namespace engine {
+namespace {
+
+float& Along(Vector2& v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
+
+}  // namespace
+
+RectTransform& RectTransform::Of(GameObject& object) {
+    if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
+    return object.AddComponent<RectTransform>();
+}
+
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    SyncFromTransform();
+    if (anchorMin_ == anchor) return;
+    anchorMin_ = anchor;
+    Refresh();
+}
+
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    SyncFromTransform();
+    if (anchorMax_ == anchor) return;
+    anchorMax_ = anchor;
+    Refresh();
+}
+
+void RectTransform::SetPivot(Vector2 pivot) {
+    SyncFromTransform();
+    if (pivot_ == pivot) return;
+    pivot_ = pivot;
+    Refresh();
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    SyncFromTransform();
+    return anchoredPosition_;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    SyncFromTransform();
+    if (anchoredPosition_ == position) return;
+    anchoredPosition_ = position;
+    Refresh();
+}
+
+void RectTransform::SetSizeDelta(Vector2 size) {
+    SyncFromTransform();
+    if (sizeDelta_ == size) return;
+    sizeDelta_ = size;
+    Refresh();
+}
+
+Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
+
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    const Vector2 change = offset - OffsetMin();
+    sizeDelta_ -= change;
+    anchoredPosition_ += Vector2::Scale(change, Vector2::One() - pivot_);
+    Refresh();
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    const Vector2 change = offset - OffsetMax();
+    sizeDelta_ += change;
+    anchoredPosition_ += Vector2::Scale(change, pivot_);
+    Refresh();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    SyncFromTransform();
+    const RectTransform* parent = ParentRect();
+    Vector2 parentSize = parent ? parent->GetRect().Size() : Vector2::Zero();
+    Vector2 span = anchorMax_ - anchorMin_;
+    Along(sizeDelta_, axis) = size - Along(parentSize, axis) * Along(span, axis);
+    Refresh();
+}
+
+Vector3 RectTransform::LocalScale() const { return GetTransform().LocalScale(); }
+
+void RectTransform::SetLocalScale(Vector3 scale) { GetTransform().SetLocalScale(scale); }
+
+Quaternion RectTransform::LocalRotation() const { return GetTransform().LocalRotation(); }
+
+void RectTransform::SetLocalRotation(Quaternion rotation) { GetTransform().SetLocalRotation(rotation); }
+
+Rect RectTransform::GetRect() const {
+    const RectTransform* parent = ParentRect();
+    const Vector2 parentSize = parent ? parent->GetRect().Size() : Vector2::Zero();
+    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = GetRect();
+    return {Vector3{r.x, r.y, 0}, Vector3{r.x, r.YMax(), 0}, Vector3{r.XMax(), r.YMax(), 0}, Vector3{r.XMax(), r.y, 0}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    std::array<Vector3, 4> corners = GetLocalCorners();
+    for (Vector3& corner : corners) corner = GetTransform().TransformPoint(corner);
+    return corners;
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    const GameObject* parent = GetGameObject().Parent();
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = ParentRect();
+    const Rect area = parent ? parent->GetRect() : Rect{};
+    const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return area.Min() + Vector2::Scale(area.Size(), anchor);
+}
+
+void RectTransform::SyncFromTransform() const {
+    const Vector2 local = GetTransform().LocalPosition().XY();
+    if (local == placed_) return;
+    anchoredPosition_ = local - AnchorReference();
+    placed_ = local;
+}
+
+void RectTransform::Refresh() {
+    SyncFromTransform();
+    Transform& transform = GetTransform();
+    placed_ = AnchorReference() + anchoredPosition_;
+    transform.SetLocalPosition({placed_.x, placed_.y, transform.LocalPosition().z});
+    const Vector2 size = GetRect().Size();
+    if (size != lastSize_) {
+        const bool first = lastSize_.x < 0;
+        lastSize_ = size;
+        if (!first) dimensionsChanged_.Raise();
+    }
+    for (GameObject* child : GetGameObject().Children())
+        if (auto* rect = child->GetComponent<RectTransform>()) rect->Refresh();
+}
+
+void RectTransform::Awake() { Refresh(); }
+
+void RectTransform::OnTransformParentChanged() {
+    // The Transform kept its pose; the anchored position now counts from the new parent's anchors.
+    placed_ = GetTransform().LocalPosition().XY();
+    anchoredPosition_ = placed_ - AnchorReference();
+    Refresh();
+    parentChanged_.Raise();
+}
+
+void RectTransform::SetFields(const nlohmann::json& fields) {
+    SyncFromTransform();
+    ui_fields::Read(fields, "anchorMin", anchorMin_);
+    ui_fields::Read(fields, "anchorMax", anchorMax_);
+    ui_fields::Read(fields, "pivot", pivot_);
+    ui_fields::Read(fields, "anchoredPosition", anchoredPosition_);
+    ui_fields::Read(fields, "sizeDelta", sizeDelta_);
+    Refresh();
+}
+
+// Registered by hand: a template may list it after a graphic that already added it, so adding
+// takes the existing one.
+[[maybe_unused]] static const bool registered = ComponentRegistry::Register(
+    {.name = "RectTransform",
+     .add = [](GameObject& object) -> Component& { return RectTransform::Of(object); },
+     .setFields = [](Component& component,
+                     const nlohmann::json& fields) { static_cast<RectTransform&>(component).SetFields(fields); }});
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// The rectangle of a UI object, laid out in its parent's rectangle: anchors (fractions of the
+// parent's size), a pivot (fraction of its own size), the pivot's offset from the anchors and the
+// size beyond the anchors' span. It drives the object's Transform: every change places the local
+// position and lays out the rects below it, so a stretched child follows its parent at once.
+// Local scale and rotation stay the Transform's; a write to the Transform's local position moves
+// the anchored position with it.
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Event.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class RectTransform final : public Component {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    // The object's rect transform, added when it has none.
+    static RectTransform& Of(GameObject& object);
+
+    Vector2 AnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor);
+    Vector2 AnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor);
+    Vector2 Pivot() const { return pivot_; }
+    // Keeps the anchored position, so the rect moves around the new pivot.
+    void SetPivot(Vector2 pivot);
+    // Offset of the pivot from the anchors' reference point, in parent units.
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 position);
+    // Size minus the anchors' span of the parent's size.
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 size);
+    // Lower-left corner relative to the lower-left anchor.
+    Vector2 OffsetMin() const;
+    void SetOffsetMin(Vector2 offset);
+    // Upper-right corner relative to the upper-right anchor.
+    Vector2 OffsetMax() const;
+    void SetOffsetMax(Vector2 offset);
+    // Sets the size along one axis, keeping the anchors and the pivot's place.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    Vector3 LocalScale() const;
+    void SetLocalScale(Vector3 scale);
+    Quaternion LocalRotation() const;
+    void SetLocalRotation(Quaternion rotation);
+
+    // The rectangle in its own local space: the pivot sits at the origin.
+    Rect GetRect() const;
+    // The four corners in world space: bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> GetWorldCorners() const;
+    // The four corners in its own local space, in the same order.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    // The parent's rect transform, or nullptr.
+    RectTransform* ParentRect() const;
+
+    // Raised after the rect's size changed, by its own change or its parent's.
+    Event<>& DimensionsChanged() { return dimensionsChanged_; }
+    // Raised after the object or an ancestor moved under another parent.
+    Event<>& ParentChanged() { return parentChanged_; }
+
+    // Fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta (each [x, y]).
+    void SetFields(const nlohmann::json& fields);
+
+protected:
+    void Awake() override;
+    void OnTransformParentChanged() override;
+
+private:
+    // Places the local position from the anchors, then lays out the rect transforms below.
+    void Refresh();
+    // The parent-space point that the anchors and pivot give for an anchored position of zero.
+    Vector2 AnchorReference() const;
+    // Takes up a local position written to the Transform since the last placement.
+    void SyncFromTransform() const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    mutable Vector2 anchoredPosition_;
+    Vector2 sizeDelta_{100, 100};
+    mutable Vector2 placed_;  // the local position last written to the Transform
+    Vector2 lastSize_{-1, -1};
+    Event<> dimensionsChanged_{EventGuard::LogAndContinue("[UI] Size change handler failed: ")};
+    Event<> parentChanged_{EventGuard::LogAndContinue("[UI] Parent change handler failed: ")};
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// A named region of a texture, shared through handles.
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+struct Sprite {
+    std::string name;
+    // Pixels of the texture that the sprite covers.
+    Rect rect;
+    // Fraction of the rect that is its origin.
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+};
+
+using SpriteHandle = std::shared_ptr<const Sprite>;
+
+}  // namespace engine
