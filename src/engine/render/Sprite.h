@@ -1,22 +1,26 @@
 #pragma once
-// A sprite as the renderers see it: a name, a size in pixels, how many pixels make one world unit
-// and the pivot, the point that sits on the object's origin.
+// A named region of a texture, shared through handles by images and sprite renderers.
 
+#include <memory>
 #include <string>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
 
 struct Sprite {
     std::string name;
-    Vector2 pixelSize;
-    float pixelsPerUnit = 100;
-    // Fraction of the size from the bottom left.
+    // Pixels of the texture that the sprite covers.
+    Rect rect;
+    // Fraction of the rect that is its origin, from the bottom left.
     Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
 
     // Size in local units.
-    Vector2 UnitSize() const { return pixelsPerUnit > 0 ? pixelSize / pixelsPerUnit : Vector2::Zero(); }
+    Vector2 UnitSize() const { return pixelsPerUnit > 0 ? rect.Size() / pixelsPerUnit : Vector2::Zero(); }
 };
+
+using SpriteHandle = std::shared_ptr<const Sprite>;
 
 }  // namespace engine

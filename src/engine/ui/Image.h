@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 

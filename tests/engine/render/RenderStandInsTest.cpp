@@ -27,8 +27,8 @@ void ExpectBounds(const Bounds& actual, Vector3 min, Vector3 max) {
 
 TEST_F(RenderStandInsTest, SpriteBoundsFollowSizePivotFlipAndTransform) {
     // 200 x 100 pixels at 100 per unit: 2 x 1 units.
-    const auto centred = std::make_shared<engine::Sprite>(engine::Sprite{"Ship", {200, 100}, 100, {0.5f, 0.5f}});
-    const auto corner = std::make_shared<engine::Sprite>(engine::Sprite{"Flag", {200, 100}, 100, {0, 0}});
+    const auto centred = std::make_shared<engine::Sprite>(engine::Sprite{"Ship", {0, 0, 200, 100}, {0.5f, 0.5f}, 100});
+    const auto corner = std::make_shared<engine::Sprite>(engine::Sprite{"Flag", {0, 0, 200, 100}, {0, 0}, 100});
     struct Case {
         const char* what;
         std::shared_ptr<const engine::Sprite> sprite;
