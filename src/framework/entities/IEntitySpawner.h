@@ -15,8 +15,8 @@ public:
 
     // A live object of the template under the parent (a root when none), pooled when asked and the
     // spawner pools; none when it cannot make one.
-    virtual engine::GameObject* Spawn(const std::shared_ptr<const engine::Template>& source,
-                                      engine::GameObject* parent, bool pooled) = 0;
+    virtual engine::GameObject* Spawn(const std::shared_ptr<const engine::Template>& source, engine::GameObject* parent,
+                                      bool pooled) = 0;
     // Takes back an object it spawned, with the key it was spawned by.
     virtual void Despawn(engine::GameObject* instance, std::string_view poolKey) = 0;
 };

@@ -25,7 +25,8 @@ void ComponentSnapshot::Restore() const {
         type_->setFields(*target, fields_);
     } catch (...) {
         engine::Log::Error("[Halvicorn.Pooling] Restoring the fields of '" + type_->name + "' on " +
-                           target->GetGameObject().Name() + " failed: " + engine::ErrorMessage(std::current_exception()));
+                           target->GetGameObject().Name() +
+                           " failed: " + engine::ErrorMessage(std::current_exception()));
     }
 }
 

@@ -237,8 +237,8 @@ TEST_F(PoolsTest, SpawnWithoutParentStaysActiveUnderItsHolderInThePersistentRoot
 }
 
 TEST_F(PoolsTest, TemplatesOfOneNameShareAPoolOfCopiesOfTheFirst) {
-    const auto other = std::make_shared<engine::Template>(
-        "", engine::TemplateNode{.name = "PF_Spark", .position = {4, 4, 4}});
+    const auto other =
+        std::make_shared<engine::Template>("", engine::TemplateNode{.name = "PF_Spark", .position = {4, 4, 4}});
     Pools::Prewarm(spark, 1);
     GameObject* object = Pools::Spawn(other);
     EXPECT_EQ(object->Parent(), Holder("PF_Spark"));
