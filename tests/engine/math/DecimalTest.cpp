@@ -36,11 +36,14 @@ TEST(Decimal, FromFloatKeepsSevenSignificantDigitsWithoutTrailingZeros) {
         {2.f, "2"},
         {9.98f, "9.98"},
         {1234567.8f, "1234568"},
+        // 29 digits while below 2^96.
+        {5e28f, "50000000000000000000000000000"},
     };
     for (const Case& c : cases) EXPECT_EQ(Decimal::FromFloat(c.value).ToString(), c.text) << c.value;
     EXPECT_THROW(Decimal::FromFloat(std::numeric_limits<float>::quiet_NaN()), std::overflow_error);
     EXPECT_THROW(Decimal::FromFloat(std::numeric_limits<float>::infinity()), std::overflow_error);
     EXPECT_THROW(Decimal::FromFloat(1e30f), std::overflow_error);
+    EXPECT_THROW(Decimal::FromFloat(-8e28f), std::overflow_error);
 }
 
 TEST(Decimal, ProductsAreExactAndKeepTheSumOfScales) {
