@@ -33,7 +33,9 @@ bool ParseBool(std::string_view value) {
 
 BigNumber ParseBigNumber(std::string_view value) { return BigNumber::Parse(value); }
 
-Decimal ParseDecimal(std::string_view value) { return Decimal::TryParse(NumberText::Trim(value)).value_or(Decimal()); }
+engine::Decimal ParseDecimal(std::string_view value) {
+    return engine::Decimal::TryParse(NumberText::Trim(value)).value_or(engine::Decimal());
+}
 
 int FindHeader(const CsvCells& headers, std::initializer_list<std::string_view> names) {
     for (size_t i = 0; i < headers.size(); ++i) {

@@ -8,7 +8,7 @@
 #include "core/data/EnumNames.h"
 #include "core/data/TableRow.h"
 #include "core/numbers/BigNumber.h"
-#include "core/numbers/Decimal.h"
+#include "engine/math/Decimal.h"
 
 namespace quorbit::CsvRowUtil {
 
@@ -23,7 +23,7 @@ bool ParseBool(std::string_view value);
 // BigNumber::Parse of the cell; zero when unreadable.
 BigNumber ParseBigNumber(std::string_view value);
 // The trimmed cell read as an exact decimal (commas kept); 0 when unreadable.
-Decimal ParseDecimal(std::string_view value);
+engine::Decimal ParseDecimal(std::string_view value);
 
 // Position of the first header cell, as written (untrimmed), equal to one of the names ignoring case; -1.
 int FindHeader(const CsvCells& headers, std::initializer_list<std::string_view> names);

@@ -32,8 +32,8 @@ namespace quorbit::GameDataJson {
 namespace {
 
 template <typename Row>
-using Member = std::variant<std::string Row::*, int Row::*, float Row::*, bool Row::*, BigNumber Row::*, Decimal Row::*,
-                            WeaponGrade Row::*, WeaponType Row::*, std::vector<int> Row::*>;
+using Member = std::variant<std::string Row::*, int Row::*, float Row::*, bool Row::*, BigNumber Row::*,
+                            engine::Decimal Row::*, WeaponGrade Row::*, WeaponType Row::*, std::vector<int> Row::*>;
 
 template <typename Row>
 struct Field {
@@ -56,7 +56,9 @@ void Assign(int& field, const nlohmann::json& value) { field = CsvRowUtil::Parse
 void Assign(float& field, const nlohmann::json& value) { field = CsvRowUtil::ParseFloat(ScalarText(value)); }
 void Assign(bool& field, const nlohmann::json& value) { field = CsvRowUtil::ParseBool(ScalarText(value)); }
 void Assign(BigNumber& field, const nlohmann::json& value) { field = CsvRowUtil::ParseBigNumber(ScalarText(value)); }
-void Assign(Decimal& field, const nlohmann::json& value) { field = CsvRowUtil::ParseDecimal(ScalarText(value)); }
+void Assign(engine::Decimal& field, const nlohmann::json& value) {
+    field = CsvRowUtil::ParseDecimal(ScalarText(value));
+}
 void Assign(WeaponGrade& field, const nlohmann::json& value) {
     field = CsvRowUtil::ParseEnum(ScalarText(value), WeaponGrade{});
 }

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/numbers/Decimal.h"
 #include "core/numbers/NumberText.h"
+#include "engine/math/Decimal.h"
 
 namespace quorbit {
 namespace {
@@ -107,7 +107,7 @@ bool BigNumber::TryParse(std::string_view value, BigNumber& number) {
         }
     }
     if (TryParseDigits(text, number)) return true;
-    if (auto exact = Decimal::TryParse(text)) {
+    if (auto exact = engine::Decimal::TryParse(text)) {
         if (exact->IsZero() || exact->IsNegative()) return true;
         int digitCount = exact->DigitCount();
         number = Normalize(exact->WithScale(digitCount - 1).ToDouble(), digitCount - 1 - exact->Scale());

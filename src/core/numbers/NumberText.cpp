@@ -112,42 +112,4 @@ std::optional<float> ParseSingle(std::string_view text) {
 std::optional<int32_t> ParseInt32(std::string_view text) { return ParseInteger<int32_t>(text); }
 std::optional<int64_t> ParseInt64(std::string_view text) { return ParseInteger<int64_t>(text); }
 
-std::optional<DecimalDigits> SplitFloatStyle(std::string_view text) {
-    auto core = FloatStyleCore(text);
-    if (!core) return std::nullopt;
-    std::string_view s = *core;
-    DecimalDigits result;
-    size_t i = 0;
-    if (s[i] == '+' || s[i] == '-') result.negative = s[i++] == '-';
-    int64_t integerDigits = 0;
-    bool afterPoint = false;
-    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
-        if (s[i] == '.') {
-            afterPoint = true;
-            continue;
-        }
-        if (!afterPoint) ++integerDigits;
-        if (result.digits.empty() && s[i] == '0') {
-            if (!afterPoint)
-                --integerDigits;
-            else
-                --result.pointPosition;
-            continue;
-        }
-        result.digits.push_back(s[i]);
-    }
-    result.pointPosition += integerDigits;
-    if (i < s.size()) {
-        ++i;
-        bool negativeExponent = s[i] == '-';
-        if (s[i] == '+' || s[i] == '-') ++i;
-        // Saturate far beyond any representable magnitude instead of overflowing.
-        int64_t exponent = 0;
-        for (; i < s.size(); ++i) exponent = std::min<int64_t>(exponent * 10 + (s[i] - '0'), int64_t{1} << 40);
-        result.pointPosition += negativeExponent ? -exponent : exponent;
-    }
-    if (result.digits.empty()) result.pointPosition = 0;
-    return result;
-}
-
 }  // namespace quorbit::NumberText

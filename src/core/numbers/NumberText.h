@@ -21,13 +21,4 @@ std::optional<float> ParseSingle(std::string_view text);
 std::optional<int32_t> ParseInt32(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 
-// Float-style text split into its significant digits and a power of ten: value = ±0.digits × 10^pointPosition.
-struct DecimalDigits {
-    bool negative = false;
-    std::string digits;  // no leading zeros; empty for zero
-    int64_t pointPosition = 0;
-};
-// None when the text is not float style.
-std::optional<DecimalDigits> SplitFloatStyle(std::string_view text);
-
 }  // namespace quorbit::NumberText

@@ -29,9 +29,13 @@ public:
     Ref(T* object) : object_(object) {  // implicit: a handle is taken wherever a pointer is
         if (object) liveness_ = object->Liveness();
     }
+    // A handle to an interface that a tracked object implements: Ref<IProvider> from a component.
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}  // derived to base
+    requires(std::is_base_of_v<Object, U>&& std::is_convertible_v<U*, T*>) Ref(U* object) : object_(object) {
+        if (object) liveness_ = object->Liveness();
+    }
+    template <typename U>
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}  // derived to base
 
     // The object, or nullptr once it has been destroyed (or for an empty handle).
     T* Get() const { return liveness_.expired() ? nullptr : object_; }

@@ -4,8 +4,7 @@
 // operation on an empty slot does nothing (IsReady false, GetProvider none). Main thread only; the state
 // lives in the hub, the gate and FrequencyCap, each reset with the statics.
 
-#include <memory>
-
+#include "engine/scene/AnyRef.h"
 #include "framework/ads/AdPlacement.h"
 #include "framework/ads/AdType.h"
 #include "framework/ads/IAdProvider.h"
@@ -18,11 +17,13 @@ class Ads {
 public:
     Ads() = delete;
 
-    // Puts the provider into the slot of its Type; the one it replaces stops relaying at once. Setting the
-    // same provider again wires it once; none, or a Type outside the formats, changes nothing.
-    static void SetProvider(std::shared_ptr<IAdProvider> provider);
-    // The slot's provider; none for an empty slot or a type outside the formats.
-    static std::shared_ptr<IAdProvider> GetProvider(AdType type);
+    // Puts the provider into the slot of its Type: a plain one shared, one on a scene object watched (a
+    // destroyed one empties its slot). The one it replaces stops relaying at once. Setting the same
+    // provider again wires it once; none, or a Type outside the formats, changes nothing.
+    static void SetProvider(engine::AnyRef<IAdProvider> provider);
+    // The slot's provider, valid for this frame; none for an empty slot, a provider whose object has been
+    // destroyed or a type outside the formats.
+    static IAdProvider* GetProvider(AdType type);
 
     // Whether ads are removed ("Halvicorn.Ads.IsRemoved" is read at the first question).
     static bool IsRemoved();

@@ -3,24 +3,26 @@
 // path runs without a real service. Loads never fail; a show raises OnDisplayed at once and, after the
 // show delay, OnRevenue (0.01 "USD"), OnRewarded for a rewarded ad, then OnClosed. Every started show ends
 // with its OnClosed, even when a load comes in between. A delay of 0 or less completes inside the call.
-// An exception from one of its events' handlers ends that step and is logged. Main thread only.
+// The waits are routines of the component, so they end with its object; an exception from one of its
+// events' handlers ends that step and is logged. Main thread only.
 
-#include <memory>
 #include <string>
 
-#include "engine/async/CancellationTokenSource.h"
-#include "engine/async/Task.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineRunner.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "framework/ads/IAdProvider.h"
 
 namespace halvicorn {
 
-class DummyAdProvider final : public IAdProvider, public std::enable_shared_from_this<DummyAdProvider> {
+class DummyAdProvider final : public engine::Component, public IAdProvider {
 public:
-    // A provider of that format on an object named "@DummyAdProvider_" + the format's name; hand it to
-    // Ads::SetProvider.
-    static std::shared_ptr<DummyAdProvider> Create(AdType type);
+    // A provider of that format on a new persistent object named "@DummyAdProvider_" + the format's name;
+    // hand it to Ads::SetProvider.
+    static engine::Ref<DummyAdProvider> Create(AdType type);
 
-    const std::string& ObjectName() const { return objectName_; }
+    explicit DummyAdProvider(AdType type) : type_(type) {}
 
     float loadDelaySeconds = 0.5f;  // real seconds from Load to OnLoaded
     float showDelaySeconds = 1.0f;  // real seconds from OnDisplayed to OnRevenue
@@ -44,18 +46,12 @@ public:
     PlacementSignal& OnRewarded() override { return onRewarded_; }
 
 private:
-    explicit DummyAdProvider(AdType type);
-
-    // The routines hold the provider weakly: one that dies while they wait is left alone.
-    static engine::Task<void> LoadRoutine(std::weak_ptr<DummyAdProvider> weak, float delaySeconds,
-                                          engine::CancellationToken token);
-    static engine::Task<void> ShowRoutine(std::weak_ptr<DummyAdProvider> weak, float delaySeconds,
-                                          AdPlacement placement);
+    engine::Routine LoadRoutine();
+    engine::Routine ShowRoutine(AdPlacement placement);
 
     AdType type_;
-    std::string objectName_;
     bool isReady_ = false;
-    engine::CancellationTokenSource loadCancel_;
+    engine::RoutineHandle loadRoutine_;
     Signal onLoaded_;
     Signal onFailedToLoad_;
     PlacementSignal onDisplayed_;

@@ -1,47 +1,34 @@
 #include "framework/iap/DummyIAPProvider.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
-#include "engine/async/Delay.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/prefs/Prefs.h"
 
 namespace halvicorn {
-namespace {
 
-// As a component's routine: an exception ends it and is logged.
-engine::Task<void> LoggingFaults(engine::Task<void> routine) {
-    try {
-        co_await routine;
-    } catch (const std::exception& e) {
-        engine::Log::Error(e.what());
-    }
-}
-
-}  // namespace
-
-std::shared_ptr<DummyIAPProvider> DummyIAPProvider::Create(std::vector<IAPProduct> products,
-                                                           DummyIAPSettings settings) {
-    return std::make_shared<DummyIAPProvider>(std::move(products), std::move(settings));
+engine::Ref<DummyIAPProvider> DummyIAPProvider::Create(std::vector<IAPProduct> products, DummyIAPSettings settings) {
+    engine::GameObject& object = engine::GameObject::Create("@DummyIAPProvider");
+    object.SetPersistent(true);
+    return &object.AddComponent<DummyIAPProvider>(std::move(products), std::move(settings));
 }
 
 DummyIAPProvider::DummyIAPProvider(std::vector<IAPProduct> products, DummyIAPSettings settings)
     : products_(std::move(products)), settings_(std::move(settings)) {}
 
 void DummyIAPProvider::Initialize() {
-    if (initialized_ || initializing_) return;
+    // A wait that its object's deactivation stopped no longer counts as initialising.
+    if (initialized_ || engine::RoutineRunner::IsRunning(initializeRoutine_)) return;
     LoadOwned();
-    initializing_ = true;
-    Start(InitializeRoutine());
+    initializeRoutine_ = StartRoutine(InitializeRoutine());
 }
 
-engine::Task<void> DummyIAPProvider::InitializeRoutine() {
-    if (settings_.initializeDelaySeconds > 0) co_await engine::Delay(settings_.initializeDelaySeconds);
-    initializing_ = false;
+engine::Routine DummyIAPProvider::InitializeRoutine() {
+    if (settings_.initializeDelaySeconds > 0) co_await engine::WaitRealSeconds{settings_.initializeDelaySeconds};
     initialized_ = true;
     onInitialized_.Raise();
     engine::Log::Info(engine::Format("[Halvicorn.IAP:Dummy] Initialized with {0} products.", products_.size()));
@@ -53,11 +40,11 @@ void DummyIAPProvider::Purchase(const std::string& sku) {
         return;
     }
     onPending_.Raise(sku);
-    Start(PurchaseRoutine(sku));
+    StartRoutine(PurchaseRoutine(sku));
 }
 
-engine::Task<void> DummyIAPProvider::PurchaseRoutine(std::string sku) {
-    co_await engine::Delay(settings_.purchaseDelaySeconds);
+engine::Routine DummyIAPProvider::PurchaseRoutine(std::string sku) {
+    co_await engine::WaitRealSeconds{settings_.purchaseDelaySeconds};
     if (IsNonConsumable(sku)) {
         owned_.insert(sku);
         SaveOwned();
@@ -99,11 +86,6 @@ std::optional<ProductMetadata> DummyIAPProvider::GetMetadata(const std::string& 
         .IsoCurrencyCode = settings_.dummyCurrency,
         .HasReceipt = IsPurchased(sku),
     };
-}
-
-void DummyIAPProvider::Start(engine::Task<void> routine) {
-    std::erase_if(routines_, [](const engine::Task<void>& task) { return task.IsCompleted(); });
-    routines_.push_back(LoggingFaults(std::move(routine)));
 }
 
 void DummyIAPProvider::LoadOwned() { owned_ = detail::ParseSkuSet(platform::Prefs::GetString(OwnedPrefsKey, "")); }

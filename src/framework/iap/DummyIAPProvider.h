@@ -2,15 +2,19 @@
 // A local store for running purchase paths without one: fixed delays in real seconds, one fixed price
 // for every SKU, and owned non-consumables kept in the preference store under
 // "Halvicorn.IAP.Dummy.Owned", so a restore finds them again after a restart. It never fails to
-// initialise and never reports entitlements outside a purchase. The shipped game does not create it.
+// initialise and never reports entitlements outside a purchase. The waits are routines of the component,
+// so they end with its object; a handler's exception from an event raised in a routine ends that routine
+// and is logged. The shipped game does not create it.
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/async/Task.h"
 #include "engine/math/Decimal.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineRunner.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "framework/iap/IIAPProvider.h"
 #include "framework/iap/detail/SkuSetText.h"
 
@@ -23,13 +27,13 @@ struct DummyIAPSettings {
     std::string dummyCurrency = "USD";
 };
 
-class DummyIAPProvider final : public IIAPProvider {
+class DummyIAPProvider final : public engine::Component, public IIAPProvider {
 public:
     static constexpr std::string_view OwnedPrefsKey = "Halvicorn.IAP.Dummy.Owned";
 
-    // A provider with a copy of the products; hand it to IAP::SetProvider. Destroying it stops its
-    // initialisation and purchases in flight.
-    static std::shared_ptr<DummyIAPProvider> Create(std::vector<IAPProduct> products, DummyIAPSettings settings = {});
+    // A provider with a copy of the products on a new persistent object named "@DummyIAPProvider"; hand
+    // it to IAP::SetProvider. Destroying the object stops its initialisation and purchases in flight.
+    static engine::Ref<DummyIAPProvider> Create(std::vector<IAPProduct> products, DummyIAPSettings settings = {});
 
     explicit DummyIAPProvider(std::vector<IAPProduct> products, DummyIAPSettings settings = {});
 
@@ -57,10 +61,8 @@ public:
     IAPSkuEvent& OnEntitlementRevoked() override { return onRevoked_; }
 
 private:
-    engine::Task<void> InitializeRoutine();
-    engine::Task<void> PurchaseRoutine(std::string sku);
-    // Keeps a routine until it ends; a subscriber's exception that ends it is logged.
-    void Start(engine::Task<void> routine);
+    engine::Routine InitializeRoutine();
+    engine::Routine PurchaseRoutine(std::string sku);
     void LoadOwned();
     void SaveOwned();
     bool IsNonConsumable(std::string_view sku) const;
@@ -69,7 +71,7 @@ private:
     detail::SkuSet owned_;
     DummyIAPSettings settings_;
     bool initialized_ = false;
-    bool initializing_ = false;
+    engine::RoutineHandle initializeRoutine_;
 
     IAPInitializedEvent onInitialized_;
     IAPReasonEvent onInitializeFailed_;
@@ -78,9 +80,6 @@ private:
     IAPFailedEvent onFailed_;
     IAPSkuEvent onGranted_;
     IAPSkuEvent onRevoked_;
-
-    // Last, so the routines die first and never see the rest half destroyed.
-    std::vector<engine::Task<void>> routines_;
 };
 
 }  // namespace halvicorn

@@ -12,7 +12,7 @@ namespace {
 using detail::PendingPurchases;
 
 struct State {
-    std::shared_ptr<IIAPProvider> provider;
+    engine::AnyRef<IIAPProvider> provider;
     std::shared_ptr<const IAPCatalog> catalog;
     bool initializeFailed = false;
     // Stale pending SKUs are dropped once per provider, at its first successful initialisation.
@@ -92,52 +92,56 @@ ENGINE_REGISTER_STATICS(&IAP::ResetStatics);
 
 }  // namespace
 
-const std::shared_ptr<IIAPProvider>& IAP::Provider() { return S().provider; }
+IIAPProvider* IAP::Provider() { return S().provider.Get(); }
 
-void IAP::SetProvider(std::shared_ptr<IIAPProvider> provider) {
+void IAP::SetProvider(engine::AnyRef<IIAPProvider> provider) {
     State& s = S();
-    if (s.provider) Detach(*s.provider);
+    // A provider whose object is gone took its events, and the relays on them, with it.
+    if (IIAPProvider* old = Provider()) Detach(*old);
     s.provider = std::move(provider);
     s.initializeFailed = false;
     s.staleDropped = false;
     s.reportedPending.clear();
-    if (s.provider) Attach(*s.provider);
+    if (IIAPProvider* current = Provider()) Attach(*current);
 }
 
 void IAP::SetCatalog(std::shared_ptr<const IAPCatalog> catalog) { S().catalog = std::move(catalog); }
 
-bool IAP::IsInitialized() { return S().provider && S().provider->IsInitialized(); }
+bool IAP::IsInitialized() {
+    const IIAPProvider* provider = Provider();
+    return provider && provider->IsInitialized();
+}
 
-bool IAP::IsUnavailable() { return !IsInitialized() && S().initializeFailed; }
+bool IAP::IsUnavailable() { return Provider() && !IsInitialized() && S().initializeFailed; }
 
 void IAP::Initialize() {
-    if (S().provider) S().provider->Initialize();
+    if (IIAPProvider* provider = Provider()) provider->Initialize();
 }
 
 void IAP::Purchase(const std::string& sku) {
-    if (S().provider) S().provider->Purchase(sku);
+    if (IIAPProvider* provider = Provider()) provider->Purchase(sku);
 }
 
 void IAP::RestorePurchases() {
-    if (S().provider) S().provider->RestorePurchases();
+    if (IIAPProvider* provider = Provider()) provider->RestorePurchases();
 }
 
 const std::vector<IAPProduct>& IAP::Products() {
     static const std::vector<IAPProduct> none;
-    const State& s = S();
-    if (s.provider) {
-        if (const std::vector<IAPProduct>* products = s.provider->Products()) return *products;
+    if (const IIAPProvider* provider = Provider()) {
+        if (const std::vector<IAPProduct>* products = provider->Products()) return *products;
     }
+    const State& s = S();
     return s.catalog ? s.catalog->Products() : none;
 }
 
 std::optional<IAPProduct> IAP::TryGetProduct(std::string_view sku) { return FindProduct(Products(), sku); }
 
 std::optional<ProductMetadata> IAP::GetMetadata(const std::string& sku) {
-    const State& s = S();
-    if (s.provider) {
-        if (std::optional<ProductMetadata> metadata = s.provider->GetMetadata(sku)) return metadata;
+    if (const IIAPProvider* provider = Provider()) {
+        if (std::optional<ProductMetadata> metadata = provider->GetMetadata(sku)) return metadata;
     }
+    const State& s = S();
     return s.catalog ? s.catalog->GetFallbackMetadata(sku) : std::nullopt;
 }
 
@@ -153,7 +157,10 @@ std::optional<std::string> IAP::GetTitle(const std::string& sku) {
     return std::move(metadata->LocalizedTitle);
 }
 
-bool IAP::IsPurchased(const std::string& sku) { return S().provider && S().provider->IsPurchased(sku); }
+bool IAP::IsPurchased(const std::string& sku) {
+    const IIAPProvider* provider = Provider();
+    return provider && provider->IsPurchased(sku);
+}
 
 const detail::SkuSet& IAP::PendingSkus() { return PendingPurchases::Snapshot(); }
 
@@ -170,8 +177,8 @@ IAPSkuEvent& IAP::OnEntitlementRevoked() { return S().revoked; }
 void IAP::ResetStatics() {
     State& s = S();
     // A provider that outlives the reset must not keep calling into the hub.
-    if (s.provider) Detach(*s.provider);
-    s.provider.reset();
+    if (IIAPProvider* provider = Provider()) Detach(*provider);
+    s.provider = nullptr;
     s.catalog.reset();
     s.initializeFailed = false;
     s.staleDropped = false;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/AnyRef.h"
 #include "framework/iap/IAPCatalog.h"
 #include "framework/iap/IIAPProvider.h"
 #include "framework/iap/detail/SkuSetText.h"
@@ -27,11 +28,12 @@ class IAP {
 public:
     IAP() = delete;
 
-    // The provider, or null.
-    static const std::shared_ptr<IIAPProvider>& Provider();
-    // Replaces the provider (null allowed) and clears the failed flag; setting the same one again
-    // leaves it with one set of relays.
-    static void SetProvider(std::shared_ptr<IIAPProvider> provider);
+    // The provider, valid for this frame; null without one or once its object has been destroyed.
+    static IIAPProvider* Provider();
+    // Replaces the provider (null allowed; a plain one shared, one on a scene object watched) and clears
+    // the failed flag; setting the same one again leaves it with one set of relays. A provider whose
+    // object is destroyed counts as none from then on.
+    static void SetProvider(engine::AnyRef<IIAPProvider> provider);
     // The catalog to fall back on (null allowed).
     static void SetCatalog(std::shared_ptr<const IAPCatalog> catalog);
 

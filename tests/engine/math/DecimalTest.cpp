@@ -13,6 +13,12 @@ namespace {
 
 using engine::Decimal;
 
+Decimal Parse(const char* text) {
+    const std::optional<Decimal> parsed = Decimal::TryParse(text);
+    EXPECT_TRUE(parsed.has_value()) << text;
+    return parsed.value_or(Decimal());
+}
+
 TEST(Decimal, FromFloatKeepsSevenSignificantDigitsWithoutTrailingZeros) {
     struct Case {
         float value;
@@ -30,11 +36,14 @@ TEST(Decimal, FromFloatKeepsSevenSignificantDigitsWithoutTrailingZeros) {
         {2.f, "2"},
         {9.98f, "9.98"},
         {1234567.8f, "1234568"},
+        // 29 digits while below 2^96.
+        {5e28f, "50000000000000000000000000000"},
     };
     for (const Case& c : cases) EXPECT_EQ(Decimal::FromFloat(c.value).ToString(), c.text) << c.value;
     EXPECT_THROW(Decimal::FromFloat(std::numeric_limits<float>::quiet_NaN()), std::overflow_error);
     EXPECT_THROW(Decimal::FromFloat(std::numeric_limits<float>::infinity()), std::overflow_error);
     EXPECT_THROW(Decimal::FromFloat(1e30f), std::overflow_error);
+    EXPECT_THROW(Decimal::FromFloat(-8e28f), std::overflow_error);
 }
 
 TEST(Decimal, ProductsAreExactAndKeepTheSumOfScales) {
@@ -52,15 +61,19 @@ TEST(Decimal, ProductsAreExactAndKeepTheSumOfScales) {
         // Beyond 28 decimals the product rounds, ties to even.
         {Decimal(1, 28), Decimal(5, 1), "0.0000000000000000000000000000"},
         {Decimal(1, 28), Decimal(15, 1), "0.0000000000000000000000000002"},
+        // 29 digits fit while the coefficient stays below 2^96; past it a decimal goes, ties to even.
+        {Parse("1000000000000000000000000000"), Decimal(15, 1), "1500000000000000000000000000.0"},
+        {Parse("5000000000000000000000000001"), Decimal(25, 1), "12500000000000000000000000002"},
+        {Parse("5000000000000000000000000003"), Decimal(25, 1), "12500000000000000000000000008"},
+        {Parse("5000000000000000000000000003"), Decimal(-25, 1), "-12500000000000000000000000008"},
     };
     for (const Case& c : cases) EXPECT_EQ((c.a * c.b).ToString(), c.text) << c.a.ToString() << " × " << c.b.ToString();
 
     const Decimal big(999999999999999999, 0);  // 18 digits
     EXPECT_THROW(big * big, std::overflow_error);
-    // 10^27 × 1.5 needs 29 digits at scale 1, so the decimal goes.
     const Decimal e27 = Decimal(1000000000, 0) * Decimal(1000000000, 0) * Decimal(1000000000, 0);
-    EXPECT_EQ((e27 * Decimal(15, 1)).ToString(), "1500000000000000000000000000");
-    EXPECT_EQ((e27 * Decimal(25, 1)).ToString(), "2500000000000000000000000000");
+    EXPECT_EQ((e27 * Decimal(79)).ToString(), "79000000000000000000000000000");
+    EXPECT_THROW(e27 * Decimal(80), std::overflow_error);
     EXPECT_THROW(e27 * Decimal(1000), std::overflow_error);
 }
 
@@ -70,6 +83,8 @@ TEST(Decimal, ComparesByValueWhateverTheScale) {
     EXPECT_LT(Decimal(-5, 1), Decimal(1, 2));
     EXPECT_LT(Decimal(-6, 1), Decimal(-5, 1));
     EXPECT_GT(Decimal(1001, 3), Decimal(1));
+    EXPECT_LT(Decimal(0), Decimal(12, 2));
+    EXPECT_GT(Decimal(0), Decimal(-12, 2));
     EXPECT_THROW(Decimal(1, 29), std::out_of_range);
     EXPECT_EQ(Decimal(std::numeric_limits<std::int64_t>::min()).ToString(), "-9223372036854775808");
 }
@@ -89,6 +104,66 @@ TEST(Decimal, FormatsExactlyWithNumberFormats) {
         {Decimal(5), "D", std::nullopt},  {Decimal(5), "R", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::TryFormatNumber(c.value, c.format), c.text) << c.format;
+}
+
+TEST(Decimal, ReadsFloatStyleTextExactly) {
+    struct Case {
+        const char* text;
+        double value;
+        int scale;
+        const char* written;
+    } cases[] = {
+        {"1.5", 1.5, 1, "1.5"},
+        {" -2.50 ", -2.5, 2, "-2.50"},
+        {"0.1", 0.1, 1, "0.1"},
+        {"1e3", 1000, 0, "1000"},
+        {"1.25E-2", 0.0125, 4, "0.0125"},
+        {".5", 0.5, 1, "0.5"},
+        {"5.", 5, 0, "5"},
+        {"+0.00", 0, 2, "0.00"},
+        {"-0", 0, 0, "0"},
+        {"0e999999999999999999999", 0, 0, "0"},
+        {"79228162514264337593543950335", 79228162514264337593543950335.0, 0, "79228162514264337593543950335"},
+        // Past 28 places the digits round to nearest, ties to even.
+        {"0.00000000000000000000000000025", 2e-28, 28, "0.0000000000000000000000000002"},
+        {"0.00000000000000000000000000035", 4e-28, 28, "0.0000000000000000000000000004"},
+        {"1e-40", 0, 28, "0.0000000000000000000000000000"},
+        // 29 digits at 28 places would reach 2^96, so one more place goes, rounded once from the text (a
+        // rounding at 28 places first would carry the 4 up to a tie and round the 1 to 2).
+        {"8.00000000000000000000000000149", 8, 27, "8.000000000000000000000000001"},
+        {"9.9999999999999999999999999999", 10, 27, "10.000000000000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<Decimal> parsed = Decimal::TryParse(c.text);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_DOUBLE_EQ(parsed->ToDouble(), c.value);
+        EXPECT_EQ(parsed->Scale(), c.scale);
+        EXPECT_EQ(parsed->ToString(), c.written);
+        EXPECT_EQ(parsed->IsNegative(), c.value < 0);
+    }
+    EXPECT_TRUE(Parse("-0.001").IsNegative());
+}
+
+TEST(Decimal, RefusesTextOutsideItsRangeOrStyle) {
+    for (const char* text : {"79228162514264337593543950336", "1e29", "-1e29", "1,5", "abc", "", " ", ".", "-", "1e",
+                             "1e+", "1.5.2", "1 5", "+-1", "Infinity", "NaN", "0x10", "1e999999999999999"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(Decimal::TryParse(text).has_value());
+    }
+}
+
+TEST(Decimal, DigitsScaleAndDoubleOfTheCoefficient) {
+    const Decimal price = Parse("-123.4500");
+    EXPECT_EQ(price.DigitCount(), 7);
+    EXPECT_EQ(Decimal().DigitCount(), 0);
+    EXPECT_EQ(price.WithScale(6).ToString(), "-1.234500");
+    EXPECT_EQ(price.WithScale(0).ToString(), "-1234500");
+    EXPECT_THROW(price.WithScale(29), std::out_of_range);
+    EXPECT_THROW(price.WithScale(-1), std::out_of_range);
+    EXPECT_DOUBLE_EQ(price.ToDouble(), -123.45);
+    // Both 64-bit halves of the largest coefficient count, over one division by 10^28.
+    EXPECT_EQ(Parse("7.9228162514264337593543950335").ToDouble(), 79228162514264337593543950335.0 / 1e28);
 }
 
 }  // namespace

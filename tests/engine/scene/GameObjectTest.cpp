@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Log.h"
+#include "engine/scene/AnyRef.h"
 #include "engine/scene/SceneGraph.h"
 #include "support/EngineTest.h"
 
@@ -15,6 +18,17 @@ using GameObjectTest = testing_support::EngineTest;
 struct Weapon : engine::Component {};
 struct Laser : Weapon {};
 struct Shield : engine::Component {};
+
+struct Aimable {
+    virtual ~Aimable() = default;
+    virtual int Range() const = 0;
+};
+struct Turret : engine::Component, Aimable {
+    int Range() const override { return 7; }
+};
+struct Sight final : Aimable {
+    int Range() const override { return 3; }
+};
 
 std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
     std::vector<std::string> names;
@@ -108,6 +122,25 @@ TEST_F(GameObjectTest, HandlesReadAsNoneOnceTheObjectIsDestroyed) {
     EXPECT_EQ(laser.Get(), nullptr);
     EXPECT_EQ(asWeapon, nullptr);
     EXPECT_EQ(engine::ObjectHandle{}, nullptr);
+}
+
+TEST_F(GameObjectTest, InterfaceHandlesWatchTheirComponentAndSharedOnesKeepTheirTarget) {
+    GameObject& object = GameObject::Create("A");
+    const engine::Ref<Turret> turret = &object.AddComponent<Turret>();
+    const engine::Ref<Aimable> aim = turret;
+    const engine::AnyRef<Aimable> watched = turret;
+    auto sight = std::make_shared<Sight>();
+    const engine::AnyRef<Aimable> shared = sight;
+    sight.reset();
+    EXPECT_EQ(aim->Range(), 7);
+    EXPECT_EQ(watched->Range(), 7);
+    EXPECT_EQ(shared->Range(), 3);
+    SceneGraph::Destroy(&object);
+    Frame();
+    EXPECT_EQ(aim, nullptr);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(shared->Range(), 3);
+    EXPECT_FALSE(engine::AnyRef<Aimable>(nullptr));
 }
 
 TEST_F(GameObjectTest, GetComponentPrefersTheExactTypeThenADerivedOne) {

@@ -201,7 +201,7 @@ TEST_F(AdsTest, ReplacedProviderStopsRelayingAndTheSameProviderIsWiredOnce) {
     const std::vector<std::size_t> none(6, 0), once(6, 1);
 
     Ads::SetProvider(second);
-    EXPECT_EQ(Ads::GetProvider(AdType::Interstitial), second);
+    EXPECT_EQ(Ads::GetProvider(AdType::Interstitial), second.get());
     EXPECT_EQ(first->HandlerCounts(), none);
     first->displayed.Raise("old");
     EXPECT_TRUE(events.empty());

@@ -9,6 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/ads/Ads.h"
 #include "support/AdsFixture.h"
 
@@ -56,13 +59,25 @@ protected:
     std::vector<AdRevenueEvent> revenue;
 };
 
-TEST_F(DummyAdProviderTest, CreateNamesItsObjectAfterTheFormat) {
+TEST_F(DummyAdProviderTest, CreatePutsItOnAPersistentObjectNamedAfterTheFormat) {
     const auto provider = DummyAdProvider::Create(AdType::Interstitial);
-    EXPECT_EQ(provider->ObjectName(), "@DummyAdProvider_Interstitial");
-    EXPECT_EQ(DummyAdProvider::Create(AdType::Rewarded)->ObjectName(), "@DummyAdProvider_Rewarded");
+    EXPECT_EQ(provider->GetGameObject().Name(), "@DummyAdProvider_Interstitial");
+    EXPECT_EQ(DummyAdProvider::Create(AdType::Rewarded)->GetGameObject().Name(), "@DummyAdProvider_Rewarded");
     EXPECT_EQ(provider->Network(), "Dummy");
     EXPECT_EQ(provider->Type(), AdType::Interstitial);
     EXPECT_FALSE(provider->IsReady());
+
+    // It stays, and keeps serving the hub, across a scene load.
+    Ads::SetProvider(provider);
+    provider->loadDelaySeconds = 0;
+    engine::SceneManager::Register("Next", [] {});
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Next"));
+    Frame();
+    ASSERT_TRUE(provider);
+    EXPECT_EQ(engine::GameObject::Find("@DummyAdProvider_Interstitial")->GetComponent<DummyAdProvider>(),
+              provider.Get());
+    Ads::LoadInterstitial();
+    EXPECT_TRUE(Ads::IsInterstitialReady());
 }
 
 TEST_F(DummyAdProviderTest, LoadAndShowRaiseTheirEventsInOrderAfterTheirDelays) {
@@ -185,16 +200,25 @@ TEST_F(DummyAdProviderTest, LoadDuringAShowLeavesTheShowToEndWithItsClose) {
                                                  "Closed Rewarded again"}));
 }
 
-TEST_F(DummyAdProviderTest, AProviderThatDiesWhileWaitingIsLeftAlone) {
+TEST_F(DummyAdProviderTest, AProviderWhoseObjectIsDestroyedWhileWaitingIsNeverCalledAgain) {
+    Record();
     engine::LogCapture log;
-    auto provider = DummyAdProvider::Create(AdType::Rewarded);
+    const auto provider = DummyAdProvider::Create(AdType::Rewarded);
+    Ads::SetProvider(provider);
     provider->loadDelaySeconds = 0;
     provider->Load();
     provider->Show("watch_ad");
     provider->loadDelaySeconds = 0.5f;
     provider->Load();
-    provider.reset();
+    engine::SceneGraph::Destroy(&provider->GetGameObject());
     Seconds(2);
+    EXPECT_FALSE(provider);
+    EXPECT_EQ(Ads::GetProvider(AdType::Rewarded), nullptr);
+    EXPECT_FALSE(Ads::IsRewardedReady());
+    Ads::LoadRewarded();
+    Ads::ShowRewarded("watch_ad");
+    Seconds(2);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Loaded Rewarded", "Displayed Rewarded watch_ad"}));
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{"[Halvicorn.Ads:Dummy] Rewarded loaded.",
                                                         "[Halvicorn.Ads:Dummy] Rewarded shown @ 'watch_ad'."}));
 }
@@ -208,7 +232,8 @@ TEST_F(DummyAdProviderTest, AHandlerErrorInAWaitingStepIsLoggedAndStaysOutOfTheF
     Ads::LoadRewarded();
     Ads::ShowRewarded("watch_ad");
     EXPECT_NO_THROW(Seconds(2));
-    EXPECT_EQ(log.Messages(engine::LogLevel::Error), std::vector<std::string>{"[Halvicorn.Ads:Dummy] boom"});
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
+              std::vector<std::string>{"[Engine] Routine on '@DummyAdProvider_Rewarded' failed: boom"});
 }
 
 }  // namespace

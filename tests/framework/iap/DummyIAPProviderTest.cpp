@@ -9,6 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
 #include "framework/iap/IAP.h"
 #include "platform/prefs/Prefs.h"
 #include "support/IAPTest.h"
@@ -31,6 +33,7 @@ protected:
     }
     // A new provider handed to the hub, as the start-up does.
     void Launch(DummyIAPSettings settings = {}) {
+        if (dummy) engine::SceneGraph::Destroy(&dummy->GetGameObject());
         dummy = DummyIAPProvider::Create(
             {IAPProduct("noads", IAPProductType::NonConsumable), IAPProduct("gems", IAPProductType::Consumable)},
             std::move(settings));
@@ -47,7 +50,7 @@ protected:
         ASSERT_TRUE(IAP::IsInitialized());
     }
 
-    std::shared_ptr<DummyIAPProvider> dummy;
+    engine::Ref<DummyIAPProvider> dummy;
     std::vector<PurchaseResult> results;
     std::vector<std::string> failures;
     engine::LogCapture log;
@@ -153,13 +156,40 @@ TEST_F(DummyIAPProviderTest, MetadataAnswersForEverySku) {
     EXPECT_EQ(dummy->Name(), "Dummy");
 }
 
-TEST_F(DummyIAPProviderTest, ADestroyedProviderRaisesNothingLater) {
+TEST_F(DummyIAPProviderTest, LivesOnAPersistentObjectOfItsOwn) {
+    const engine::GameObject* object = engine::GameObject::Find("@DummyIAPProvider");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetComponent<DummyIAPProvider>(), dummy.Get());
+    EXPECT_TRUE(object->IsPersistent());
+}
+
+TEST_F(DummyIAPProviderTest, AProviderWhoseObjectIsDestroyedIsNeverCalledAgain) {
     InitializeNow();
     IAP::Purchase("gems");
-    IAP::SetProvider(nullptr);
-    dummy.reset();
+    engine::SceneGraph::Destroy(&dummy->GetGameObject());
+    Seconds(1);
+    EXPECT_FALSE(dummy);
+    EXPECT_EQ(IAP::Provider(), nullptr);
+    EXPECT_FALSE(IAP::IsInitialized());
+    EXPECT_FALSE(IAP::IsUnavailable());
+    IAP::Initialize();
+    IAP::Purchase("gems");
+    IAP::RestorePurchases();
     Seconds(1);
     EXPECT_FALSE(log.Contains("Purchased"));
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(IAP::GetMetadata("gems").has_value());
+}
+
+TEST_F(DummyIAPProviderTest, InitialisingAgainAfterItsObjectWasDeactivatedStartsOver) {
+    IAP::Initialize();
+    dummy->GetGameObject().SetActive(false);  // stops the wait
+    dummy->GetGameObject().SetActive(true);
+    Seconds(0.5);
+    EXPECT_FALSE(IAP::IsInitialized());
+    IAP::Initialize();
+    Seconds(0.3);
+    EXPECT_TRUE(IAP::IsInitialized());
 }
 
 }  // namespace

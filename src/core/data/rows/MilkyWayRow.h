@@ -5,7 +5,7 @@
 
 #include "core/data/TableRow.h"
 #include "core/numbers/BigNumber.h"
-#include "core/numbers/Decimal.h"
+#include "engine/math/Decimal.h"
 
 namespace quorbit {
 
@@ -16,8 +16,8 @@ struct MilkyWayRow {
     BigNumber Hp;
     int Stone1Count = 0;
     int Stone2Count = 0;
-    Decimal Stone1Reward;
-    Decimal Stone2Reward;
+    engine::Decimal Stone1Reward;
+    engine::Decimal Stone2Reward;
 
     std::string Id() const;
     void LoadCsv(const CsvCells& headers, const CsvCells& cells);

@@ -1,7 +1,6 @@
 #include "framework/ads/detail/AdHub.h"
 
 #include <array>
-#include <map>
 #include <utility>
 
 #include "engine/core/Statics.h"
@@ -19,9 +18,13 @@ struct RelayHandlers {
     engine::ConnectionId Rewarded = 0;
 };
 
+struct Slot {
+    engine::AnyRef<IAdProvider> provider;
+    RelayHandlers relays;
+};
+
 struct State {
-    std::array<std::shared_ptr<IAdProvider>, AdTypeCount> providers;
-    std::map<IAdProvider*, RelayHandlers> relays;
+    std::array<Slot, AdTypeCount> slots;
     AdHub::TypeEvent loaded;
     AdHub::TypeEvent failedToLoad;
     AdHub::TypePlacementEvent displayed;
@@ -35,55 +38,50 @@ State& S() {
     return state;
 }
 
-// The relays hold the provider by plain pointer: they only run inside that provider's own raise, and the
-// provider drops them when it is detached.
-void Subscribe(IAdProvider& p) {
-    State& s = S();
-    if (s.relays.contains(&p)) return;
-    IAdProvider* provider = &p;
-    RelayHandlers& handlers = s.relays[provider];
-    handlers.Loaded = p.OnLoaded().Add([provider] { S().loaded.Raise(provider->Type()); });
-    handlers.Failed = p.OnFailedToLoad().Add([provider] { S().failedToLoad.Raise(provider->Type()); });
-    handlers.Displayed = p.OnDisplayed().Add(
-        [provider](const AdPlacement& placement) { S().displayed.Raise(provider->Type(), placement); });
-    handlers.Closed =
-        p.OnClosed().Add([provider](const AdPlacement& placement) { S().closed.Raise(provider->Type(), placement); });
+// The relays carry the slot's type, which never changes, and no pointer to the provider.
+void Attach(Slot& slot, engine::AnyRef<IAdProvider> handle, AdType type) {
+    slot.provider = std::move(handle);
+    IAdProvider& p = *slot.provider.Get();
+    RelayHandlers& handlers = slot.relays;
+    handlers.Loaded = p.OnLoaded().Add([type] { S().loaded.Raise(type); });
+    handlers.Failed = p.OnFailedToLoad().Add([type] { S().failedToLoad.Raise(type); });
+    handlers.Displayed =
+        p.OnDisplayed().Add([type](const AdPlacement& placement) { S().displayed.Raise(type, placement); });
+    handlers.Closed = p.OnClosed().Add([type](const AdPlacement& placement) { S().closed.Raise(type, placement); });
     handlers.Revenue = p.OnRevenue().Add([](const AdRevenueEvent& event) { S().revenue.Raise(event); });
     handlers.Rewarded = p.OnRewarded().Add([](const AdPlacement& placement) { S().rewarded.Raise(placement); });
 }
 
-void Unsubscribe(IAdProvider* p) {
-    State& s = S();
-    if (!p) return;
-    const auto found = s.relays.find(p);
-    if (found == s.relays.end()) return;
-    const RelayHandlers handlers = found->second;
-    s.relays.erase(found);
-    p->OnLoaded().Remove(handlers.Loaded);
-    p->OnFailedToLoad().Remove(handlers.Failed);
-    p->OnDisplayed().Remove(handlers.Displayed);
-    p->OnClosed().Remove(handlers.Closed);
-    p->OnRevenue().Remove(handlers.Revenue);
-    p->OnRewarded().Remove(handlers.Rewarded);
+void Detach(Slot& slot) {
+    // A provider whose object is gone took its events, and the relays on them, with it.
+    if (IAdProvider* p = slot.provider.Get()) {
+        const RelayHandlers& handlers = slot.relays;
+        p->OnLoaded().Remove(handlers.Loaded);
+        p->OnFailedToLoad().Remove(handlers.Failed);
+        p->OnDisplayed().Remove(handlers.Displayed);
+        p->OnClosed().Remove(handlers.Closed);
+        p->OnRevenue().Remove(handlers.Revenue);
+        p->OnRewarded().Remove(handlers.Rewarded);
+    }
+    slot = Slot{};
 }
 
 ENGINE_REGISTER_STATICS(&AdHub::ResetStatics);
 
 }  // namespace
 
-void AdHub::SetProvider(std::shared_ptr<IAdProvider> provider) {
+void AdHub::SetProvider(engine::AnyRef<IAdProvider> provider) {
     if (!provider) return;
     const AdType type = provider->Type();
     if (!IsValidAdType(type)) return;
-    std::shared_ptr<IAdProvider>& slot = S().providers[static_cast<std::size_t>(type)];
-    Unsubscribe(slot.get());
-    slot = std::move(provider);
-    Subscribe(*slot);
+    Slot& slot = S().slots[static_cast<std::size_t>(type)];
+    Detach(slot);
+    Attach(slot, std::move(provider), type);
 }
 
-std::shared_ptr<IAdProvider> AdHub::GetProvider(AdType type) {
+IAdProvider* AdHub::GetProvider(AdType type) {
     if (!IsValidAdType(type)) return nullptr;
-    return S().providers[static_cast<std::size_t>(type)];
+    return S().slots[static_cast<std::size_t>(type)].provider.Get();
 }
 
 AdHub::TypeEvent& AdHub::OnLoaded() { return S().loaded; }
@@ -96,11 +94,7 @@ AdHub::PlacementEvent& AdHub::OnRewarded() { return S().rewarded; }
 void AdHub::ResetStatics() {
     State& s = S();
     // A provider that outlives the run must not relay into the next one.
-    for (std::shared_ptr<IAdProvider>& slot : s.providers) {
-        Unsubscribe(slot.get());
-        slot.reset();
-    }
-    s.relays.clear();
+    for (Slot& slot : s.slots) Detach(slot);
     s.loaded.Clear();
     s.failedToLoad.Clear();
     s.displayed.Clear();

@@ -2,9 +2,8 @@
 // The ads module's provider slots, one per format, and the relays that raise the hub's events for the
 // providers in them. Reached through Ads; main thread only.
 
-#include <memory>
-
 #include "engine/core/Event.h"
+#include "engine/scene/AnyRef.h"
 #include "framework/ads/AdPlacement.h"
 #include "framework/ads/AdRevenueEvent.h"
 #include "framework/ads/AdType.h"
@@ -24,9 +23,10 @@ public:
 
     // Puts the provider into the slot of its Type and relays its events, detaching the provider that was
     // there (the same one included, so it is wired once). None, or a Type outside the formats, changes nothing.
-    static void SetProvider(std::shared_ptr<IAdProvider> provider);
-    // The slot's provider; none for an empty slot or a type outside the formats.
-    static std::shared_ptr<IAdProvider> GetProvider(AdType type);
+    static void SetProvider(engine::AnyRef<IAdProvider> provider);
+    // The slot's provider, valid for this frame; none for an empty slot, a provider whose object has been
+    // destroyed or a type outside the formats.
+    static IAdProvider* GetProvider(AdType type);
 
     static TypeEvent& OnLoaded();
     static TypeEvent& OnFailedToLoad();
