@@ -1,5 +1,6 @@
 #include "core/ads/AdManager.h"
 
+#include <cassert>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -27,7 +28,9 @@ bool IsFullscreen(AdType type) { return type == AdType::Interstitial || type == 
 
 }  // namespace
 
-AdManager::AdManager(std::shared_ptr<IAdPolicyServices> services) : services_(std::move(services)) {}
+AdManager::AdManager(std::shared_ptr<IAdPolicyServices> services) : services_(std::move(services)) {
+    assert(services_ && "the advert policy needs its services");
+}
 
 // The connections and an open request detach themselves as the members die.
 AdManager::~AdManager() = default;
