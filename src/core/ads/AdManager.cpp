@@ -177,26 +177,29 @@ void AdManager::ShowRewarded(std::function<void()> onReward, const std::string& 
         return;
     }
     request_ = std::make_unique<RewardedRequest>();
-    RewardedRequest* request = request_.get();
-    request->placement = placement;
-    request->onReward = std::move(onReward);
+    request_->serial = ++lastRequestSerial_;
+    request_->placement = placement;
+    request_->onReward = std::move(onReward);
     isRewardedAdInProgress_ = true;
     isFullscreenAdInProgress_ = true;
     // Attached after the manager's own handlers, which therefore see the close first. A raise in progress
     // may still call a handler of a request that has ended, so each one checks that its request is open.
-    request->displayedConnection =
-        TypePlacementConnection(Ads::OnDisplayed(), [this, request](AdType type, const AdPlacement& at) {
-            if (request_.get() == request) OnRequestDisplayed(type, at);
+    const std::uint64_t serial = request_->serial;
+    request_->displayedConnection =
+        TypePlacementConnection(Ads::OnDisplayed(), [this, serial](AdType type, const AdPlacement& at) {
+            if (IsOpen(serial)) OnRequestDisplayed(type, at);
         });
-    request->rewardedConnection = PlacementConnection(Ads::OnRewarded(), [this, request](const AdPlacement& at) {
-        if (request_.get() == request) OnRequestRewarded(at);
+    request_->rewardedConnection = PlacementConnection(Ads::OnRewarded(), [this, serial](const AdPlacement& at) {
+        if (IsOpen(serial)) OnRequestRewarded(at);
     });
-    request->closedConnection =
-        TypePlacementConnection(Ads::OnClosed(), [this, request](AdType type, const AdPlacement& at) {
-            if (request_.get() == request) OnRequestClosed(type, at);
+    request_->closedConnection =
+        TypePlacementConnection(Ads::OnClosed(), [this, serial](AdType type, const AdPlacement& at) {
+            if (IsOpen(serial)) OnRequestClosed(type, at);
         });
     Ads::ShowRewarded(placement);
 }
+
+bool AdManager::IsOpen(std::uint64_t serial) const { return request_ && request_->serial == serial; }
 
 bool AdManager::RewardedRequest::Owns(const AdPlacement& eventPlacement) const {
     return !eventPlacement || eventPlacement->empty() || *eventPlacement == placement;
@@ -214,14 +217,17 @@ void AdManager::OnRequestRewarded(const AdPlacement& placement) {
     RewardedRequest& request = *request_;
     if (!request.Owns(placement) || request.rewarded) return;
     request.rewarded = true;
-    engine::Log::Info("[AdManager] Rewarded SDK callback received: " + request.placement);
-    services_->ReportAdRewarded(request.placement);
+    // Copies: the caller's action may end the request (by clearing the manager) while it runs.
+    const std::string requestPlacement = request.placement;
+    const std::function<void()> onReward = request.onReward;
+    engine::Log::Info("[AdManager] Rewarded SDK callback received: " + requestPlacement);
+    services_->ReportAdRewarded(requestPlacement);
     services_->ReportAdWatch(1);
     try {
-        if (request.onReward) request.onReward();
-        engine::Log::Info("[AdManager] Reward callback dispatched: " + request.placement);
+        if (onReward) onReward();
+        engine::Log::Info("[AdManager] Reward callback dispatched: " + requestPlacement);
     } catch (const std::exception& e) {
-        engine::Log::Error("[AdManager] Reward callback failed: " + request.placement + ", " + e.what());
+        engine::Log::Error("[AdManager] Reward callback failed: " + requestPlacement + ", " + e.what());
     }
 }
 

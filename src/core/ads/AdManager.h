@@ -81,6 +81,7 @@ private:
 
     // One rewarded request, from ShowRewarded to its close.
     struct RewardedRequest {
+        std::uint64_t serial = 0;
         std::string placement;
         bool displayed = false;
         std::function<void()> endBuffPause;
@@ -94,6 +95,8 @@ private:
         bool Owns(const halvicorn::AdPlacement& eventPlacement) const;
     };
 
+    // Whether the request of that serial is the open one.
+    bool IsOpen(std::uint64_t serial) const;
     void OnFullscreenEvent(halvicorn::AdType type, bool displayed);
     void RecordFullscreenTime();
     void OnRequestDisplayed(halvicorn::AdType type, const halvicorn::AdPlacement& placement);
@@ -109,6 +112,7 @@ private:
     TypePlacementConnection closedConnection_;
     engine::ScopedConnection<> storeConnection_;
     std::unique_ptr<RewardedRequest> request_;
+    std::uint64_t lastRequestSerial_ = 0;
 };
 
 }  // namespace quorbit

@@ -196,6 +196,15 @@ TEST_F(AdManagerRewardedTest, ClearDropsAnOpenRequestSoALaterEventPaysNobody) {
     EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(AdManagerRewardedTest, RewardActionThatClearsTheManagerEndsTheRequestWithoutTouchingIt) {
+    manager.ShowRewarded([this] { manager.Clear(); }, "flying_reward_box");
+    Rewarded().rewarded.Raise("flying_reward_box");
+    EXPECT_TRUE(log.Contains("[AdManager] Reward callback dispatched: flying_reward_box"));
+    Rewarded().closed.Raise("flying_reward_box");
+    EXPECT_FALSE(log.Contains("Rewarded ad closed"));
+    EXPECT_FALSE(manager.IsRewardedAdInProgress());
+}
+
 TEST_F(AdManagerRewardedTest, DummyProviderCompletesARewardedRequestWithinTheCall) {
     auto dummy = halvicorn::DummyAdProvider::Create(AdType::Rewarded);
     dummy->loadDelaySeconds = 0;
