@@ -4,7 +4,10 @@
 
 #include "core/audio/ButtonPresses.h"
 #include "core/audio/GameSettings.h"
+#include "core/audio/ServiceRootAudio.h"
+#include "core/resources/AudioClipLoader.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/text/Format.h"
 
@@ -14,6 +17,10 @@ namespace {
 std::string EffectSourceName(std::size_t number) { return engine::Format("SFX_{0:00}", number); }
 
 }  // namespace
+
+AudioManager::~AudioManager() {
+    if (ServiceRootAudio::Current() == this) ServiceRootAudio::Set(nullptr);
+}
 
 bool AudioManager::Initialize() {
     if (!CoreManager::Initialize()) return false;

@@ -13,11 +13,10 @@
 
 #include "core/audio/SFX.h"
 #include "core/managers/CoreManager.h"
-#include "core/resources/AudioClipLoader.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace quorbit {
 
@@ -36,6 +35,8 @@ public:
     explicit AudioManager(ResourceManager& resources) : resources_(resources) {}
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
+    // Leaves ServiceRootAudio when installed there.
+    ~AudioManager() override;
 
     // First time only: creates the sources, plays the button sound on every press and starts "BGM_Main".
     bool Initialize() override;

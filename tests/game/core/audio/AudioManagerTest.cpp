@@ -238,6 +238,13 @@ TEST_F(AudioManagerTest, WithoutAnInitialisedRootTheSettingsLeaveTheSourcesAlone
     EXPECT_TRUE(Music()->IsPlaying());
     audio.ApplySettings();
     EXPECT_FALSE(Music()->IsPlaying());
+
+    {
+        AudioManager gone{resources};
+        ServiceRootAudio::Set(&gone);
+    }
+    EXPECT_EQ(ServiceRootAudio::Current(), nullptr) << "a manager that dies leaves the root's slot";
+    GameSettings::ToggleBgm();
 }
 
 TEST_F(AudioManagerTest, TheShippedClipsAreTheOnesTheGamePlaysByName) {
