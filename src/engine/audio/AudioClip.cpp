@@ -16,6 +16,13 @@ std::optional<AudioClip> AudioClip::Load(std::string_view path) {
     return AudioClip(std::string(path));
 }
 
+std::vector<AudioClip> AudioClip::LoadAll(std::string_view folder) {
+    std::vector<AudioClip> clips;
+    for (std::string& path : Resources::ListPaths(folder, kAudioExtensions))
+        clips.push_back(AudioClip(std::move(path)));
+    return clips;
+}
+
 std::string AudioClip::Name() const {
     const auto slash = path_.find_last_of('/');
     return slash == std::string::npos ? path_ : path_.substr(slash + 1);

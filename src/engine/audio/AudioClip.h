@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class AudioClip {
 public:
     // The clip at the resource path ("Audio/SFX/Hit"); none when no such file exists.
     static std::optional<AudioClip> Load(std::string_view path);
+    // Every clip under the folder and its sub-folders, in resource-path order; empty when none.
+    static std::vector<AudioClip> LoadAll(std::string_view folder);
 
     const std::string& Path() const { return path_; }
     // The last part of the path.

@@ -21,11 +21,6 @@ fs::path& RootPath() {
     return root;
 }
 
-bool IsTextFile(const fs::path& file) {
-    return std::find(kTextExtensions.begin(), kTextExtensions.end(), file.extension().string()) !=
-           kTextExtensions.end();
-}
-
 // A resource path may not climb out of the assets folder.
 bool IsSafePath(std::string_view path) {
     const fs::path p(path);
@@ -44,6 +39,28 @@ std::string ReadAll(const fs::path& file) {
 
 TextAsset MakeAsset(const fs::path& file, std::string path) {
     return {.name = file.stem().string(), .path = std::move(path), .text = ReadAll(file)};
+}
+
+// The files under the folder and its sub-folders with one of the extensions, sorted.
+std::vector<fs::path> FilesUnder(std::string_view folder, std::span<const std::string_view> extensions) {
+    std::vector<fs::path> files;
+    if (!IsSafePath(folder)) return files;
+    const fs::path base = RootPath() / fs::path(folder);
+    std::error_code error;
+    if (!fs::is_directory(base, error)) return files;
+    const auto wanted = [&](const fs::path& file) {
+        return std::find(extensions.begin(), extensions.end(), file.extension().string()) != extensions.end();
+    };
+    for (fs::recursive_directory_iterator it(base, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file() && wanted(it->path())) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string ResourcePathOf(const fs::path& file) {
+    fs::path relative = fs::relative(file, RootPath());
+    relative.replace_extension();
+    return relative.generic_string();
 }
 
 }  // namespace
@@ -71,20 +88,19 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path)
 
 std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
     std::vector<TextAsset> assets;
-    if (!IsSafePath(folder)) return assets;
-    const fs::path base = RootPath() / fs::path(folder);
-    std::error_code error;
-    if (!fs::is_directory(base, error)) return assets;
-    std::vector<fs::path> files;
-    for (fs::recursive_directory_iterator it(base, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file() && IsTextFile(it->path())) files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        fs::path relative = fs::relative(file, RootPath());
-        relative.replace_extension();
-        assets.push_back(MakeAsset(file, relative.generic_string()));
-    }
+    for (const fs::path& file : FilesUnder(folder, kTextExtensions))
+        assets.push_back(MakeAsset(file, ResourcePathOf(file)));
     return assets;
+}
+
+std::vector<std::string> Resources::ListPaths(std::string_view folder, std::span<const std::string_view> extensions) {
+    std::vector<std::string> paths;
+    for (const fs::path& file : FilesUnder(folder, extensions)) paths.push_back(ResourcePathOf(file));
+    // Sorted as paths, like the files, so the copies of one asset with other extensions meet.
+    std::sort(paths.begin(), paths.end(),
+              [](const std::string& a, const std::string& b) { return fs::path(a) < fs::path(b); });
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
 }
 
 bool Resources::Exists(std::string_view path) { return Resolve(path).has_value(); }

@@ -31,6 +31,9 @@ public:
     static std::optional<nlohmann::ordered_json> LoadJson(std::string_view path);
     // Every text asset under the folder and its sub-folders, ordered by resource path.
     static std::vector<TextAsset> LoadAllText(std::string_view folder);
+    // The resource paths of the files under the folder and its sub-folders that have one of the
+    // extensions, each path once, in resource-path order; empty for a missing or unsafe folder.
+    static std::vector<std::string> ListPaths(std::string_view folder, std::span<const std::string_view> extensions);
     // True when a text asset exists at the path.
     static bool Exists(std::string_view path);
     // The file of the asset at the path with the first of the extensions (".wav") that exists; none

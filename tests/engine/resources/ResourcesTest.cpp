@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -36,6 +41,21 @@ TEST_F(ResourcesTest, LoadAllWalksSubFoldersInPathOrder) {
     EXPECT_EQ(assets[1].path, "Data/Waves/B");
     EXPECT_EQ(assets[2].path, "Data/Weapon");
     EXPECT_TRUE(Resources::LoadAllText("Missing").empty());
+}
+
+TEST_F(ResourcesTest, ListedPathsNameEachAssetOnceWhateverItsExtensions) {
+    testing_support::TempFolder assets;
+    for (const char* file : {"Audio/Hit.wav", "Audio/Hit.ogg", "Audio/Hit.x.mp3", "Audio/Loop/Theme.mp3",
+                             "Audio/Notes.txt", "Other/Step.wav"}) {
+        std::filesystem::create_directories((assets.Path() / file).parent_path());
+        std::ofstream(assets.Path() / file) << "x";
+    }
+    Resources::SetRoot(assets.Path());
+    constexpr std::array<std::string_view, 3> audio{".wav", ".ogg", ".mp3"};
+    EXPECT_EQ(Resources::ListPaths("Audio", audio),
+              (std::vector<std::string>{"Audio/Hit", "Audio/Hit.x", "Audio/Loop/Theme"}));
+    for (const char* folder : {"Missing", "../Audio", "/"})
+        EXPECT_TRUE(Resources::ListPaths(folder, audio).empty()) << folder;
 }
 
 TEST_F(ResourcesTest, JsonKeepsMemberOrderAndReportsBrokenText) {
