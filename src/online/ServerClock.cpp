@@ -57,7 +57,8 @@ engine::Task<bool> SynchronizeWithTimeEndpoint(int attempts) {
 
 engine::Task<bool> SynchronizeWithAccountSession(std::shared_ptr<IAccountSessionTimeSource> source) {
     const std::optional<std::int64_t> serverTime = co_await source->CheckSessionAsync();
-    co_return serverTime && Anchor(ServerTimeAnswer::Check(*serverTime, engine::WallClock::UtcNowSeconds()));
+    if (!serverTime) co_return false;
+    co_return Anchor(ServerTimeAnswer::Check(*serverTime, engine::WallClock::UtcNowSeconds()));
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ bool LocalBackend::Start() {
     Routes();
     // A restart binds the port it had, so its address stays valid.
     const int wanted = def_.port != 0 ? def_.port : port_;
-    if (wanted == 0) port_ = server_->bind_to_any_port("127.0.0.1");
-    else port_ = server_->bind_to_port("127.0.0.1", wanted) ? wanted : -1;
+    port_ = wanted == 0 ? server_->bind_to_any_port("127.0.0.1")
+                        : (server_->bind_to_port("127.0.0.1", wanted) ? wanted : -1);
     if (port_ <= 0) {
         server_.reset();
         port_ = 0;

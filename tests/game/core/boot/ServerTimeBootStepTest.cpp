@@ -15,8 +15,7 @@
 namespace quorbit {
 namespace {
 
-constexpr const char* Warning =
-    "[ServerTime] Failed to reach /v1/time after 5 attempts. Retrying before game entry.";
+constexpr const char* Warning = "[ServerTime] Failed to reach /v1/time after 5 attempts. Retrying before game entry.";
 
 // Notes when each warning was logged, in real seconds, and how many requests the backend had seen.
 class WarningClock final : public engine::ILogSink {
