@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
@@ -10,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "online/PublisherBackend.h"
+#include "platform/backend/LocalBackend.h"
 #include "platform/files/DataPaths.h"
 
 namespace {
@@ -18,6 +21,7 @@ struct PlayOptions {
     double seconds = 60;
     std::string dataDir;
     std::string assetsDir = QUORBIT_ASSETS_DIR;
+    std::string backendUrl;
     bool realtime = false;
 };
 
@@ -27,6 +31,17 @@ int Play(const PlayOptions& options) {
     engine::Engine::ResetStatics();
     engine::Resources::SetRoot(options.assetsDir);
     platform::DataPaths::SetDataFolder(options.dataDir);
+    // Without a configured backend the game talks to a local stand-in on loopback.
+    std::optional<platform::LocalBackend> localBackend;
+    if (options.backendUrl.empty()) {
+        localBackend.emplace(platform::LocalBackendDef{.dataDir = platform::DataPaths::DataFolder().string()});
+        if (!localBackend->Start()) {
+            std::cerr << "could not start the local backend\n";
+            engine::Log::RemoveSink(&console);
+            return 1;
+        }
+    }
+    quorbit::PublisherBackend::SetBaseUrl(localBackend ? localBackend->BaseUrl() : options.backendUrl);
     // The first scene holds the entry view that starts the boot.
     engine::SceneManager::RegisterTemplate("Bootstrap", "Scenes/Bootstrap");
     engine::SceneManager::LoadScene("Bootstrap");
@@ -52,6 +67,7 @@ int main(int argc, char** argv) {
     playCommand->add_option("--seconds", play.seconds, "Simulated seconds to play")->check(CLI::PositiveNumber);
     playCommand->add_option("--data-dir", play.dataDir, "The app's persistent data folder");
     playCommand->add_option("--assets-dir", play.assetsDir, "The game's assets folder");
+    playCommand->add_option("--backend", play.backendUrl, "The publisher backend's address; a local one when absent");
     playCommand->add_flag("--realtime", play.realtime, "Pace frames to the wall clock at 60 Hz");
 
     CLI11_PARSE(app, argc, argv);

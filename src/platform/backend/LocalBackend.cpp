@@ -46,9 +46,14 @@ void LocalBackend::Routes() {
 bool LocalBackend::Start() {
     if (running_) return true;
     server_ = std::make_unique<httplib::Server>();
+    // One answer per connection: a client's idle kept-alive connection would hold Stop for the
+    // keep-alive time-out.
+    server_->set_keep_alive_max_count(1);
     Routes();
-    port_ = def_.port == 0 ? server_->bind_to_any_port("127.0.0.1") : def_.port;
-    if (def_.port != 0 && !server_->bind_to_port("127.0.0.1", def_.port)) port_ = -1;
+    // A restart binds the port it had, so its address stays valid.
+    const int wanted = def_.port != 0 ? def_.port : port_;
+    port_ = wanted == 0 ? server_->bind_to_any_port("127.0.0.1")
+                        : (server_->bind_to_port("127.0.0.1", wanted) ? wanted : -1);
     if (port_ <= 0) {
         server_.reset();
         port_ = 0;

@@ -30,7 +30,8 @@ public:
     LocalBackend(const LocalBackend&) = delete;
     LocalBackend& operator=(const LocalBackend&) = delete;
 
-    // Binds 127.0.0.1 and serves on its own thread; false when the port cannot be bound.
+    // Binds 127.0.0.1 and serves on its own thread; false when the port cannot be bound. After a
+    // Stop it binds the same port again.
     bool Start();
     void Stop();
     bool Running() const { return running_; }

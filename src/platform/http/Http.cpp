@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/FramePollers.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Statics.h"
@@ -165,6 +166,13 @@ HttpRequestId Http::Send(HttpRequest request, HttpCallback onComplete) {
     S().transfers.emplace(id, std::move(transfer));
     engine::MainThread::BeginOutsideWork();
     return id;
+}
+
+engine::Task<HttpResponse> Http::SendAsync(HttpRequest request) {
+    engine::TaskCompletionSource<HttpResponse> source;
+    engine::Task<HttpResponse> task = source.GetTask();
+    Send(std::move(request), [source](const HttpResponse& response) mutable { source.TrySetResult(response); });
+    return task;
 }
 
 void Http::Cancel(HttpRequestId id) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/Task.h"
+
 namespace platform {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
@@ -48,6 +50,8 @@ class Http {
 public:
     // Starts the transfer; the callback runs once, on the main thread.
     static HttpRequestId Send(HttpRequest request, HttpCallback onComplete);
+    // As Send, as a task: it completes with the response (failures included) and never faults.
+    static engine::Task<HttpResponse> SendAsync(HttpRequest request);
     // Builds a request with a JSON body and its content type.
     static HttpRequest JsonRequest(std::string method, std::string url, std::string jsonBody);
     // The callback runs with Canceled in the next poll; an unknown id does nothing.

@@ -68,6 +68,27 @@ TEST_F(HttpTest, FailuresAreReportedByKind) {
     EXPECT_EQ(answer->error, HttpErrorKind::Connection);
 }
 
+TEST_F(HttpTest, SendAsyncCompletesWithTheAnswerOrTheFailure) {
+    auto answered = Http::SendAsync({.url = backend.BaseUrl() + "/v1/time"});
+    ASSERT_TRUE(engine::FrameLoop().RunUntil([&] { return answered.IsCompleted(); }, 5));
+    EXPECT_EQ(answered.Result().status, 200);
+
+    backend.Stop();
+    auto refused = Http::SendAsync({.url = backend.BaseUrl() + "/v1/time"});
+    ASSERT_TRUE(engine::FrameLoop().RunUntil([&] { return refused.IsCompleted(); }, 5));
+    EXPECT_EQ(refused.Result().error, HttpErrorKind::Connection);
+}
+
+TEST_F(HttpTest, ARestartedBackendAnswersAtItsOldAddress) {
+    const std::string address = backend.BaseUrl();
+    backend.Stop();
+    ASSERT_TRUE(backend.Start());
+    EXPECT_EQ(backend.BaseUrl(), address);
+    const auto answer = Get("/v1/time");
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->Succeeded());
+}
+
 TEST_F(HttpTest, CancelledRequestCallsBackOnceWithCanceled) {
     backend.SetDelay("/v1/time", 0.5);
     int calls = 0;

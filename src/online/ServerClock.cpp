@@ -1,0 +1,107 @@
+#include "online/ServerClock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/async/SharedTask.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "online/PublisherBackend.h"
+#include "online/ServerTimeAnswer.h"
+#include "platform/http/Http.h"
+
+namespace quorbit {
+namespace {
+
+struct State {
+    bool synchronized = false;
+    std::int64_t anchorUnixSeconds = 0;
+    double anchorRealtime = 0;  // Time::RealtimeSinceStartup when the answer arrived
+    std::optional<engine::SharedTask<bool>> running;
+    std::shared_ptr<IAccountSessionTimeSource> accountSession;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// Trusts the time if it is sane; the refusal is logged, since it means a broken peer.
+bool Anchor(const platform::Result<std::int64_t>& serverTime) {
+    if (!serverTime) {
+        engine::Log::Warning("[ServerTime] Refused the server time: " + serverTime.Message());
+        return false;
+    }
+    S().synchronized = true;
+    S().anchorUnixSeconds = serverTime.Value();
+    S().anchorRealtime = engine::Time::RealtimeSinceStartup();
+    return true;
+}
+
+engine::Task<bool> SynchronizeWithTimeEndpoint(int attempts) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        // Named, not a temporary inside the co_await: GCC 12 mis-handles braced temporaries there.
+        platform::HttpRequest request{.url = PublisherBackend::BaseUrl() + "/v1/time",
+                                      .timeoutSeconds = ServerClock::RequestTimeoutSeconds};
+        const platform::HttpResponse response = co_await platform::Http::SendAsync(std::move(request));
+        if (response.Succeeded() && Anchor(ServerTimeAnswer::Read(response.body, engine::WallClock::UtcNowSeconds())))
+            co_return true;
+    }
+    co_return false;
+}
+
+engine::Task<bool> SynchronizeWithAccountSession(std::shared_ptr<IAccountSessionTimeSource> source) {
+    const std::optional<std::int64_t> serverTime = co_await source->CheckSessionAsync();
+    if (!serverTime) co_return false;
+    co_return Anchor(ServerTimeAnswer::Check(*serverTime, engine::WallClock::UtcNowSeconds()));
+}
+
+}  // namespace
+
+engine::Task<bool> ServerClock::SynchronizeAsync(int attempts) {
+    if (S().synchronized) co_return true;
+    if (S().accountSession && S().accountSession->IsUsable()) {
+        const bool synchronized = co_await SynchronizeWithAccountSession(S().accountSession);
+        co_return synchronized;
+    }
+    if (!S().running || S().running->IsCompleted())
+        S().running = engine::SharedTask<bool>(SynchronizeWithTimeEndpoint(std::max(1, attempts)));
+    // The copy keeps the shared synchronisation alive for this caller even if a reset drops it.
+    const engine::SharedTask<bool> running = *S().running;
+    co_await running;
+    co_return S().synchronized;
+}
+
+bool ServerClock::IsSynchronized() { return S().synchronized; }
+
+bool ServerClock::TryGetUtcNow(halvicorn::UtcTime& now) {
+    now = halvicorn::UtcTime{};
+    if (!S().synchronized) return false;
+    const double elapsed = engine::Time::RealtimeSinceStartup() - S().anchorRealtime;
+    now = halvicorn::UtcTime{std::chrono::seconds(S().anchorUnixSeconds)} +
+          std::chrono::microseconds(std::llround(elapsed * 1e6));
+    return true;
+}
+
+bool ServerClock::TryGetUnixSeconds(std::int64_t& seconds) {
+    seconds = 0;
+    halvicorn::UtcTime now;
+    if (!TryGetUtcNow(now)) return false;
+    seconds = std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
+    return true;
+}
+
+void ServerClock::SetAccountSessionTimeSource(std::shared_ptr<IAccountSessionTimeSource> source) {
+    S().accountSession = std::move(source);
+}
+
+void ServerClock::ResetStatics() { S() = State{}; }
+
+ENGINE_REGISTER_STATICS(&ServerClock::ResetStatics);
+
+}  // namespace quorbit
