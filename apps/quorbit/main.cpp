@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -11,7 +12,9 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "core/time/ServerTime.h"
 #include "online/PublisherBackend.h"
+#include "online/ServerClockTime.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/files/DataPaths.h"
 
@@ -42,6 +45,7 @@ int Play(const PlayOptions& options) {
         }
     }
     quorbit::PublisherBackend::SetBaseUrl(localBackend ? localBackend->BaseUrl() : options.backendUrl);
+    quorbit::ServerTime::SetSource(std::make_shared<quorbit::ServerClockTime>());
     // The first scene holds the entry view that starts the boot.
     engine::SceneManager::RegisterTemplate("Bootstrap", "Scenes/Bootstrap");
     engine::SceneManager::LoadScene("Bootstrap");
