@@ -43,8 +43,8 @@ public:
         Target* object = &target;  // the link keeps every call away from a destroyed target
         TweenHandle tween =
             To(std::function<Value()>([object, getter] { return std::invoke(getter, *object); }),
-               std::function<void(Value)>([object, setter](Value value) { std::invoke(setter, *object, value); }),
-               end, duration);
+               std::function<void(Value)>([object, setter](Value value) { std::invoke(setter, *object, value); }), end,
+               duration);
         tween.SetLink(target);
         return tween;
     }

@@ -84,8 +84,8 @@ TEST_F(SequenceTest, JoinedAndInsertedPartsReachTheirTabledValuesOnTheirFrames) 
     const Row table[] = {
         {8, 0.875000f, -5.93600f, 0.987230f},  {15, 0.999756f, 3.28125f, 1.003518f},
         {16, 1.000000f, 3.63200f, 1.004604f},  {19, 1.000000f, 3.99425f, 1.006000f},
-        {20, 1.000000f, 2.49031f, 1.003741f},  // the settle overrides the rise in their shared frame
-        {25, 1.000000f, -0.39083f, 0.999413f}, // past the rest value: the overshoot
+        {20, 1.000000f, 2.49031f, 1.003741f},   // the settle overrides the rise in their shared frame
+        {25, 1.000000f, -0.39083f, 0.999413f},  // past the rest value: the overshoot
         {30, 1.000000f, 0.00000f, 1.000000f},
     };
     int frame = 0;

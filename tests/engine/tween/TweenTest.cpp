@@ -457,9 +457,8 @@ TEST_F(TweenTest, ALinkedTweenDiesWithItsSceneObject) {
         {"ancestor destroyed", false, [](GameObject& p, GameObject&, Glow&) { SceneGraph::Destroy(&p); }, true},
         {"component destroyed", true, [](GameObject&, GameObject&, Glow& g) { SceneGraph::Destroy(&g); }, true},
         {"component's object", true, [](GameObject&, GameObject& o, Glow&) { SceneGraph::Destroy(&o); }, true},
-        {"another object", false, [](GameObject&, GameObject&, Glow&) {
-             SceneGraph::Destroy(&GameObject::Create("other"));
-         }, false},
+        {"another object", false,
+         [](GameObject&, GameObject&, Glow&) { SceneGraph::Destroy(&GameObject::Create("other")); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -468,10 +467,10 @@ TEST_F(TweenTest, ALinkedTweenDiesWithItsSceneObject) {
         GameObject& object = GameObject::Create("object", &parent);
         Glow& glow = object.AddComponent<Glow>();
         int kills = 0;
-        TweenHandle handle = c.linkComponent
-                                 ? Tween::To(glow, &Glow::Alpha, &Glow::SetAlpha, 1, 1)
-                                 : Tween::To([&] { return glow.Alpha(); }, [&](float a) { glow.SetAlpha(a); }, 1, 1)
-                                       .SetLink(object);
+        TweenHandle handle =
+            c.linkComponent
+                ? Tween::To(glow, &Glow::Alpha, &Glow::SetAlpha, 1, 1)
+                : Tween::To([&] { return glow.Alpha(); }, [&](float a) { glow.SetAlpha(a); }, 1, 1).SetLink(object);
         handle.OnKill([&] { ++kills; });
         Frame(0.25);
         const int setsBefore = glow.sets;
