@@ -15,6 +15,9 @@ public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
+    // The object this transform belongs to.
+    GameObject& GetGameObject() const { return owner_; }
+
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position) { localPosition_ = position; }
     Quaternion LocalRotation() const { return localRotation_; }

@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kBack = 1.70158;
-constexpr double kBackInOut = kBack * 1.525;
+// Penner's scaling, so that each half of InOutBack swings about as far as InBack and OutBack.
+constexpr double kInOutBackScale = 1.525;
 
 double OutBounce(double t) {
     constexpr double n = 7.5625, d = 2.75;
@@ -25,7 +25,7 @@ double InOut(double t, int power) {
     return t < 0.5 ? std::pow(2, power - 1) * std::pow(t, power) : 1 - std::pow(-2 * t + 2, power) / 2;
 }
 
-double Evaluate(Ease ease, double t) {
+double Evaluate(Ease ease, double t, double back) {
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1 - std::cos(t * kPi / 2);
@@ -50,11 +50,13 @@ double Evaluate(Ease ease, double t) {
         case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
             return t < 0.5 ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - std::pow(-2 * t + 2, 2)) + 1) / 2;
-        case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
-        case Ease::OutBack: return 1 + (kBack + 1) * std::pow(t - 1, 3) + kBack * std::pow(t - 1, 2);
-        case Ease::InOutBack:
-            return t < 0.5 ? std::pow(2 * t, 2) * ((kBackInOut + 1) * 2 * t - kBackInOut) / 2
-                           : (std::pow(2 * t - 2, 2) * ((kBackInOut + 1) * (2 * t - 2) + kBackInOut) + 2) / 2;
+        case Ease::InBack: return (back + 1) * t * t * t - back * t * t;
+        case Ease::OutBack: return 1 + (back + 1) * std::pow(t - 1, 3) + back * std::pow(t - 1, 2);
+        case Ease::InOutBack: {
+            const double s = back * kInOutBackScale;
+            return t < 0.5 ? std::pow(2 * t, 2) * ((s + 1) * 2 * t - s) / 2
+                           : (std::pow(2 * t - 2, 2) * ((s + 1) * (2 * t - 2) + s) + 2) / 2;
+        }
         case Ease::InElastic: return -std::pow(2, 10 * t - 10) * std::sin((10 * t - 10.75) * (2 * kPi / 3));
         case Ease::OutElastic: return std::pow(2, -10 * t) * std::sin((10 * t - 0.75) * (2 * kPi / 3)) + 1;
         case Ease::InOutElastic: {
@@ -70,11 +72,11 @@ double Evaluate(Ease ease, double t) {
 
 }  // namespace
 
-float EaseValue(Ease ease, float t) {
+float EaseValue(Ease ease, float t, float overshoot) {
     // The ends are pinned so that a finished tween lands exactly on its end value.
     if (!(t > 0)) return 0;
     if (t >= 1) return 1;
-    return static_cast<float>(Evaluate(ease, t));
+    return static_cast<float>(Evaluate(ease, t, overshoot));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -14,6 +15,10 @@ namespace engine {
 
 class Tween {
 public:
+    // The value type a member getter reads.
+    template <class Target, class Getter>
+    using MemberValue = std::remove_cvref_t<std::invoke_result_t<Getter, Target&>>;
+
     // Tweens from the getter's value (read on the first step after the delay) to `end` over `duration`
     // seconds (negative taken as 0), easing OutQuad unless set. The tween first advances in the frame
     // after the one it was created in, and its last step sets `end` exactly.
@@ -28,6 +33,21 @@ public:
     // Rotations take the shorter arc (spherical interpolation).
     static TweenHandle To(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                           Quaternion end, float duration);
+
+    // Tweens a property of a scene object, component or transform through its member getter and setter
+    // (say &Transform::LocalScale and &Transform::SetLocalScale), linked to the target so that it dies with it.
+    template <class Target, class Getter, class Setter>
+    static TweenHandle To(Target& target, Getter getter, Setter setter, MemberValue<Target, Getter> end,
+                          float duration) {
+        using Value = MemberValue<Target, Getter>;
+        Target* object = &target;  // the link keeps every call away from a destroyed target
+        TweenHandle tween =
+            To(std::function<Value()>([object, getter] { return std::invoke(getter, *object); }),
+               std::function<void(Value)>([object, setter](Value value) { std::invoke(setter, *object, value); }), end,
+               duration);
+        tween.SetLink(target);
+        return tween;
+    }
 
 private:
     static TweenHandle Register(std::shared_ptr<detail::TweenNode> node);

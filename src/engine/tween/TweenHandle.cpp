@@ -3,10 +3,26 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/detail/TweenNode.h"
+#include "engine/tween/detail/ValueTween.h"
 
 namespace engine {
+namespace {
+
+// Destroy was called on the object or an ancestor: it goes at the end of the frame and is gone for the game.
+bool Leaving(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (o->IsBeingDestroyed()) return true;
+    return false;
+}
+
+}  // namespace
 
 std::shared_ptr<detail::TweenNode> TweenHandle::Node() const {
     auto node = node_.lock();
@@ -55,6 +71,8 @@ TweenHandle& TweenHandle::SetEase(EaseCurve ease) {
     return *this;
 }
 
+TweenHandle& TweenHandle::SetEase(Ease ease, float overshoot) { return SetEase(EaseCurve(ease, overshoot)); }
+
 TweenHandle& TweenHandle::SetEase(std::function<float(float)> curve) { return SetEase(EaseCurve(std::move(curve))); }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
@@ -89,6 +107,18 @@ TweenHandle& TweenHandle::SetLink(std::function<bool()> isAlive) {
     if (const auto node = Node()) node->link = std::move(isAlive);
     return *this;
 }
+
+TweenHandle& TweenHandle::SetLink(const GameObject& object) {
+    const Ref<const GameObject> ref(&object);
+    return SetLink([ref] { return ref && !Leaving(*ref); });
+}
+
+TweenHandle& TweenHandle::SetLink(const Component& component) {
+    const Ref<const Component> ref(&component);
+    return SetLink([ref] { return ref && !ref->IsBeingDestroyed() && !Leaving(ref->GetGameObject()); });
+}
+
+TweenHandle& TweenHandle::SetLink(const Transform& transform) { return SetLink(transform.GetGameObject()); }
 
 TweenHandle& TweenHandle::OnStart(std::function<void()> call) {
     if (const auto node = Node()) node->onStart = std::move(call);
@@ -131,5 +161,27 @@ void TweenHandle::Complete() {
     const auto node = TopLevelNode();
     if (node && node->loops >= 0) Tweens::Kill(node, true);
 }
+
+template <class T>
+TweenHandle& TweenHandle::ChangeEnd(T end, float duration) {
+    const auto node = TopLevelNode();
+    if (!node) return *this;
+    auto* tween = dynamic_cast<detail::ValueTween<T>*>(node.get());
+    if (!tween) {
+        Log::Warning("[Tween] ChangeEndValue takes a tween of the same value type");
+        return *this;
+    }
+    const bool restarts = node->Started();
+    tween->ChangeEnd(end, duration);
+    // Like a new tween, a restarted one counts its duration from the next frame's step.
+    if (restarts) node->bornFrame = Time::FrameCount();
+    return *this;
+}
+
+TweenHandle& TweenHandle::ChangeEndValue(float end, float duration) { return ChangeEnd(end, duration); }
+TweenHandle& TweenHandle::ChangeEndValue(Vector2 end, float duration) { return ChangeEnd(end, duration); }
+TweenHandle& TweenHandle::ChangeEndValue(Vector3 end, float duration) { return ChangeEnd(end, duration); }
+TweenHandle& TweenHandle::ChangeEndValue(Color end, float duration) { return ChangeEnd(end, duration); }
+TweenHandle& TweenHandle::ChangeEndValue(Quaternion end, float duration) { return ChangeEnd(end, duration); }
 
 }  // namespace engine

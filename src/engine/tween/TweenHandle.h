@@ -7,10 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 
 namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
 
 namespace detail {
 class TweenNode;
@@ -38,6 +45,8 @@ public:
     // sequence; update mode and time scale matter only for a tween that is in none.
     // Ease of a value tween; a sequence runs its timeline linearly and its parts ease themselves.
     TweenHandle& SetEase(EaseCurve ease);
+    // A Back ease that swings past its ends by this overshoot instead of kDefaultOvershoot.
+    TweenHandle& SetEase(Ease ease, float overshoot);
     // Custom curve: eased progress as a function of linear progress in [0, 1].
     TweenHandle& SetEase(std::function<float(float)> curve);
     // Seconds to wait before the first loop.
@@ -53,6 +62,12 @@ public:
     // The target's liveness. Once it reads false the tween is killed (OnKill runs) without touching the
     // target again; inside a sequence only this part stops.
     TweenHandle& SetLink(std::function<bool()> isAlive);
+    // Ties the tween to a scene object: it dies once Destroy is called on the object or an ancestor.
+    TweenHandle& SetLink(const GameObject& object);
+    // Ties the tween to a component: it dies with the component or with its object.
+    TweenHandle& SetLink(const Component& component);
+    // Ties the tween to the object that owns the transform.
+    TweenHandle& SetLink(const Transform& transform);
 
     // Callbacks, one of each kind (a later one replaces the earlier). OnStart runs on the first step after
     // the delay, OnUpdate after every step, OnStepComplete at the end of every loop, OnComplete at the end
@@ -70,6 +85,15 @@ public:
     void Kill(bool complete = false);
     // Sends the tween to its end, running the callbacks on the way, then kills it. No effect with endless loops.
     void Complete();
+    // Redirects a value tween to `end` over `duration` seconds (negative taken as 0), counted from the next
+    // frame. A started tween restarts from the target's current value, its loops from the first, without
+    // waiting its delay or running OnStart again; before its start only the end and duration change.
+    // Refused with a warning for a sequence, a tween inside one, or a tween of another value type.
+    TweenHandle& ChangeEndValue(float end, float duration);
+    TweenHandle& ChangeEndValue(Vector2 end, float duration);
+    TweenHandle& ChangeEndValue(Vector3 end, float duration);
+    TweenHandle& ChangeEndValue(Color end, float duration);
+    TweenHandle& ChangeEndValue(Quaternion end, float duration);
 
 protected:
     explicit TweenHandle(std::weak_ptr<detail::TweenNode> node) : node_(std::move(node)) {}
@@ -78,6 +102,8 @@ protected:
 
 private:
     std::shared_ptr<detail::TweenNode> TopLevelNode() const;
+    template <class T>
+    TweenHandle& ChangeEnd(T end, float duration);
 
     std::weak_ptr<detail::TweenNode> node_;
 

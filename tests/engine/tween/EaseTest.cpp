@@ -61,6 +61,26 @@ TEST(Ease, CurvesMatchTheStandardFormulasAndEndExactlyOnZeroAndOne) {
     }
 }
 
+TEST(Ease, BackCurvesSwingByTheOvershootTheyAreGiven) {
+    // Overshoot 1.35: OutBack peaks about 6.6 % past the end instead of 10 %.
+    const EaseCase kOvershoot135[] = {
+        {Ease::InBack, -0.047656f, -0.043750f, 0.232031f},
+        {Ease::OutBack, 0.767969f, 1.043750f, 1.047656f},
+        {Ease::InOutBack, -0.066172f, 0.500000f, 1.066172f},
+    };
+    for (const EaseCase& c : kOvershoot135) {
+        SCOPED_TRACE(static_cast<int>(c.ease));
+        const engine::EaseCurve curve(c.ease, 1.35f);
+        EXPECT_NEAR(curve.Evaluate(0.25f), c.quarter, 2e-6f);
+        EXPECT_NEAR(curve.Evaluate(0.5f), c.half, 2e-6f);
+        EXPECT_NEAR(curve.Evaluate(0.75f), c.threeQuarters, 2e-6f);
+        EXPECT_EQ(curve.Evaluate(1), 1.0f);
+    }
+    // Other curves ignore it; an Ease alone keeps the standard overshoot.
+    EXPECT_EQ(engine::EaseCurve(Ease::OutQuad, 1.35f).Evaluate(0.5f), EaseValue(Ease::OutQuad, 0.5f));
+    EXPECT_NEAR(engine::EaseCurve(Ease::OutBack).Evaluate(0.5f), 1.087697f, 2e-6f);
+}
+
 TEST(Ease, CustomCurveIsCalledAsItStands) {
     const engine::EaseCurve curve([](float t) { return t * (1 - t) * 4; });  // up and back down
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 1.0f);

@@ -60,6 +60,52 @@ TEST_F(SequenceTest, PartsRunAtTheirPlacesToTheMillisecond) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(SequenceTest, JoinedAndInsertedPartsReachTheirTabledValuesOnTheirFrames) {
+    // A rise-and-settle: fade, rise and stretch together, then settle with an overshoot, then a pause.
+    TweenProbe alpha{.value = 0}, y{.value = -42}, scale{.value = 0.95f};
+    auto part = [](TweenProbe& probe, float end, float seconds, Ease ease) {
+        return Tween::To(probe.Get(), probe.Set(), end, seconds).SetEase(ease);
+    };
+    Sequence sequence = Sequence::Create();
+    sequence.Insert(0, part(alpha, 1, 0.16f, Ease::OutCubic))
+        .Insert(0, part(y, 4, 0.2f, Ease::OutCubic))
+        .Join(part(scale, 1.006f, 0.19f, Ease::OutQuad))
+        .Insert(0.19f, part(y, 0, 0.11f, Ease::OutBack))
+        .Join(part(scale, 1, 0.11f, Ease::OutBack))
+        .AppendInterval(0.05f)
+        .AppendCallback(Mark("pause over"));
+    sequence.OnComplete(Mark("done"));
+    EXPECT_NEAR(sequence.Duration(), 0.35, 1e-6);
+
+    struct Row {
+        int frame;  // of 0.01 s: float frame times that sum to a hair less than each mark
+        float alpha, y, scale;
+    };
+    const Row table[] = {
+        {8, 0.875000f, -5.93600f, 0.987230f},  {15, 0.999756f, 3.28125f, 1.003518f},
+        {16, 1.000000f, 3.63200f, 1.004604f},  {19, 1.000000f, 3.99425f, 1.006000f},
+        {20, 1.000000f, 2.49031f, 1.003741f},   // the settle overrides the rise in their shared frame
+        {25, 1.000000f, -0.39083f, 0.999413f},  // past the rest value: the overshoot
+        {30, 1.000000f, 0.00000f, 1.000000f},
+    };
+    int frame = 0;
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.frame);
+        Frames(row.frame - frame, 0.01);
+        frame = row.frame;
+        EXPECT_NEAR(alpha.value, row.alpha, 1e-5);
+        EXPECT_NEAR(y.value, row.y, 1e-4);
+        EXPECT_NEAR(scale.value, row.scale, 1e-5);
+    }
+    EXPECT_EQ(alpha.value, 1.0f);  // each part lands exactly on its end on its frame
+    EXPECT_EQ(y.value, 0.0f);
+    EXPECT_EQ(scale.value, 1.0f);
+    Frames(4, 0.01);
+    EXPECT_TRUE(events.empty());
+    Frame(0.01);
+    EXPECT_EQ(events, (Events{{"pause over", 35}, {"done", 35}}));
+}
+
 TEST_F(SequenceTest, NestedSequencesLoopInsideAndMoveWithPrependedTime) {
     TweenProbe x, y;
     Sequence inner = Sequence::Create();

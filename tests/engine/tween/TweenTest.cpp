@@ -9,6 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 #include "support/TweenProbe.h"
@@ -16,15 +20,33 @@
 namespace {
 
 using engine::Color;
+using engine::Component;
 using engine::Ease;
+using engine::GameObject;
 using engine::LoopType;
 using engine::Quaternion;
+using engine::SceneGraph;
+using engine::Sequence;
 using engine::Tween;
 using engine::TweenHandle;
 using engine::Tweens;
 using engine::Vector2;
 using engine::Vector3;
 using TweenTest = testing_support::EngineTest;
+
+// A component with a float property, tweened through its member getter and setter.
+class Glow : public Component {
+public:
+    float Alpha() const { return alpha_; }
+    void SetAlpha(float alpha) {
+        alpha_ = alpha;
+        ++sets;
+    }
+    int sets = 0;
+
+private:
+    float alpha_ = 0;
+};
 
 TEST_F(TweenTest, CompletesOnTheFrameItsTimeIsReachedAndLandsExactlyOnTheEnd) {
     TweenProbe probe{.value = 0.1f};
@@ -309,6 +331,163 @@ TEST_F(TweenTest, HandlesOfDeadTweensNeitherDangleNorKeepTheirCaptures) {
     engine::Engine::ResetStatics();
     EXPECT_FALSE(survivor.IsActive());
     EXPECT_FALSE(TweenHandle{}.IsActive());
+}
+
+TEST_F(TweenTest, OvershootIsSetPerTween) {
+    TweenProbe standard, softer;
+    Tween::To(standard.Get(), standard.Set(), 10, 1).SetEase(Ease::OutBack);
+    Tween::To(softer.Get(), softer.Set(), 10, 1).SetEase(Ease::OutBack, 1.35f);
+    Frame(0.5);
+    EXPECT_NEAR(standard.value, 10.87697f, 1e-4);
+    EXPECT_NEAR(softer.value, 10.4375f, 1e-4);
+    Frame(0.5);
+    EXPECT_EQ(softer.value, 10.0f);
+}
+
+TEST_F(TweenTest, OnKillAlsoRunsAfterANormalCompletion) {
+    std::vector<std::string> calls;
+    TweenProbe single, part;
+    TweenHandle tween;
+    tween = Tween::To(single.Get(), single.Set(), 1, 0.5f)
+                .OnComplete([&] { calls.push_back("tween complete"); })
+                .OnKill([&] { calls.push_back(tween.IsActive() ? "tween kill, alive" : "tween kill"); });
+    Sequence sequence = Sequence::Create();
+    sequence.Append(Tween::To(part.Get(), part.Set(), 1, 0.25f).OnKill([&] { calls.push_back("part kill"); }))
+        .AppendInterval(0.25f);
+    sequence.OnComplete([&] { calls.push_back("sequence complete"); }).OnKill([&] {
+        calls.push_back("sequence kill");
+    });
+    Frame(0.25);
+    EXPECT_TRUE(calls.empty());  // a finished part lives on with its sequence
+    Frame(0.25);
+    const std::vector<std::string> expected = {"tween complete", "tween kill", "sequence complete", "sequence kill",
+                                               "part kill"};
+    EXPECT_EQ(calls, expected);
+    Frames(3);
+    EXPECT_EQ(calls.size(), expected.size());  // once only
+}
+
+TEST_F(TweenTest, ChangeEndValueRestartsFromTheCurrentValueOverTheNewDuration) {
+    TweenProbe probe;
+    int starts = 0, completions = 0;
+    TweenHandle handle = Tween::To(probe.Get(), probe.Set(), 10, 1)
+                             .SetEase(Ease::Linear)
+                             .SetDelay(0.25f)
+                             .OnStart([&] { ++starts; })
+                             .OnComplete([&] { ++completions; });
+    Frames(3, 0.25);
+    EXPECT_FLOAT_EQ(probe.value, 5);
+    handle.ChangeEndValue(2.0f, 0.5f);
+    const float expected[] = {3.5f, 2};  // from 5 towards 2, no delay again
+    for (const float value : expected) {
+        EXPECT_EQ(completions, 0);
+        Frame(0.25);
+        EXPECT_FLOAT_EQ(probe.value, value);
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(probe.reads, 2);  // its start, then the current value at the change
+    EXPECT_FALSE(handle.IsActive());
+}
+
+TEST_F(TweenTest, ChangeEndValueBeforeTheStartOnlyRetargets) {
+    TweenProbe probe;
+    TweenHandle handle = Tween::To(probe.Get(), probe.Set(), 10, 1).SetEase(Ease::Linear).SetDelay(0.5f);
+    Frame(0.25);
+    handle.ChangeEndValue(4.0f, 0.5f);
+    probe.value = 2;  // the start is still read when the delay ends
+    Frames(2, 0.25);
+    EXPECT_FLOAT_EQ(probe.value, 3);
+    Frame(0.25);
+    EXPECT_EQ(probe.value, 4.0f);
+    EXPECT_FALSE(handle.IsActive());
+}
+
+TEST_F(TweenTest, ChangeEndValueFromTheLastStepsCallbackKeepsTheTweenGoing) {
+    TweenProbe probe;
+    int completions = 0;
+    bool redirected = false;
+    TweenHandle handle;
+    handle = Tween::To(probe.Get(), probe.Set(), 1, 0.5f)
+                 .SetEase(Ease::Linear)
+                 .OnUpdate([&] {
+                     if (probe.value == 1 && !redirected) {
+                         redirected = true;
+                         handle.ChangeEndValue(3.0f, 0.5f);
+                     }
+                 })
+                 .OnComplete([&] { ++completions; });
+    Frames(2, 0.25);
+    EXPECT_TRUE(redirected);
+    EXPECT_EQ(completions, 0);  // the step that reached the old end no longer completes
+    Frame(0.25);
+    EXPECT_FLOAT_EQ(probe.value, 2);
+    Frame(0.25);
+    EXPECT_EQ(probe.value, 3.0f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, ChangeEndValueRefusesSequencesTheirPartsAndOtherValueTypes) {
+    engine::LogCapture log;
+    TweenProbe probe, part;
+    TweenHandle single = Tween::To(probe.Get(), probe.Set(), 1, 1).SetEase(Ease::Linear);
+    TweenHandle nested = Tween::To(part.Get(), part.Set(), 1, 1);
+    Sequence sequence = Sequence::Create();
+    sequence.Append(nested);
+    Frame(0.5);
+    single.ChangeEndValue(Vector2{5, 5}, 1);
+    sequence.ChangeEndValue(5.0f, 1);
+    nested.ChangeEndValue(5.0f, 1);
+    EXPECT_EQ(log.Count("[Tween] ChangeEndValue takes a tween of the same value type"), 2);
+    EXPECT_EQ(log.Count("[Tween] A tween inside a sequence is controlled through its sequence"), 1);
+    Frame(0.5);
+    EXPECT_EQ(probe.value, 1.0f);
+    EXPECT_EQ(part.value, 1.0f);
+}
+
+TEST_F(TweenTest, ALinkedTweenDiesWithItsSceneObject) {
+    struct Case {
+        const char* name;
+        bool linkComponent;
+        void (*destroy)(GameObject& parent, GameObject& object, Glow& glow);
+        bool dies;
+    };
+    const Case cases[] = {
+        {"object destroyed", false, [](GameObject&, GameObject& o, Glow&) { SceneGraph::Destroy(&o); }, true},
+        {"ancestor destroyed", false, [](GameObject& p, GameObject&, Glow&) { SceneGraph::Destroy(&p); }, true},
+        {"component destroyed", true, [](GameObject&, GameObject&, Glow& g) { SceneGraph::Destroy(&g); }, true},
+        {"component's object", true, [](GameObject&, GameObject& o, Glow&) { SceneGraph::Destroy(&o); }, true},
+        {"another object", false,
+         [](GameObject&, GameObject&, Glow&) { SceneGraph::Destroy(&GameObject::Create("other")); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine::ResetStatics();
+        GameObject& parent = GameObject::Create("parent");
+        GameObject& object = GameObject::Create("object", &parent);
+        Glow& glow = object.AddComponent<Glow>();
+        int kills = 0;
+        TweenHandle handle =
+            c.linkComponent
+                ? Tween::To(glow, &Glow::Alpha, &Glow::SetAlpha, 1, 1)
+                : Tween::To([&] { return glow.Alpha(); }, [&](float a) { glow.SetAlpha(a); }, 1, 1).SetLink(object);
+        handle.OnKill([&] { ++kills; });
+        Frame(0.25);
+        const int setsBefore = glow.sets;
+        c.destroy(parent, object, glow);
+        Frame(0.25);  // the objects are still there during this frame's tweens
+        if (c.dies) {
+            EXPECT_EQ(glow.sets, setsBefore);
+            EXPECT_EQ(kills, 1);
+            EXPECT_FALSE(handle.IsActive());
+            Frames(4, 0.25);
+            EXPECT_EQ(kills, 1);
+        } else {
+            Frames(3, 0.25);
+            EXPECT_EQ(glow.Alpha(), 1.0f);
+            EXPECT_EQ(kills, 1);  // after completing
+        }
+    }
 }
 
 }  // namespace

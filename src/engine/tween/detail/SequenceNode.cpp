@@ -67,10 +67,10 @@ void SequenceNode::Render(std::int64_t loop, double loopTime, bool fireCallbacks
 void SequenceNode::PlayForward(double from, double to, bool fireCallbacks) {
     const auto self = shared_from_this();
     for (const Item& item : items_) {
-        if (to < item.start) break;  // sorted: nothing later is reached yet
+        if (to + kTimeTolerance < item.start) break;  // sorted: nothing later is reached yet
         if (item.tween) {
             item.tween->Goto(to - item.start, fireCallbacks);
-        } else if (fireCallbacks && from < item.start && item.call) {
+        } else if (fireCallbacks && from + kTimeTolerance < item.start && item.call) {
             const std::function<void()> call = item.call;
             call();
         }

@@ -25,21 +25,23 @@ bool TweenNode::Fire(const std::function<void()>& callback) {
     if (!callback) return true;
     // A copy, so that a callback replacing itself through its handle stays alive while it runs.
     const std::function<void()> call = callback;
+    const std::int64_t restarts = restarts_;
     call();
-    return !killed_;
+    return !killed_ && restarts_ == restarts;
 }
 
 void TweenNode::Goto(double to, bool fireCallbacks) {
     if (killed_ || !CheckLink()) return;
     const auto self = shared_from_this();  // a callback may drop the last owner
-    to = std::clamp(to, 0.0, TotalDuration());
+    const double total = TotalDuration();
+    to = to > total - kTimeTolerance ? total : std::max(to, 0.0);
     const bool forward = to >= elapsed_;
     const bool fire = fireCallbacks && forward;
     elapsed_ = to;
     // A finished part of a sequence keeps its end value without being set again every frame.
     if (forward && completed_) return;
 
-    if (to < delay) {
+    if (to + kTimeTolerance < delay) {
         // Back inside the delay: show the start again.
         if (started_ && !forward) {
             completedLoops_ = 0;
@@ -61,11 +63,12 @@ void TweenNode::Goto(double to, bool fireCallbacks) {
     std::int64_t loop = loops < 0 ? 0 : lastLoop;  // a loop without length is over at once
     double loopTime = d;
     if (d > 0) {
-        const double position = to - delay;
-        loop = static_cast<std::int64_t>(std::floor(position / d));
-        loopTime = position - static_cast<double>(loop) * d;
+        const double position = std::max(0.0, to - delay);
+        const double slack = std::min(kTimeTolerance, d / 4);
+        loop = static_cast<std::int64_t>(std::floor((position + slack) / d));
+        loopTime = std::max(0.0, position - static_cast<double>(loop) * d);
         // A loop's end belongs to that loop, so a frame landing on it shows the end value.
-        if (loop > 0 && loopTime <= 0) {
+        if (loop > 0 && loopTime <= slack) {
             --loop;
             loopTime = d;
         }
@@ -103,6 +106,13 @@ void TweenNode::Kill() {
     killed_ = true;
     Fire(onKill);
     KillNested();
+}
+
+void TweenNode::Restart() {
+    elapsed_ = delay;
+    completedLoops_ = 0;
+    completed_ = false;
+    ++restarts_;
 }
 
 void TweenNode::Drop() {

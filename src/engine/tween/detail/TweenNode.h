@@ -11,6 +11,10 @@
 
 namespace engine::detail {
 
+// Frame times are floats, so a sum of frames can fall a hair short of a time it reaches exactly; times
+// this close count as reached. Far below any frame, above the rounding of minutes of float frames.
+inline constexpr double kTimeTolerance = 1e-5;
+
 class TweenNode : public std::enable_shared_from_this<TweenNode> {
 public:
     virtual ~TweenNode() = default;
@@ -48,6 +52,9 @@ public:
     void Kill();
     // Drops the tween without any callback (static reset).
     void Drop();
+    // Plays again from the start of its first loop, without waiting its delay again; a step in progress
+    // stops after the callback that restarted it. The caller sets the new start first.
+    void Restart();
     // False once the link has read false; the tween then never touches its target again.
     bool CheckLink();
 
@@ -58,12 +65,13 @@ protected:
     virtual void Render(std::int64_t loop, double loopTime, bool fireCallbacks) = 0;
     virtual void KillNested() {}
     virtual void DropNested() {}
-    // Runs a callback when set; false when the tween died during it.
+    // Runs a callback when set; false when the tween died or restarted during it.
     bool Fire(const std::function<void()>& callback);
 
 private:
     double elapsed_ = 0;
     std::int64_t completedLoops_ = 0;
+    std::int64_t restarts_ = 0;
     bool started_ = false;
     bool completed_ = false;
     bool killed_ = false;

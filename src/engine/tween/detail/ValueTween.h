@@ -18,6 +18,16 @@ public:
 
     double Duration() const override { return duration_; }
 
+    // Heads for a new end over a new duration; once started, from the target's current value and from the
+    // start of the first loop again.
+    void ChangeEnd(T end, float duration) {
+        end_ = end;
+        duration_ = std::max(0.0f, duration);
+        if (!Started() || !CheckLink()) return;
+        start_ = getter_();
+        Restart();
+    }
+
 protected:
     void Startup() override { start_ = getter_(); }
 
