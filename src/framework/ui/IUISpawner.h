@@ -13,8 +13,7 @@ public:
     virtual ~IUISpawner() = default;
     // A live object made from the template under the parent, taken from a pool when usePooling is true
     // and the spawner pools; nullptr when it cannot.
-    virtual engine::GameObject* Spawn(const engine::Template& source, engine::GameObject& parent,
-                                      bool usePooling) = 0;
+    virtual engine::GameObject* Spawn(const engine::Template& source, engine::GameObject& parent, bool usePooling) = 0;
     // Takes back an object spawned for the pool key.
     virtual void Despawn(engine::GameObject& instance, std::string_view poolKey) = 0;
 };

@@ -49,9 +49,12 @@ void UIMotion::EnsureInitialized() {
 
 bool UIMotion::UsesUnscaledTime() const {
     switch (updateMode) {
-        case UIMotionUpdateMode::Scaled: return false;
-        case UIMotionUpdateMode::Unscaled: return true;
-        case UIMotionUpdateMode::Inherit: break;
+        case UIMotionUpdateMode::Scaled:
+            return false;
+        case UIMotionUpdateMode::Unscaled:
+            return true;
+        case UIMotionUpdateMode::Inherit:
+            break;
     }
     return defaultUseUnscaledTime_;
 }
@@ -80,17 +83,30 @@ engine::Sequence UIMotion::Build(UIMotionType type, bool opening) {
     const float vertical = std::abs(slideOffset.y);
     const float horizontal = slideOffset.x == 0 ? kHorizontalSlideFallback : std::abs(slideOffset.x);
     switch (type) {
-        case UIMotionType::None: break;
-        case UIMotionType::Fade: AddFade(sequence, opening); break;
-        case UIMotionType::Scale: AddScale(sequence, opening); break;
+        case UIMotionType::None:
+            break;
+        case UIMotionType::Fade:
+            AddFade(sequence, opening);
+            break;
+        case UIMotionType::Scale:
+            AddScale(sequence, opening);
+            break;
         case UIMotionType::FadeScale:
             AddFade(sequence, opening);
             AddScale(sequence, opening);
             break;
-        case UIMotionType::SlideFromBottom: AddSlide(sequence, opening, {0, -vertical}); break;
-        case UIMotionType::SlideFromTop: AddSlide(sequence, opening, {0, vertical}); break;
-        case UIMotionType::SlideFromLeft: AddSlide(sequence, opening, {-horizontal, 0}); break;
-        case UIMotionType::SlideFromRight: AddSlide(sequence, opening, {horizontal, 0}); break;
+        case UIMotionType::SlideFromBottom:
+            AddSlide(sequence, opening, {0, -vertical});
+            break;
+        case UIMotionType::SlideFromTop:
+            AddSlide(sequence, opening, {0, vertical});
+            break;
+        case UIMotionType::SlideFromLeft:
+            AddSlide(sequence, opening, {-horizontal, 0});
+            break;
+        case UIMotionType::SlideFromRight:
+            AddSlide(sequence, opening, {horizontal, 0});
+            break;
     }
     if (delay > 0) sequence.PrependInterval(delay);
     if (opening) {
@@ -117,7 +133,8 @@ void UIMotion::AddSlide(engine::Sequence& sequence, bool opening, engine::Vector
     if (!rect_) return;
     const engine::Vector2 away = originAnchoredPosition_ + offset;
     rect_->SetAnchoredPosition(opening ? away : originAnchoredPosition_);
-    sequence.Join(detail::TweenAnchoredPosition(*rect_, opening ? originAnchoredPosition_ : away, duration).SetEase(ease));
+    sequence.Join(
+        detail::TweenAnchoredPosition(*rect_, opening ? originAnchoredPosition_ : away, duration).SetEase(ease));
 }
 
 void UIMotion::SetFields(const nlohmann::json& fields) {

@@ -63,9 +63,9 @@ TEST_F(UISystemTest, EventsComeInTheirOrder) {
     Seconds(0.5);
     panel->Close();
 
-    EXPECT_EQ(journal, (std::vector<std::string>{"panel opened", "ui open", "popup opened", "popup OnClosed",
-                                                 "popup closed", "release", "panel OnClosed", "panel closed",
-                                                 "release", "ui empty"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"panel opened", "ui open", "popup opened", "popup OnClosed", "popup closed",
+                                        "release", "panel OnClosed", "panel closed", "release", "ui empty"}));
     EXPECT_EQ(spawner_->despawnedKeys, (std::vector<std::string>{"TestPopup", "StillPanel"}));
     EXPECT_FALSE(UI::UIOpened());
     panel->journal = popup->journal = nullptr;  // the pooled objects outlive the journal
@@ -107,7 +107,8 @@ TEST_F(UISystemTest, FailuresAreLoggedAndGiveNone) {
     EXPECT_TRUE(log.Contains("[Halvicorn.UI] Instantiate<TestPanel>('Missing'): prefab not found."));
 
     EXPECT_EQ(UI::OpenPopup<TestPopup>("TestPanel"), nullptr);
-    EXPECT_TRUE(log.Contains("[Halvicorn.UI] Instantiate<TestPopup>('TestPanel'): TestPopup component missing on prefab."));
+    EXPECT_TRUE(
+        log.Contains("[Halvicorn.UI] Instantiate<TestPopup>('TestPanel'): TestPopup component missing on prefab."));
     EXPECT_EQ(spawner_->despawnedKeys, std::vector<std::string>{"TestPanel"}) << "the stray object is taken back";
 
     spawner_->refuse = true;
@@ -127,7 +128,8 @@ TEST_F(UISystemTest, ResetForgetsTheServicesAndStartsTheOrdersAgain) {
     engine::LogCapture log;
     EXPECT_EQ(UI::Instantiate<TestPanel>(nullptr, "", false), nullptr);
     EXPECT_EQ(log.Messages(engine::LogLevel::Error),
-              std::vector<std::string>{"[Halvicorn.UI] Cannot create TestPanel — UI.Initialize has not been called."});
+              std::vector<std::string>{"[Halvicorn.UI] Cannot create TestPanel — "
+                                       "UI.Initialize has not been called."});
 
     UI::Initialize(provider_, spawner_, halvicorn::UISettings{.referenceResolution = {720, 1280}});
     EXPECT_EQ(UI::ReferenceResolution(), (engine::Vector2{720, 1280}));

@@ -182,7 +182,8 @@ TEST_F(UIWidgetsTest, ADimOutsideAnyPopupOrPanelWarnsAndDoesNothing) {
     object.SetActive(false);
     auto& dim = object.AddComponent<halvicorn::UI_Dim>();
     object.SetActive(true);
-    EXPECT_TRUE(log.Contains("[Halvicorn.UI] UI_Dim on 'Dim' has no parent UI_Popup or UI_Panel — click-to-close is disabled."));
+    EXPECT_TRUE(log.Contains(
+        "[Halvicorn.UI] UI_Dim on 'Dim' has no parent UI_Popup or UI_Panel — click-to-close is disabled."));
     EXPECT_EQ(dim.Button()->OnClick().ListenerCount(), 0);
 }
 
