@@ -50,6 +50,7 @@ TEST_F(UIWidgetsTest, AButtonThatCannotBeUsedIgnoresPressesAndClicks) {
     button.SetUpEvent([&] { ++callbacks; });
     button.SetEvent([&] { ++clicks; });
     UiDriver driver;
+    UiDriver::Frames(1);  // lays the canvas out, so the taps below land
 
     button.SetActive(false);
     driver.Click(button.GetGameObject());
