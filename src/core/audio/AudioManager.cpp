@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/audio/ButtonPresses.h"
 #include "core/audio/GameSettings.h"
 #include "core/audio/ServiceRootAudio.h"
 #include "core/resources/AudioClipLoader.h"
@@ -25,8 +24,8 @@ AudioManager::~AudioManager() {
 bool AudioManager::Initialize() {
     if (!CoreManager::Initialize()) return false;
     EnsureSources();
-    buttonSound_ =
-        engine::ScopedConnection<>(ButtonPresses::OnButtonDown(), [this] { PlaySFX(std::string(ButtonSfx), 1, 1); });
+    buttonSound_ = {halvicorn::UI_Button::OnButtonDown(),
+                    [this](halvicorn::UI_Button&) { PlaySFX(std::string(ButtonSfx), 1, 1); }};
     PlayBGM(std::string(MainBgm));
     return true;
 }

@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
+#include "framework/ui/UI_Button.h"
 
 namespace quorbit {
 
@@ -82,7 +83,7 @@ private:
     ClipCache bgmCache_;
     ClipCache sfxCache_;
     std::string currentBgm_;  // empty: no music should play
-    engine::ScopedConnection<> buttonSound_;
+    engine::ScopedConnection<halvicorn::UI_Button&> buttonSound_;
 };
 
 }  // namespace quorbit

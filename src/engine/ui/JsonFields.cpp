@@ -40,6 +40,11 @@ void Read(const nlohmann::json& fields, const char* name, int& value) {
     if (field && field->is_number_integer()) value = field->get<int>();
 }
 
+void Read(const nlohmann::json& fields, const char* name, std::int64_t& value) {
+    const auto* field = Field(fields, name);
+    if (field && field->is_number_integer()) value = field->get<std::int64_t>();
+}
+
 void Read(const nlohmann::json& fields, const char* name, bool& value) {
     const auto* field = Field(fields, name);
     if (field && field->is_boolean()) value = field->get<bool>();

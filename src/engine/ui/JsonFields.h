@@ -2,6 +2,7 @@
 // Readers for the JSON fields that templates give UI components; a missing or ill-typed field
 // leaves the value as it was.
 
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@ void Read(const nlohmann::json& fields, const char* name, Vector2& value);
 void Read(const nlohmann::json& fields, const char* name, Color& value);
 void Read(const nlohmann::json& fields, const char* name, float& value);
 void Read(const nlohmann::json& fields, const char* name, int& value);
+void Read(const nlohmann::json& fields, const char* name, std::int64_t& value);
 void Read(const nlohmann::json& fields, const char* name, bool& value);
 void Read(const nlohmann::json& fields, const char* name, std::string& value);
 

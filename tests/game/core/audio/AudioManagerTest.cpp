@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/audio/ButtonPresses.h"
 #include "core/audio/GameSettings.h"
 #include "core/audio/ServiceRootAudio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "framework/ui/UI_Button.h"
 #include "support/AudioTest.h"
 
 namespace quorbit {
@@ -44,17 +46,17 @@ TEST_F(AudioManagerTest, InitializeBuildsPersistentSourcesAndStartsTheMainMusicO
 
 TEST_F(AudioManagerTest, ClearTearsEverythingDownAndAllowsANewStart) {
     ASSERT_TRUE(audio.Initialize());
-    EXPECT_EQ(ButtonPresses::OnButtonDown().Count(), 1u);
+    EXPECT_EQ(halvicorn::UI_Button::OnButtonDown().Count(), 1u);
     audio.Clear();
     Frame();
     EXPECT_FALSE(engine::GameObject::Find("@Audio"));
-    EXPECT_TRUE(ButtonPresses::OnButtonDown().Empty());
+    EXPECT_TRUE(halvicorn::UI_Button::OnButtonDown().Empty());
     audio.ApplySettings();
     EXPECT_FALSE(engine::GameObject::Find("@Audio")) << "no sources, nothing to apply";
 
     ASSERT_TRUE(audio.Initialize());
     EXPECT_EQ(MusicPlayed(), std::vector<std::string>{"BGM_Main"});
-    EXPECT_EQ(ButtonPresses::OnButtonDown().Count(), 1u);
+    EXPECT_EQ(halvicorn::UI_Button::OnButtonDown().Count(), 1u);
 }
 
 TEST_F(AudioManagerTest, APlayCallRebuildsSourcesThatWereDestroyed) {
@@ -70,8 +72,12 @@ TEST_F(AudioManagerTest, APlayCallRebuildsSourcesThatWereDestroyed) {
 
 TEST_F(AudioManagerTest, EveryButtonPressPlaysTheButtonSound) {
     ASSERT_TRUE(audio.Initialize());
-    ButtonPresses::OnButtonDown().Raise();
-    ButtonPresses::OnButtonDown().Raise();
+    engine::GameObject& object = engine::GameObject::Create("btnPlay");
+    object.AddComponent<engine::Button>();
+    auto& button = object.AddComponent<halvicorn::UI_Button>();
+    engine::PointerEventData press;
+    button.OnPointerDown(press);
+    button.OnPointerDown(press);
     ASSERT_EQ(EffectPlays().size(), 2u);
     for (const engine::AudioPlay& play : EffectPlays()) EXPECT_EQ(play.clip.Name(), "SFX_Button");
 }
