@@ -198,8 +198,11 @@ TEST_F(BootRunnerTest, BackgroundFailuresAreReportedAtTheAwaitOrAfterTheEnd) {
 }
 
 TEST_F(BootRunnerTest, EmptyScheduleAndExplicitListsAndASecondRun) {
+    int ended = 0;
+    Boot::OnAllCompleted().Add([&] { ++ended; });
     auto empty = Boot::RunAsync(std::vector<std::shared_ptr<halvicorn::IBootStep>>{});
     EXPECT_TRUE(empty.IsCompleted());
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{"[Halvicorn.Boot] Starting boot sequence — 0 step(s).",
                                                         "[Halvicorn.Boot] Boot sequence complete."}));
     EXPECT_FLOAT_EQ(Boot::Progress(), 0.0f);
