@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/ErrorMessage.h"
 #include "engine/core/Log.h"
 #include "framework/boot/BootRunner.h"
 #include "framework/boot/BootSchedule.h"
@@ -176,6 +177,14 @@ TEST_F(BootRunnerTest, FailureWithoutStopIsCountedAndTheSequenceGoesOn) {
     EXPECT_TRUE(log.Contains("[Halvicorn.Boot] (1/2) Alpha FAILED: thrown by the call"));
     EXPECT_TRUE(log.Contains("[Halvicorn.Boot] (2/2) Beta OK"));
     EXPECT_EQ(Boot::CompletedSteps(), 2);
+}
+
+TEST_F(BootRunnerTest, AThrowingHandlerEndsTheRunWithItsError) {
+    Boot::OnStepCompleted().Add([](halvicorn::IBootStep&) { throw std::runtime_error("handler broke"); });
+    auto run = Boot::RunAsync({std::make_shared<Alpha>(), std::make_shared<Beta>()});
+    ASSERT_TRUE(run.IsFaulted());
+    EXPECT_EQ(engine::ErrorMessage(run.Error()), "handler broke");
+    EXPECT_FALSE(log.Contains("Beta"));
 }
 
 TEST_F(BootRunnerTest, BackgroundFailuresAreReportedAtTheAwaitOrAfterTheEnd) {
