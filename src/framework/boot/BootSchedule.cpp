@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/ErrorMessage.h"
 #include "engine/core/Log.h"
 
 namespace halvicorn {
@@ -26,8 +27,9 @@ BootSchedule BuildSchedule(const std::vector<StepDefinition>& definitions) {
         std::shared_ptr<IBootStep> step;
         try {
             step = definition.Type->create();
-        } catch (const std::exception& e) {
-            engine::Log::Error("[Halvicorn.Boot] Failed to instantiate " + definition.Type->shortName + ": " + e.what());
+        } catch (...) {
+            engine::Log::Error("[Halvicorn.Boot] Failed to instantiate " + definition.Type->shortName + ": " +
+                               engine::ErrorMessage(std::current_exception()));
             continue;
         }
         const std::string& name = definition.Type->fullName;

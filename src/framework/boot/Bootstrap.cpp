@@ -29,8 +29,8 @@ void StartBoot(const std::string& origin) {
         engine::Forget(Boot::RunAsync(), [logFailure](std::exception_ptr error) {
             logFailure(engine::ErrorMessage(error));
         });
-    } catch (const std::exception& e) {
-        logFailure(e.what());
+    } catch (...) {
+        logFailure(engine::ErrorMessage(std::current_exception()));
     }
 }
 

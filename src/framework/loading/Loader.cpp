@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/ErrorMessage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "framework/boot/Boot.h"
@@ -30,8 +31,9 @@ void Forward(const char* operation, Call call) {
     if (!S().ui) return;
     try {
         call(*S().ui);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("[Halvicorn.Loading] ILoaderUI.") + operation + " threw: " + e.what());
+    } catch (...) {
+        engine::Log::Error(std::string("[Halvicorn.Loading] ILoaderUI.") + operation +
+                           " threw: " + engine::ErrorMessage(std::current_exception()));
     }
 }
 

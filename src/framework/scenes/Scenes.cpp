@@ -70,24 +70,26 @@ engine::Routine CoLoadAsync(std::string sceneName, Scenes::Progress onProgress) 
     co_await WaitUntilDone(operation);
 }
 
+// The handler is read at each hook, so one installed during a switch takes over its later hooks;
+// the copy keeps it alive while its routine runs.
 engine::Routine CoSwitchAsync(std::string sceneName, Scenes::Progress onProgress) {
     if (sceneName.empty()) co_return;
-    const std::shared_ptr<ISceneTransitionHandler> handler = S().handler;
-    if (handler) co_await handler->OnBeforeSceneChange(engine::SceneManager::GetActiveScene().Name(), sceneName);
+    if (const auto handler = S().handler)
+        co_await handler->OnBeforeSceneChange(engine::SceneManager::GetActiveScene().Name(), sceneName);
     co_await CoLoadAsync(sceneName, onProgress);
 
     const engine::Scene loaded = engine::SceneManager::GetSceneByName(sceneName);
     if (loaded.IsValid()) {
         engine::SceneManager::SetActiveScene(loaded);
-        if (handler) co_await handler->OnAfterSceneLoaded(loaded);
+        if (const auto handler = S().handler) co_await handler->OnAfterSceneLoaded(loaded);
     }
     const std::vector<engine::Scene> scenes = engine::SceneManager::LoadedScenes();
     for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
         if (it->Name() == sceneName) continue;
-        if (handler && !handler->ShouldUnloadScene(it->Name())) continue;
+        if (const auto handler = S().handler; handler && !handler->ShouldUnloadScene(it->Name())) continue;
         if (auto operation = engine::SceneManager::UnloadSceneAsync(*it)) co_await WaitUntilDone(operation);
     }
-    if (handler) co_await handler->OnAfterSceneChanged(engine::SceneManager::GetActiveScene());
+    if (const auto handler = S().handler) co_await handler->OnAfterSceneChanged(engine::SceneManager::GetActiveScene());
 }
 
 }  // namespace

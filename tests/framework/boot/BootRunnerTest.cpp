@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/ErrorMessage.h"
 #include "engine/core/Log.h"
 #include "framework/boot/BootRunner.h"
 #include "framework/boot/BootSchedule.h"
@@ -178,6 +179,14 @@ TEST_F(BootRunnerTest, FailureWithoutStopIsCountedAndTheSequenceGoesOn) {
     EXPECT_EQ(Boot::CompletedSteps(), 2);
 }
 
+TEST_F(BootRunnerTest, AThrowingHandlerEndsTheRunWithItsError) {
+    Boot::OnStepCompleted().Add([](halvicorn::IBootStep&) { throw std::runtime_error("handler broke"); });
+    auto run = Boot::RunAsync({std::make_shared<Alpha>(), std::make_shared<Beta>()});
+    ASSERT_TRUE(run.IsFaulted());
+    EXPECT_EQ(engine::ErrorMessage(run.Error()), "handler broke");
+    EXPECT_FALSE(log.Contains("Beta"));
+}
+
 TEST_F(BootRunnerTest, BackgroundFailuresAreReportedAtTheAwaitOrAfterTheEnd) {
     // Gamma fails long before its await; Delta is still running when Beta aborts the run.
     engine::TaskCompletionSource<void> delta;
@@ -198,8 +207,11 @@ TEST_F(BootRunnerTest, BackgroundFailuresAreReportedAtTheAwaitOrAfterTheEnd) {
 }
 
 TEST_F(BootRunnerTest, EmptyScheduleAndExplicitListsAndASecondRun) {
+    int ended = 0;
+    Boot::OnAllCompleted().Add([&] { ++ended; });
     auto empty = Boot::RunAsync(std::vector<std::shared_ptr<halvicorn::IBootStep>>{});
     EXPECT_TRUE(empty.IsCompleted());
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{"[Halvicorn.Boot] Starting boot sequence — 0 step(s).",
                                                         "[Halvicorn.Boot] Boot sequence complete."}));
     EXPECT_FLOAT_EQ(Boot::Progress(), 0.0f);

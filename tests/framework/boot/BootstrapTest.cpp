@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "framework/boot/Boot.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -37,7 +39,7 @@ protected:
 
 TEST_F(BootstrapTest, TwoViewsInTheFirstSceneRunTheBootOnce) {
     MakeView(true);
-    MakeView(true);
+    MakeView(true).Run();
     Frames(2);
     EXPECT_EQ(BootRuns(), 1);
 }
@@ -55,6 +57,19 @@ TEST_F(BootstrapTest, WithoutRunOnAwakeOnlyRunStartsTheBootAndOnlyOnce) {
 TEST_F(BootstrapTest, PersistenceIsSetOnEveryCreationEvenWithoutABoot) {
     EXPECT_TRUE(MakeView(false).GetGameObject().IsPersistent());
     EXPECT_FALSE(MakeView(false, false).GetGameObject().IsPersistent());
+}
+
+// A throwing runner handler ends the run with its error; the view that started it logs it.
+TEST_F(BootstrapTest, AnErrorEscapingTheRunIsLoggedWithTheStartingRoutine) {
+    for (const bool onAwake : {true, false}) {
+        SetUp();
+        halvicorn::Boot::OnAllCompleted().Add([] { throw std::runtime_error("handler broke"); });
+        Bootstrap& view = MakeView(onAwake);
+        if (!onAwake) view.Run();
+        Frames(2);
+        const std::string origin = onAwake ? "Awake" : "Run";
+        EXPECT_EQ(log.Count("[Halvicorn.Boot] Bootstrap." + origin + " failed catastrophically: handler broke"), 1);
+    }
 }
 
 }  // namespace

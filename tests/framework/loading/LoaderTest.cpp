@@ -4,7 +4,10 @@
 
 #include <stdexcept>
 
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Log.h"
+#include "framework/boot/Boot.h"
+#include "framework/boot/BootStep.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -26,6 +29,12 @@ private:
         calls.push_back(std::move(call));
         if (throws) throw std::runtime_error("view broke");
     }
+};
+
+class WaitingStep : public halvicorn::BootStep {
+public:
+    engine::Task<void> RunAsync() override { return done.GetTask(); }
+    engine::TaskCompletionSource<void> done;
 };
 
 class LoaderTest : public testing_support::EngineTest {
@@ -87,6 +96,27 @@ TEST_F(LoaderTest, AThrowingViewIsLoggedAndTheStateStillChanges) {
                                   "[Halvicorn.Loading] ILoaderUI.Hide threw: view broke",
                               }));
     EXPECT_FALSE(Loader::IsShowing());
+    EXPECT_EQ(visibility, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LoaderTest, AttachedToTheBootItShowsASplashFollowsProgressAndHides) {
+    RecordingLoaderUI ui;
+    Loader::SetUI(&ui);
+    ui.calls.clear();
+    auto first = std::make_shared<WaitingStep>();
+    auto second = std::make_shared<WaitingStep>();
+    auto run = halvicorn::Boot::RunAsync({first, second});
+    Loader::AttachToBootstrap();
+    Loader::AttachToBootstrap();  // once per process: no second set of handlers
+    EXPECT_EQ(Loader::CurrentTypeKey(), "Splash");
+
+    first->done.SetResult();
+    Frames(2);
+    second->done.SetResult();
+    Frames(2);
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"Show Splash", "SetProgress " + std::to_string(0.5f),
+                                                  "SetProgress " + std::to_string(1.0f), "Hide"}));
     EXPECT_EQ(visibility, (std::vector<bool>{true, false}));
 }
 

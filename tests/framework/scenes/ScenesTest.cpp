@@ -69,7 +69,11 @@ TEST_F(ScenesTest, SwitchRunsTheHooksInOrderWithRisingProgressEndingAtOne) {
     Scenes::Initialize(handler);
     engine::GameObject::Create("Keeper").SetPersistent(true);
     std::vector<float> progress;
-    Scenes::SwitchAsync("Main", [&](float p) { progress.push_back(p); });
+    bool reportedAfterActivation = false;
+    Scenes::SwitchAsync("Main", [&](float p) {
+        progress.push_back(p);
+        reportedAfterActivation |= engine::SceneManager::GetSceneByName("Main").IsValid();
+    });
     RunFrames();
 
     EXPECT_EQ(handler->calls, (std::vector<std::string>{"change? Boot>Main", "change ready", "loaded Main",
@@ -77,6 +81,7 @@ TEST_F(ScenesTest, SwitchRunsTheHooksInOrderWithRisingProgressEndingAtOne) {
     ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_FALSE(reportedAfterActivation);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Main");
     EXPECT_EQ(LoadedNames(), std::vector<std::string>{"Main"});
     EXPECT_NE(engine::GameObject::Find("Keeper"), nullptr);
@@ -88,6 +93,19 @@ TEST_F(ScenesTest, AHandlerCanKeepAPreviousSceneLoaded) {
     Scenes::Initialize(handler);
     Scenes::SwitchAsync("Main");
     RunFrames();
+    EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Boot", "Main"}));
+}
+
+TEST_F(ScenesTest, AHandlerInstalledDuringASwitchTakesOverItsLaterHooks) {
+    auto first = std::make_shared<RecordingHandler>();
+    auto second = std::make_shared<RecordingHandler>();
+    second->keep = "Boot";
+    Scenes::Initialize(first);
+    Scenes::SwitchAsync("Main");
+    Scenes::SetHandler(second);
+    RunFrames();
+    EXPECT_EQ(first->calls, (std::vector<std::string>{"change? Boot>Main", "change ready"}));
+    EXPECT_EQ(second->calls, (std::vector<std::string>{"loaded Main", "changed Main"}));
     EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Boot", "Main"}));
 }
 

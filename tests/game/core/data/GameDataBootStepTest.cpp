@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "framework/boot/Boot.h"
 #include "framework/loading/Loader.h"
+#include "support/AssetFolder.h"
 #include "support/EngineTest.h"
 
 namespace quorbit {
@@ -21,7 +23,10 @@ public:
     std::vector<float> values;
 };
 
-class GameDataBootStepTest : public testing_support::EngineTest {};
+class GameDataBootStepTest : public testing_support::EngineTest {
+protected:
+    engine::LogCapture log_;
+};
 
 TEST_F(GameDataBootStepTest, IsDeclaredToTheGamesBootAtOrderFifteen) {
     const auto steps = halvicorn::Boot::DiscoverSteps();
@@ -39,10 +44,26 @@ TEST_F(GameDataBootStepTest, WalksTheBarThroughItsShareInFifteenRisingSteps) {
     auto run = halvicorn::Boot::RunAsync({std::make_shared<GameDataBootStep>()});
     ASSERT_TRUE(run.IsCompleted());
     EXPECT_EQ(halvicorn::Boot::CompletedSteps(), 1);
+    EXPECT_TRUE(log_.Contains("[Halvicorn.Boot] (1/1) GameDataBootStep OK"));
     ASSERT_EQ(bar.values.size(), 15u);
     EXPECT_TRUE(std::is_sorted(bar.values.begin(), bar.values.end()));
     EXPECT_FLOAT_EQ(bar.values.front(), 0.02f + 0.28f / 15);
     EXPECT_FLOAT_EQ(bar.values.back(), 0.30f);
+    halvicorn::Loader::SetUI(nullptr);
+}
+
+// The step's failure is the runner's to report; the sequence goes on and the bar stays where it was.
+TEST_F(GameDataBootStepTest, AMissingTableFailsTheStepWithoutStoppingTheBoot) {
+    testing_support::AssetFolder assets;
+    assets.Use();
+    ProgressRecorder bar;
+    halvicorn::Loader::SetUI(&bar);
+    auto run = halvicorn::Boot::RunAsync({std::make_shared<GameDataBootStep>(), std::make_shared<GameDataBootStep>()});
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_EQ(log_.Count("[Halvicorn.Boot] (1/2) GameDataBootStep FAILED: Required game-data table 'Content' is empty."),
+              1);
+    EXPECT_TRUE(log_.Contains("[Halvicorn.Boot] (2/2) GameDataBootStep FAILED"));
+    EXPECT_TRUE(bar.values.empty());
     halvicorn::Loader::SetUI(nullptr);
 }
 
