@@ -63,7 +63,9 @@ TEST_F(BootstrapTest, PersistenceIsSetOnEveryCreationEvenWithoutABoot) {
 TEST_F(BootstrapTest, AnErrorEscapingTheRunIsLoggedWithTheStartingRoutine) {
     for (const bool onAwake : {true, false}) {
         SetUp();
-        halvicorn::Boot::OnAllCompleted().Add([] { throw std::runtime_error("handler broke"); });
+        // The first entry's event breaks the run, whatever steps the game declares.
+        halvicorn::Boot::OnStepStarting().Add(
+            [](halvicorn::IBootStep&) { throw std::runtime_error("handler broke"); });
         Bootstrap& view = MakeView(onAwake);
         if (!onAwake) view.Run();
         Frames(2);

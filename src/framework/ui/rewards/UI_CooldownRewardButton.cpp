@@ -1,6 +1,7 @@
 #include "framework/ui/rewards/UI_CooldownRewardButton.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/WallClock.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -22,7 +23,14 @@ std::int64_t UI_CooldownRewardButton::UtcNowOverride() { return engine::WallCloc
 std::int64_t UI_CooldownRewardButton::SecondsRemaining() {
     const std::int64_t last = LastClaim();
     if (last == 0) return 0;
-    return std::max<std::int64_t>(0, last + cooldownSeconds_ - UtcNowOverride());
+    // A corrupt stored time must not overflow the sums: they saturate instead.
+    std::int64_t readyAt = 0;
+    if (__builtin_add_overflow(last, cooldownSeconds_, &readyAt))
+        readyAt = last > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    std::int64_t remaining = 0;
+    if (__builtin_sub_overflow(readyAt, UtcNowOverride(), &remaining))
+        remaining = readyAt > 0 ? std::numeric_limits<std::int64_t>::max() : 0;
+    return std::max<std::int64_t>(0, remaining);
 }
 
 bool UI_CooldownRewardButton::CanBegin(FailureReason& reason, std::string& message) {

@@ -234,12 +234,18 @@ TEST_F(CooldownRewardButtonTest, AClaimWaitsADayAndIsReadyAgainAfterIt) {
     EXPECT_EQ(platform::Prefs::GetString(button.LastClaimKey()), "87400");
 }
 
-TEST_F(CooldownRewardButtonTest, AStoredClaimThatIsNotANumberCountsAsNone) {
+TEST_F(CooldownRewardButtonTest, CorruptStoredClaimsNeitherCrashNorWrap) {
     engine::WallClock::SetUtcNow(5000);
-    platform::Prefs::SetString("Halvicorn.Cooldown.daily_chest.LastUnix", "yesterday");
-    UI_CooldownRewardButton& button = Spawn();
-    EXPECT_TRUE(button.IsReady());
-    EXPECT_TRUE(button.Button()->IsInteractable());
+    const struct {
+        const char* stored;
+        bool ready;
+    } cases[] = {{"yesterday", true}, {"-9223372036854775808", true}, {"9223372036854775807", false}};
+    for (const auto& c : cases) {
+        platform::Prefs::SetString("Halvicorn.Cooldown.daily_chest.LastUnix", c.stored);
+        UI_CooldownRewardButton& button = Spawn();
+        EXPECT_EQ(button.IsReady(), c.ready) << c.stored;
+        EXPECT_GE(button.SecondsRemaining(), 0) << c.stored;
+    }
 }
 
 }  // namespace
