@@ -7,7 +7,7 @@ namespace quorbit {
 
 class EnterFirstSceneBootStep : public halvicorn::BootStep {
 public:
-    // Loads "Loading" as the only scene.
+    // Loads "Loading" as the only scene, from the next frame on.
     engine::Task<void> RunAsync() override;
 };
 
