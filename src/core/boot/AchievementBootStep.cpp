@@ -27,8 +27,10 @@ HALVICORN_BOOT_STEP(AchievementBootStep, .Order = 41);
 
 engine::Task<void> AchievementBootStep::RunAsync() {
     AchievementEvents::Initialize();
-    if (SocialManager::IsAuthenticated()) AchievementEvents::SyncCurrentProgress();
-    else SyncOnFirstSignIn();
+    if (SocialManager::IsAuthenticated())
+        AchievementEvents::SyncCurrentProgress();
+    else
+        SyncOnFirstSignIn();
     co_return;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Start-up step that captures the cloud-save state before anything can replace the save file, and leaves the hand-off to the accepted account session.
+// Start-up step that captures the cloud-save state before anything can replace the save file, and leaves the hand-off
+// to the accepted account session.
 
 #include "framework/boot/BootStep.h"
 

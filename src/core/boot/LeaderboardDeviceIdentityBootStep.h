@@ -1,5 +1,6 @@
 #pragma once
-// Start-up step that binds a save file restored from another device to this device's leaderboard identity before the player document first loads.
+// Start-up step that binds a save file restored from another device to this device's leaderboard identity before the
+// player document first loads.
 
 #include "framework/boot/BootStep.h"
 

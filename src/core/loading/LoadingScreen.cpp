@@ -22,7 +22,9 @@ BootHooks& Hooks() {
     return hooks;
 }
 
-void RaiseToBootProgress() { LoadingScreen::SetProgressAtLeast(LoadingFlow::BootProgress(halvicorn::Boot::Progress())); }
+void RaiseToBootProgress() {
+    LoadingScreen::SetProgressAtLeast(LoadingFlow::BootProgress(halvicorn::Boot::Progress()));
+}
 
 void DetachBootProgress() {
     BootHooks& h = Hooks();
@@ -52,7 +54,8 @@ void LoadingScreen::AttachBootProgress() {
         RaiseToBootProgress();
     });
     h.completed = halvicorn::Boot::OnStepCompleted().Add([](halvicorn::IBootStep&) { RaiseToBootProgress(); });
-    h.failed = halvicorn::Boot::OnStepFailed().Add([](halvicorn::IBootStep&, std::exception_ptr) { RaiseToBootProgress(); });
+    h.failed =
+        halvicorn::Boot::OnStepFailed().Add([](halvicorn::IBootStep&, std::exception_ptr) { RaiseToBootProgress(); });
     h.allCompleted = halvicorn::Boot::OnAllCompleted().Add([] {
         SetProgressAtLeast(LoadingFlow::BootEnd);
         DetachBootProgress();

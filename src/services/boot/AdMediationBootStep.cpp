@@ -4,8 +4,6 @@ namespace quorbit {
 
 HALVICORN_BOOT_STEP(AdMediationBootStep, .Order = 20);
 
-engine::Task<void> AdMediationBootStep::RunAsync() {
-    co_return;
-}
+engine::Task<void> AdMediationBootStep::RunAsync() { co_return; }
 
 }  // namespace quorbit

@@ -1,5 +1,6 @@
 #pragma once
-// Start-up step that starts the advertising mediation service. Least form until the adapter lands: there is no mediation service, so no provider registers.
+// Start-up step that starts the advertising mediation service. Least form until the adapter lands: there is no
+// mediation service, so no provider registers.
 
 #include "framework/boot/BootStep.h"
 

@@ -4,8 +4,6 @@ namespace quorbit {
 
 HALVICORN_BOOT_STEP(AnalyticsEventBootStep, .Order = 36);
 
-engine::Task<void> AnalyticsEventBootStep::RunAsync() {
-    co_return;
-}
+engine::Task<void> AnalyticsEventBootStep::RunAsync() { co_return; }
 
 }  // namespace quorbit

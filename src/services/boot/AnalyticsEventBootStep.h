@@ -1,5 +1,6 @@
 #pragma once
-// Start-up step that binds the game's analytics reports once per process. Least form until the adapters land: there are no reports to bind.
+// Start-up step that binds the game's analytics reports once per process. Least form until the adapters land: there are
+// no reports to bind.
 
 #include "framework/boot/BootStep.h"
 

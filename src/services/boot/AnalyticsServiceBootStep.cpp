@@ -4,8 +4,6 @@ namespace quorbit {
 
 HALVICORN_BOOT_STEP(AnalyticsServiceBootStep, .Order = 12);
 
-engine::Task<void> AnalyticsServiceBootStep::RunAsync() {
-    co_return;
-}
+engine::Task<void> AnalyticsServiceBootStep::RunAsync() { co_return; }
 
 }  // namespace quorbit

@@ -1,5 +1,6 @@
 #pragma once
-// Start-up step that starts the analytics service when its key is configured. Least form until the adapter lands: no key is configured, so nothing starts.
+// Start-up step that starts the analytics service when its key is configured. Least form until the adapter lands: no
+// key is configured, so nothing starts.
 
 #include "framework/boot/BootStep.h"
 

@@ -4,8 +4,6 @@ namespace quorbit {
 
 HALVICORN_BOOT_STEP(AttributionBootStep, .Order = 13);
 
-engine::Task<void> AttributionBootStep::RunAsync() {
-    co_return;
-}
+engine::Task<void> AttributionBootStep::RunAsync() { co_return; }
 
 }  // namespace quorbit

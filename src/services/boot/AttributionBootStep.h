@@ -1,5 +1,6 @@
 #pragma once
-// Start-up step that starts the attribution service when its keys are configured. Least form until the adapter lands: no keys are configured, so nothing starts.
+// Start-up step that starts the attribution service when its keys are configured. Least form until the adapter lands:
+// no keys are configured, so nothing starts.
 
 #include "framework/boot/BootStep.h"
 

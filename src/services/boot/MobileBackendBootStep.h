@@ -1,5 +1,6 @@
 #pragma once
-// Start-up step that starts the mobile backend. Least form until the backend adapter lands: there is no backend to start.
+// Start-up step that starts the mobile backend. Least form until the backend adapter lands: there is no backend to
+// start.
 
 #include "framework/boot/BootStep.h"
 

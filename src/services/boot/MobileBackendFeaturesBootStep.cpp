@@ -4,8 +4,6 @@ namespace quorbit {
 
 HALVICORN_BOOT_STEP(MobileBackendFeaturesBootStep, .Order = 2);
 
-engine::Task<void> MobileBackendFeaturesBootStep::RunAsync() {
-    co_return;
-}
+engine::Task<void> MobileBackendFeaturesBootStep::RunAsync() { co_return; }
 
 }  // namespace quorbit

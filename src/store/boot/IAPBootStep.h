@@ -1,5 +1,6 @@
 #pragma once
-// Start-up step that installs and starts the store in the background. Least form until the store lands: there is no store provider to start.
+// Start-up step that installs and starts the store in the background. Least form until the store lands: there is no
+// store provider to start.
 
 #include "framework/boot/BootStep.h"
 

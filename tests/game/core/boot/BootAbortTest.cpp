@@ -41,7 +41,8 @@ TEST_F(BootAbortTest, AStopOnFailureStepEndsTheBootBeforeThePlayerAndTheLoadingS
     Frames(3);
 
     ASSERT_TRUE(run.IsCompleted());
-    EXPECT_TRUE(log.Contains("FailingIdentityStep FAILED: Device-local leaderboard identity could not be applied: damaged file"));
+    EXPECT_TRUE(log.Contains(
+        "FailingIdentityStep FAILED: Device-local leaderboard identity could not be applied: damaged file"));
     EXPECT_EQ(log.Count("[Halvicorn.Boot] Aborting (StopOnFailure)."), 1);
     EXPECT_FALSE(log.Contains("PlayerBootStep"));
     EXPECT_EQ(halvicorn::Boot::CompletedSteps(), 0);

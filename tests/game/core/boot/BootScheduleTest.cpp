@@ -101,12 +101,13 @@ TEST_F(BootScheduleTest, DiscoversEveryStepInOrderWithItsDeclaration) {
 }
 
 TEST_F(BootScheduleTest, BackgroundStepsAreAwaitedBeforeTheInLineStepsOfTheirAwaitOrder) {
-    const auto schedule = halvicorn::BuildSchedule(halvicorn::DiscoverDefinitions(halvicorn::BootStepRegistry::Global()));
+    const auto schedule =
+        halvicorn::BuildSchedule(halvicorn::DiscoverDefinitions(halvicorn::BootStepRegistry::Global()));
     std::vector<std::string> entries;
     for (const auto& entry : schedule.entries) {
         const char* kind = entry.Kind == halvicorn::EntryKind::Start   ? " start"
                            : entry.Kind == halvicorn::EntryKind::Await ? " await"
-                                                                        : "";
+                                                                       : "";
         entries.push_back(entry.Step->Name() + kind);
     }
     EXPECT_EQ(entries, kEntries);

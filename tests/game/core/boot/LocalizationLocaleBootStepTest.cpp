@@ -43,20 +43,40 @@ TEST_P(LocalizationLocaleBootStepTest, PicksTheLocaleForTheSystemLanguage) {
     EXPECT_EQ(log.Count("[Localization] Missing locale 'zh-TW'."), c.missingLogged ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LocalizationLocaleBootStepTest,
-    ::testing::Values(
-        LocaleCase{"TraditionalMovesOffTheFirstChineseLocale", engine::SystemLanguage::ChineseTraditional,
-                   {"en", "zh-CN", "zh-TW"}, "zh-TW", false, 1},
-        LocaleCase{"TraditionalAlreadyOnItsLocale", engine::SystemLanguage::ChineseTraditional, {"en", "zh-TW", "zh-CN"},
-                   "zh-TW", false, 0},
-        LocaleCase{"TraditionalWithoutItsLocaleKeepsThePackagesChoice", engine::SystemLanguage::ChineseTraditional,
-                   {"en", "zh-CN"}, "zh-CN", true, 0},
-        LocaleCase{"SimplifiedKeepsThePackagesChoice", engine::SystemLanguage::ChineseSimplified,
-                   {"en", "zh-CN", "zh-TW"}, "zh-CN", false, 0},
-        LocaleCase{"OtherLanguagesKeepThePackagesChoice", engine::SystemLanguage::English, {"zh-CN", "zh-TW", "en"},
-                   "en", false, 0}),
-    [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, LocalizationLocaleBootStepTest,
+                         ::testing::Values(LocaleCase{"TraditionalMovesOffTheFirstChineseLocale",
+                                                      engine::SystemLanguage::ChineseTraditional,
+                                                      {"en", "zh-CN", "zh-TW"},
+                                                      "zh-TW",
+                                                      false,
+                                                      1},
+                                           LocaleCase{"TraditionalAlreadyOnItsLocale",
+                                                      engine::SystemLanguage::ChineseTraditional,
+                                                      {"en", "zh-TW", "zh-CN"},
+                                                      "zh-TW",
+                                                      false,
+                                                      0},
+                                           LocaleCase{"TraditionalWithoutItsLocaleKeepsThePackagesChoice",
+                                                      engine::SystemLanguage::ChineseTraditional,
+                                                      {"en", "zh-CN"},
+                                                      "zh-CN",
+                                                      true,
+                                                      0},
+                                           LocaleCase{"SimplifiedKeepsThePackagesChoice",
+                                                      engine::SystemLanguage::ChineseSimplified,
+                                                      {"en", "zh-CN", "zh-TW"},
+                                                      "zh-CN",
+                                                      false,
+                                                      0},
+                                           LocaleCase{"OtherLanguagesKeepThePackagesChoice",
+                                                      engine::SystemLanguage::English,
+                                                      {"zh-CN", "zh-TW", "en"},
+                                                      "en",
+                                                      false,
+                                                      0}),
+                         [](const ::testing::TestParamInfo<LocaleCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 }  // namespace
 }  // namespace quorbit
