@@ -4,6 +4,7 @@
 #include "persistence/PlayerSaveSafety.h"
 
 namespace {
+// Builds with assertions are the development builds; their save files are indented for reading.
 #ifdef NDEBUG
 constexpr bool kDevelopmentBuild = false;
 #else
