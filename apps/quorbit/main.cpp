@@ -48,6 +48,9 @@ int Play(const PlayOptions& options) {
     quorbit::ServerTime::SetSource(std::make_shared<quorbit::ServerClockTime>());
     // The first scene holds the entry view that starts the boot.
     engine::SceneManager::RegisterTemplate("Bootstrap", "Scenes/Bootstrap");
+    // The boot's last step enters "Loading"; the loading screen goes on to "Main".
+    engine::SceneManager::RegisterTemplate("Loading", "Scenes/Loading");
+    engine::SceneManager::RegisterTemplate("Main", "Scenes/Main");
     engine::SceneManager::LoadScene("Bootstrap");
 
     engine::FrameLoop loop({.realtime = options.realtime});

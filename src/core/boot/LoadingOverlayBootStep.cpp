@@ -1,0 +1,21 @@
+#include "core/boot/LoadingOverlayBootStep.h"
+
+#include <stdexcept>
+
+#include "core/loading/LoadingFlow.h"
+#include "core/loading/LoadingScreen.h"
+
+namespace quorbit {
+
+HALVICORN_BOOT_STEP(LoadingOverlayBootStep, .Order = -10000);
+
+engine::Task<void> LoadingOverlayBootStep::RunAsync() {
+    if (!LoadingScreen::EnsureStartupOverlay("LoadingCanvas", LoadingScreen::BootOverlaySortingOrder, true))
+        throw std::runtime_error("Bootstrap scene is missing UI_LoadingOverlay.");
+    LoadingFlow::Show(halvicorn::LoadingType::Splash);
+    LoadingScreen::SetProgressAtLeast(0.0f);
+    LoadingScreen::AttachBootProgress();
+    co_return;
+}
+
+}  // namespace quorbit

@@ -1,0 +1,17 @@
+#pragma once
+// Achievement reports to the platform game services. Least form until the adapters land: the
+// subscriptions are not made and nothing is reported.
+
+namespace quorbit {
+
+class AchievementEvents {
+public:
+    AchievementEvents() = delete;
+
+    // Once per process: subscribes achievement syncing to the game's progress events.
+    static void Initialize() {}
+    // Reports every milestone group when signed in; otherwise nothing.
+    static void SyncCurrentProgress() {}
+};
+
+}  // namespace quorbit
