@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/audio/GameSettings.h"
 #include "core/currency/GoldWallet.h"
 #include "core/currency/Stars.h"
 #include "core/save/ProcessPlayerData.h"
@@ -38,6 +39,7 @@ HALVICORN_BOOT_STEP(PlayerBootStep, .Order = 40);
 engine::Task<void> PlayerBootStep::RunAsync() {
     PlayerData& data = ProcessPlayerData();
     if (data.SaveSchemaVersion.Value() <= 0) data.SaveSchemaVersion.SetValue(1);
+    GameSettings::InitializeDefaults();
 
     if (IsNewPlayer(data)) {
         GoldWallet::Set(BigNumber(), "fresh_start");

@@ -25,6 +25,7 @@ constexpr std::int32_t kInLine = halvicorn::BootStepAttribute::NoAwaitOrder;
 const std::vector<Declared> kSteps = {
     {"quorbit::LoadingOverlayBootStep", -10000, kInLine, false},
     {"quorbit::LocalizationLocaleBootStep", -9500, kInLine, false},
+    {"quorbit::ServerTimeBootStep", -9000, 38, false},
     {"quorbit::PlatformBootStep", 0, kInLine, false},
     {"quorbit::MobileBackendBootStep", 1, kInLine, false},
     {"quorbit::MobileBackendFeaturesBootStep", 2, kInLine, false},
@@ -54,6 +55,7 @@ const std::vector<Declared> kSteps = {
 const std::vector<std::string> kEntries = {
     "LoadingOverlayBootStep",
     "LocalizationLocaleBootStep",
+    "ServerTimeBootStep start",
     "PlatformBootStep",
     "MobileBackendBootStep",
     "MobileBackendFeaturesBootStep",
@@ -71,6 +73,7 @@ const std::vector<std::string> kEntries = {
     "SaveBootStep",
     "LeaderboardDeviceIdentityBootStep",
     "AnalyticsEventBootStep",
+    "ServerTimeBootStep await",
     "ChallengeProgressResetBootStep",
     "PlayerBootStep",
     "IAPBootStep await",

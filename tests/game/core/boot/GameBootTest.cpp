@@ -10,27 +10,26 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
 #include "framework/loading/Loader.h"
-#include "support/FakeServerTime.h"
-#include "support/SaveFolderTest.h"
+#include "online/ServerClockTime.h"
+#include "support/TimeBackendTest.h"
 
 namespace quorbit {
 namespace {
 
-class GameBootTest : public testing_support::SaveFolderTest {};
+class GameBootTest : public testing_support::TimeBackendTest {};
 
-// The whole declared start-up, as the app runs it, with the server time already known.
+// The whole declared start-up, as the app runs it, against the local backend for the server time.
 TEST_F(GameBootTest, RunsEveryStepAndEntersTheLoadingScene) {
     engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
-    auto clock = std::make_shared<testing_support::FakeServerTime>();
-    clock->now = 1'780'000'000;
-    ServerTime::SetSource(clock);
+    ServerTime::SetSource(std::make_shared<ServerClockTime>());
     engine::SceneManager::Register("Bootstrap", [] {});
     engine::SceneManager::Register("Loading", [] {});
     engine::SceneManager::LoadScene("Bootstrap");
     engine::LogCapture log;
 
     auto run = halvicorn::Boot::RunAsync();
-    Frames(3);
+    RunUntil([&] { return run.IsCompleted(); });
+    Frames(2);
 
     ASSERT_TRUE(run.IsCompleted());
     EXPECT_EQ(halvicorn::Boot::CompletedSteps(), halvicorn::Boot::TotalSteps());
@@ -44,7 +43,7 @@ TEST_F(GameBootTest, RunsEveryStepAndEntersTheLoadingScene) {
     EXPECT_TRUE(log.Contains("[CloudSave] Startup handoff deferred until the account server accepts the session."));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Loading");
     EXPECT_EQ(ProcessPlayerData().StarterGranted.Value(), 1);
-    EXPECT_EQ(ProcessPlayerData().LastSeenUnix.Value(), 1'780'000'000);
+    EXPECT_NEAR(static_cast<double>(ProcessPlayerData().LastSeenUnix.Value()), static_cast<double>(ServerNow), 5);
     EXPECT_FALSE(ProcessPlayerData().IsDirty());
 }
 
