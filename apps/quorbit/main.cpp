@@ -12,6 +12,10 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/boot/Boot.h"
+#include "framework/save/Save.h"
+#include "core/currency/GoldWallet.h"
+#include "core/currency/Stars.h"
 #include "core/time/ServerTime.h"
 #include "online/PublisherBackend.h"
 #include "online/ServerClockTime.h"
@@ -58,7 +62,12 @@ int Play(const PlayOptions& options) {
 
     std::cout << "frames: " << engine::Time::FrameCount() << '\n'
               << "simulated seconds: " << engine::Time::RealtimeSinceStartup() << '\n'
-              << "active scene: " << engine::SceneManager::GetActiveScene().Name() << '\n';
+              << "boot: " << (halvicorn::Boot::IsCompleted() ? "complete" : "not complete") << " ("
+              << halvicorn::Boot::CompletedSteps() << "/" << halvicorn::Boot::TotalSteps() << " entries)\n"
+              << "active scene: " << engine::SceneManager::GetActiveScene().Name() << '\n'
+              << "stars: " << quorbit::Stars::Amount() << '\n'
+              << "gold: " << quorbit::GoldWallet::Amount().ToString() << '\n'
+              << "save: " << halvicorn::Save::IO().DocumentPath("PlayerData").string() << '\n';
     engine::Log::RemoveSink(&console);
     return 0;
 }
