@@ -238,7 +238,8 @@ engine::Routine LoadingScreen::SwitchToNextScene() {
     co_await engine::WaitFrame{};
     LoadingFlow::Show(halvicorn::LoadingType::SceneLoad);
     SetProgressAtLeast(LoadingFlow::LoadingSceneStart);
-    halvicorn::Scenes::SwitchAsync(nextScene_, [](float p) { SetProgressAtLeast(LoadingFlow::LoadingSceneProgress(p)); });
+    halvicorn::Scenes::SwitchAsync(nextScene_,
+                                   [](float p) { SetProgressAtLeast(LoadingFlow::LoadingSceneProgress(p)); });
 }
 
 void LoadingScreen::ResetStatics() { S() = State{}; }

@@ -33,8 +33,7 @@ public:
     // The known overlay, activated, laid out at the sorting order and registered; else the first overlay
     // view in the loaded scenes, adopted. nullptr (error logged) when the scenes hold none.
     static engine::GameObject* EnsureStartupOverlay(const std::string& objectName = std::string(OverlayObjectName),
-                                                    int sortingOrder = GameOverlaySortingOrder,
-                                                    bool persistent = true);
+                                                    int sortingOrder = GameOverlaySortingOrder, bool persistent = true);
     // Adopts a scene-authored overlay: names, lays out, optionally keeps it across scene loads and
     // registers its view. The first overlay wins; a later one or none is ignored.
     static void RegisterSceneOverlay(UI_LoadingOverlay* overlay,

@@ -64,7 +64,8 @@ protected:
     }
     // The first scene holds the overlay; "Loading" holds the loading screen; "Main" is empty.
     void RegisterScenes() {
-        engine::SceneManager::Register("Bootstrap", [this] { sceneOverlay_ = &MakeOverlay(true, "UI_LoadingOverlay"); });
+        engine::SceneManager::Register("Bootstrap",
+                                       [this] { sceneOverlay_ = &MakeOverlay(true, "UI_LoadingOverlay"); });
         engine::SceneManager::Register("Loading",
                                        [] { engine::GameObject::Create("Loading").AddComponent<LoadingScreen>(); });
         engine::SceneManager::Register("Main", [] { engine::GameObject::Create("@Main"); });
@@ -228,10 +229,10 @@ TEST_F(LoadingScreenTest, TheBarNeverGoesDownFromTheFirstBootStepToTheHiddenOver
     FramesUntilActive("Main");
     Frames(2);
 
-    for (float phase : {LoadingFlow::MainStart, LoadingFlow::MainBound, LoadingFlow::MainCoreManagers,
-                        LoadingFlow::MainContentManagers, LoadingFlow::MainReady, LoadingFlow::HudBound,
-                        LoadingFlow::HudReady, LoadingFlow::ContentSwitchStart, LoadingFlow::ContentClearDone,
-                        LoadingFlow::ContentResourcesDone})
+    for (float phase :
+         {LoadingFlow::MainStart, LoadingFlow::MainBound, LoadingFlow::MainCoreManagers,
+          LoadingFlow::MainContentManagers, LoadingFlow::MainReady, LoadingFlow::HudBound, LoadingFlow::HudReady,
+          LoadingFlow::ContentSwitchStart, LoadingFlow::ContentClearDone, LoadingFlow::ContentResourcesDone})
         LoadingFlow::SetAtLeast(phase);
     auto& field = engine::GameObject::Create("Field").AddComponent<PreparingField>();
     const auto wait = Host().StartRoutine(
