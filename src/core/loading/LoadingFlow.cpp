@@ -6,6 +6,7 @@
 #include "core/loading/LoadingScreen.h"
 #include "core/loading/UI_LoadingOverlay.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Time.h"
 #include "framework/loading/Loader.h"
 
 namespace quorbit {

@@ -8,7 +8,6 @@
 #include <concepts>
 #include <string_view>
 
-#include "engine/core/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
 #include "framework/loading/ILoaderUI.h"
