@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/boot/PlayerBootStep.h"
@@ -45,6 +46,34 @@ TEST_F(GameBootTest, RunsEveryStepAndEntersTheLoadingScene) {
     EXPECT_EQ(ProcessPlayerData().StarterGranted.Value(), 1);
     EXPECT_NEAR(static_cast<double>(ProcessPlayerData().LastSeenUnix.Value()), static_cast<double>(ServerNow), 5);
     EXPECT_FALSE(ProcessPlayerData().IsDirty());
+}
+
+}  // namespace
+}  // namespace quorbit
+
+namespace quorbit {
+namespace {
+
+// The shipped scenes: the entry view boots, the loading scene switches to the main one, and the bar
+// never goes down on the way.
+TEST_F(GameBootTest, TheShippedScenesBootIntoTheMainSceneWithARisingBar) {
+    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    ServerTime::SetSource(std::make_shared<ServerClockTime>());
+    for (const char* scene : {"Bootstrap", "Loading", "Main"})
+        engine::SceneManager::RegisterTemplate(scene, std::string("Scenes/") + scene);
+    engine::LogCapture log;
+    engine::SceneManager::LoadScene("Bootstrap");
+
+    std::vector<float> bar;
+    RunUntil([&] {
+        if (halvicorn::Loader::IsShowing()) bar.push_back(halvicorn::Loader::Progress());
+        return engine::SceneManager::GetActiveScene().Name() == "Main";
+    }, 30);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Main");
+    EXPECT_TRUE(halvicorn::Boot::IsCompleted());
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << log.Messages(engine::LogLevel::Error).front();
+    ASSERT_FALSE(bar.empty());
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
 }
 
 }  // namespace
