@@ -10,6 +10,7 @@
 #include "core/ui/ServiceRootUI.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -54,6 +55,7 @@ void UIManager::Clear() {
     CloseAllPanels();
     CloseAllPopups();
     pool_.Clear();
+    hud_ = nullptr;
     ContentManager::Clear();
 }
 
@@ -182,6 +184,25 @@ void UIManager::CloseAllPanels() {
 
 void UIManager::CloseAllPopups() {
     for (GamePopup* popup : popups_.TakeAllTopFirst()) Destroy(popup);
+}
+
+void UIManager::RegisterHud(UI_Hud* hud) {
+    if (hud) hud_ = hud;
+}
+
+void UIManager::UnregisterHud(UI_Hud* hud) {
+    if (hud && hud_.Get() == hud) hud_ = nullptr;
+}
+
+UI_Hud* UIManager::ResolveHud(bool includeInactive) {
+    if (hud_) return hud_.Get();
+    for (const engine::GameObject* root : engine::SceneGraph::Roots())
+        for (UI_Hud* hud : root->GetComponentsInChildren<UI_Hud>())
+            if (includeInactive || hud->IsActiveAndEnabled()) {
+                hud_ = hud;
+                return hud;
+            }
+    return nullptr;
 }
 
 void UIManager::ResetStatics() { PrefabCache().clear(); }

@@ -23,6 +23,7 @@
 #include "framework/ui/UIBase.h"
 #include "ui/GamePanel.h"
 #include "ui/GamePopup.h"
+#include "ui/UI_Hud.h"
 #include "ui/UIUnlockGate.h"
 
 namespace quorbit {
@@ -40,8 +41,8 @@ public:
 
     // First time after construction or Clear: builds the root. True only then.
     bool Initialize() override;
-    // Releases every screen and popup at once, empties the pool and reopens Initialize; the template
-    // cache and the root stay.
+    // Releases every screen and popup at once, empties the pool, forgets the HUD and reopens Initialize;
+    // the template cache and the root stay.
     void Clear() override;
 
     // The template found under the name in "Prefabs/UI/", "Prefabs/UI/Popup/", "Prefabs/UI/Panel/",
@@ -143,6 +144,16 @@ public:
     void SetPanelToFront(GamePanel* panel) { panels_.ToFront(panel); }
     void SetPopupToFront(GamePopup* popup) { popups_.ToFront(popup); }
 
+    // The registered HUD; none when none or destroyed.
+    UI_Hud* Hud() const { return hud_.Get(); }
+    // Keeps the HUD; none is ignored.
+    void RegisterHud(UI_Hud* hud);
+    // Forgets the HUD only when it is the registered one.
+    void UnregisterHud(UI_Hud* hud);
+    // The registered HUD, else the first among the scene objects (enabled and active ones only, unless
+    // includeInactive), which becomes the registered one; none when there is none.
+    UI_Hud* ResolveHud(bool includeInactive = false);
+
     static void ResetStatics();
 
 private:
@@ -160,6 +171,7 @@ private:
     UIObjectPool pool_{*this};
     engine::ObjectHandle root_;
     engine::ObjectHandle safeAreaRoot_;
+    engine::Ref<UI_Hud> hud_;
 };
 
 template <typename T>

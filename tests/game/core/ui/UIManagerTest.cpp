@@ -12,6 +12,7 @@
 #include "support/UiDriver.h"
 #include "ui/LocaleFontOverride.h"
 #include "ui/UIUnlockGate.h"
+#include "ui/UI_Hud.h"
 
 namespace quorbit::ui_manager_test {
 namespace {
@@ -270,6 +271,25 @@ TEST_F(UIManagerTest, InitializeBuildsTheRootOnceAndClearReleasesEverything) {
     EXPECT_EQ(UiDriver::Find("@UIRoot/@SafeArea/[Pool] ScreenA"), nullptr) << "the pool is emptied";
     EXPECT_NE(UiDriver::Find("@UIRoot/@SafeArea"), nullptr) << "the root outlives the manager's Clear";
     EXPECT_TRUE(ui_.Initialize());
+}
+
+TEST_F(UIManagerTest, TheHudIsRegisteredOrFoundAmongTheSceneObjects) {
+    engine::GameObject& hidden = engine::GameObject::Create("HiddenHud");
+    UI_Hud& hiddenHud = hidden.AddComponent<UI_Hud>();
+    hidden.SetActive(false);
+    EXPECT_EQ(ui_.ResolveHud(), nullptr) << "an inactive HUD is found only when asked for";
+    EXPECT_EQ(ui_.ResolveHud(true), &hiddenHud);
+    EXPECT_EQ(ui_.Hud(), &hiddenHud) << "a found HUD is kept";
+
+    UI_Hud& shown = engine::GameObject::Create("Hud").AddComponent<UI_Hud>();
+    ui_.RegisterHud(&shown);
+    ui_.UnregisterHud(&hiddenHud);
+    EXPECT_EQ(ui_.Hud(), &shown) << "only the registered HUD unregisters";
+    ui_.UnregisterHud(&shown);
+    EXPECT_EQ(ui_.Hud(), nullptr);
+    ui_.RegisterHud(&shown);
+    ui_.Clear();
+    EXPECT_EQ(ui_.Hud(), nullptr);
 }
 
 }  // namespace
