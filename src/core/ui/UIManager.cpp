@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "core/resources/ResourceManager.h"
 #include "core/resources/TemplateLoader.h"
@@ -21,7 +22,7 @@ namespace quorbit {
 namespace {
 
 constexpr std::array<std::string_view, 8> PrefabFolders{
-    "Prefabs/UI/",        "Prefabs/UI/Popup/",   "Prefabs/UI/Panel/", "Prefabs/UI/Frame/",
+    "Prefabs/UI/",           "Prefabs/UI/Popup/",   "Prefabs/UI/Panel/", "Prefabs/UI/Frame/",
     "Prefabs/UI/Component/", "Prefabs/UI/Overlay/", "Prefabs/",          ""};
 
 std::map<std::string, std::shared_ptr<const engine::Template>, std::less<>>& PrefabCache() {
@@ -160,6 +161,11 @@ engine::GameObject* UIManager::SpawnLayout(const std::string& prefabName, std::s
     }
     raycaster->SetEnabled(true);
     return object;
+}
+
+UI_Popup_Generic* UIManager::OpenPopup(PopupRequest request) {
+    UI_Popup_Generic* popup = OpenPopup<UI_Popup_Generic>();
+    return popup ? popup->Show(std::move(request)) : nullptr;
 }
 
 void UIManager::Destroy(halvicorn::UIBase* view) {

@@ -23,8 +23,10 @@
 #include "framework/ui/UIBase.h"
 #include "ui/GamePanel.h"
 #include "ui/GamePopup.h"
-#include "ui/UI_Hud.h"
 #include "ui/UIUnlockGate.h"
+#include "ui/UI_Hud.h"
+#include "ui/popups/PopupRequest.h"
+#include "ui/popups/UI_Popup_Generic.h"
 
 namespace quorbit {
 
@@ -68,8 +70,8 @@ public:
     // The named template as a full-screen overlay canvas at the sorting order, scaled from 1080 x 1920 with
     // the match factor; a missing canvas, scaler or raycaster is logged and the object returned all the
     // same. None when the template is not found (logged).
-    engine::GameObject* SpawnLayout(const std::string& prefabName, std::string instanceName,
-                                    engine::GameObject* parent, int sortingOrder, float matchWidthOrHeight);
+    engine::GameObject* SpawnLayout(const std::string& prefabName, std::string instanceName, engine::GameObject* parent,
+                                    int sortingOrder, float matchWidthOrHeight);
     // The view T from the template of T's short name under the parent (Root when none), scale 1; none when
     // the template is missing or lacks T (both logged; the object goes back to the pool).
     template <typename T>
@@ -92,6 +94,12 @@ public:
     // OpenPopup<T>, made from the named template instead of T's.
     template <typename T>
     T* OpenPopupPrefab(const std::string& prefabName);
+    // A new generic popup showing the request; none as OpenPopup.
+    UI_Popup_Generic* OpenPopup(PopupRequest request);
+    // A generic popup made from the named template; none as OpenPopupPrefab.
+    UI_Popup_Generic* OpenGenericPopup(const std::string& prefabName) {
+        return OpenPopupPrefab<UI_Popup_Generic>(prefabName);
+    }
     // Closes (animated) the open T, or opens one.
     template <typename T>
     void TogglePanel() {

@@ -104,6 +104,17 @@ TEST_F(UIManagerTest, APopupOpensFromANamedTemplate) {
     EXPECT_EQ(wide->GetGameObject().Parent(), ui_.Root());
 }
 
+TEST_F(UIManagerTest, GenericPopupsOpenOnePerRequest) {
+    UI_Popup_Generic* first = ui_.OpenPopup(PopupRequest{.contentPrefabName = "Cell"});
+    UI_Popup_Generic* second = ui_.OpenPopup(PopupRequest{.frameType = PopupFrameType::Medium});
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->Request().contentPrefabName, "Cell");
+    EXPECT_EQ(second->Request().frameType, PopupFrameType::Medium);
+    EXPECT_EQ(OrdersOf(ui_.Popups()), (std::vector<int>{400, 401}));
+    EXPECT_EQ(ui_.OpenGenericPopup("NoticePopup"), nullptr) << "that template carries no generic popup";
+}
+
 TEST_F(UIManagerTest, WhatCannotBeMadeIsLoggedAndGivesNone) {
     struct Case {
         std::string name;
@@ -239,7 +250,8 @@ TEST_F(UIManagerTest, ALayoutGetsItsOwnCanvasOrderAndScalerAndNamesWhatItLacks) 
 
 TEST_F(UIManagerTest, WithoutASafeAreaChildViewsGoUnderTheRootObjectAndEveryAccessSaysSo) {
     engine::GameObject& root = engine::GameObject::Create("@UIRoot");
-    const std::string error = "[UIManager] UI_Root prefab is missing '@SafeArea' child with RectTransform + UISafeArea.";
+    const std::string error =
+        "[UIManager] UI_Root prefab is missing '@SafeArea' child with RectTransform + UISafeArea.";
     engine::LogCapture log;
 
     ScreenA* a = ui_.OpenPanel<ScreenA>();
