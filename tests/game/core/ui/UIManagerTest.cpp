@@ -264,6 +264,20 @@ TEST_F(UIManagerTest, WithoutASafeAreaChildViewsGoUnderTheRootObjectAndEveryAcce
     EXPECT_EQ(log.Count(error), before + 1);
 }
 
+TEST_F(UIManagerTest, TheShippedRootTemplateGivesAScaledCanvasWithASafeArea) {
+    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    engine::LogCapture log;
+    ASSERT_TRUE(ui_.Initialize());
+    EXPECT_TRUE(log.Messages().empty());
+    const engine::GameObject& root = UiDriver::Require("@UIRoot");
+    EXPECT_EQ(ui_.ExistingRoot(), &UiDriver::Require("@UIRoot/@SafeArea"));
+    const auto* scaler = root.GetComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->UiScaleMode(), engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    EXPECT_EQ(scaler->ReferenceResolution(), engine::Vector2(1080, 1920));
+    EXPECT_EQ(scaler->MatchWidthOrHeight(), 1.0f);
+}
+
 TEST_F(UIManagerTest, InitializeBuildsTheRootOnceAndClearReleasesEverything) {
     EXPECT_TRUE(ui_.Initialize());
     EXPECT_FALSE(ui_.Initialize());
