@@ -57,6 +57,7 @@ public:
     engine::GameObject* Root();
     // The current root without building anything; none before the first build.
     engine::GameObject* ExistingRoot() const { return root_.Get(); }
+    // The interface pool this manager spawns through.
     UIObjectPool& Pool() { return pool_; }
 
     // A template object through the pool, named instanceName, under the parent (Root when none); a newly
