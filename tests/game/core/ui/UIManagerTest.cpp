@@ -82,6 +82,23 @@ TEST_F(UIManagerTest, PopupsOfOneTypeOpenTwiceAndClosingRenumbersOrGivesTheOrder
     EXPECT_FALSE(second->GetGameObject().ActiveSelf()) << "released to the pool, not destroyed";
 }
 
+TEST_F(UIManagerTest, ToggleOpensOrClosesAndClosingByTypeTakesEveryInstance) {
+    ui_.TogglePanel<ScreenA>();
+    ScreenA* a = ui_.GetPanel<ScreenA>();
+    ASSERT_NE(a, nullptr);
+    ui_.TogglePanel<ScreenA>();
+    EXPECT_EQ(ui_.GetPanel<ScreenA>(), nullptr);
+    EXPECT_EQ(a->hooks.released, 1);
+
+    UniquePopup* unique = ui_.OpenPopup<UniquePopup>();
+    ui_.OpenPopup<NoticePopup>();
+    ui_.OpenPopup<NoticePopup>();
+    ui_.ClosePopups<NoticePopup>();
+    EXPECT_EQ(ui_.Popups(), std::vector<GamePopup*>{unique});
+    EXPECT_EQ(unique->Order(), 400);
+    EXPECT_EQ(ui_.NextPopupOrder(), 401);
+}
+
 TEST_F(UIManagerTest, APopupTypeWithoutDuplicatesIsReusedAndMovedToTheFront) {
     UniquePopup* unique = ui_.OpenPopup<UniquePopup>();
     NoticePopup* notice = ui_.OpenPopup<NoticePopup>();
