@@ -1,0 +1,22 @@
+#pragma once
+// The composite popup: one template ("UI_Popup_Generic") whose frame and content a PopupRequest picks.
+// Every opening is a new instance.
+
+#include "framework/ui/UI_Popup.h"
+#include "ui/GamePopup.h"
+#include "ui/popups/PopupRequest.h"
+
+namespace quorbit {
+
+class UI_Popup_Generic : public GamePopup {
+public:
+    // Keeps the request for the frame and content it names; returns this popup.
+    UI_Popup_Generic* Show(PopupRequest request);
+    // The request of the current opening; an empty one before the first Show.
+    const PopupRequest& Request() const { return request_; }
+
+private:
+    PopupRequest request_;
+};
+
+}  // namespace quorbit
