@@ -1,0 +1,14 @@
+// Static resets of the 32-bit wallets.
+
+#include "core/currency/EngineCoins.h"
+#include "core/currency/Ruby.h"
+#include "core/currency/Stars.h"
+#include "engine/core/Statics.h"
+
+namespace quorbit {
+
+ENGINE_REGISTER_STATICS(&Stars::ResetStatics);
+ENGINE_REGISTER_STATICS(&Ruby::ResetStatics);
+ENGINE_REGISTER_STATICS(&EngineCoins::ResetStatics);
+
+}  // namespace quorbit
