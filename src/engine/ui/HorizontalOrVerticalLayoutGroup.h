@@ -27,6 +27,14 @@ public:
     // childForceExpandWidth, childForceExpandHeight.
     void SetFields(const nlohmann::json& fields);
 
+    void CalculateLayoutInputHorizontal() override {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        CalculateAlongAxis(Axis::Horizontal);
+    }
+    void CalculateLayoutInputVertical() override { CalculateAlongAxis(Axis::Vertical); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(Axis::Horizontal); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(Axis::Vertical); }
+
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 

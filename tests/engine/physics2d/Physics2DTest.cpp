@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
 #include "support/EngineTest.h"
+#include "support/RegisteredComponent.h"
 
 namespace {
 
@@ -197,25 +198,20 @@ TEST_F(Physics2DTest, CircleCastTouchesSidesAndRoundedCorners) {
 
 TEST_F(Physics2DTest, TemplatesBuildCollidersAndBodiesByName) {
     GameObject& object = GameObject::Create("Target");
-    const auto build = [&](const char* name, const char* json) -> engine::Component& {
-        const engine::ComponentType* type = engine::ComponentRegistry::Find(name);
-        EXPECT_NE(type, nullptr) << name;
-        engine::Component& added = type->add(object);
-        type->setFields(added, nlohmann::json::parse(json));
-        return added;
-    };
-    auto& circle = static_cast<CircleCollider2D&>(
-        build("CircleCollider2D", R"({"radius": 2, "offset": {"x": 1}, "layer": 6, "isTrigger": true})"));
+    auto& circle = testing_support::AddRegistered<CircleCollider2D>(
+        object, "CircleCollider2D", R"({"radius": 2, "offset": {"x": 1}, "layer": 6, "isTrigger": true})");
     EXPECT_FLOAT_EQ(circle.radius, 2);
     EXPECT_TRUE(NearlyEqual(circle.offset, {1, 0}));
     EXPECT_TRUE(circle.isTrigger);
     EXPECT_EQ(Physics2D::OverlapPoint({2.9f, 0}, Layer(6)), &circle) << "triggers answer queries too";
 
-    auto& box = static_cast<BoxCollider2D&>(build("BoxCollider2D", R"({"size": {"x": 3, "y": 0.5}})"));
+    auto& box =
+        testing_support::AddRegistered<BoxCollider2D>(object, "BoxCollider2D", R"({"size": {"x": 3, "y": 0.5}})");
     EXPECT_TRUE(NearlyEqual(box.size, {3, 0.5f}));
 
-    auto& body = static_cast<engine::Rigidbody2D&>(build(
-        "Rigidbody2D", R"({"bodyType": "Kinematic", "gravityScale": 0, "constraints": 4, "velocity": {"y": 2}})"));
+    auto& body = testing_support::AddRegistered<engine::Rigidbody2D>(
+        object, "Rigidbody2D",
+        R"({"bodyType": "Kinematic", "gravityScale": 0, "constraints": 4, "velocity": {"y": 2}})");
     EXPECT_EQ(body.bodyType, engine::RigidbodyType2D::Kinematic);
     EXPECT_FLOAT_EQ(body.gravityScale, 0);
     EXPECT_EQ(body.constraints, engine::RigidbodyConstraints2D::FreezeRotation);
@@ -223,7 +219,7 @@ TEST_F(Physics2DTest, TemplatesBuildCollidersAndBodiesByName) {
     Frames(3);
     EXPECT_TRUE(NearlyEqual(object.GetTransform().Position(), Vector3{})) << "bodies are not simulated";
 
-    auto& body3d = static_cast<engine::Rigidbody&>(build("Rigidbody", R"({"isKinematic": true})"));
+    auto& body3d = testing_support::AddRegistered<engine::Rigidbody>(object, "Rigidbody", R"({"isKinematic": true})");
     EXPECT_TRUE(body3d.isKinematic);
 }
 

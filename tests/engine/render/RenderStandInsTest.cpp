@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
+#include "support/RegisteredComponent.h"
 
 namespace {
 
@@ -85,28 +86,22 @@ TEST_F(RenderStandInsTest, ParticleCallsWithChildrenReachEverySystemBelowInactiv
 
 TEST_F(RenderStandInsTest, TemplatesBuildRenderersAndEffectsByName) {
     GameObject& object = GameObject::Create("Shot");
-    const auto build = [&](const char* name, const char* json) -> engine::Component& {
-        const engine::ComponentType* type = engine::ComponentRegistry::Find(name);
-        EXPECT_NE(type, nullptr) << name;
-        engine::Component& added = type->add(object);
-        type->setFields(added, nlohmann::json::parse(json));
-        return added;
-    };
-    auto& sprite = static_cast<SpriteRenderer&>(
-        build("SpriteRenderer", R"({"color": {"r": 1, "g": 0.5, "b": 0}, "flipX": true, "sortingLayerName": "VFX",
-        "sortingOrder": 19})"));
+    auto& sprite = testing_support::AddRegistered<SpriteRenderer>(
+        object, "SpriteRenderer", R"({"color": {"r": 1, "g": 0.5, "b": 0}, "flipX": true, "sortingLayerName": "VFX",
+        "sortingOrder": 19})");
     EXPECT_EQ(sprite.color, (engine::Color{1, 0.5f, 0, 1}));
     EXPECT_TRUE(sprite.flipX);
     EXPECT_EQ(sprite.sortingLayerName, "VFX");
     EXPECT_EQ(sprite.sortingOrder, 19);
 
-    auto& trail = static_cast<engine::TrailRenderer&>(
-        build("TrailRenderer", R"({"emitting": false, "time": 0.3, "startWidth": 0.2, "endWidth": 0})"));
+    auto& trail = testing_support::AddRegistered<engine::TrailRenderer>(
+        object, "TrailRenderer", R"({"emitting": false, "time": 0.3, "startWidth": 0.2, "endWidth": 0})");
     EXPECT_FALSE(trail.emitting);
     EXPECT_FLOAT_EQ(trail.time, 0.3f);
     EXPECT_FLOAT_EQ(trail.endWidth, 0);
 
-    auto& particles = static_cast<ParticleSystem&>(build("ParticleSystem", R"({"emissionEnabled": false})"));
+    auto& particles =
+        testing_support::AddRegistered<ParticleSystem>(object, "ParticleSystem", R"({"emissionEnabled": false})");
     EXPECT_FALSE(particles.emissionEnabled);
     EXPECT_FALSE(particles.IsPlaying());
 }
