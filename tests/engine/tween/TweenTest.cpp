@@ -41,8 +41,10 @@ public:
     void SetAlpha(float alpha) {
         alpha_ = alpha;
         ++sets;
+        if (setsOutside) ++*setsOutside;
     }
     int sets = 0;
+    int* setsOutside = nullptr;  // counts on after the component is freed
 
 private:
     float alpha_ = 0;
@@ -466,6 +468,8 @@ TEST_F(TweenTest, ALinkedTweenDiesWithItsSceneObject) {
         GameObject& parent = GameObject::Create("parent");
         GameObject& object = GameObject::Create("object", &parent);
         Glow& glow = object.AddComponent<Glow>();
+        int sets = 0;
+        glow.setsOutside = &sets;
         int kills = 0;
         TweenHandle handle =
             c.linkComponent
@@ -473,11 +477,11 @@ TEST_F(TweenTest, ALinkedTweenDiesWithItsSceneObject) {
                 : Tween::To([&] { return glow.Alpha(); }, [&](float a) { glow.SetAlpha(a); }, 1, 1).SetLink(object);
         handle.OnKill([&] { ++kills; });
         Frame(0.25);
-        const int setsBefore = glow.sets;
+        const int setsBefore = sets;
         c.destroy(parent, object, glow);
-        Frame(0.25);  // the objects are still there during this frame's tweens
+        Frame(0.25);  // the objects are still there during this frame's tweens, and freed at its end
         if (c.dies) {
-            EXPECT_EQ(glow.sets, setsBefore);
+            EXPECT_EQ(sets, setsBefore);
             EXPECT_EQ(kills, 1);
             EXPECT_FALSE(handle.IsActive());
             Frames(4, 0.25);
