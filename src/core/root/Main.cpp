@@ -131,8 +131,7 @@ void Main::BindSceneReferences() {
     if (!content_) content_ = GetGameObject().GetComponentInChildren<ContentController>();
     for (const engine::Scene& scene : engine::SceneManager::LoadedScenes()) {
         for (const engine::GameObject* object : scene.RootObjects()) {
-            if (content_) break;
-            content_ = object->GetComponentInChildren<ContentController>();
+            if (!content_) content_ = object->GetComponentInChildren<ContentController>();
         }
     }
     if (!content_) engine::Log::Error("[Main] ContentController scene component is missing.");
