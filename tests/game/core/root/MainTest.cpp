@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/loading/Loader.h"
 #include "modes/ContentController.h"
 #include "persistence/AccountRuntimeGate.h"
@@ -91,6 +92,15 @@ TEST_F(MainTest, AccessBeforeTheMainSceneLogsAndTheNextAccessAfterItInitialises)
     EXPECT_NE(Main::UI(), nullptr);
     EXPECT_TRUE(Main::IsInitialized());
     EXPECT_TRUE(Main::Instance()->GetGameObject().IsPersistent());
+}
+
+TEST_F(MainTest, TheShippedMainSceneInitialisesTheRootInItsFirstFrame) {
+    engine::SceneManager::RegisterTemplate("Main", "Scenes/Main");
+    engine::SceneManager::LoadScene("Main");
+    Frames(2);
+    ASSERT_TRUE(Main::IsInitialized());
+    EXPECT_EQ(Main::Instance()->GetGameObject().Name(), "@Main");
+    EXPECT_NE(Main::Content(), nullptr);
 }
 
 TEST_F(MainTest, AnObjectWithoutTheViewIsNoRoot) {
