@@ -6,6 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "core/currency/GoldWallet.h"
+#include "core/currency/Stars.h"
+#include "core/time/ServerTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -14,9 +17,6 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
 #include "framework/save/Save.h"
-#include "core/currency/GoldWallet.h"
-#include "core/currency/Stars.h"
-#include "core/time/ServerTime.h"
 #include "online/PublisherBackend.h"
 #include "online/ServerClockTime.h"
 #include "platform/backend/LocalBackend.h"
@@ -59,6 +59,8 @@ int Play(const PlayOptions& options) {
 
     engine::FrameLoop loop({.realtime = options.realtime});
     loop.RunFor(options.seconds);
+    // The play time is over: what the player earned must outlive the process.
+    halvicorn::Save::SaveAll();
 
     std::cout << "frames: " << engine::Time::FrameCount() << '\n'
               << "simulated seconds: " << engine::Time::RealtimeSinceStartup() << '\n'

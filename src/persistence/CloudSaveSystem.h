@@ -12,6 +12,8 @@ public:
     static void CaptureStartupLocalSnapshot() {}
     // True when the current and the committed account ids are both set and differ.
     static bool HasAccountMismatch() { return false; }
+    // True while the player still has to choose between the local and the cloud save.
+    static bool HasPendingConflict() { return false; }
 };
 
 }  // namespace quorbit

@@ -1,11 +1,14 @@
 #include "core/resources/ResourceManager.h"
 
+#include "core/root/Main.h"
 #include "engine/core/Statics.h"
 
 namespace quorbit {
 
-// Until the service root owns a resource manager, every shared request goes to the process-wide one.
-ResourceManager& ResourceManager::SharedResources() { return AtlasRequestResources(); }
+// Before the service root exists, every shared request goes to the process-wide one.
+ResourceManager& ResourceManager::SharedResources() {
+    return Main::IsInitialized() ? *Main::Resource() : AtlasRequestResources();
+}
 
 ResourceManager& ResourceManager::AtlasRequestResources() {
     static ResourceManager instance;

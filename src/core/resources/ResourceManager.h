@@ -42,7 +42,8 @@ public:
     static std::vector<Asset<T>> GetAllShared(const std::string& path) {
         return SharedResources().GetAll<T>(path);
     }
-    // The instance that serves shared requests: the process-wide AtlasRequestResources().
+    // The instance that serves shared requests: the service root's while it is initialised, else the
+    // process-wide AtlasRequestResources().
     static ResourceManager& SharedResources();
     // The process-wide instance, kept apart from any other instance's caches.
     static ResourceManager& AtlasRequestResources();
