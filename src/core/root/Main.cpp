@@ -7,8 +7,10 @@
 #include "core/ads/GameAdPolicyServices.h"
 #include "core/audio/ServiceRootAudio.h"
 #include "core/loading/LoadingFlow.h"
+#include "core/numbers/NumberText.h"
 #include "core/ui/ServiceRootUI.h"
 #include "engine/async/Forget.h"
+#include "engine/core/ErrorMessage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Application.h"
@@ -36,22 +38,6 @@ struct State {
 State& S() {
     static State state;
     return state;
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 }  // namespace
@@ -138,7 +124,7 @@ void Main::BindSceneReferences() {
 }
 
 void Main::InitializeLeaderboard() {
-    const std::string gameId = Trimmed(orvintaleLeaderboardGameId_);
+    const std::string gameId = std::string(NumberText::Trim(orvintaleLeaderboardGameId_));
     if (gameId.empty()) {
         engine::Log::Warning("[Leaderboard] Orvintale gameId is not configured.");
         return;
@@ -170,7 +156,7 @@ void Main::InitializeManagers() {
 void Main::StartLeaderboardWarmUp() {
     if (!leaderboard_) return;
     engine::Forget(WarmUpLeaderboard(leaderboard_, leaderboardStartupLock_), [](std::exception_ptr error) {
-        engine::Log::Error("[Main] Leaderboard warm-up failed: " + MessageOf(error));
+        engine::Log::Error("[Main] Leaderboard warm-up failed: " + engine::ErrorMessage(error));
     });
 }
 
@@ -192,7 +178,7 @@ engine::Task<void> Main::WarmUpLeaderboard(std::shared_ptr<LeaderboardService> l
         warmUpError = std::current_exception();
     }
     if (warmUpError) {
-        AccountSessionSecurity::BlockLogin("backend_error", 0, MessageOf(warmUpError));
+        AccountSessionSecurity::BlockLogin("backend_error", 0, engine::ErrorMessage(warmUpError));
         co_return;
     }
     if (!result.success) {
@@ -211,7 +197,7 @@ engine::Task<void> Main::WarmUpLeaderboard(std::shared_ptr<LeaderboardService> l
     if (completeError) {
         const char* code =
             CloudSaveSystem::HasPendingConflict() ? "CLOUD_HANDOFF_SELECTION_REQUIRED" : "CLOUD_HANDOFF_FAILED";
-        AccountSessionSecurity::BlockLogin(code, 0, MessageOf(completeError));
+        AccountSessionSecurity::BlockLogin(code, 0, engine::ErrorMessage(completeError));
         co_return;
     }
     if (completed) {
