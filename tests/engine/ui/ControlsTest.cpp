@@ -26,6 +26,21 @@ protected:
         EngineTest::SetUp();
         canvas_ = &UiDriver::CreateCanvas("Canvas");
     }
+    // A 400 × 400 vertical scroll view over 1000 units of content anchored at its top.
+    engine::ScrollRect& MakeVerticalScroll() {
+        GameObject& view = UiDriver::CreateImage("Scroll", *canvas_, {0, 0}, {400, 400});
+        auto& scroll = view.AddComponent<engine::ScrollRect>();
+        auto& content = engine::RectTransform::Of(GameObject::Create("Content", &view));
+        content.SetAnchorMin({0, 1});
+        content.SetAnchorMax({1, 1});
+        content.SetPivot({0.5f, 1});
+        content.SetSizeDelta({0, 1000});
+        content.SetAnchoredPosition(Vector2::Zero());
+        scroll.SetContent(&content);
+        scroll.SetHorizontal(false);
+        return scroll;
+    }
+
     GameObject* canvas_ = nullptr;
     UiDriver driver_;
 };
@@ -109,16 +124,8 @@ TEST_F(InputFieldTest, ValidatorChangesOrRefusesEachCharacter) {
 }
 
 TEST_F(ControlsTest, ScrollRectDragsClampedAndReportsNormalizedPosition) {
-    GameObject& view = UiDriver::CreateImage("Scroll", *canvas_, {0, 0}, {400, 400});
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    auto& content = engine::RectTransform::Of(GameObject::Create("Content", &view));
-    content.SetAnchorMin({0, 1});
-    content.SetAnchorMax({1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 1000});
-    content.SetAnchoredPosition(Vector2::Zero());
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
+    auto& scroll = MakeVerticalScroll();
+    auto& content = *scroll.Content();
     scroll.SetInertia(false);
 
     EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1, 1e-4f);
@@ -176,16 +183,8 @@ TEST_F(ControlsTest, ScrollRectGlidesAfterReleaseUntilStopped) {
 }
 
 TEST_F(ControlsTest, ScrollbarAndScrollRectFollowEachOther) {
-    GameObject& view = UiDriver::CreateImage("Scroll", *canvas_, {0, 0}, {400, 400});
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    auto& content = engine::RectTransform::Of(GameObject::Create("Content", &view));
-    content.SetAnchorMin({0, 1});
-    content.SetAnchorMax({1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 1000});
-    content.SetAnchoredPosition(Vector2::Zero());
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
+    auto& scroll = MakeVerticalScroll();
+    auto& content = *scroll.Content();
     GameObject& track = UiDriver::CreateImage("Scrollbar", *canvas_, {300, 0}, {20, 400});
     auto& bar = track.AddComponent<engine::Scrollbar>();
     bar.SetDirection(engine::Scrollbar::Direction::BottomToTop);
@@ -207,7 +206,7 @@ TEST_F(ControlsTest, ScrollbarAndScrollRectFollowEachOther) {
     EXPECT_NEAR(bar.Value(), 0.5f, 1e-4f);
     EXPECT_NEAR(content.AnchoredPosition().y, 300, 1e-3f);
 
-    engine::SceneGraph::Destroy(&view);
+    engine::SceneGraph::Destroy(&scroll.GetGameObject());
     UiDriver::Frames(1);
     EXPECT_EQ(bar.OnValueChanged().ListenerCount(), 0);
     bar.SetValue(1);
