@@ -6,12 +6,18 @@ namespace {
 const nlohmann::json* Member(const nlohmann::json& fields, std::string_view key) {
     if (!fields.is_object()) return nullptr;
     const auto it = fields.find(key);
-    return it != fields.end() && it->is_object() ? &*it : nullptr;
+    return it != fields.end() && (it->is_object() || it->is_array()) ? &*it : nullptr;
 }
 
-float Component(const nlohmann::json& value, const char* name, float fallback) {
-    const auto it = value.find(name);
-    return it != value.end() && it->is_number() ? it->get<float>() : fallback;
+// The component named name, or at index when the value is an array.
+float Component(const nlohmann::json& value, std::size_t index, const char* name, float fallback) {
+    const nlohmann::json* item = nullptr;
+    if (value.is_array()) {
+        if (index < value.size()) item = &value[index];
+    } else if (const auto it = value.find(name); it != value.end()) {
+        item = &*it;
+    }
+    return item && item->is_number() ? item->get<float>() : fallback;
 }
 
 }  // namespace
@@ -19,20 +25,21 @@ float Component(const nlohmann::json& value, const char* name, float fallback) {
 Vector2 ReadVector2(const nlohmann::json& fields, std::string_view key, Vector2 fallback) {
     const nlohmann::json* value = Member(fields, key);
     if (!value) return fallback;
-    return {Component(*value, "x", fallback.x), Component(*value, "y", fallback.y)};
+    return {Component(*value, 0, "x", fallback.x), Component(*value, 1, "y", fallback.y)};
 }
 
 Vector3 ReadVector3(const nlohmann::json& fields, std::string_view key, Vector3 fallback) {
     const nlohmann::json* value = Member(fields, key);
     if (!value) return fallback;
-    return {Component(*value, "x", fallback.x), Component(*value, "y", fallback.y), Component(*value, "z", fallback.z)};
+    return {Component(*value, 0, "x", fallback.x), Component(*value, 1, "y", fallback.y),
+            Component(*value, 2, "z", fallback.z)};
 }
 
 Color ReadColor(const nlohmann::json& fields, std::string_view key, Color fallback) {
     const nlohmann::json* value = Member(fields, key);
     if (!value) return fallback;
-    return {Component(*value, "r", fallback.r), Component(*value, "g", fallback.g), Component(*value, "b", fallback.b),
-            Component(*value, "a", fallback.a)};
+    return {Component(*value, 0, "r", fallback.r), Component(*value, 1, "g", fallback.g),
+            Component(*value, 2, "b", fallback.b), Component(*value, 3, "a", fallback.a)};
 }
 
 }  // namespace engine::MathJson

@@ -1,6 +1,7 @@
 #pragma once
-// Reads maths values from the JSON fields of templates: vectors as {"x", "y", "z"} and colours
-// as {"r", "g", "b", "a"}. A missing key or component keeps the fallback's value.
+// Reads maths values from the JSON fields of templates, in either form: by name ({"x", "y", "z"},
+// {"r", "g", "b", "a"}) or by position ([x, y, z], [r, g, b, a]). A missing key or component, or one
+// that is not a number, keeps the fallback's value.
 
 #include <string_view>
 

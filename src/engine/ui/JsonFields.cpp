@@ -1,5 +1,7 @@
 #include "engine/ui/JsonFields.h"
 
+#include "engine/math/MathJson.h"
+
 namespace engine::ui_fields {
 namespace {
 
@@ -9,26 +11,13 @@ const nlohmann::json* Field(const nlohmann::json& fields, const char* name) {
     return it == fields.end() ? nullptr : &*it;
 }
 
-bool AllNumbers(const nlohmann::json& array, std::size_t minSize, std::size_t maxSize) {
-    if (!array.is_array() || array.size() < minSize || array.size() > maxSize) return false;
-    for (const auto& item : array)
-        if (!item.is_number()) return false;
-    return true;
-}
-
 }  // namespace
 
 void Read(const nlohmann::json& fields, const char* name, Vector2& value) {
-    const auto* field = Field(fields, name);
-    if (field && AllNumbers(*field, 2, 2)) value = {(*field)[0].get<float>(), (*field)[1].get<float>()};
+    value = MathJson::ReadVector2(fields, name, value);
 }
 
-void Read(const nlohmann::json& fields, const char* name, Color& value) {
-    const auto* field = Field(fields, name);
-    if (!field || !AllNumbers(*field, 3, 4)) return;
-    value = {(*field)[0].get<float>(), (*field)[1].get<float>(), (*field)[2].get<float>(),
-             field->size() == 4 ? (*field)[3].get<float>() : 1.0f};
-}
+void Read(const nlohmann::json& fields, const char* name, Color& value) { value = MathJson::ReadColor(fields, name, value); }
 
 void Read(const nlohmann::json& fields, const char* name, float& value) {
     const auto* field = Field(fields, name);

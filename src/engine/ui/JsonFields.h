@@ -12,9 +12,9 @@
 
 namespace engine::ui_fields {
 
-// [x, y] into a vector.
+// [x, y] or {"x", "y"} into a vector, as MathJson reads it.
 void Read(const nlohmann::json& fields, const char* name, Vector2& value);
-// [r, g, b] or [r, g, b, a] into a colour.
+// [r, g, b(, a)] or {"r", "g", "b", "a"} into a colour, as MathJson reads it.
 void Read(const nlohmann::json& fields, const char* name, Color& value);
 void Read(const nlohmann::json& fields, const char* name, float& value);
 void Read(const nlohmann::json& fields, const char* name, int& value);
