@@ -26,5 +26,5 @@ function(quorbit_layer target)
 endfunction()
 
 function(quorbit_link_layers target)
-  target_link_libraries(${target} PRIVATE engine platform framework game)
+  target_link_libraries(${target} PRIVATE engine platform framework core subsystems root)
 endfunction()

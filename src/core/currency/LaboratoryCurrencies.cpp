@@ -5,10 +5,10 @@
 
 #include "core/currency/detail/IntCurrency.h"
 #include "core/numbers/NumberText.h"
+#include "core/save/AccountRuntimeGate.h"
+#include "core/save/PlayerSaveDirtySignal.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Statics.h"
-#include "persistence/AccountRuntimeGate.h"
-#include "persistence/PlayerSaveDirtySignal.h"
 
 namespace quorbit {
 
@@ -58,10 +58,14 @@ std::string LaboratoryCurrencies::Key(LaboratoryCurrencyType type) { return Enum
 
 std::string_view LaboratoryCurrencies::AnalyticsKey(LaboratoryCurrencyType type) {
     switch (type) {
-        case LaboratoryCurrencyType::PurpleCore: return "purple_core";
-        case LaboratoryCurrencyType::GreenCore: return "green_core";
-        case LaboratoryCurrencyType::PinkCore: return "pink_core";
-        case LaboratoryCurrencyType::YellowCore: return "yellow_core";
+        case LaboratoryCurrencyType::PurpleCore:
+            return "purple_core";
+        case LaboratoryCurrencyType::GreenCore:
+            return "green_core";
+        case LaboratoryCurrencyType::PinkCore:
+            return "pink_core";
+        case LaboratoryCurrencyType::YellowCore:
+            return "yellow_core";
     }
     return "laboratory_core";
 }

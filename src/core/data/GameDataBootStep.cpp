@@ -10,8 +10,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(GameDataBootStep, .Order = 15);
-
 engine::Task<void> GameDataBootStep::RunAsync() {
     GameData::SetSource(std::make_shared<LocalGameDataSource>());
     GameDataSchedule::LoadAll(&SetBootStepProgress);
@@ -22,7 +20,8 @@ void GameDataBootStep::SetBootStepProgress(int loaded, int total) {
     const int steps = halvicorn::Boot::TotalSteps();
     if (steps <= 0) return;
     const float fraction = total <= 0 ? 1.0f : static_cast<float>(loaded) / static_cast<float>(total);
-    LoadingFlow::SetAtLeast(LoadingFlow::BootProgress(halvicorn::Boot::Progress() + fraction / static_cast<float>(steps)));
+    LoadingFlow::SetAtLeast(
+        LoadingFlow::BootProgress(halvicorn::Boot::Progress() + fraction / static_cast<float>(steps)));
 }
 
 }  // namespace quorbit

@@ -1,6 +1,6 @@
 #pragma once
-// The base of every boot step. Declare a step class to the runner in its .cpp with
-// HALVICORN_BOOT_STEP(Type, .Order = …[, .AwaitOrder = …][, .StopOnFailure = true]).
+// The base of every boot step. Declare a step class to the runner with
+// HALVICORN_BOOT_STEP(Type, .Order = …[, .AwaitOrder = …][, .StopOnFailure = true]) at namespace scope.
 
 #include <functional>
 #include <string>
@@ -21,8 +21,8 @@ protected:
     // attempts of timeoutSeconds each; onRetry runs between attempts. True as soon as the
     // condition holds; false when every attempt timed out or there is no condition. An error
     // thrown by the condition or onRetry faults the task.
-    engine::Task<bool> WaitUntilAsync(std::function<bool()> condition, float timeoutSeconds = 4.0f,
-                                      int maxRetries = 2, std::function<void()> onRetry = {});
+    engine::Task<bool> WaitUntilAsync(std::function<bool()> condition, float timeoutSeconds = 4.0f, int maxRetries = 2,
+                                      std::function<void()> onRetry = {});
 };
 
 }  // namespace halvicorn
