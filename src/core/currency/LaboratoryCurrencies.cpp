@@ -58,14 +58,10 @@ std::string LaboratoryCurrencies::Key(LaboratoryCurrencyType type) { return Enum
 
 std::string_view LaboratoryCurrencies::AnalyticsKey(LaboratoryCurrencyType type) {
     switch (type) {
-        case LaboratoryCurrencyType::PurpleCore:
-            return "purple_core";
-        case LaboratoryCurrencyType::GreenCore:
-            return "green_core";
-        case LaboratoryCurrencyType::PinkCore:
-            return "pink_core";
-        case LaboratoryCurrencyType::YellowCore:
-            return "yellow_core";
+        case LaboratoryCurrencyType::PurpleCore: return "purple_core";
+        case LaboratoryCurrencyType::GreenCore: return "green_core";
+        case LaboratoryCurrencyType::PinkCore: return "pink_core";
+        case LaboratoryCurrencyType::YellowCore: return "yellow_core";
     }
     return "laboratory_core";
 }

@@ -20,8 +20,7 @@ void GameDataBootStep::SetBootStepProgress(int loaded, int total) {
     const int steps = halvicorn::Boot::TotalSteps();
     if (steps <= 0) return;
     const float fraction = total <= 0 ? 1.0f : static_cast<float>(loaded) / static_cast<float>(total);
-    LoadingFlow::SetAtLeast(
-        LoadingFlow::BootProgress(halvicorn::Boot::Progress() + fraction / static_cast<float>(steps)));
+    LoadingFlow::SetAtLeast(LoadingFlow::BootProgress(halvicorn::Boot::Progress() + fraction / static_cast<float>(steps)));
 }
 
 }  // namespace quorbit

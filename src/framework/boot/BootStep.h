@@ -21,8 +21,8 @@ protected:
     // attempts of timeoutSeconds each; onRetry runs between attempts. True as soon as the
     // condition holds; false when every attempt timed out or there is no condition. An error
     // thrown by the condition or onRetry faults the task.
-    engine::Task<bool> WaitUntilAsync(std::function<bool()> condition, float timeoutSeconds = 4.0f, int maxRetries = 2,
-                                      std::function<void()> onRetry = {});
+    engine::Task<bool> WaitUntilAsync(std::function<bool()> condition, float timeoutSeconds = 4.0f,
+                                      int maxRetries = 2, std::function<void()> onRetry = {});
 };
 
 }  // namespace halvicorn

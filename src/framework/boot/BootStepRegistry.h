@@ -49,6 +49,6 @@ private:
 #define HALVICORN_BOOT_CONCAT_INNER(a, b) a##b
 #define HALVICORN_BOOT_CONCAT(a, b) HALVICORN_BOOT_CONCAT_INNER(a, b)
 // Declares a step class to the game's registry, at namespace scope of any .cpp.
-#define HALVICORN_BOOT_STEP(Type, ...)                                                      \
-    [[maybe_unused]] static const bool HALVICORN_BOOT_CONCAT(bootStepDeclared_, __LINE__) = \
+#define HALVICORN_BOOT_STEP(Type, ...)                                                            \
+    [[maybe_unused]] static const bool HALVICORN_BOOT_CONCAT(bootStepDeclared_, __LINE__) =     \
         ::halvicorn::BootStepRegistry::Global().Declare<Type>(::halvicorn::BootStepAttribute{__VA_ARGS__})

@@ -65,12 +65,10 @@ TEST_F(GameBootTest, TheShippedScenesBootIntoTheMainSceneWithARisingBar) {
     engine::SceneManager::LoadScene("Bootstrap");
 
     std::vector<float> bar;
-    RunUntil(
-        [&] {
-            if (halvicorn::Loader::IsShowing()) bar.push_back(halvicorn::Loader::Progress());
-            return engine::SceneManager::GetActiveScene().Name() == "Main";
-        },
-        30);
+    RunUntil([&] {
+        if (halvicorn::Loader::IsShowing()) bar.push_back(halvicorn::Loader::Progress());
+        return engine::SceneManager::GetActiveScene().Name() == "Main";
+    }, 30);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Main");
     EXPECT_TRUE(halvicorn::Boot::IsCompleted());
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << log.Messages(engine::LogLevel::Error).front();

@@ -36,13 +36,8 @@ TEST_F(GoldWalletTest, UnreadableGoldIsRepairedFromTheOlderWalletBalanceOnFirstR
         {"none, largest balance means none", std::nullopt, none, 0, "0", 0, {"gold_init"}},
         {"readable text wins", "1.5e3", 99, 1500, "1.5e3", 99, {}},
         // Past 15 digits the gold is no longer the exact older balance, and the mirror follows the gold.
-        {"older balance of 19 digits",
-         std::nullopt,
-         1234567890123456789,
-         1.23456789012346e18,
-         "1.23456789012346e18",
-         BigNumber::FromLong(1234567890123456789).ToLongClamped(),
-         {"gold_migration"}},
+        {"older balance of 19 digits", std::nullopt, 1234567890123456789, 1.23456789012346e18, "1.23456789012346e18",
+         BigNumber::FromLong(1234567890123456789).ToLongClamped(), {"gold_migration"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,8 +45,10 @@ TEST_F(GoldWalletTest, UnreadableGoldIsRepairedFromTheOlderWalletBalanceOnFirstR
         halvicorn::Wallet::Set(GoldWallet::WalletKey, c.legacy, "test");
         ProcessPlayerData().GoldBig.SetValue(c.stored);
         std::vector<std::string> reasons;
-        halvicorn::Wallet::OnChanged().Add([&](const std::string&, std::int64_t, std::int64_t, std::int64_t,
-                                               const std::string& reason) { reasons.push_back(reason); });
+        halvicorn::Wallet::OnChanged().Add(
+            [&](const std::string&, std::int64_t, std::int64_t, std::int64_t, const std::string& reason) {
+                reasons.push_back(reason);
+            });
 
         EXPECT_TRUE(GoldWallet::Load().Equals(BigNumber::FromDouble(c.gold)));
         EXPECT_EQ(GoldWallet::Field().Value(), c.text);

@@ -24,9 +24,8 @@ protected:
     // Handlers outlive a reset of the gate, so the recorder disconnects itself with the test.
     std::vector<Change> changes_;
     engine::ScopedConnection<bool, const std::optional<std::string>&> recorder_{
-        AccountRuntimeGate::Changed(), [this](bool locked, const std::optional<std::string>& reason) {
-            changes_.push_back({locked, reason});
-        }};
+        AccountRuntimeGate::Changed(),
+        [this](bool locked, const std::optional<std::string>& reason) { changes_.push_back({locked, reason}); }};
 };
 
 TEST_F(AccountRuntimeGateTest, NestedHoldsCloseOnceAndOpenAfterTheLastRelease) {
