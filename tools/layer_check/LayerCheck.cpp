@@ -3,7 +3,7 @@
 // include each other without a cycle between their folders, and no file includes itself through
 // others. Prints every violation and exits 1 when there is one.
 //
-// Usage: layer_check <project root>
+// Usage: layer_check <project root> <subsystem folder>...
 
 #include <algorithm>
 #include <array>
@@ -22,10 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<std::string_view, 12> Subsystems{"field",  "projectiles", "actors",      "progression",
-                                                      "modes",  "ui",          "persistence", "store",
-                                                      "online", "services",    "tutorial",    "devtools"};
-
 enum class Layer { Engine, Platform, Framework, Core, Subsystem, Root, Top };
 
 constexpr std::array<std::string_view, 7> LayerNames{"engine",    "platform", "framework",       "core",
@@ -42,7 +38,7 @@ struct Include {
 };
 
 // Where a file relative to the project root sits; none for a folder under src/ that no layer claims.
-std::optional<Place> PlaceOf(const fs::path& file) {
+std::optional<Place> PlaceOf(const fs::path& file, const std::set<std::string>& subsystems) {
     auto part = file.begin();
     const std::string top = part->string();
     if (top != "src") return Place{Layer::Top, top};
@@ -52,8 +48,7 @@ std::optional<Place> PlaceOf(const fs::path& file) {
     if (folder == "framework") return Place{Layer::Framework, folder};
     if (folder == "core") return Place{Layer::Core, folder};
     if (folder == "root") return Place{Layer::Root, folder};
-    if (std::find(Subsystems.begin(), Subsystems.end(), folder) != Subsystems.end())
-        return Place{Layer::Subsystem, folder};
+    if (subsystems.contains(folder)) return Place{Layer::Subsystem, folder};
     return std::nullopt;
 }
 
@@ -141,11 +136,12 @@ std::string Joined(const std::vector<Node>& nodes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: layer_check <project root>\n";
+    if (argc < 2) {
+        std::cerr << "usage: layer_check <project root> <subsystem folder>...\n";
         return 2;
     }
     const fs::path root = argv[1];
+    const std::set<std::string> subsystems(argv + 2, argv + argc);
     int violations = 0;
     const auto report = [&](const std::string& message) {
         std::cout << message << '\n';
@@ -155,7 +151,7 @@ int main(int argc, char** argv) {
     std::map<fs::path, std::set<fs::path>> fileEdges;
     std::map<std::string, std::set<std::string>> subsystemEdges;
     for (const fs::path& file : SourcesUnder(root)) {
-        const std::optional<Place> from = PlaceOf(file);
+        const std::optional<Place> from = PlaceOf(file, subsystems);
         if (!from) {
             report(file.generic_string() + ": its folder under src/ belongs to no layer");
             continue;
@@ -163,7 +159,7 @@ int main(int argc, char** argv) {
         fileEdges[file];
         for (const Include& include : IncludesOf(root, file)) {
             fileEdges[file].insert(include.target);
-            const std::optional<Place> to = PlaceOf(include.target);
+            const std::optional<Place> to = PlaceOf(include.target, subsystems);
             if (!to) continue;  // reported as a file of its own
             if (!MayInclude(*from, *to))
                 report(file.generic_string() + ":" + std::to_string(include.line) + ": " +
