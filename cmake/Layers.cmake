@@ -25,6 +25,11 @@ function(quorbit_layer target)
   quorbit_warnings(${target})
 endfunction()
 
+# The game's subsystem folders under src/: one layer between core and the composition root. The
+# include check reads the same list.
+set(QUORBIT_SUBSYSTEMS
+  field projectiles actors progression modes ui persistence store online services tutorial devtools)
+
 function(quorbit_link_layers target)
-  target_link_libraries(${target} PRIVATE engine platform framework game)
+  target_link_libraries(${target} PRIVATE engine platform framework core subsystems root)
 endfunction()

@@ -3,12 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <memory>
-#include <optional>
 
 #include "core/currency/GoldWallet.h"
 #include "core/currency/Stars.h"
-#include "core/time/ServerTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -17,10 +14,8 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
 #include "framework/save/Save.h"
-#include "online/PublisherBackend.h"
-#include "online/ServerClockTime.h"
-#include "platform/backend/LocalBackend.h"
 #include "platform/files/DataPaths.h"
+#include "root/App.h"
 
 namespace {
 
@@ -38,24 +33,12 @@ int Play(const PlayOptions& options) {
     engine::Engine::ResetStatics();
     engine::Resources::SetRoot(options.assetsDir);
     platform::DataPaths::SetDataFolder(options.dataDir);
-    // Without a configured backend the game talks to a local stand-in on loopback.
-    std::optional<platform::LocalBackend> localBackend;
-    if (options.backendUrl.empty()) {
-        localBackend.emplace(platform::LocalBackendDef{.dataDir = platform::DataPaths::DataFolder().string()});
-        if (!localBackend->Start()) {
-            std::cerr << "could not start the local backend\n";
-            engine::Log::RemoveSink(&console);
-            return 1;
-        }
+    quorbit::App app;
+    if (!app.Start(options.backendUrl)) {
+        std::cerr << "could not start the local backend\n";
+        engine::Log::RemoveSink(&console);
+        return 1;
     }
-    quorbit::PublisherBackend::SetBaseUrl(localBackend ? localBackend->BaseUrl() : options.backendUrl);
-    quorbit::ServerTime::SetSource(std::make_shared<quorbit::ServerClockTime>());
-    // The first scene holds the entry view that starts the boot.
-    engine::SceneManager::RegisterTemplate("Bootstrap", "Scenes/Bootstrap");
-    // The boot's last step enters "Loading"; the loading screen goes on to "Main".
-    engine::SceneManager::RegisterTemplate("Loading", "Scenes/Loading");
-    engine::SceneManager::RegisterTemplate("Main", "Scenes/Main");
-    engine::SceneManager::LoadScene("Bootstrap");
 
     engine::FrameLoop loop({.realtime = options.realtime});
     loop.RunFor(options.seconds);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "devtools/SimulatorRuntime.h"
+#include "core/simulator/SimulatorRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/NumberParse.h"

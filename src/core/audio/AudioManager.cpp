@@ -6,6 +6,7 @@
 #include "core/audio/ServiceRootAudio.h"
 #include "core/resources/AudioClipLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/text/Format.h"
@@ -17,9 +18,7 @@ std::string EffectSourceName(std::size_t number) { return engine::Format("SFX_{0
 
 }  // namespace
 
-AudioManager::~AudioManager() {
-    if (ServiceRootAudio::Current() == this) ServiceRootAudio::Set(nullptr);
-}
+AudioManager::~AudioManager() { ServiceRootAudio::Leave(this); }
 
 bool AudioManager::Initialize() {
     if (!CoreManager::Initialize()) return false;
@@ -138,5 +137,7 @@ bool AudioManager::PlayEffect(const std::string& name, float volumeScale, float 
     source.PlayOneShot(*clip, std::clamp(volumeScale, 0.0f, 1.0f) * SfxVolume);
     return true;
 }
+
+ENGINE_REGISTER_STATICS(&ServiceRootAudio::ResetStatics);
 
 }  // namespace quorbit

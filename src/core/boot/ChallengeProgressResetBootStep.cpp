@@ -6,8 +6,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(ChallengeProgressResetBootStep, .Order = 39);
-
 engine::Task<void> ChallengeProgressResetBootStep::RunAsync() {
     PlayerData& data = ProcessPlayerData();
     if (data.ChallengeProgressResetVersion.Value() >= 1) co_return;

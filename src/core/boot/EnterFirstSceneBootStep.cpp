@@ -5,8 +5,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(EnterFirstSceneBootStep, .Order = 1000);
-
 engine::Task<void> EnterFirstSceneBootStep::RunAsync() {
     // A boot whose steps all finish at once is still inside the first scene's build, where the
     // engine refuses a load; the next frame is past it.

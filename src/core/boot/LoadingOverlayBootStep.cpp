@@ -7,8 +7,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(LoadingOverlayBootStep, .Order = -10000);
-
 engine::Task<void> LoadingOverlayBootStep::RunAsync() {
     if (!LoadingScreen::EnsureStartupOverlay("LoadingCanvas", LoadingScreen::BootOverlaySortingOrder, true))
         throw std::runtime_error("Bootstrap scene is missing UI_LoadingOverlay.");

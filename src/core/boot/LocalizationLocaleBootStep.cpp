@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "core/ui/LocaleFontOverride.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
-#include "ui/LocaleFontOverride.h"
 
 namespace quorbit {
-
-HALVICORN_BOOT_STEP(LocalizationLocaleBootStep, .Order = -9500);
 
 engine::Task<void> LocalizationLocaleBootStep::RunAsync() {
     // The package loads synchronously, so its initialisation is over once this returns.

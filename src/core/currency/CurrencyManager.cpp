@@ -12,8 +12,8 @@
 #include "core/currency/Ruby.h"
 #include "core/currency/Stars.h"
 #include "core/currency/TrainingCurrency.h"
+#include "core/save/AccountRuntimeGate.h"
 #include "framework/currency/Wallet.h"
-#include "persistence/AccountRuntimeGate.h"
 
 namespace quorbit {
 

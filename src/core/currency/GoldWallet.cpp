@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "core/save/AccountRuntimeGate.h"
 #include "core/save/ProcessPlayerData.h"
-#include "devtools/SimulatorRuntime.h"
+#include "core/simulator/SimulatorRuntime.h"
 #include "engine/core/Statics.h"
 #include "framework/currency/Wallet.h"
-#include "persistence/AccountRuntimeGate.h"
 
 namespace quorbit {
 

@@ -5,10 +5,10 @@
 
 #include "core/currency/detail/IntCurrency.h"
 #include "core/numbers/NumberText.h"
+#include "core/save/AccountRuntimeGate.h"
+#include "core/save/PlayerSaveDirtySignal.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Statics.h"
-#include "persistence/AccountRuntimeGate.h"
-#include "persistence/PlayerSaveDirtySignal.h"
 
 namespace quorbit {
 

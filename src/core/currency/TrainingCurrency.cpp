@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/save/AccountRuntimeGate.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Statics.h"
-#include "persistence/AccountRuntimeGate.h"
 
 namespace quorbit {
 

@@ -10,8 +10,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(GameDataBootStep, .Order = 15);
-
 engine::Task<void> GameDataBootStep::RunAsync() {
     GameData::SetSource(std::make_shared<LocalGameDataSource>());
     GameDataSchedule::LoadAll(&SetBootStepProgress);

@@ -1,13 +1,16 @@
 #include "core/resources/ResourceManager.h"
 
-#include "core/root/Main.h"
+#include "core/resources/ServiceRootResources.h"
 #include "engine/core/Statics.h"
 
 namespace quorbit {
 
+ResourceManager::~ResourceManager() { ServiceRootResources::Leave(this); }
+
 // Before the service root exists, every shared request goes to the process-wide one.
 ResourceManager& ResourceManager::SharedResources() {
-    return Main::IsInitialized() ? *Main::Resource() : AtlasRequestResources();
+    ResourceManager* root = ServiceRootResources::Current();
+    return root ? *root : AtlasRequestResources();
 }
 
 ResourceManager& ResourceManager::AtlasRequestResources() {
@@ -23,5 +26,6 @@ void ResourceManager::Clear() {
 void ResourceManager::ResetSharedCache() { AtlasRequestResources().Clear(); }
 
 ENGINE_REGISTER_STATICS(&ResourceManager::ResetSharedCache);
+ENGINE_REGISTER_STATICS(&ServiceRootResources::ResetStatics);
 
 }  // namespace quorbit

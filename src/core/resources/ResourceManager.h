@@ -24,6 +24,12 @@ public:
     static constexpr std::array<std::string_view, 6> Folders{"Prefabs", "Prefabs/InGame", "Prefabs/UI", "Sprites", "SO",
                                                              "Data"};
 
+    ResourceManager() = default;
+    ResourceManager(const ResourceManager&) = delete;
+    ResourceManager& operator=(const ResourceManager&) = delete;
+    // Leaves ServiceRootResources when installed there.
+    ~ResourceManager() override;
+
     // The asset of type T at the name, else in the first of Folders that has it; none for an empty name
     // or a name that was missed before (until Clear). Cached under the name as asked.
     template <LoadableAsset T>

@@ -8,6 +8,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/resources/TemplateLoader.h"
 #include "core/scene/TransformFinder.h"
+#include "core/ui/LocaleFontOverride.h"
 #include "core/ui/ServiceRootUI.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Instantiate.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/LocaleFontOverride.h"
 
 namespace quorbit {
 namespace {
@@ -42,9 +42,7 @@ void Stretch(engine::RectTransform& rect) {
 
 }  // namespace
 
-UIManager::~UIManager() {
-    if (ServiceRootUI::Current() == this) ServiceRootUI::Set(nullptr);
-}
+UIManager::~UIManager() { ServiceRootUI::Leave(this); }
 
 bool UIManager::Initialize() {
     if (!ContentManager::Initialize()) return false;
@@ -163,33 +161,28 @@ engine::GameObject* UIManager::SpawnLayout(const std::string& prefabName, std::s
     return object;
 }
 
-UI_Popup_Generic* UIManager::OpenPopup(PopupRequest request) {
-    UI_Popup_Generic* popup = OpenPopup<UI_Popup_Generic>();
-    return popup ? popup->Show(std::move(request)) : nullptr;
-}
-
 void UIManager::Destroy(halvicorn::UIBase* view) {
     if (view) Release(&view->GetGameObject());
 }
 
-void UIManager::ClosePanel(GamePanel* panel) {
+void UIManager::ClosePanel(halvicorn::UI_Panel* panel) {
     if (panels_.Empty() || !panel) return;
     panels_.Close(panel);
     Destroy(panel);
 }
 
-void UIManager::ClosePopup(GamePopup* popup) {
+void UIManager::ClosePopup(halvicorn::UI_Popup* popup) {
     if (popups_.Empty() || !popup) return;
     popups_.Close(popup);
     Destroy(popup);
 }
 
 void UIManager::CloseAllPanels() {
-    for (GamePanel* panel : panels_.TakeAllTopFirst()) Destroy(panel);
+    for (halvicorn::UI_Panel* panel : panels_.TakeAllTopFirst()) Destroy(panel);
 }
 
 void UIManager::CloseAllPopups() {
-    for (GamePopup* popup : popups_.TakeAllTopFirst()) Destroy(popup);
+    for (halvicorn::UI_Popup* popup : popups_.TakeAllTopFirst()) Destroy(popup);
 }
 
 void UIManager::RegisterHud(UI_Hud* hud) {
@@ -214,5 +207,6 @@ UI_Hud* UIManager::ResolveHud(bool includeInactive) {
 void UIManager::ResetStatics() { PrefabCache().clear(); }
 
 ENGINE_REGISTER_STATICS(&UIManager::ResetStatics);
+ENGINE_REGISTER_STATICS(&ServiceRootUI::ResetStatics);
 
 }  // namespace quorbit

@@ -4,7 +4,9 @@
 // whose sorting orders run 200, 201, … (screens) and 400, 401, … (popups) in stack order; a type that
 // allows no duplicate is reused and moved to the top. Everything spawned goes through the interface pool
 // and lands under "@UIRoot"/"@SafeArea" unless given a parent. Failures are logged with "[UIManager]" and
-// give none. A content manager of the service root; usable on its own. Main thread only.
+// give none. It knows views by the framework's panel and popup bases; the unlock rules and the locale's
+// font plug in through UIUnlockGate and LocaleFontOverride. A content manager of the service root; usable
+// on its own. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -14,19 +16,17 @@
 
 #include "core/managers/ContentManager.h"
 #include "core/ui/UIObjectPool.h"
+#include "core/ui/UIUnlockGate.h"
 #include "core/ui/UIViewStack.h"
+#include "core/ui/UI_Hud.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "framework/ui/UIBase.h"
-#include "ui/GamePanel.h"
-#include "ui/GamePopup.h"
-#include "ui/UIUnlockGate.h"
-#include "ui/UI_Hud.h"
-#include "ui/popups/PopupRequest.h"
-#include "ui/popups/UI_Popup_Generic.h"
+#include "framework/ui/UI_Panel.h"
+#include "framework/ui/UI_Popup.h"
 
 namespace quorbit {
 
@@ -95,12 +95,6 @@ public:
     // OpenPopup<T>, made from the named template instead of T's.
     template <typename T>
     T* OpenPopupPrefab(const std::string& prefabName);
-    // A new generic popup showing the request; none as OpenPopup.
-    UI_Popup_Generic* OpenPopup(PopupRequest request);
-    // A generic popup made from the named template; none as OpenPopupPrefab.
-    UI_Popup_Generic* OpenGenericPopup(const std::string& prefabName) {
-        return OpenPopupPrefab<UI_Popup_Generic>(prefabName);
-    }
     // Closes (animated) the open T, or opens one.
     template <typename T>
     void TogglePanel() {
@@ -120,11 +114,11 @@ public:
         return popups_.template First<T>();
     }
     // The top of the stack; none when empty.
-    GamePanel* GetLatestPanel() const { return panels_.Top(); }
-    GamePopup* GetLatestPopup() const { return popups_.Top(); }
+    halvicorn::UI_Panel* GetLatestPanel() const { return panels_.Top(); }
+    halvicorn::UI_Popup* GetLatestPopup() const { return popups_.Top(); }
     // The open views, bottom first.
-    std::vector<GamePanel*> Panels() const { return panels_.Live(); }
-    std::vector<GamePopup*> Popups() const { return popups_.Live(); }
+    std::vector<halvicorn::UI_Panel*> Panels() const { return panels_.Live(); }
+    std::vector<halvicorn::UI_Popup*> Popups() const { return popups_.Live(); }
     // The order the next view opened on the stack gets.
     std::int32_t NextPanelOrder() const { return panels_.NextOrder(); }
     std::int32_t NextPopupOrder() const { return popups_.NextOrder(); }
@@ -134,8 +128,8 @@ public:
     // The final removal of a view (its Close animates first, then calls this): leaves the stack and goes
     // back to the pool. The top gives its order back; any other renumbers the rest. Nothing for none or
     // with an empty stack.
-    void ClosePanel(GamePanel* panel);
-    void ClosePopup(GamePopup* popup);
+    void ClosePanel(halvicorn::UI_Panel* panel);
+    void ClosePopup(halvicorn::UI_Popup* popup);
     // Every open T, top first, gets its animated Close.
     template <typename T>
     void ClosePanels() {
@@ -150,8 +144,8 @@ public:
     void CloseAllPanels();
     void CloseAllPopups();
     // Moves an open view to the top and renumbers; nothing for a view not open.
-    void SetPanelToFront(GamePanel* panel) { panels_.ToFront(panel); }
-    void SetPopupToFront(GamePopup* popup) { popups_.ToFront(popup); }
+    void SetPanelToFront(halvicorn::UI_Panel* panel) { panels_.ToFront(panel); }
+    void SetPopupToFront(halvicorn::UI_Popup* popup) { popups_.ToFront(popup); }
 
     // The registered HUD; none when none or destroyed.
     UI_Hud* Hud() const { return hud_.Get(); }
@@ -175,8 +169,8 @@ private:
     static std::shared_ptr<const engine::Template> RequirePrefab(const std::string& prefabName);
     static void LogError(const std::string& message) { engine::Log::Error("[UIManager] " + message); }
 
-    UIViewStack<GamePanel> panels_{INIT_ORDER_PANEL};
-    UIViewStack<GamePopup> popups_{INIT_ORDER_POPUP};
+    UIViewStack<halvicorn::UI_Panel> panels_{INIT_ORDER_PANEL};
+    UIViewStack<halvicorn::UI_Popup> popups_{INIT_ORDER_POPUP};
     UIObjectPool pool_{*this};
     engine::ObjectHandle root_;
     engine::ObjectHandle safeAreaRoot_;

@@ -1,6 +1,6 @@
 #pragma once
-// The base of every boot step. Declare a step class to the runner in its .cpp with
-// HALVICORN_BOOT_STEP(Type, .Order = …[, .AwaitOrder = …][, .StopOnFailure = true]).
+// The base of every boot step. Declare a step class to the runner with
+// HALVICORN_BOOT_STEP(Type, .Order = …[, .AwaitOrder = …][, .StopOnFailure = true]) at namespace scope.
 
 #include <functional>
 #include <string>

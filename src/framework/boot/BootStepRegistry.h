@@ -1,5 +1,5 @@
 #pragma once
-// The table of declared boot step classes, filled by each step's translation unit at start-up.
+// The table of declared boot step classes, filled at start-up by the translation units that declare them.
 // The game's registry is Global(); tests build their own.
 
 #include <functional>
@@ -48,7 +48,7 @@ private:
 
 #define HALVICORN_BOOT_CONCAT_INNER(a, b) a##b
 #define HALVICORN_BOOT_CONCAT(a, b) HALVICORN_BOOT_CONCAT_INNER(a, b)
-// Declares a step class to the game's registry, from the class's .cpp.
+// Declares a step class to the game's registry, at namespace scope of any .cpp.
 #define HALVICORN_BOOT_STEP(Type, ...)                                                            \
     [[maybe_unused]] static const bool HALVICORN_BOOT_CONCAT(bootStepDeclared_, __LINE__) =     \
         ::halvicorn::BootStepRegistry::Global().Declare<Type>(::halvicorn::BootStepAttribute{__VA_ARGS__})

@@ -2,8 +2,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(AnalyticsEventBootStep, .Order = 36);
-
 engine::Task<void> AnalyticsEventBootStep::RunAsync() { co_return; }
 
 }  // namespace quorbit

@@ -2,8 +2,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(AnalyticsServiceBootStep, .Order = 12);
-
 engine::Task<void> AnalyticsServiceBootStep::RunAsync() { co_return; }
 
 }  // namespace quorbit

@@ -7,8 +7,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(ForceUpdateBootStep, .Order = 3, .StopOnFailure = true);
-
 engine::Task<void> ForceUpdateBootStep::RunAsync() {
     if (!ForceUpdate::IsUpdateRequired()) co_return;
     if (!LoadingScreen::ShowForceUpdatePopup()) {

@@ -2,8 +2,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(MobileBackendFeaturesBootStep, .Order = 2);
-
 engine::Task<void> MobileBackendFeaturesBootStep::RunAsync() { co_return; }
 
 }  // namespace quorbit

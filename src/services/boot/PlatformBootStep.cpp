@@ -8,8 +8,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(PlatformBootStep, .Order = 0);
-
 engine::Task<void> PlatformBootStep::RunAsync() {
     co_await halvicorn::Att::RequestAsync();
     co_await halvicorn::DeviceId::LoadAsync(std::make_shared<halvicorn::DefaultDeviceIdProvider>());

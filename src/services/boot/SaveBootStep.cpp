@@ -14,8 +14,6 @@ constexpr bool kDevelopmentBuild = true;
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(SaveBootStep, .Order = 30, .StopOnFailure = true);
-
 engine::Task<void> SaveBootStep::RunAsync() {
     halvicorn::Save::Configure({.PrettyPrint = kDevelopmentBuild});
     PlayerSaveSafety::Initialize();

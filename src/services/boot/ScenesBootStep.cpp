@@ -4,8 +4,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(ScenesBootStep, .Order = 5);
-
 engine::Task<void> ScenesBootStep::RunAsync() {
     halvicorn::Scenes::Initialize(nullptr);
     co_return;

@@ -5,8 +5,6 @@
 
 namespace quorbit {
 
-HALVICORN_BOOT_STEP(SocialBootStep, .Order = 6);
-
 engine::Task<void> SocialBootStep::RunAsync() {
     while (!SocialManager::SignInAttemptFinished()) co_await engine::NextFrame();
 }

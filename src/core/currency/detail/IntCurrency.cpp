@@ -1,7 +1,7 @@
 #include "core/currency/detail/IntCurrency.h"
 
-#include "devtools/SimulatorRuntime.h"
-#include "persistence/AccountRuntimeGate.h"
+#include "core/save/AccountRuntimeGate.h"
+#include "core/simulator/SimulatorRuntime.h"
 
 namespace quorbit::detail {
 

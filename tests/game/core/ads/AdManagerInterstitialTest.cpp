@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/SimulatorRuntime.h"
+#include "core/simulator/SimulatorRuntime.h"
 #include "framework/ads/Ads.h"
 #include "platform/prefs/Prefs.h"
 #include "support/AdManagerFixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/SimulatorRuntime.h"
+#include "core/simulator/SimulatorRuntime.h"
 #include "framework/ads/Ads.h"
 #include "framework/ads/DummyAdProvider.h"
 #include "support/AdManagerFixture.h"

@@ -6,8 +6,8 @@
 #include "core/currency/Ruby.h"
 #include "core/currency/Stars.h"
 #include "core/currency/TrainingCurrency.h"
+#include "core/save/AccountRuntimeGate.h"
 #include "core/save/ProcessPlayerData.h"
-#include "persistence/AccountRuntimeGate.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "core/currency/Ruby.h"
 #include "core/currency/Stars.h"
 #include "core/currency/TrainingCurrency.h"
+#include "core/save/AccountRuntimeGate.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/text/Format.h"
 #include "framework/currency/Wallet.h"
-#include "persistence/AccountRuntimeGate.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/currency/GoldWallet.h"
 #include "core/save/ProcessPlayerData.h"
-#include "devtools/SimulatorRuntime.h"
+#include "core/simulator/SimulatorRuntime.h"
 #include "framework/currency/Wallet.h"
 #include "support/EngineTest.h"
 

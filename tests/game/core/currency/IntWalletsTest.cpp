@@ -7,7 +7,7 @@
 #include "core/currency/EngineCoins.h"
 #include "core/currency/Ruby.h"
 #include "core/currency/Stars.h"
-#include "devtools/SimulatorRuntime.h"
+#include "core/simulator/SimulatorRuntime.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/currency/LaboratoryCurrencies.h"
+#include "core/save/PlayerSaveDirtySignal.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/text/Format.h"
-#include "persistence/PlayerSaveDirtySignal.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -7,27 +7,28 @@
 #include <gtest/gtest.h>
 
 #include "UIManagerFixture.h"
+#include "core/ui/LocaleFontOverride.h"
+#include "core/ui/UIUnlockGate.h"
+#include "core/ui/UI_Hud.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "support/UiDriver.h"
-#include "ui/LocaleFontOverride.h"
-#include "ui/UIUnlockGate.h"
-#include "ui/UI_Hud.h"
+#include "ui/popups/UI_Popup_Generic.h"
 
 namespace quorbit::ui_manager_test {
 namespace {
 
 using testing_support::UiDriver;
 
-std::vector<int> OrdersOf(const std::vector<GamePanel*>& panels) {
+std::vector<int> OrdersOf(const std::vector<halvicorn::UI_Panel*>& panels) {
     std::vector<int> orders;
-    for (GamePanel* panel : panels) orders.push_back(panel->Order());
+    for (halvicorn::UI_Panel* panel : panels) orders.push_back(panel->Order());
     return orders;
 }
 
-std::vector<int> OrdersOf(const std::vector<GamePopup*>& popups) {
+std::vector<int> OrdersOf(const std::vector<halvicorn::UI_Popup*>& popups) {
     std::vector<int> orders;
-    for (GamePopup* popup : popups) orders.push_back(popup->Order());
+    for (halvicorn::UI_Popup* popup : popups) orders.push_back(popup->Order());
     return orders;
 }
 
@@ -38,7 +39,7 @@ TEST_F(UIManagerTest, AnOpenScreenIsReusedMovedToTheTopAndTheStackRenumbered) {
     EXPECT_EQ(OrdersOf(ui_.Panels()), (std::vector<int>{200, 201}));
 
     EXPECT_EQ(ui_.OpenPanel<ScreenA>(), a);
-    EXPECT_EQ(ui_.Panels(), (std::vector<GamePanel*>{b, a}));
+    EXPECT_EQ(ui_.Panels(), (std::vector<halvicorn::UI_Panel*>{b, a}));
     EXPECT_EQ(b->Order(), 200);
     EXPECT_EQ(a->Order(), 201);
     EXPECT_EQ(ui_.NextPanelOrder(), 202);
@@ -67,12 +68,12 @@ TEST_F(UIManagerTest, PopupsOfOneTypeOpenTwiceAndClosingRenumbersOrGivesTheOrder
     EXPECT_EQ(again->Order(), 402);
 
     first->Close();
-    EXPECT_EQ(ui_.Popups(), (std::vector<GamePopup*>{second, again}));
+    EXPECT_EQ(ui_.Popups(), (std::vector<halvicorn::UI_Popup*>{second, again}));
     EXPECT_EQ(OrdersOf(ui_.Popups()), (std::vector<int>{400, 401})) << "a close below the top renumbers";
     EXPECT_EQ(ui_.NextPopupOrder(), 402);
 
     second->SetPopupToFront();
-    EXPECT_EQ(ui_.Popups(), (std::vector<GamePopup*>{again, second}));
+    EXPECT_EQ(ui_.Popups(), (std::vector<halvicorn::UI_Popup*>{again, second}));
     EXPECT_EQ(OrdersOf(ui_.Popups()), (std::vector<int>{400, 401}));
 
     ui_.CloseAllPopups();
@@ -94,7 +95,7 @@ TEST_F(UIManagerTest, ToggleOpensOrClosesAndClosingByTypeTakesEveryInstance) {
     ui_.OpenPopup<NoticePopup>();
     ui_.OpenPopup<NoticePopup>();
     ui_.ClosePopups<NoticePopup>();
-    EXPECT_EQ(ui_.Popups(), std::vector<GamePopup*>{unique});
+    EXPECT_EQ(ui_.Popups(), std::vector<halvicorn::UI_Popup*>{unique});
     EXPECT_EQ(unique->Order(), 400);
     EXPECT_EQ(ui_.NextPopupOrder(), 401);
 }
@@ -106,7 +107,7 @@ TEST_F(UIManagerTest, APopupTypeWithoutDuplicatesIsReusedAndMovedToTheFront) {
 
     EXPECT_EQ(ui_.OpenPopup<UniquePopup>(), unique);
     EXPECT_EQ(ui_.OpenPopupPrefab<UniquePopup>("UniquePopup"), unique) << "the named opener reuses it too";
-    EXPECT_EQ(ui_.Popups(), (std::vector<GamePopup*>{notice, unique}));
+    EXPECT_EQ(ui_.Popups(), (std::vector<halvicorn::UI_Popup*>{notice, unique}));
     EXPECT_EQ(notice->Order(), 400);
     EXPECT_EQ(unique->Order(), 401);
     EXPECT_EQ(unique->hooks.spawned, 1);
@@ -122,14 +123,14 @@ TEST_F(UIManagerTest, APopupOpensFromANamedTemplate) {
 }
 
 TEST_F(UIManagerTest, GenericPopupsOpenOnePerRequest) {
-    UI_Popup_Generic* first = ui_.OpenPopup(PopupRequest{.contentPrefabName = "Cell"});
-    UI_Popup_Generic* second = ui_.OpenPopup(PopupRequest{.frameType = PopupFrameType::Medium});
+    UI_Popup_Generic* first = UI_Popup_Generic::Open(ui_, PopupRequest{.contentPrefabName = "Cell"});
+    UI_Popup_Generic* second = UI_Popup_Generic::Open(ui_, PopupRequest{.frameType = PopupFrameType::Medium});
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->Request().contentPrefabName, "Cell");
     EXPECT_EQ(second->Request().frameType, PopupFrameType::Medium);
     EXPECT_EQ(OrdersOf(ui_.Popups()), (std::vector<int>{400, 401}));
-    EXPECT_EQ(ui_.OpenGenericPopup("NoticePopup"), nullptr) << "that template carries no generic popup";
+    EXPECT_EQ(UI_Popup_Generic::OpenPrefab(ui_, "NoticePopup"), nullptr) << "that template carries no generic popup";
 }
 
 TEST_F(UIManagerTest, WhatCannotBeMadeIsLoggedAndGivesNone) {
@@ -188,7 +189,7 @@ TEST_F(UIManagerTest, ARefusedOpenerGivesNoneAndLeavesTheStacks) {
     EXPECT_EQ(ui_.OpenPopup<NoticePopup>(), nullptr);
     EXPECT_EQ(ui_.OpenPopupPrefab<NoticePopup>("NoticePopup"), nullptr);
 
-    EXPECT_EQ(ui_.Panels(), std::vector<GamePanel*>{a});
+    EXPECT_EQ(ui_.Panels(), std::vector<halvicorn::UI_Panel*>{a});
     EXPECT_TRUE(ui_.Popups().empty());
     EXPECT_EQ(ui_.NextPanelOrder(), 201);
     EXPECT_EQ(ui_.NextPopupOrder(), 400);

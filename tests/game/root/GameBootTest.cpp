@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/save/ProcessPlayerData.h"
+#include "core/time/ServerTime.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/boot/Boot.h"
+#include "framework/loading/Loader.h"
+#include "online/ServerClockTime.h"
+#include "root/App.h"
+#include "root/boot/PlayerBootStep.h"
+#include "support/TimeBackendTest.h"
+
+namespace quorbit {
+namespace {
+
+class GameBootTest : public testing_support::TimeBackendTest {};
+
+// The whole declared start-up, as the app runs it, against the local backend for the server time.
+TEST_F(GameBootTest, RunsEveryStepAndEntersTheLoadingScene) {
+    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    ServerTime::SetSource(std::make_shared<ServerClockTime>());
+    engine::SceneManager::Register("Bootstrap", [] {});
+    engine::SceneManager::Register("Loading", [] {});
+    engine::SceneManager::LoadScene("Bootstrap");
+    engine::LogCapture log;
+
+    auto run = halvicorn::Boot::RunAsync();
+    RunUntil([&] { return run.IsCompleted(); });
+    Frames(2);
+
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_EQ(halvicorn::Boot::CompletedSteps(), halvicorn::Boot::TotalSteps());
+    // Until the overlay view exists, the overlay step is the boot's one failure.
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
+              (std::vector<std::string>{
+                  "[LoadingScreen] Scene-authored UI_LoadingOverlay is missing.",
+                  "[Halvicorn.Boot] (1/" + std::to_string(halvicorn::Boot::TotalSteps()) +
+                      ") LoadingOverlayBootStep FAILED: Bootstrap scene is missing UI_LoadingOverlay.",
+              }));
+    EXPECT_TRUE(log.Contains("[CloudSave] Startup handoff deferred until the account server accepts the session."));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Loading");
+    EXPECT_EQ(ProcessPlayerData().StarterGranted.Value(), 1);
+    EXPECT_NEAR(static_cast<double>(ProcessPlayerData().LastSeenUnix.Value()), static_cast<double>(ServerNow), 5);
+    EXPECT_FALSE(ProcessPlayerData().IsDirty());
+}
+
+}  // namespace
+}  // namespace quorbit
+
+namespace quorbit {
+namespace {
+
+// The shipped scenes: the entry view boots, the loading scene switches to the main one, and the bar
+// never goes down on the way.
+TEST_F(GameBootTest, TheShippedScenesBootIntoTheMainSceneWithARisingBar) {
+    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    App::ConnectBackend(backend.BaseUrl());
+    App::RegisterScenes();
+    engine::LogCapture log;
+    engine::SceneManager::LoadScene("Bootstrap");
+
+    std::vector<float> bar;
+    RunUntil([&] {
+        if (halvicorn::Loader::IsShowing()) bar.push_back(halvicorn::Loader::Progress());
+        return engine::SceneManager::GetActiveScene().Name() == "Main";
+    }, 30);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Main");
+    EXPECT_TRUE(halvicorn::Boot::IsCompleted());
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << log.Messages(engine::LogLevel::Error).front();
+    ASSERT_FALSE(bar.empty());
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
+}
+
+}  // namespace
+}  // namespace quorbit
