@@ -37,10 +37,10 @@ engine::Decimal ParseDecimal(std::string_view value) {
     return engine::Decimal::TryParse(NumberText::Trim(value)).value_or(engine::Decimal());
 }
 
-int FindHeader(const CsvCells& headers, std::initializer_list<std::string_view> names) {
+int FindHeader(const CsvCells& headers, std::span<const std::string_view> names) {
     for (size_t i = 0; i < headers.size(); ++i) {
         for (std::string_view name : names) {
-            if (detail::EqualsIgnoringCase(headers[i], name)) return static_cast<int>(i);
+            if (!name.empty() && detail::EqualsIgnoringCase(headers[i], name)) return static_cast<int>(i);
         }
     }
     return -1;

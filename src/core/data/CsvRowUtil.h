@@ -1,14 +1,21 @@
 #pragma once
 // Cell readers of the design rows. Reading never fails: unreadable cells give 0, false, zero or the fallback.
 
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data/EnumNames.h"
-#include "core/data/TableRow.h"
 #include "core/numbers/BigNumber.h"
 #include "engine/math/Decimal.h"
+
+namespace quorbit {
+
+// Raw cells of one CSV line, untrimmed.
+using CsvCells = std::vector<std::string>;
+
+}  // namespace quorbit
 
 namespace quorbit::CsvRowUtil {
 
@@ -25,8 +32,9 @@ BigNumber ParseBigNumber(std::string_view value);
 // The trimmed cell read as an exact decimal (commas kept); 0 when unreadable.
 engine::Decimal ParseDecimal(std::string_view value);
 
-// Position of the first header cell, as written (untrimmed), equal to one of the names ignoring case; -1.
-int FindHeader(const CsvCells& headers, std::initializer_list<std::string_view> names);
+// Position of the first header cell, as written (untrimmed), equal to one of the non-empty names ignoring
+// case; -1 when none is.
+int FindHeader(const CsvCells& headers, std::span<const std::string_view> names);
 
 // A member name ignoring case, or a number; fallback when the text reads as neither.
 template <typename E>

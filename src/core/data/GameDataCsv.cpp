@@ -2,9 +2,18 @@
 
 #include <string>
 
+#include "core/data/CsvRowUtil.h"
 #include "core/numbers/NumberText.h"
 
 namespace quorbit::GameDataCsv {
+namespace {
+
+bool IsGridCellHeader(std::string_view header) {
+    header = NumberText::Trim(header);
+    return header.size() >= 2 && header[0] == 'C' && NumberText::ParseInt32(header.substr(1)).has_value();
+}
+
+}  // namespace
 
 std::vector<CsvCells> ParseCsv(std::string_view text) {
     std::vector<CsvCells> lines;
@@ -50,6 +59,22 @@ int FindHeaderIndex(const std::vector<CsvCells>& lines) {
         }
     }
     return -1;
+}
+
+int ColumnPosition(const CsvCells& headers, int position, std::span<const std::string_view> names, bool headerOnly) {
+    int found = CsvRowUtil::FindHeader(headers, names);
+    return found >= 0 || headerOnly ? found : position;
+}
+
+std::vector<std::string> GridCells(const CsvCells& headers, const CsvCells& cells, int position) {
+    int count = 0;
+    for (size_t i = static_cast<size_t>(position); i < headers.size(); ++i) {
+        if (IsGridCellHeader(headers[i])) ++count;
+    }
+    // The grid's cells are taken to be consecutive; their numbers are not used.
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) texts.push_back(CsvRowUtil::Cell(cells, position + i));
+    return texts;
 }
 
 bool IsEmptyRow(const CsvCells& cells) {

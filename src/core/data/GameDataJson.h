@@ -1,6 +1,7 @@
 #pragma once
 // Design tables written as JSON: an array of objects whose member names are the row's field names
-// (ignoring case). Numbers, large numbers, decimals and enumerations may be JSON numbers or texts.
+// (ignoring case). Numbers, large numbers, decimals and enumerations may be JSON numbers or texts; a list
+// field is an array.
 
 #include <string_view>
 #include <vector>
@@ -9,9 +10,9 @@
 
 namespace quorbit::GameDataJson {
 
-// The rows of a JSON array of objects, without LoadCsv and without dropping empty ids.
+// The rows of a JSON array of objects, filled by the row's columns, without dropping empty ids.
 // Throws std::runtime_error (with the reader's message) when the text is not such an array.
-template <TableRow T>
+template <ColumnRow T>
 std::vector<T> ReadRows(std::string_view text);
 
 }  // namespace quorbit::GameDataJson

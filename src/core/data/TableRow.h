@@ -1,23 +1,33 @@
 #pragma once
-// What every design row offers: a text key in its table, and filling itself from one CSV line.
+// What every design row offers: a text key in its table, and its columns for the CSV and JSON readers.
 
 #include <concepts>
+#include <span>
 #include <string>
 #include <vector>
 
-namespace quorbit {
+#include "core/data/RowSchema.h"
 
-// Raw cells of one CSV line, untrimmed.
-using CsvCells = std::vector<std::string>;
+namespace quorbit {
 
 template <typename T>
 concept TableRow = std::default_initializable<T> && requires(const T& row) {
     { row.Id() } -> std::convertible_to<std::string>;
 };
 
+// A row with one column list: every field for JSON, and in CSV order unless the row reads CSV itself.
 template <typename T>
-concept CsvTableRow = TableRow<T> && requires(T& row, const CsvCells& headers, const CsvCells& cells) {
+concept ColumnRow = TableRow<T> && requires {
+    { T::Schema() } -> std::convertible_to<std::span<const Column<T>>>;
+};
+
+// A row whose CSV layout depends on the header line fills itself from a line.
+template <typename T>
+concept SelfReadingCsvRow = TableRow<T> && requires(T& row, const CsvCells& headers, const CsvCells& cells) {
     row.LoadCsv(headers, cells);
 };
+
+template <typename T>
+concept CsvTableRow = ColumnRow<T> || SelfReadingCsvRow<T>;
 
 }  // namespace quorbit

@@ -1,6 +1,7 @@
 #pragma once
 // Boss content level; built by formula. LimitTime in seconds.
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -16,7 +17,7 @@ struct BossRow {
     int Reward = 0;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<BossRow>> Schema();
 };
 
 }  // namespace quorbit

@@ -1,38 +1,68 @@
 #include "core/data/rows/ChallengeRow.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
-#include "core/data/CsvRowUtil.h"
+#include "core/data/GameDataCsv.h"
 #include "core/numbers/NumberText.h"
 
 namespace quorbit {
 
 using namespace CsvRowUtil;
 
+namespace {
+
+int ParseWave(std::string_view cell) { return std::max(1, ParseInt(cell)); }
+
+constexpr Column<ChallengeRow> kStageWave[] = {
+    {"StageKey", &ChallengeRow::StageKey},
+    {"Wave", Parsed(&ChallengeRow::Wave, &ParseWave)},
+    {"FormationIds", &ChallengeRow::FormationIds},
+    {"BossFormationId", &ChallengeRow::BossFormationId},
+};
+
+constexpr Column<ChallengeRow> kFormationIds[] = {
+    {"FormationIds", &ChallengeRow::FormationIds},
+};
+
+constexpr Column<ChallengeRow> kEnemyCounts[] = {
+    {"Stage", &ChallengeRow::Stage},
+    {"Enemy1Value", &ChallengeRow::Enemy1Value},
+    {"Enemy2Value", &ChallengeRow::Enemy2Value},
+    {"Enemy3Value", &ChallengeRow::Enemy3Value},
+    {"EnemyType", &ChallengeRow::EnemyType},
+    {"LimitTime", &ChallengeRow::LimitTime},
+    {"ClearReward", &ChallengeRow::ClearReward},
+};
+
+std::span<const Column<ChallengeRow>> LayoutOf(const CsvCells& headers) {
+    if (detail::EqualsIgnoringCase(Cell(headers, 0), "Stage") &&
+        detail::EqualsIgnoringCase(Cell(headers, 2), "FormationIds"))
+        return kStageWave;
+    if (detail::EqualsIgnoringCase(Cell(headers, 0), "FormationIds")) return kFormationIds;
+    return kEnemyCounts;
+}
+
+}  // namespace
+
 std::string ChallengeRow::Id() const {
     if (!UsesFormationWave()) return Stage <= 0 ? "FormationIds" : std::to_string(Stage);
     return StageKey + ":" + std::to_string(Wave);
 }
 
+std::span<const Column<ChallengeRow>> ChallengeRow::Schema() {
+    // The fields of every layout; the formation-ids layout's one column is also the stage-wave layout's.
+    static const std::vector<Column<ChallengeRow>> columns = [] {
+        std::vector<Column<ChallengeRow>> all(std::begin(kEnemyCounts), std::end(kEnemyCounts));
+        all.insert(all.end(), std::begin(kStageWave), std::end(kStageWave));
+        return all;
+    }();
+    return columns;
+}
+
 void ChallengeRow::LoadCsv(const CsvCells& headers, const CsvCells& cells) {
-    bool stageWave = detail::EqualsIgnoringCase(Cell(headers, 0), "Stage") &&
-                     detail::EqualsIgnoringCase(Cell(headers, 2), "FormationIds");
-    if (stageWave) {
-        StageKey = Cell(cells, 0);
-        Wave = std::max(1, ParseInt(Cell(cells, 1)));
-        FormationIds = Cell(cells, 2);
-        BossFormationId = Cell(cells, 3);
-    } else if (detail::EqualsIgnoringCase(Cell(headers, 0), "FormationIds")) {
-        FormationIds = Cell(cells, 0);
-    } else {
-        Stage = ParseInt(Cell(cells, 0));
-        Enemy1Value = ParseInt(Cell(cells, 1));
-        Enemy2Value = ParseInt(Cell(cells, 2));
-        Enemy3Value = ParseInt(Cell(cells, 3));
-        EnemyType = Cell(cells, 4);
-        LimitTime = ParseFloat(Cell(cells, 5));
-        ClearReward = ParseInt(Cell(cells, 6));
-    }
+    GameDataCsv::ReadColumns(*this, LayoutOf(headers), headers, cells);
 }
 
 bool ChallengeRow::UsesFormationWave() const { return !NumberText::Trim(StageKey).empty(); }

@@ -2,6 +2,7 @@
 // Challenge mode stage; table "Challenge" in one of three layouts, chosen from the header line:
 // stage-wave ("Stage", _, "FormationIds"), formation ids ("FormationIds") or enemy counts (anything else).
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -23,6 +24,9 @@ struct ChallengeRow {
 
     // "StageKey:Wave" in the stage-wave layout; else Stage, or "FormationIds" when Stage ≤ 0.
     std::string Id() const;
+    // Every layout's fields, for JSON; a stage-wave Wave below 1 reads as 1 in either reader.
+    static std::span<const Column<ChallengeRow>> Schema();
+    // Reads the line by the layout its header line names.
     void LoadCsv(const CsvCells& headers, const CsvCells& cells);
 
     bool UsesFormationWave() const;

@@ -1,6 +1,7 @@
 #pragma once
 // Field pattern of a mode; table "Content_Pattern", keyed by the mode name.
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -25,7 +26,7 @@ struct ContentPatternRow {
     std::string Notes;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<ContentPatternRow>> Schema();
 };
 
 }  // namespace quorbit

@@ -1,31 +1,30 @@
 #include "core/data/rows/ContentRow.h"
 
-#include "core/data/CsvRowUtil.h"
-
 namespace quorbit {
-
-using namespace CsvRowUtil;
 
 std::string ContentRow::Id() const { return Content; }
 
-void ContentRow::LoadCsv(const CsvCells& /*headers*/, const CsvCells& cells) {
-    Content = Cell(cells, 0);
-    DesignNameKo = Cell(cells, 1);
-    DesignNameEn = Cell(cells, 2);
-    DisplayKey = Cell(cells, 3);
-    UnlockStage = Cell(cells, 4);
-    TimeLimit = ParseFloat(Cell(cells, 5));
-    TargetCount = ParseInt(Cell(cells, 6));
-    EntryLimit = ParseInt(Cell(cells, 7));
-    AdEntryLimit = ParseInt(Cell(cells, 8));
-    PackageEntryLimit = ParseInt(Cell(cells, 9));
-    RewardCurrency = Cell(cells, 10);
-    RewardAmount = ParseInt(Cell(cells, 11));
-    RewardAdMultiplier = ParseInt(Cell(cells, 12));
-    SuccessRule = Cell(cells, 13);
-    ConsumesEntryOnEnd = ParseBool(Cell(cells, 14));
-    MovementRule = Cell(cells, 15);
-    Notes = Cell(cells, 16);
+std::span<const Column<ContentRow>> ContentRow::Schema() {
+    static constexpr Column<ContentRow> columns[] = {
+        {"Content", &ContentRow::Content},
+        {"DesignNameKo", &ContentRow::DesignNameKo},
+        {"DesignNameEn", &ContentRow::DesignNameEn},
+        {"DisplayKey", &ContentRow::DisplayKey},
+        {"UnlockStage", &ContentRow::UnlockStage},
+        {"TimeLimit", &ContentRow::TimeLimit},
+        {"TargetCount", &ContentRow::TargetCount},
+        {"EntryLimit", &ContentRow::EntryLimit},
+        {"AdEntryLimit", &ContentRow::AdEntryLimit},
+        {"PackageEntryLimit", &ContentRow::PackageEntryLimit},
+        {"RewardCurrency", &ContentRow::RewardCurrency},
+        {"RewardAmount", &ContentRow::RewardAmount},
+        {"RewardAdMultiplier", &ContentRow::RewardAdMultiplier},
+        {"SuccessRule", &ContentRow::SuccessRule},
+        {"ConsumesEntryOnEnd", &ContentRow::ConsumesEntryOnEnd},
+        {"MovementRule", &ContentRow::MovementRule},
+        {"Notes", &ContentRow::Notes},
+    };
+    return columns;
 }
 
 }  // namespace quorbit

@@ -1,6 +1,7 @@
 #pragma once
 // Design of a mode; table "Content", keyed by the mode name. TimeLimit in seconds.
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -27,7 +28,7 @@ struct ContentRow {
     std::string Notes;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<ContentRow>> Schema();
 };
 
 }  // namespace quorbit

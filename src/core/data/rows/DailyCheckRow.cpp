@@ -1,17 +1,16 @@
 #include "core/data/rows/DailyCheckRow.h"
 
-#include "core/data/CsvRowUtil.h"
-
 namespace quorbit {
-
-using namespace CsvRowUtil;
 
 std::string DailyCheckRow::Id() const { return std::to_string(Day); }
 
-void DailyCheckRow::LoadCsv(const CsvCells& /*headers*/, const CsvCells& cells) {
-    Day = ParseInt(Cell(cells, 0));
-    Reward = Cell(cells, 1);
-    Count = ParseInt(Cell(cells, 2));
+std::span<const Column<DailyCheckRow>> DailyCheckRow::Schema() {
+    static constexpr Column<DailyCheckRow> columns[] = {
+        {"Day", &DailyCheckRow::Day},
+        {"Reward", &DailyCheckRow::Reward},
+        {"Count", &DailyCheckRow::Count},
+    };
+    return columns;
 }
 
 }  // namespace quorbit

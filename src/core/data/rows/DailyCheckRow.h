@@ -1,6 +1,7 @@
 #pragma once
 // Attendance day; table "Daily_Check".
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -13,7 +14,7 @@ struct DailyCheckRow {
     int Count = 0;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<DailyCheckRow>> Schema();
 };
 
 }  // namespace quorbit

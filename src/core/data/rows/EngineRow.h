@@ -1,6 +1,7 @@
 #pragma once
 // Engine equipment; table "Engine".
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -16,7 +17,7 @@ struct EngineRow {
     float MoveSpeed = 0;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<EngineRow>> Schema();
 };
 
 }  // namespace quorbit

@@ -1,6 +1,7 @@
 #pragma once
 // One row of a formation's grid; one file per formation in the folder "Waves", named after the formation.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct FormationGridRow {
     std::vector<int> Cells;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<FormationGridRow>> Schema();
 };
 
 }  // namespace quorbit

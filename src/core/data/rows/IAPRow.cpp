@@ -1,28 +1,31 @@
 #include "core/data/rows/IAPRow.h"
 
-#include "core/data/CsvRowUtil.h"
 #include "engine/core/Statics.h"
 
 namespace quorbit {
-
-using namespace CsvRowUtil;
 
 namespace {
 
 // Shared by every IAP row ever read, across loads: designers leave the placement blank under its first product.
 std::string s_lastPlacement;
 
+std::string ParsePlacement(std::string_view cell) {
+    if (!cell.empty()) s_lastPlacement = cell;
+    return s_lastPlacement;
+}
+
 }  // namespace
 
-void IAPRow::LoadCsv(const CsvCells& /*headers*/, const CsvCells& cells) {
-    std::string placement = Cell(cells, 0);
-    if (!placement.empty()) s_lastPlacement = placement;
-    Placement = placement.empty() ? s_lastPlacement : placement;
-    ProductId = Cell(cells, 1);
-    Contents = Cell(cells, 2);
-    ProductType = Cell(cells, 3);
-    Rewards = Cell(cells, 4);
-    Note = Cell(cells, 5);
+std::span<const Column<IAPRow>> IAPRow::Schema() {
+    static constexpr Column<IAPRow> columns[] = {
+        {"Placement", Parsed(&IAPRow::Placement, &ParsePlacement)},
+        {"ProductId", &IAPRow::ProductId},
+        {"Contents", &IAPRow::Contents},
+        {"ProductType", &IAPRow::ProductType},
+        {"Rewards", &IAPRow::Rewards},
+        {"Note", &IAPRow::Note},
+    };
+    return columns;
 }
 
 void IAPRow::ResetStatics() { s_lastPlacement.clear(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Store product of a placement; table "IAP". A blank placement repeats the last placement read in this process.
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -16,7 +17,7 @@ struct IAPRow {
     std::string Note;
 
     std::string Id() const { return ProductId; }
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<IAPRow>> Schema();
 
     // Forgets the remembered placement (process start and tests).
     static void ResetStatics();

@@ -1,6 +1,7 @@
 #pragma once
 // Invasion content level; built by formula.
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -18,7 +19,7 @@ struct InvasionRow {
     int RewardValue = 0;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<InvasionRow>> Schema();
 };
 
 }  // namespace quorbit

@@ -1,6 +1,7 @@
 #pragma once
 // Leaderboard board of the publisher backend; table "Leaderboard".
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -22,7 +23,7 @@ struct LeaderboardRow {
     std::string DesignerNote;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<LeaderboardRow>> Schema();
 };
 
 }  // namespace quorbit

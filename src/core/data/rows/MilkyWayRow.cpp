@@ -1,22 +1,21 @@
 #include "core/data/rows/MilkyWayRow.h"
 
-#include "core/data/CsvRowUtil.h"
-
 namespace quorbit {
-
-using namespace CsvRowUtil;
 
 std::string MilkyWayRow::Id() const { return std::to_string(Stage); }
 
-void MilkyWayRow::LoadCsv(const CsvCells& /*headers*/, const CsvCells& cells) {
-    Stage = ParseInt(Cell(cells, 0));
-    TargetCount = ParseInt(Cell(cells, 1));
-    SplitCount = ParseInt(Cell(cells, 2));
-    Hp = ParseBigNumber(Cell(cells, 3));
-    Stone1Count = ParseInt(Cell(cells, 4));
-    Stone2Count = ParseInt(Cell(cells, 5));
-    Stone1Reward = ParseDecimal(Cell(cells, 6));
-    Stone2Reward = ParseDecimal(Cell(cells, 7));
+std::span<const Column<MilkyWayRow>> MilkyWayRow::Schema() {
+    static constexpr Column<MilkyWayRow> columns[] = {
+        {"Stage", &MilkyWayRow::Stage},
+        {"TargetCount", &MilkyWayRow::TargetCount},
+        {"SplitCount", &MilkyWayRow::SplitCount},
+        {"Hp", &MilkyWayRow::Hp},
+        {"Stone1Count", &MilkyWayRow::Stone1Count},
+        {"Stone2Count", &MilkyWayRow::Stone2Count},
+        {"Stone1Reward", &MilkyWayRow::Stone1Reward},
+        {"Stone2Reward", &MilkyWayRow::Stone2Reward},
+    };
+    return columns;
 }
 
 }  // namespace quorbit

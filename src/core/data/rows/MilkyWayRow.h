@@ -1,6 +1,7 @@
 #pragma once
 // One milky-way stage; table "MilkyWay".
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -20,7 +21,7 @@ struct MilkyWayRow {
     engine::Decimal Stone2Reward;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<MilkyWayRow>> Schema();
 };
 
 }  // namespace quorbit

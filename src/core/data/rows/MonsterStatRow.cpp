@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "core/data/CsvRowUtil.h"
-
 namespace quorbit {
-
-using namespace CsvRowUtil;
 
 namespace {
 
@@ -20,18 +16,21 @@ const Value& Pick(int variant, const Value& first, const Value& second, const Va
 
 std::string MonsterStatRow::Id() const { return std::to_string(Chapter); }
 
-void MonsterStatRow::LoadCsv(const CsvCells& /*headers*/, const CsvCells& cells) {
-    Chapter = ParseInt(Cell(cells, 0));
-    Monster1Hp = ParseBigNumber(Cell(cells, 1));
-    Monster1DropGold = ParseBigNumber(Cell(cells, 2));
-    Monster1Skin = Cell(cells, 3);
-    Monster2Hp = ParseBigNumber(Cell(cells, 4));
-    Monster2DropGold = ParseBigNumber(Cell(cells, 5));
-    Monster2Skin = Cell(cells, 6);
-    Monster3Hp = ParseBigNumber(Cell(cells, 7));
-    Monster3DropGold = ParseBigNumber(Cell(cells, 8));
-    Monster3Skin = Cell(cells, 9);
-    BossHp = ParseBigNumber(Cell(cells, 10));
+std::span<const Column<MonsterStatRow>> MonsterStatRow::Schema() {
+    static constexpr Column<MonsterStatRow> columns[] = {
+        {"Chapter", &MonsterStatRow::Chapter},
+        {"Monster1Hp", &MonsterStatRow::Monster1Hp},
+        {"Monster1DropGold", &MonsterStatRow::Monster1DropGold},
+        {"Monster1Skin", &MonsterStatRow::Monster1Skin},
+        {"Monster2Hp", &MonsterStatRow::Monster2Hp},
+        {"Monster2DropGold", &MonsterStatRow::Monster2DropGold},
+        {"Monster2Skin", &MonsterStatRow::Monster2Skin},
+        {"Monster3Hp", &MonsterStatRow::Monster3Hp},
+        {"Monster3DropGold", &MonsterStatRow::Monster3DropGold},
+        {"Monster3Skin", &MonsterStatRow::Monster3Skin},
+        {"BossHp", &MonsterStatRow::BossHp},
+    };
+    return columns;
 }
 
 BigNumber MonsterStatRow::HpOf(int variant) const { return Pick(variant, Monster1Hp, Monster2Hp, Monster3Hp); }

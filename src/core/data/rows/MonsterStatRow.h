@@ -1,6 +1,7 @@
 #pragma once
 // Hit points and gold drops of a chapter's three monsters and its boss; built by formula.
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -22,7 +23,7 @@ struct MonsterStatRow {
     BigNumber BossHp;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<MonsterStatRow>> Schema();
 
     // Variant 1 (or less) is monster 1, 2 is monster 2, anything larger monster 3.
     BigNumber HpOf(int variant) const;

@@ -1,8 +1,9 @@
 #pragma once
-// Season-pass quest; table "Pass_Season_Quest". Every column is found by header name, else by position.
+// Season-pass quest; table "Pass_Season_Quest". Every column is found by header name, else by position;
+// Get_Again only by name.
 
+#include <span>
 #include <string>
-#include <string_view>
 
 #include "core/data/TableRow.h"
 
@@ -21,12 +22,7 @@ struct PassSeasonQuestRow {
     int GetAgainRewardCount = 0;
 
     std::string Id() const { return std::to_string(QuestNumber); }
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
-
-    // The trimmed cell under the first header equal to name ignoring case, else at fallback.
-    static std::string HeaderCell(const CsvCells& headers, const CsvCells& cells, std::string_view name, int fallback);
-    // As HeaderCell, but the empty text when no header matches.
-    static std::string OptionalHeaderCell(const CsvCells& headers, const CsvCells& cells, std::string_view name);
+    static std::span<const Column<PassSeasonQuestRow>> Schema();
 };
 
 }  // namespace quorbit

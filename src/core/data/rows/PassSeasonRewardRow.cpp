@@ -1,20 +1,16 @@
 #include "core/data/rows/PassSeasonRewardRow.h"
 
-#include "core/data/CsvRowUtil.h"
-
 namespace quorbit {
-
-using namespace CsvRowUtil;
 
 std::string PassSeasonRewardRow::Id() const { return std::to_string(PassLevel); }
 
-void PassSeasonRewardRow::LoadCsv(const CsvCells& /*headers*/, const CsvCells& cells) {
-    PassLevel = ParseInt(Cell(cells, 0));
-    NeedExp = ParseInt(Cell(cells, 1));
-    Reward = Cell(cells, 2);
-    RewardCount = ParseInt(Cell(cells, 3));
-    RewardVip = Cell(cells, 4);
-    RewardVipCount = ParseInt(Cell(cells, 5));
+std::span<const Column<PassSeasonRewardRow>> PassSeasonRewardRow::Schema() {
+    static constexpr Column<PassSeasonRewardRow> columns[] = {
+        {"PassLevel", &PassSeasonRewardRow::PassLevel}, {"NeedExp", &PassSeasonRewardRow::NeedExp},
+        {"Reward", &PassSeasonRewardRow::Reward},       {"RewardCount", &PassSeasonRewardRow::RewardCount},
+        {"RewardVip", &PassSeasonRewardRow::RewardVip}, {"RewardVipCount", &PassSeasonRewardRow::RewardVipCount},
+    };
+    return columns;
 }
 
 }  // namespace quorbit

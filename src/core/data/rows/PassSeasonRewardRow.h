@@ -1,6 +1,7 @@
 #pragma once
 // Season-pass level; table "Pass_Season_Reward".
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -16,7 +17,7 @@ struct PassSeasonRewardRow {
     int RewardVipCount = 0;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<PassSeasonRewardRow>> Schema();
 };
 
 }  // namespace quorbit

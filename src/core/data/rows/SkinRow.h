@@ -1,6 +1,7 @@
 #pragma once
 // Player skin; table "Skin". Cost in stars.
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -18,8 +19,9 @@ struct SkinRow {
     int FaceIndex = 0;
 
     std::string Id() const { return Name; }
+    static std::span<const Column<SkinRow>> Schema();
     // A numeric name stands in for a missing cat index, and the cat index for a missing face index.
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    void DeriveFields();
     bool HasVisual() const { return CatIndex > 0 && FaceIndex > 0; }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // One wave of a stage; table "Stage_Wave".
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -14,7 +15,7 @@ struct StageWaveRow {
     std::string BossFormationId;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<StageWaveRow>> Schema();
 };
 
 }  // namespace quorbit

@@ -1,6 +1,7 @@
 #pragma once
 // Training reward of a stage as a table would hold it; neither a table nor a formula builds it.
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -13,7 +14,7 @@ struct TrainingCoinRow {
     int GetCoin = 0;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<TrainingCoinRow>> Schema();
 };
 
 }  // namespace quorbit

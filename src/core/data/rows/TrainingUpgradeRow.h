@@ -1,6 +1,7 @@
 #pragma once
 // Training upgrade level (percentages); built by formula.
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -17,7 +18,7 @@ struct TrainingUpgradeRow {
     int AmountCost = 0;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<TrainingUpgradeRow>> Schema();
 };
 
 }  // namespace quorbit

@@ -1,23 +1,22 @@
 #include "core/data/rows/UpgradeRow.h"
 
-#include "core/data/CsvRowUtil.h"
-
 namespace quorbit {
-
-using namespace CsvRowUtil;
 
 std::string UpgradeRow::Id() const { return std::to_string(Level); }
 
-void UpgradeRow::LoadCsv(const CsvCells& /*headers*/, const CsvCells& cells) {
-    Level = ParseInt(Cell(cells, 0));
-    UpgradeCost = ParseBigNumber(Cell(cells, 1));
-    Damage = ParseFloat(Cell(cells, 2));
-    CoolDown = ParseFloat(Cell(cells, 3));
-    GoldMultiplier = ParseFloat(Cell(cells, 4));
-    // Cell 5 is a column the game does not read.
-    MoveSpeed = ParseFloat(Cell(cells, 6));
-    CritChance = ParseFloat(Cell(cells, 7));
-    CritMultiplier = ParseFloat(Cell(cells, 8));
+std::span<const Column<UpgradeRow>> UpgradeRow::Schema() {
+    static constexpr Column<UpgradeRow> columns[] = {
+        {"Level", &UpgradeRow::Level},
+        {"UpgradeCost", &UpgradeRow::UpgradeCost},
+        {"Damage", &UpgradeRow::Damage},
+        {"CoolDown", &UpgradeRow::CoolDown},
+        {"GoldMultiplier", &UpgradeRow::GoldMultiplier},
+        {},  // a column the game does not read
+        {"MoveSpeed", &UpgradeRow::MoveSpeed},
+        {"CritChance", &UpgradeRow::CritChance},
+        {"CritMultiplier", &UpgradeRow::CritMultiplier},
+    };
+    return columns;
 }
 
 }  // namespace quorbit

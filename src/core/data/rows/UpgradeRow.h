@@ -1,6 +1,7 @@
 #pragma once
 // Gold upgrade level; built by formula, a CSV of it begins "Level".
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -19,7 +20,7 @@ struct UpgradeRow {
     float CritMultiplier = 0;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<UpgradeRow>> Schema();
 };
 
 }  // namespace quorbit

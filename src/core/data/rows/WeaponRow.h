@@ -1,6 +1,7 @@
 #pragma once
 // Weapon design by grade and type; table "Weapon". Id "{grade}_{type}_{name}".
 
+#include <span>
 #include <string>
 
 #include "core/data/TableRow.h"
@@ -24,7 +25,7 @@ struct WeaponRow {
     int ExpectedHits = 0;
 
     std::string Id() const;
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    static std::span<const Column<WeaponRow>> Schema();
 
     // The type named by design text, Projectile when it reads as none.
     static WeaponType ParseWeaponType(std::string_view value);
