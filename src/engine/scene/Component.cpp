@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
 
 namespace engine {
 
@@ -12,10 +13,10 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!awoken_ || !gameObject_->ActiveInHierarchy()) return;
     if (enabled && !live_) {
-        live_ = true;
+        SetLive(true);
         OnEnable();
     } else if (!enabled && live_) {
-        live_ = false;
+        SetLive(false);
         OnDisable();
     }
 }
@@ -39,14 +40,14 @@ void Component::Activate() {
     }
     // Awake may have disabled the component or deactivated the object.
     if (enabled_ && !live_ && gameObject_->ActiveInHierarchy()) {
-        live_ = true;
+        SetLive(true);
         OnEnable();
     }
 }
 
 void Component::Deactivate() {
     if (live_) {
-        live_ = false;
+        SetLive(false);
         OnDisable();
     }
     StopAllRoutines();
@@ -62,6 +63,14 @@ void Component::RunStart() {
     if (started_ || !live_) return;
     started_ = true;
     Start();
+}
+
+void Component::SetLive(bool live) {
+    live_ = live;
+    if (live)
+        SceneGraph::Enlist(*this);
+    else
+        SceneGraph::Delist(*this);
 }
 
 }  // namespace engine
