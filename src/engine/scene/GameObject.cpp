@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
@@ -41,8 +43,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
             return;
         }
     }
-    const Transform::WorldPose pose = transform_.CaptureWorld();
     const bool wasActive = ActiveInHierarchy();
+    const std::optional<Transform::WorldPose> pose =
+        keepWorldPosition ? std::optional(transform_.CaptureWorld()) : std::nullopt;
     if (!parent) {
         // A new root stays in its scene; one taken from a persistent tree is no longer persistent
         // and joins the scene for new roots.
@@ -50,7 +53,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         scene_ = root.persistent_ ? SceneManager::SceneForNewRoots() : root.scene_;
     }
     AttachTo(parent, Detach());
-    if (keepWorldPosition) transform_.RestoreWorld(pose);
+    if (pose) transform_.RestoreWorld(*pose);
     const bool isActive = ActiveInHierarchy();
     if (wasActive && !isActive) PropagateDeactivation();
     if (!wasActive && isActive) PropagateActivation();
