@@ -128,7 +128,7 @@ GameObject* GameObject::FindActive(std::string_view name) {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    for (GameObject* root : SceneGraph::RootList().View())
+    for (GameObject* root : SceneGraph::Roots())
         if (GameObject* found = root->FindActive(name)) return found;
     return nullptr;
 }

@@ -39,10 +39,7 @@ detail::ChildList& SceneGraph::RootList() {
     return roots;
 }
 
-std::vector<GameObject*> SceneGraph::Roots() {
-    const auto roots = RootList().View();
-    return {roots.begin(), roots.end()};
-}
+OwnedView<GameObject> SceneGraph::Roots() { return RootList().View(); }
 
 void SceneGraph::Enlist(Component& component) {
     if (!component.started_) {
@@ -73,7 +70,7 @@ void SceneGraph::Destroy(Component* component) {
 
 std::vector<Component*> SceneGraph::LiveComponents() {
     std::vector<Component*> live;
-    for (GameObject* root : RootList().View()) {
+    for (GameObject* root : Roots()) {
         root->VisitHierarchy([&](const GameObject& object) {
             if (!object.ActiveInHierarchy()) return false;
             for (const auto& component : object.components_)

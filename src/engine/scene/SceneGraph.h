@@ -4,8 +4,9 @@
 // part in it, in the order they became live; components that become live during a walk join in
 // the next frame.
 
-#include <memory>
 #include <vector>
+
+#include "engine/scene/OwnedView.h"
 
 namespace engine {
 
@@ -18,8 +19,8 @@ class ChildList;
 
 class SceneGraph {
 public:
-    // The root objects in sibling order.
-    static std::vector<GameObject*> Roots();
+    // The root objects in sibling order; valid until a root is added.
+    static OwnedView<GameObject> Roots();
 
     // Queues the object for the end of the frame; its children go with it. nullptr or an object
     // already queued does nothing.

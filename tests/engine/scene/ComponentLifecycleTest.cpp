@@ -108,7 +108,8 @@ TEST_F(ComponentLifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildre
     EXPECT_FALSE(parentHandle);
     EXPECT_FALSE(childHandle);
     EXPECT_FALSE(childRecorder);
-    EXPECT_EQ(SceneGraph::Roots(), std::vector<GameObject*>{&killer.GetGameObject()});
+    ASSERT_EQ(SceneGraph::Roots().size(), 1u);
+    EXPECT_EQ(*SceneGraph::Roots().begin(), &killer.GetGameObject());
 }
 
 TEST_F(ComponentLifecycleTest, DestroyedComponentGoesAtTheEndOfTheFrameAndItsObjectStays) {
