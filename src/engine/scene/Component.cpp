@@ -26,12 +26,16 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Warning("[Engine] Routine not started: '" + gameObject_->Name() + "' is inactive.");
         return {};
     }
+    startedRoutines_ = true;
     return RoutineRunner::Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) { RoutineRunner::Stop(*this, handle); }
 
-void Component::StopAllRoutines() { RoutineRunner::StopAll(*this); }
+// Deactivations stop routines all the time; one that never started any spares the runner's search.
+void Component::StopAllRoutines() {
+    if (startedRoutines_) RoutineRunner::StopAll(*this);
+}
 
 void Component::Activate() {
     if (!awoken_) {

@@ -90,6 +90,7 @@ private:
     bool live_ = false;  // OnEnable called and OnDisable not yet
     bool started_ = false;
     bool destroying_ = false;
+    bool startedRoutines_ = false;
 };
 
 }  // namespace engine
