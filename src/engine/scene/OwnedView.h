@@ -1,6 +1,7 @@
 #pragma once
 // A read-only view of the objects a list owns, yielding raw pointers. It skips the empty slots
-// that removals leave, so removing during a walk is safe; adding to the viewed list ends the view.
+// that removals leave, and while it lives the list keeps its slots in place, so removing during a
+// walk neither skips nor repeats an element; adding to the viewed list ends the view.
 
 #include <cstddef>
 #include <iterator>
@@ -47,8 +48,16 @@ public:
         const Slot* end_ = nullptr;
     };
 
-    // count is the number of filled slots.
-    OwnedView(std::span<const Slot> slots, std::size_t count) : slots_(slots), count_(count) {}
+    // count is the number of filled slots; pins, when given, counts the views that hold the slots in place.
+    OwnedView(std::span<const Slot> slots, std::size_t count, int* pins = nullptr)
+        : slots_(slots), count_(count), pins_(pins) {
+        if (pins_) ++*pins_;
+    }
+    OwnedView(const OwnedView& other) : OwnedView(other.slots_, other.count_, other.pins_) {}
+    OwnedView& operator=(const OwnedView&) = delete;
+    ~OwnedView() {
+        if (pins_) --*pins_;
+    }
 
     Iterator begin() const { return {slots_.data(), slots_.data() + slots_.size()}; }
     Iterator end() const { return {slots_.data() + slots_.size(), slots_.data() + slots_.size()}; }
@@ -58,6 +67,7 @@ public:
 private:
     std::span<const Slot> slots_;
     std::size_t count_;
+    int* pins_;
 };
 
 }  // namespace engine

@@ -105,6 +105,21 @@ TEST_F(GameObjectTest, IndicesStayRightWhenAChildLeavesInTheMiddleOfAnActivation
     EXPECT_EQ(Names(holder.Children()), (std::vector<std::string>{"1", "2", "3"}));
 }
 
+TEST_F(GameObjectTest, AViewWalksEveryChildOnceWhileChildrenLeaveAndIndicesAreRead) {
+    GameObject& holder = GameObject::Create("Holder");
+    for (int i = 0; i < 5; ++i) GameObject::Create(std::to_string(i), &holder);
+    std::vector<std::string> walked;
+    int indexOfTwo = -1;
+    for (GameObject* child : holder.Children()) {
+        walked.push_back(child->Name());
+        if (child->Name() == "1") holder.Child(0)->SetParent(nullptr);
+        if (child->Name() == "2") indexOfTwo = child->SiblingIndex();
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    EXPECT_EQ(indexOfTwo, 1);
+    EXPECT_EQ(Names(holder.Children()), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
 TEST_F(GameObjectTest, ActiveInHierarchyFollowsEveryAncestor) {
     GameObject& root = GameObject::Create("Root");
     GameObject& child = GameObject::Create("Child", &root);

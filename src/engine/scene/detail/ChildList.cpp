@@ -12,7 +12,7 @@ ChildList::~ChildList() = default;
 
 bool ChildList::Compact() {
     if (count_ == slots_.size()) return true;
-    if (walkers_ > 0) return false;
+    if (pins_ > 0) return false;
     std::size_t kept = 0;
     for (auto& slot : slots_) {
         if (!slot) continue;

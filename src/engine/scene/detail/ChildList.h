@@ -1,7 +1,7 @@
 #pragma once
 // The ordered children of an object, or the roots. A removal leaves an empty slot, so taking one
 // child out of thousands is O(1); the slots close up when an index is next needed or when half of
-// them are empty, never during a walk.
+// them are empty, never while a view or a walk holds them in place.
 
 #include <cstddef>
 #include <memory>
@@ -22,9 +22,8 @@ public:
     ChildList(const ChildList&) = delete;
     ChildList& operator=(const ChildList&) = delete;
 
-    OwnedView<GameObject> View() const { return {slots_, count_}; }
+    OwnedView<GameObject> View() const { return {slots_, count_, &pins_}; }
     int Count() const { return static_cast<int>(count_); }
-    bool Empty() const { return count_ == 0; }
     // The child at the index among the present ones, or nullptr out of range.
     GameObject* At(int index);
     int IndexOf(const GameObject& child);
@@ -35,31 +34,24 @@ public:
     void Move(GameObject& child, int index);
 
     // Calls visit on each child present when the walk began and still here when its turn comes.
+    // Unlike a view, the walk survives children added on the way.
     template <typename Visit>
     void Walk(Visit&& visit) {
-        const WalkGuard guard(*this);
+        const OwnedView<GameObject> pinned = View();
         const std::size_t count = slots_.size();
         for (std::size_t i = 0; i < count; ++i)
             if (GameObject* child = slots_[i].get()) visit(*child);
     }
 
 private:
-    struct WalkGuard {
-        explicit WalkGuard(ChildList& list) : list(list) { ++list.walkers_; }
-        ~WalkGuard() { --list.walkers_; }
-        WalkGuard(const WalkGuard&) = delete;
-        WalkGuard& operator=(const WalkGuard&) = delete;
-        ChildList& list;
-    };
-
-    // Closes the empty slots unless a walk is under way; true when none are left.
+    // Closes the empty slots unless something holds them in place; true when none are left.
     bool Compact();
     // Where the child at the index among the present ones sits.
     std::size_t SlotOf(int index);
 
     std::vector<std::unique_ptr<GameObject>> slots_;
     std::size_t count_ = 0;
-    int walkers_ = 0;
+    mutable int pins_ = 0;  // views and walks alive
 };
 
 }  // namespace engine::detail
