@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
 
 namespace engine {
 
@@ -12,10 +13,10 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!awoken_ || !gameObject_->ActiveInHierarchy()) return;
     if (enabled && !live_) {
-        live_ = true;
+        SetLive(true);
         OnEnable();
     } else if (!enabled && live_) {
-        live_ = false;
+        SetLive(false);
         OnDisable();
     }
 }
@@ -25,12 +26,16 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Warning("[Engine] Routine not started: '" + gameObject_->Name() + "' is inactive.");
         return {};
     }
+    startedRoutines_ = true;
     return RoutineRunner::Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) { RoutineRunner::Stop(*this, handle); }
 
-void Component::StopAllRoutines() { RoutineRunner::StopAll(*this); }
+// Deactivations stop routines all the time; one that never started any spares the runner's search.
+void Component::StopAllRoutines() {
+    if (startedRoutines_) RoutineRunner::StopAll(*this);
+}
 
 void Component::Activate() {
     if (!awoken_) {
@@ -39,14 +44,14 @@ void Component::Activate() {
     }
     // Awake may have disabled the component or deactivated the object.
     if (enabled_ && !live_ && gameObject_->ActiveInHierarchy()) {
-        live_ = true;
+        SetLive(true);
         OnEnable();
     }
 }
 
 void Component::Deactivate() {
     if (live_) {
-        live_ = false;
+        SetLive(false);
         OnDisable();
     }
     StopAllRoutines();
@@ -62,6 +67,14 @@ void Component::RunStart() {
     if (started_ || !live_) return;
     started_ = true;
     Start();
+}
+
+void Component::SetLive(bool live) {
+    live_ = live;
+    if (live)
+        SceneGraph::Enlist(*this);
+    else
+        SceneGraph::Delist(*this);
 }
 
 }  // namespace engine

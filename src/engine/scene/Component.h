@@ -4,6 +4,10 @@
 // Start (before the first Update, in a later frame than the one that added it), Update, LateUpdate,
 // OnDisable, OnDestroy (at the end of the frame in which it was destroyed).
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/scene/Ref.h"
@@ -12,6 +16,13 @@ namespace engine {
 
 class GameObject;
 class Transform;
+
+namespace detail {
+class PhaseList;
+}
+
+// The frame phases whose lists a component joins while it is live.
+enum class ComponentPhase : std::uint8_t { Start, Update, LateUpdate };
 
 class Component : public Object {
 public:
@@ -55,6 +66,9 @@ private:
     friend class GameObject;
     friend class SceneGraph;
     friend class Application;
+    friend class detail::PhaseList;
+
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
     // The object became active in the hierarchy: Awake once, then OnEnable when enabled.
     void Activate();
@@ -63,13 +77,20 @@ private:
     // End of the frame of its Destroy, or its object's: OnDestroy when it woke, routines stop.
     void Finish();
     void RunStart();
+    // Becoming live joins the phase lists, leaving it leaves them.
+    void SetLive(bool live);
 
     GameObject* gameObject_ = nullptr;
+    const void* typeKey_ = nullptr;  // the exact type's key, for GetComponent
+    bool updates_ = false;           // the type overrides Update
+    bool lateUpdates_ = false;       // the type overrides LateUpdate
+    std::array<std::size_t, 3> phaseSlots_{kNoSlot, kNoSlot, kNoSlot};  // by ComponentPhase
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // OnEnable called and OnDisable not yet
     bool started_ = false;
     bool destroying_ = false;
+    bool startedRoutines_ = false;
 };
 
 }  // namespace engine

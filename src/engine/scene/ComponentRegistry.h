@@ -15,6 +15,9 @@
 
 namespace engine {
 
+// Writes a recorded state back into a component of the type it was recorded from.
+using StateRestorer = std::function<void(Component&)>;
+
 struct ComponentType {
     std::string name;
     // Adds a new component of the type to the object.
@@ -23,6 +26,9 @@ struct ComponentType {
     std::function<void(Component&, const nlohmann::json&)> setFields;
     // The component's fields as setFields reads them; empty when the type cannot be cloned.
     std::function<nlohmann::json(const Component&)> getFields;
+    // Records the component's state as a typed value and returns what writes it back; empty when
+    // the type has no `State CaptureState() const` with `void RestoreState(const State&)`.
+    std::function<StateRestorer(const Component&)> captureState;
     std::type_index type = typeid(void);
 };
 
@@ -34,6 +40,20 @@ std::function<nlohmann::json(const Component&)> FieldGetter() {
                       { component.GetFields() } -> std::convertible_to<nlohmann::json>;
                   }) {
         return [](const Component& component) { return static_cast<const T&>(component).GetFields(); };
+    } else {
+        return {};
+    }
+}
+
+// Types with CaptureState and RestoreState can be put back into a recorded state without JSON.
+template <typename T>
+std::function<StateRestorer(const Component&)> StateCapturer() {
+    if constexpr (requires(const T& recorded, T& target) { target.RestoreState(recorded.CaptureState()); }) {
+        return [](const Component& component) -> StateRestorer {
+            return [state = static_cast<const T&>(component).CaptureState()](Component& target) {
+                static_cast<T&>(target).RestoreState(state);
+            };
+        };
     } else {
         return {};
     }
@@ -53,8 +73,9 @@ public:
 
 }  // namespace engine
 
-// Registers Type under the name; Type has `void SetFields(const nlohmann::json&)`, and
-// `nlohmann::json GetFields() const` when live objects carrying it may be cloned.
+// Registers Type under the name; Type has `void SetFields(const nlohmann::json&)`,
+// `nlohmann::json GetFields() const` when live objects carrying it may be cloned, and
+// `State CaptureState() const` with `void RestoreState(const State&)` when pools put it back.
 // clang-format off
 #define ENGINE_REGISTER_COMPONENT(Type, typeName)                                                        \
     [[maybe_unused]] static const bool ENGINE_CONCAT(engineComponentRegistered_, __LINE__) =              \
@@ -67,5 +88,6 @@ public:
                  static_cast<Type&>(component).SetFields(fields);                                        \
              },                                                                                          \
              .getFields = ::engine::detail::FieldGetter<Type>(),                                         \
+             .captureState = ::engine::detail::StateCapturer<Type>(),                                    \
              .type = typeid(Type)})
 // clang-format on

@@ -1,6 +1,6 @@
 #include "engine/scene/GameObject.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneGraph.h"
@@ -20,33 +20,19 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     return created;
 }
 
-GameObject* GameObject::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
-    return children_[static_cast<std::size_t>(index)].get();
-}
+GameObject* GameObject::Child(int index) const { return children_.At(index); }
 
-std::vector<GameObject*> GameObject::Children() const {
-    std::vector<GameObject*> children;
-    for (const auto& child : children_) children.push_back(child.get());
-    return children;
-}
-
-std::vector<GameObject::Owned>& GameObject::Siblings() const {
-    return parent_ ? parent_->children_ : SceneGraph::RootList();
-}
+detail::ChildList& GameObject::Siblings() const { return parent_ ? parent_->children_ : SceneGraph::RootList(); }
 
 GameObject::Owned GameObject::Detach() {
-    auto& siblings = Siblings();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const Owned& o) { return o.get() == this; });
-    Owned self = std::move(*it);
-    siblings.erase(it);
+    Owned self = Siblings().Remove(*this);
     parent_ = nullptr;
     return self;
 }
 
 void GameObject::AttachTo(GameObject* parent, Owned self) {
     parent_ = parent;
-    Siblings().push_back(std::move(self));
+    Siblings().Add(std::move(self));
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -57,8 +43,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
             return;
         }
     }
-    const Transform::WorldPose pose = transform_.CaptureWorld();
     const bool wasActive = ActiveInHierarchy();
+    const std::optional<Transform::WorldPose> pose =
+        keepWorldPosition ? std::optional(transform_.CaptureWorld()) : std::nullopt;
     if (!parent) {
         // A new root stays in its scene; one taken from a persistent tree is no longer persistent
         // and joins the scene for new roots.
@@ -66,7 +53,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         scene_ = root.persistent_ ? SceneManager::SceneForNewRoots() : root.scene_;
     }
     AttachTo(parent, Detach());
-    if (keepWorldPosition) transform_.RestoreWorld(pose);
+    if (pose) transform_.RestoreWorld(*pose);
     const bool isActive = ActiveInHierarchy();
     if (wasActive && !isActive) PropagateDeactivation();
     if (!wasActive && isActive) PropagateActivation();
@@ -74,25 +61,13 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 }
 
 void GameObject::NotifyParentChanged() {
-    for (Component* component : Components()) component->OnTransformParentChanged();
-    for (GameObject* child : Children()) child->NotifyParentChanged();
+    ForEachComponent([](Component& component) { component.OnTransformParentChanged(); });
+    children_.Walk([](GameObject& child) { child.NotifyParentChanged(); });
 }
 
-int GameObject::SiblingIndex() const {
-    const auto& siblings = Siblings();
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    return -1;
-}
+int GameObject::SiblingIndex() const { return Siblings().IndexOf(*this); }
 
-void GameObject::SetSiblingIndex(int index) {
-    auto& siblings = Siblings();
-    const int from = SiblingIndex();
-    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    Owned self = std::move(siblings[static_cast<std::size_t>(from)]);
-    siblings.erase(siblings.begin() + from);
-    siblings.insert(siblings.begin() + to, std::move(self));
-}
+void GameObject::SetSiblingIndex(int index) { Siblings().Move(*this, index); }
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -110,19 +85,21 @@ void GameObject::SetActive(bool active) {
 }
 
 // The hooks may reparent, deactivate or add things; every step re-checks the state, and objects
-// are not freed before the destroy queue, so the snapshots stay valid.
+// are not freed before the destroy queue, so the walks stay valid.
 void GameObject::PropagateActivation() {
-    for (Component* component : Components())
-        if (ActiveInHierarchy() && component->gameObject_ == this) component->Activate();
-    for (GameObject* child : Children())
-        if (child->parent_ == this && child->ActiveInHierarchy()) child->PropagateActivation();
+    ForEachComponent([this](Component& component) {
+        if (ActiveInHierarchy()) component.Activate();
+    });
+    children_.Walk([this](GameObject& child) {
+        if (child.parent_ == this && child.ActiveInHierarchy()) child.PropagateActivation();
+    });
 }
 
 void GameObject::PropagateDeactivation() {
-    for (Component* component : Components())
-        if (component->gameObject_ == this) component->Deactivate();
-    for (GameObject* child : Children())
-        if (child->parent_ == this && child->activeSelf_) child->PropagateDeactivation();
+    ForEachComponent([](Component& component) { component.Deactivate(); });
+    children_.Walk([this](GameObject& child) {
+        if (child.parent_ == this && child.activeSelf_) child.PropagateDeactivation();
+    });
 }
 
 const GameObject& GameObject::Root() const {
@@ -145,13 +122,13 @@ bool GameObject::IsPersistent() const {
 GameObject* GameObject::FindActive(std::string_view name) {
     if (!activeSelf_) return nullptr;
     if (name_ == name) return this;
-    for (const auto& child : children_)
+    for (GameObject* child : Children())
         if (GameObject* found = child->FindActive(name)) return found;
     return nullptr;
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    for (const auto& root : SceneGraph::RootList())
+    for (GameObject* root : SceneGraph::Roots())
         if (GameObject* found = root->FindActive(name)) return found;
     return nullptr;
 }
@@ -159,37 +136,34 @@ GameObject* GameObject::Find(std::string_view name) {
 GameObject* GameObject::FindChild(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
-    for (const auto& child : children_) {
+    for (GameObject* child : Children()) {
         if (child->name_ != name) continue;
-        return slash == std::string_view::npos ? child.get() : child->FindChild(path.substr(slash + 1));
+        return slash == std::string_view::npos ? child : child->FindChild(path.substr(slash + 1));
     }
     return nullptr;
 }
 
 GameObject* GameObject::FindDescendant(std::string_view name) const {
-    for (const auto& child : children_) {
-        if (child->name_ == name) return child.get();
+    for (GameObject* child : Children()) {
+        if (child->name_ == name) return child;
         if (GameObject* found = child->FindDescendant(name)) return found;
     }
     return nullptr;
 }
 
-std::vector<Component*> GameObject::Components() const {
-    std::vector<Component*> components;
-    for (const auto& component : components_) components.push_back(component.get());
-    return components;
-}
-
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind) {
     Component& added = *component;
     added.gameObject_ = this;
+    added.typeKey_ = kind.typeKey;
+    added.updates_ = kind.updates;
+    added.lateUpdates_ = kind.lateUpdates;
     components_.push_back(std::move(component));
     if (ActiveInHierarchy()) added.Activate();
 }
 
 bool GameObject::VisitHierarchy(const std::function<bool(const GameObject&)>& visit) const {
     if (visit(*this)) return true;
-    for (const auto& child : children_)
+    for (const GameObject* child : Children())
         if (child->VisitHierarchy(visit)) return true;
     return false;
 }

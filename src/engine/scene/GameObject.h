@@ -8,16 +8,23 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/OwnedView.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/detail/ChildList.h"
 
 namespace engine {
+
+namespace detail {
+// One address per component type: GetComponent matches an exact type by comparing keys.
+template <typename T>
+inline constexpr char componentTypeKey = 0;
+}  // namespace detail
 
 class GameObject final : public Object {
 public:
@@ -32,10 +39,11 @@ public:
     const Transform& GetTransform() const { return transform_; }
 
     GameObject* Parent() const { return parent_; }
-    int ChildCount() const { return static_cast<int>(children_.size()); }
+    int ChildCount() const { return children_.Count(); }
     // The child at the index, or nullptr out of range.
     GameObject* Child(int index) const;
-    std::vector<GameObject*> Children() const;
+    // The children in sibling order; valid until a child is added here.
+    OwnedView<GameObject> Children() const { return children_.View(); }
     // Moves the object under the parent (the root when nullptr) as its last child. Keeping the
     // world pose adjusts the local one; otherwise the local pose stays. Parenting under itself or a
     // descendant is refused with an error logged.
@@ -75,15 +83,20 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component));
+        // A type that keeps Component's own hook is left out of that phase; one whose override is
+        // out of reach from here is kept in it.
+        constexpr bool updates = !requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+        constexpr bool lateUpdates =
+            !requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+        Attach(std::move(component), {&detail::componentTypeKey<T>, updates, lateUpdates});
         return added;
     }
     // A component of exactly the type, else the first derived from it; nullptr when none.
     template <typename T>
     T* GetComponent() const {
-        for (const auto& component : components_) {
-            const Component& c = *component;
-            if (typeid(c) == typeid(T)) return static_cast<T*>(component.get());
+        if constexpr (std::is_base_of_v<Component, T>) {
+            for (const auto& component : components_)
+                if (component->typeKey_ == &detail::componentTypeKey<T>) return static_cast<T*>(component.get());
         }
         for (const auto& component : components_)
             if (auto* found = dynamic_cast<T*>(component.get())) return found;
@@ -114,17 +127,24 @@ public:
             if (T* found = object->GetComponent<T>()) return found;
         return nullptr;
     }
-    std::vector<Component*> Components() const;
+    // The components in the order they were added; valid until a component is added here.
+    OwnedView<Component> Components() const { return {components_, components_.size()}; }
 
 private:
     friend class SceneGraph;
+    friend class detail::ChildList;
     using Owned = std::unique_ptr<GameObject>;
 
     explicit GameObject(std::string name);
-    void Attach(std::unique_ptr<Component> component);
+    struct ComponentKind {
+        const void* typeKey;
+        bool updates;
+        bool lateUpdates;
+    };
+    void Attach(std::unique_ptr<Component> component, ComponentKind kind);
     // Calls visit on this object and its descendants depth-first until it returns true.
     bool VisitHierarchy(const std::function<bool(const GameObject&)>& visit) const;
-    std::vector<Owned>& Siblings() const;
+    detail::ChildList& Siblings() const;
     const GameObject& Root() const;
     // Find below this object: itself first, then its children depth-first, active ones only.
     GameObject* FindActive(std::string_view name);
@@ -135,12 +155,18 @@ private:
     void PropagateDeactivation();
     // OnTransformParentChanged on the components of this object and its descendants.
     void NotifyParentChanged();
+    // Calls visit on each component present when it began; hooks may add more, which it leaves out.
+    template <typename Visit>
+    void ForEachComponent(Visit&& visit) {
+        for (std::size_t i = 0, count = components_.size(); i < count; ++i) visit(*components_[i]);
+    }
 
     std::string name_;
     Scene scene_;  // meaningful on roots only
     Transform transform_{*this};
     GameObject* parent_ = nullptr;
-    std::vector<Owned> children_;
+    std::size_t siblingSlot_ = 0;  // kept by the sibling list
+    mutable detail::ChildList children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool persistent_ = false;

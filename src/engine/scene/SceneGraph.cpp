@@ -5,6 +5,8 @@
 
 #include "engine/core/Statics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/detail/ChildList.h"
+#include "engine/scene/detail/PhaseList.h"
 
 namespace engine {
 namespace {
@@ -19,17 +21,39 @@ std::vector<Pending>& Queue() {
     return queue;
 }
 
+struct Phases {
+    detail::PhaseList starts{ComponentPhase::Start};
+    detail::PhaseList updates{ComponentPhase::Update};
+    detail::PhaseList lateUpdates{ComponentPhase::LateUpdate};
+};
+
+Phases& P() {
+    static Phases phases;
+    return phases;
+}
+
 }  // namespace
 
-std::vector<std::unique_ptr<GameObject>>& SceneGraph::RootList() {
-    static std::vector<std::unique_ptr<GameObject>> roots;
+detail::ChildList& SceneGraph::RootList() {
+    static detail::ChildList roots;
     return roots;
 }
 
-std::vector<GameObject*> SceneGraph::Roots() {
-    std::vector<GameObject*> roots;
-    for (const auto& root : RootList()) roots.push_back(root.get());
-    return roots;
+OwnedView<GameObject> SceneGraph::Roots() { return RootList().View(); }
+
+void SceneGraph::Enlist(Component& component) {
+    if (!component.started_) {
+        P().starts.Join(component);
+        return;
+    }
+    if (component.updates_) P().updates.Join(component);
+    if (component.lateUpdates_) P().lateUpdates.Join(component);
+}
+
+void SceneGraph::Delist(Component& component) {
+    P().starts.Leave(component);
+    P().updates.Leave(component);
+    P().lateUpdates.Leave(component);
 }
 
 void SceneGraph::Destroy(GameObject* object) {
@@ -46,7 +70,7 @@ void SceneGraph::Destroy(Component* component) {
 
 std::vector<Component*> SceneGraph::LiveComponents() {
     std::vector<Component*> live;
-    for (const auto& root : RootList()) {
+    for (GameObject* root : Roots()) {
         root->VisitHierarchy([&](const GameObject& object) {
             if (!object.ActiveInHierarchy()) return false;
             for (const auto& component : object.components_)
@@ -57,20 +81,21 @@ std::vector<Component*> SceneGraph::LiveComponents() {
     return live;
 }
 
-// Nothing is freed before the destroy queue, so the snapshot's pointers stay valid; the state
-// is re-checked because an earlier hook may have disabled a later component.
+// A component that Start leaves live joins the update phases at once, so it updates this frame.
 void SceneGraph::RunStarts() {
-    for (Component* component : LiveComponents()) component->RunStart();
+    P().starts.Walk([](Component& component) {
+        P().starts.Leave(component);
+        component.RunStart();
+        if (component.live_) Enlist(component);
+    });
 }
 
 void SceneGraph::RunUpdates() {
-    for (Component* component : LiveComponents())
-        if (component->live_ && component->started_) component->Update();
+    P().updates.Walk([](Component& component) { component.Update(); });
 }
 
 void SceneGraph::RunLateUpdates() {
-    for (Component* component : LiveComponents())
-        if (component->live_ && component->started_) component->LateUpdate();
+    P().lateUpdates.Walk([](Component& component) { component.LateUpdate(); });
 }
 
 void SceneGraph::DestroyNow(GameObject& object) {
@@ -104,7 +129,7 @@ void SceneGraph::RunDestroyQueue() {
 }
 
 void SceneGraph::ResetStatics() {
-    while (!RootList().empty()) DestroyNow(*RootList().front());
+    while (GameObject* root = RootList().At(0)) DestroyNow(*root);
     Queue().clear();
 }
 

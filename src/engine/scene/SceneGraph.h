@@ -1,20 +1,26 @@
 #pragma once
 // Owns every game object (through the roots) and runs their frame phases: starts, updates,
-// late updates and, last, the destroy queue. Walks run over a snapshot, so objects and
-// components added during a walk join in the next frame.
+// late updates and, last, the destroy queue. Each phase walks only the live components that take
+// part in it, in the order they became live; components that become live during a walk join in
+// the next frame.
 
-#include <memory>
 #include <vector>
+
+#include "engine/scene/OwnedView.h"
 
 namespace engine {
 
 class Component;
 class GameObject;
 
+namespace detail {
+class ChildList;
+}
+
 class SceneGraph {
 public:
-    // The root objects in sibling order.
-    static std::vector<GameObject*> Roots();
+    // The root objects in sibling order; valid until a root is added.
+    static OwnedView<GameObject> Roots();
 
     // Queues the object for the end of the frame; its children go with it. nullptr or an object
     // already queued does nothing.
@@ -34,10 +40,15 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
     friend class Application;
 
-    static std::vector<std::unique_ptr<GameObject>>& RootList();
-    // Enabled, woken components of active objects, in hierarchy order.
+    static detail::ChildList& RootList();
+    // A component became live: it waits for its start, or, started, joins the phases its type has.
+    static void Enlist(Component& component);
+    // It is no longer live: it leaves every phase.
+    static void Delist(Component& component);
+    // Enabled, woken components of active objects, in hierarchy order, for the app signals.
     static std::vector<Component*> LiveComponents();
     // OnDisable and OnDestroy for the subtree, then frees it.
     static void DestroyNow(GameObject& object);

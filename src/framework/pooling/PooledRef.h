@@ -4,7 +4,7 @@
 //
 // The baseline covers, for the object and every descendant (inactive ones included, the object's
 // own first): the name, local position, rotation and scale and the active flag; then, for every
-// component of the tree, its enabled flag and, when its registered type has GetFields, its fields.
+// component of the tree, its enabled flag and, when its registered type records one, its typed state.
 // Children and components added after the capture are left as they are.
 
 #include <string>

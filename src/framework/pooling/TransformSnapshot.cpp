@@ -13,7 +13,7 @@ TransformSnapshot::TransformSnapshot(engine::GameObject& target)
 void TransformSnapshot::Restore() const {
     engine::GameObject* target = target_.Get();
     if (!target) return;
-    target->SetName(name_);
+    if (target->Name() != name_) target->SetName(name_);
     engine::Transform& transform = target->GetTransform();
     transform.SetLocalPosition(localPosition_);
     transform.SetLocalRotation(localRotation_);

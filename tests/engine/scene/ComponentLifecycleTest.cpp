@@ -24,6 +24,16 @@ struct TakesAlong : engine::Component {
     void OnDestroy() override { SceneGraph::Destroy(other.Get()); }
 };
 
+// Overrides its update hooks out of the engine's sight.
+struct HiddenTicker : engine::Component {
+    int updates = 0;
+    int lateUpdates = 0;
+
+private:
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+};
+
 // Returns what was recorded since the last call.
 Hooks Take(Journal& journal) { return std::exchange(journal, {}); }
 
@@ -98,7 +108,8 @@ TEST_F(ComponentLifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildre
     EXPECT_FALSE(parentHandle);
     EXPECT_FALSE(childHandle);
     EXPECT_FALSE(childRecorder);
-    EXPECT_EQ(SceneGraph::Roots(), std::vector<GameObject*>{&killer.GetGameObject()});
+    ASSERT_EQ(SceneGraph::Roots().size(), 1u);
+    EXPECT_EQ(*SceneGraph::Roots().begin(), &killer.GetGameObject());
 }
 
 TEST_F(ComponentLifecycleTest, DestroyedComponentGoesAtTheEndOfTheFrameAndItsObjectStays) {
@@ -139,7 +150,36 @@ TEST_F(ComponentLifecycleTest, ObjectsAddedDuringAnUpdateWakeAtOnceAndUpdateFrom
     Frame();
     EXPECT_EQ(Take(journal), (Hooks{"s:Update", "n:Awake", "n:OnEnable", "s:LateUpdate"}));
     Frame();
-    EXPECT_EQ(Take(journal), (Hooks{"n:Start", "n:Update", "s:Update", "n:LateUpdate", "s:LateUpdate"}));
+    EXPECT_EQ(Take(journal), (Hooks{"n:Start", "s:Update", "n:Update", "s:LateUpdate", "n:LateUpdate"}))
+        << "in the order they became live, whatever the hierarchy order";
+}
+
+TEST_F(ComponentLifecycleTest, DisablingDuringAnUpdateSkipsItAndReEnablingJoinsTheEndFromTheNextFrame) {
+    auto& a = GameObject::Create("A").AddComponent<LifecycleRecorder>(journal, "a");
+    auto& b = GameObject::Create("B").AddComponent<LifecycleRecorder>(journal, "b");
+    GameObject::Create("C").AddComponent<LifecycleRecorder>(journal, "c");
+    Frame();
+    Take(journal);
+    a.onUpdate = [&] {
+        b.SetEnabled(false);
+        a.SetEnabled(false);
+        a.SetEnabled(true);
+        a.onUpdate = nullptr;
+    };
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"a:Update", "b:OnDisable", "a:OnDisable", "a:OnEnable", "c:Update",
+                                    "c:LateUpdate", "a:LateUpdate"}));
+    b.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(journal), (Hooks{"b:OnEnable", "c:Update", "a:Update", "b:Update", "c:LateUpdate",
+                                    "a:LateUpdate", "b:LateUpdate"}));
+}
+
+TEST_F(ComponentLifecycleTest, UpdatesReachOverridesTheEngineCannotSee) {
+    auto& ticker = GameObject::Create("A").AddComponent<HiddenTicker>();
+    Frames(2);
+    EXPECT_EQ(ticker.updates, 2);
+    EXPECT_EQ(ticker.lateUpdates, 2);
 }
 
 TEST_F(ComponentLifecycleTest, ResetDestroysEveryObjectWithItsHooks) {

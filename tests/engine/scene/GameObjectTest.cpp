@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/AnyRef.h"
@@ -30,7 +33,17 @@ struct Sight final : Aimable {
     int Range() const override { return 3; }
 };
 
-std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
+// Runs a call from OnEnable, to act in the middle of an activation walk.
+struct OnEnableProbe : engine::Component {
+    std::function<void()> onEnable;
+    int enables = 0;
+    void OnEnable() override {
+        ++enables;
+        if (onEnable) onEnable();
+    }
+};
+
+std::vector<std::string> Names(const engine::OwnedView<GameObject>& objects) {
     std::vector<std::string> names;
     for (const GameObject* o : objects) names.push_back(o->Name());
     return names;
@@ -48,6 +61,63 @@ TEST_F(GameObjectTest, SiblingIndexOrdersChildrenAndIsClamped) {
     EXPECT_EQ(a.SiblingIndex(), 2);
     EXPECT_EQ(root.Child(0), &c);
     EXPECT_EQ(root.Child(3), nullptr);
+}
+
+TEST_F(GameObjectTest, TakingChildrenOutKeepsTheOrderAndIndicesOfTheRest) {
+    GameObject& holder = GameObject::Create("Holder");
+    GameObject& other = GameObject::Create("Other");
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 6; ++i) kids.push_back(&GameObject::Create(std::to_string(i), &holder));
+    kids[1]->SetParent(&other);
+    kids[4]->SetParent(&other);
+    EXPECT_EQ(holder.ChildCount(), 4);
+    EXPECT_EQ(Names(holder.Children()), (std::vector<std::string>{"0", "2", "3", "5"}));
+    EXPECT_EQ(kids[5]->SiblingIndex(), 3);
+    EXPECT_EQ(holder.Child(2), kids[3]);
+
+    kids[0]->SetParent(&other);
+    kids[5]->SetSiblingIndex(0);
+    kids[1]->SetParent(&holder);
+    EXPECT_EQ(Names(holder.Children()), (std::vector<std::string>{"5", "2", "3", "1"}));
+    EXPECT_EQ(kids[1]->SiblingIndex(), 3);
+    EXPECT_EQ(Names(other.Children()), (std::vector<std::string>{"4", "0"}));
+    EXPECT_EQ(kids[0]->SiblingIndex(), 1);
+}
+
+TEST_F(GameObjectTest, IndicesStayRightWhenAChildLeavesInTheMiddleOfAnActivationWalk) {
+    GameObject& holder = GameObject::Create("Holder");
+    holder.SetActive(false);
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 4; ++i) kids.push_back(&GameObject::Create(std::to_string(i), &holder));
+    auto& leaver = kids[2]->AddComponent<OnEnableProbe>();
+    auto& last = kids[3]->AddComponent<OnEnableProbe>();
+    int lastIndex = -1;
+    GameObject* second = nullptr;
+    leaver.onEnable = [&] {
+        kids[0]->SetParent(nullptr);
+        lastIndex = kids[3]->SiblingIndex();
+        second = holder.Child(1);
+    };
+    holder.SetActive(true);
+    EXPECT_EQ(lastIndex, 2);
+    EXPECT_EQ(second, kids[2]);
+    EXPECT_EQ(last.enables, 1) << "the walk neither skips nor repeats a child";
+    EXPECT_EQ(Names(holder.Children()), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(GameObjectTest, AViewWalksEveryChildOnceWhileChildrenLeaveAndIndicesAreRead) {
+    GameObject& holder = GameObject::Create("Holder");
+    for (int i = 0; i < 5; ++i) GameObject::Create(std::to_string(i), &holder);
+    std::vector<std::string> walked;
+    int indexOfTwo = -1;
+    for (GameObject* child : holder.Children()) {
+        walked.push_back(child->Name());
+        if (child->Name() == "1") holder.Child(0)->SetParent(nullptr);
+        if (child->Name() == "2") indexOfTwo = child->SiblingIndex();
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    EXPECT_EQ(indexOfTwo, 1);
+    EXPECT_EQ(Names(holder.Children()), (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
 TEST_F(GameObjectTest, ActiveInHierarchyFollowsEveryAncestor) {

@@ -109,7 +109,7 @@ TEST_F(LayoutGroupTest, GridFillsRowsOfFixedColumnsAndReportsItsHeight) {
     for (int i = 0; i < 5; ++i) Child();
     Frame();
 
-    const auto children = group_->Children();
+    const std::vector<engine::GameObject*> children(group_->Children().begin(), group_->Children().end());
     EXPECT_EQ(Placed(RectTransform::Of(*children[0])), (engine::Rect{4, 6, 100, 50}));
     EXPECT_EQ(Placed(RectTransform::Of(*children[3])), (engine::Rect{334, 6, 100, 50}));
     EXPECT_EQ(Placed(RectTransform::Of(*children[4])), (engine::Rect{4, 61, 100, 50}));

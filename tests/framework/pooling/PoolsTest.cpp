@@ -37,7 +37,17 @@ public:
         color = fields.value("color", color);
         hits = fields.value("hits", hits);
     }
-    nlohmann::json GetFields() const { return {{"label", label}, {"color", color}, {"hits", hits}}; }
+    struct State {
+        std::string label;
+        std::string color;
+        int hits;
+    };
+    State CaptureState() const { return {label, color, hits}; }
+    void RestoreState(const State& state) {
+        label = state.label;
+        color = state.color;
+        hits = state.hits;
+    }
 
     void OnPoolSpawned() override {
         Record("spawned", GetGameObject().ActiveInHierarchy() ? "active" : "inactive");

@@ -1,0 +1,65 @@
+// An idle frame of the booted game: the main scene up, nothing happening.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "core/time/ServerTime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/boot/Boot.h"
+#include "online/PublisherBackend.h"
+#include "online/ServerClockTime.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/files/DataPaths.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// The app's wiring, as its entry point does it, with the data folder in a temporary one.
+void WireGame(const std::string& dataDir, std::optional<platform::LocalBackend>& backend) {
+    engine::Engine::ResetStatics();
+    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    platform::DataPaths::SetDataFolder(dataDir);
+    backend.emplace(platform::LocalBackendDef{.dataDir = dataDir});
+    if (!backend->Start()) return;
+    quorbit::PublisherBackend::SetBaseUrl(backend->BaseUrl());
+    quorbit::ServerTime::SetSource(std::make_shared<quorbit::ServerClockTime>());
+    engine::SceneManager::RegisterTemplate("Bootstrap", "Scenes/Bootstrap");
+    engine::SceneManager::RegisterTemplate("Loading", "Scenes/Loading");
+    engine::SceneManager::RegisterTemplate("Main", "Scenes/Main");
+    engine::SceneManager::LoadScene("Bootstrap");
+}
+
+void BM_MainSceneIdleFrame(benchmark::State& state) {
+    const testing_support::TempFolder data;
+    std::optional<platform::LocalBackend> backend;
+    WireGame(data.Path().string(), backend);
+    const bool booted = engine::FrameLoop().RunUntil(
+        [] { return engine::SceneManager::GetActiveScene().Name() == "Main" && halvicorn::Boot::IsCompleted(); }, 60);
+    if (!booted) {
+        state.SkipWithError("the game did not reach the main scene");
+        engine::Engine::ResetStatics();
+        return;
+    }
+    // Let whatever the scene starts with settle.
+    engine::Engine::Advance(1.0);
+
+    std::int64_t frames = 0;
+    const std::uint64_t allocationsBefore = bench_support::AllocationCount();
+    for (auto _ : state) {
+        engine::Engine::Tick(1.0 / 60.0);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench_support::AllocationCount() - allocationsBefore) / static_cast<double>(frames);
+    engine::Engine::ResetStatics();
+}
+BENCHMARK(BM_MainSceneIdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
