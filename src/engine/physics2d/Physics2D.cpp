@@ -2,20 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/physics2d/detail/ColliderHits.h"
+#include "engine/physics2d/detail/ColliderIndex.h"
 #include "engine/physics2d/detail/ShapeQueries.h"
 
 namespace engine {
 namespace {
 
-bool InMask(const Collider2D& collider, std::uint32_t layerMask) {
-    return collider.layer >= 0 && collider.layer < 32 && (layerMask >> collider.layer & 1u) != 0;
-}
-
+// Only the colliders whose bounds meet the query's are tested, in enable order.
 std::vector<Collider2D*> Overlapping(const Shape2D& query, std::uint32_t layerMask, bool firstOnly) {
+    const detail::ColliderIndex& index = detail::ColliderIndex::Current();
+    std::vector<int> candidates;
+    index.Tree().Overlapping(detail::Bounds2D::Of(query), candidates);
     std::vector<Collider2D*> found;
-    for (Collider2D* collider : Collider2D::Active()) {
-        if (!InMask(*collider, layerMask) || !detail::Overlaps(collider->WorldShape(), query)) continue;
-        found.push_back(collider);
+    for (const int i : candidates) {
+        const detail::IndexedCollider& entry = index.Entries()[i];
+        if (!entry.collider || !detail::InMask(*entry.collider, layerMask) || !detail::Overlaps(entry.shape, query))
+            continue;
+        found.push_back(entry.collider);
         if (firstOnly) break;
     }
     return found;
@@ -29,19 +33,17 @@ Collider2D* FirstOverlapping(const Shape2D& query, std::uint32_t layerMask) {
 std::vector<RaycastHit2D> Cast(Vector2 origin, float radius, Vector2 direction, float distance,
                                std::uint32_t layerMask) {
     std::vector<RaycastHit2D> hits;
-    const Vector2 unit = direction.Normalized();
-    if (unit == Vector2::Zero()) return hits;
-    radius = std::max(radius, 0.0f);
-    distance = std::max(distance, 0.0f);
-    for (Collider2D* collider : Collider2D::Active()) {
-        if (!InMask(*collider, layerMask)) continue;
-        const auto sweep = detail::Sweep(collider->WorldShape(), origin, unit, radius, distance);
-        if (!sweep) continue;
-        const Vector2 point = sweep->distance == 0 ? origin : origin + unit * sweep->distance - sweep->normal * radius;
-        hits.push_back({collider, point, sweep->normal, sweep->distance});
+    const auto cast = detail::Cast2D::Make(origin, radius, direction, distance, layerMask);
+    if (!cast) return hits;
+    const detail::ColliderIndex& index = detail::ColliderIndex::Current();
+    std::vector<int> candidates;
+    index.Tree().Crossed(cast->origin, cast->unit, cast->radius, cast->distance, candidates);
+    for (const int i : candidates) {
+        const detail::IndexedCollider& entry = index.Entries()[i];
+        if (!entry.collider || !detail::InMask(*entry.collider, layerMask)) continue;
+        if (const auto hit = detail::CastHit(*entry.collider, entry.shape, *cast)) hits.push_back(*hit);
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    detail::SortByDistance(hits);
     return hits;
 }
 
