@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ColliderFixture.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics2d/BoxCollider2D.h"
-#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
-#include "support/EngineTest.h"
 #include "support/RegisteredComponent.h"
 
 namespace {
@@ -25,26 +23,8 @@ using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr std::uint32_t Layer(int layer) { return 1u << layer; }
-
-class Physics2DTest : public testing_support::EngineTest {
-protected:
-    static CircleCollider2D& Circle(Vector2 at, float radius, int layer = 0, const char* name = "Circle") {
-        auto& collider = GameObject::Create(name).AddComponent<CircleCollider2D>();
-        collider.GetTransform().SetPosition(Vector3(at));
-        collider.SetRadius(radius);
-        collider.layer = layer;
-        return collider;
-    }
-    static BoxCollider2D& Box(Vector2 at, Vector2 size, float angle = 0, int layer = 0, const char* name = "Box") {
-        auto& collider = GameObject::Create(name).AddComponent<BoxCollider2D>();
-        collider.GetTransform().SetPosition(Vector3(at));
-        collider.GetTransform().SetRotation(Quaternion::Euler(0, 0, angle));
-        collider.SetSize(size);
-        collider.layer = layer;
-        return collider;
-    }
-};
+using testing_support::Layer;
+using Physics2DTest = testing_support::ColliderFixture;
 
 TEST_F(Physics2DTest, PointsInsideCirclesAndTurnedBoxesAreFoundEdgesIncluded) {
     const Collider2D& circle = Circle({0, 0}, 1);

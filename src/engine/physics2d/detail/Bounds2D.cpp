@@ -29,30 +29,25 @@ struct ShapeBounds {
 
 Bounds2D Bounds2D::Of(const Shape2D& shape) { return std::visit(ShapeBounds{}, shape); }
 
-Bounds2D Bounds2D::Union(const Bounds2D& a, const Bounds2D& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
+Segment2D::Segment2D(Vector2 origin, Vector2 unit, float distance)
+    : origin_(origin),
+      inverse_{unit.x == 0 ? 0 : 1 / unit.x, unit.y == 0 ? 0 : 1 / unit.y},
+      still_{unit.x == 0, unit.y == 0},
+      distance_(distance) {}
 
-Bounds2D Bounds2D::Grown(float amount) const { return {min - Vector2{amount, amount}, max + Vector2{amount, amount}}; }
-
-bool Bounds2D::Overlaps(const Bounds2D& other) const {
-    return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
-}
-
-bool Bounds2D::Crossed(Vector2 origin, Vector2 unit, float distance) const {
+bool Segment2D::Crosses(const Bounds2D& bounds) const {
     // Slabs: the part of [0, distance] inside each axis' interval.
     float enter = 0;
-    float exit = distance;
-    const float o[2] = {origin.x, origin.y}, d[2] = {unit.x, unit.y};
-    const float lo[2] = {min.x, min.y}, hi[2] = {max.x, max.y};
+    float exit = distance_;
+    const float o[2] = {origin_.x, origin_.y}, inverse[2] = {inverse_.x, inverse_.y};
+    const float lo[2] = {bounds.min.x, bounds.min.y}, hi[2] = {bounds.max.x, bounds.max.y};
     for (int axis = 0; axis < 2; ++axis) {
-        if (d[axis] == 0) {
+        if (still_[axis]) {
             if (o[axis] < lo[axis] || o[axis] > hi[axis]) return false;
             continue;
         }
-        const float t0 = (lo[axis] - o[axis]) / d[axis];
-        const float t1 = (hi[axis] - o[axis]) / d[axis];
+        const float t0 = (lo[axis] - o[axis]) * inverse[axis];
+        const float t1 = (hi[axis] - o[axis]) * inverse[axis];
         enter = std::max(enter, std::min(t0, t1));
         exit = std::min(exit, std::max(t0, t1));
     }

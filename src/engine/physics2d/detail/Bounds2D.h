@@ -2,6 +2,8 @@
 // Axis-aligned bounds of world shapes, slightly grown so that a shape touching a query is never
 // culled by rounding: a bounds test only rules out, the shape test decides.
 
+#include <algorithm>
+
 #include "engine/math/Vector.h"
 #include "engine/physics2d/Shape2D.h"
 
@@ -12,14 +14,30 @@ struct Bounds2D {
     Vector2 max;
 
     static Bounds2D Of(const Shape2D& shape);
-    static Bounds2D Union(const Bounds2D& a, const Bounds2D& b);
+    static Bounds2D Union(const Bounds2D& a, const Bounds2D& b) {
+        return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+                {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+    }
 
     Vector2 Center() const { return (min + max) * 0.5f; }
-    Bounds2D Grown(float amount) const;
-    bool Overlaps(const Bounds2D& other) const;
-    // Whether the segment from the origin along the unit direction for the distance (infinite
-    // allowed) meets these bounds.
-    bool Crossed(Vector2 origin, Vector2 unit, float distance) const;
+    Bounds2D Grown(float amount) const { return {min - Vector2{amount, amount}, max + Vector2{amount, amount}}; }
+    bool Overlaps(const Bounds2D& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
+};
+
+// A segment from the origin along a unit direction for a distance (infinite allowed), set up for
+// many bounds tests.
+class Segment2D {
+public:
+    Segment2D(Vector2 origin, Vector2 unit, float distance);
+    bool Crosses(const Bounds2D& bounds) const;
+
+private:
+    Vector2 origin_;
+    Vector2 inverse_;  // 1 / direction, 0 for an axis it does not move along
+    bool still_[2];
+    float distance_;
 };
 
 }  // namespace engine::detail

@@ -12,6 +12,8 @@ constexpr int kLeafSize = 4;
 
 void BoundsTree::Build(std::span<const Bounds2D> items) {
     items_.assign(items.begin(), items.end());
+    centers_.clear();
+    for (const Bounds2D& item : items) centers_.push_back(item.Center());
     nodes_.clear();
     order_.resize(items.size());
     std::iota(order_.begin(), order_.end(), 0);
@@ -19,16 +21,15 @@ void BoundsTree::Build(std::span<const Bounds2D> items) {
 }
 
 int BoundsTree::BuildNode(int first, int count) {
-    const std::vector<Bounds2D>& items = items_;
     const int index = static_cast<int>(nodes_.size());
     nodes_.emplace_back();
     const auto begin = order_.begin() + first;
     const auto end = begin + count;
-    Bounds2D bounds = items[*begin];
-    Bounds2D centers{bounds.Center(), bounds.Center()};
+    Bounds2D bounds = items_[*begin];
+    Bounds2D centers{centers_[*begin], centers_[*begin]};
     for (auto it = begin + 1; it != end; ++it) {
-        bounds = Bounds2D::Union(bounds, items[*it]);
-        centers = Bounds2D::Union(centers, {items[*it].Center(), items[*it].Center()});
+        bounds = Bounds2D::Union(bounds, items_[*it]);
+        centers = Bounds2D::Union(centers, {centers_[*it], centers_[*it]});
     }
     nodes_[index].bounds = bounds;
     if (count <= kLeafSize) {
@@ -38,9 +39,10 @@ int BoundsTree::BuildNode(int first, int count) {
     }
     const bool alongX = centers.max.x - centers.min.x >= centers.max.y - centers.min.y;
     const int half = count / 2;
-    std::nth_element(begin, begin + half, end, [&](int a, int b) {
-        return alongX ? items[a].Center().x < items[b].Center().x : items[a].Center().y < items[b].Center().y;
-    });
+    if (alongX)
+        std::nth_element(begin, begin + half, end, [&](int a, int b) { return centers_[a].x < centers_[b].x; });
+    else
+        std::nth_element(begin, begin + half, end, [&](int a, int b) { return centers_[a].y < centers_[b].y; });
     BuildNode(first, half);
     const int second = BuildNode(first + half, count - half);
     nodes_[index].second = second;
@@ -74,7 +76,8 @@ void BoundsTree::Overlapping(const Bounds2D& query, std::vector<int>& found) con
 }
 
 void BoundsTree::Crossed(Vector2 origin, Vector2 unit, float radius, float distance, std::vector<int>& found) const {
-    Collect([&](const Bounds2D& bounds) { return bounds.Grown(radius).Crossed(origin, unit, distance); }, found);
+    const Segment2D segment(origin, unit, distance);
+    Collect([&](const Bounds2D& bounds) { return segment.Crosses(bounds.Grown(radius)); }, found);
 }
 
 }  // namespace engine::detail

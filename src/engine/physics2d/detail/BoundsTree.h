@@ -31,6 +31,7 @@ private:
     void Collect(Test test, std::vector<int>& found) const;
 
     std::vector<Bounds2D> items_;
+    std::vector<Vector2> centers_;
     std::vector<Node> nodes_;
     std::vector<int> order_;
 };
