@@ -78,71 +78,74 @@ void RunAgainstScan(benchmark::State& state, const std::function<void(int)>& bro
     state.counters["speedup"] = scanNs / NanosecondsPerQuery(broadPhase);
 }
 
-void BM_Physics2DOverlapPoint(benchmark::State& state) {
+// A field of state.range(0) targets; both queries take the query's point and index.
+void RunInField(benchmark::State& state, const std::function<void(Vector2, int)>& broadPhase,
+                const std::function<void(Vector2, int)>& scan) {
     engine::Engine::ResetStatics();
     std::mt19937 random(7);
     PlaceTargets(static_cast<int>(state.range(0)), random);
     const auto points = QueryPoints(random);
     RunAgainstScan(
-        state, [&](int i) { benchmark::DoNotOptimize(Physics2D::OverlapPoint(points[i])); },
-        [&](int i) {
-            benchmark::DoNotOptimize(
-                BruteForceOverlapping(engine::Circle2D{points[i], 0}, Physics2D::kAllLayers, true));
-        });
+        state, [&](int i) { broadPhase(points[i], i); }, [&](int i) { scan(points[i], i); });
     engine::Engine::ResetStatics();
+}
+
+void BM_Physics2DOverlapPoint(benchmark::State& state) {
+    RunInField(
+        state, [](Vector2 at, int) { benchmark::DoNotOptimize(Physics2D::OverlapPoint(at)); },
+        [](Vector2 at, int) {
+            benchmark::DoNotOptimize(BruteForceOverlapping(engine::Circle2D{at, 0}, Physics2D::kAllLayers, true));
+        });
 }
 BENCHMARK(BM_Physics2DOverlapPoint)->Arg(500)->Arg(2000);
 
 // Bullet-sized circles.
 void BM_Physics2DOverlapCircle(benchmark::State& state) {
-    engine::Engine::ResetStatics();
-    std::mt19937 random(7);
-    PlaceTargets(static_cast<int>(state.range(0)), random);
-    const auto points = QueryPoints(random);
-    RunAgainstScan(
-        state, [&](int i) { benchmark::DoNotOptimize(Physics2D::OverlapCircle(points[i], 0.1f)); },
-        [&](int i) {
-            benchmark::DoNotOptimize(
-                BruteForceOverlapping(engine::Circle2D{points[i], 0.1f}, Physics2D::kAllLayers, true));
+    RunInField(
+        state, [](Vector2 at, int) { benchmark::DoNotOptimize(Physics2D::OverlapCircle(at, 0.1f)); },
+        [](Vector2 at, int) {
+            benchmark::DoNotOptimize(BruteForceOverlapping(engine::Circle2D{at, 0.1f}, Physics2D::kAllLayers, true));
         });
-    engine::Engine::ResetStatics();
 }
 BENCHMARK(BM_Physics2DOverlapCircle)->Arg(500)->Arg(2000);
 
 // Every target in a turned 2 x 1 area.
 void BM_Physics2DOverlapBoxAll(benchmark::State& state) {
-    engine::Engine::ResetStatics();
-    std::mt19937 random(7);
-    PlaceTargets(static_cast<int>(state.range(0)), random);
-    const auto points = QueryPoints(random);
-    RunAgainstScan(
+    RunInField(
         state,
-        [&](int i) {
-            benchmark::DoNotOptimize(Physics2D::OverlapBoxAll(points[i], {2, 1}, 30));
+        [](Vector2 at, int) {
+            benchmark::DoNotOptimize(Physics2D::OverlapBoxAll(at, {2, 1}, 30));
         },
-        [&](int i) {
+        [](Vector2 at, int) {
             benchmark::DoNotOptimize(
-                BruteForceOverlapping(engine::Box2D::FromAngle(points[i], {2, 1}, 30), Physics2D::kAllLayers, false));
+                BruteForceOverlapping(engine::Box2D::FromAngle(at, {2, 1}, 30), Physics2D::kAllLayers, false));
         });
-    engine::Engine::ResetStatics();
 }
 BENCHMARK(BM_Physics2DOverlapBoxAll)->Arg(500)->Arg(2000);
 
 // A shot's sweep over a few units in any direction, nearest hit wanted.
 void BM_Physics2DCircleCast(benchmark::State& state) {
-    engine::Engine::ResetStatics();
-    std::mt19937 random(7);
-    PlaceTargets(static_cast<int>(state.range(0)), random);
-    const auto points = QueryPoints(random);
-    RunAgainstScan(
-        state, [&](int i) { benchmark::DoNotOptimize(Physics2D::CircleCast(points[i], 0.1f, Direction(i), 3)); },
-        [&](int i) {
-            benchmark::DoNotOptimize(
-                BruteForceCast(*Cast2D::Make(points[i], 0.1f, Direction(i), 3, Physics2D::kAllLayers)));
+    RunInField(
+        state, [](Vector2 at, int i) { benchmark::DoNotOptimize(Physics2D::CircleCast(at, 0.1f, Direction(i), 3)); },
+        [](Vector2 at, int i) {
+            benchmark::DoNotOptimize(BruteForceCast(*Cast2D::Make(at, 0.1f, Direction(i), 3, Physics2D::kAllLayers)));
         });
-    engine::Engine::ResetStatics();
 }
 BENCHMARK(BM_Physics2DCircleCast)->Arg(500)->Arg(2000);
+
+// A shot fired up across the whole field from its bottom edge, nearest hit wanted.
+void BM_Physics2DCircleCastAcross(benchmark::State& state) {
+    RunInField(
+        state,
+        [](Vector2 at, int) {
+            benchmark::DoNotOptimize(Physics2D::CircleCast({at.x, 0}, 0.1f, {0, 1}));
+        },
+        [](Vector2 at, int) {
+            benchmark::DoNotOptimize(
+                BruteForceCast(*Cast2D::Make({at.x, 0}, 0.1f, {0, 1}, Physics2D::kInfinity, Physics2D::kAllLayers)));
+        });
+}
+BENCHMARK(BM_Physics2DCircleCastAcross)->Arg(500)->Arg(2000);
 
 // One frame of the field: every target moves, then a batch of bullet overlaps; the first query
 // pays for the rebuild.

@@ -30,24 +30,43 @@ Collider2D* FirstOverlapping(const Shape2D& query, std::uint32_t layerMask) {
     return found.empty() ? nullptr : found.front();
 }
 
-std::vector<RaycastHit2D> Cast(Vector2 origin, float radius, Vector2 direction, float distance,
-                               std::uint32_t layerMask) {
-    std::vector<RaycastHit2D> hits;
+// Only the colliders whose bounds the cast enters are swept; for the nearest hit, none beyond it.
+// Hits at the same distance keep the enable order.
+std::vector<RaycastHit2D> Cast(Vector2 origin, float radius, Vector2 direction, float distance, std::uint32_t layerMask,
+                               bool nearestOnly) {
     const auto cast = detail::Cast2D::Make(origin, radius, direction, distance, layerMask);
-    if (!cast) return hits;
+    if (!cast) return {};
     const detail::ColliderIndex& index = detail::ColliderIndex::Current();
-    std::vector<int> candidates;
-    index.Tree().Crossed(cast->origin, cast->unit, cast->radius, cast->distance, candidates);
-    for (const int i : candidates) {
+    struct Found {
+        int entry;
+        RaycastHit2D hit;
+        bool operator<(const Found& other) const {
+            return hit.distance != other.hit.distance ? hit.distance < other.hit.distance : entry < other.entry;
+        }
+    };
+    std::vector<Found> found;
+    const detail::Ray2D ray(cast->origin, cast->unit);
+    index.Tree().Crossed(ray, cast->radius, cast->distance, [&](int i) {
         const detail::IndexedCollider& entry = index.Entries()[i];
-        if (!entry.collider || !detail::InMask(*entry.collider, layerMask)) continue;
-        if (const auto hit = detail::CastHit(*entry.collider, entry.shape, *cast)) hits.push_back(*hit);
-    }
-    detail::SortByDistance(hits);
+        if (!entry.collider || !detail::InMask(*entry.collider, layerMask)) return cast->distance;
+        if (const auto hit = detail::CastHit(*entry.collider, entry.shape, *cast)) {
+            const Found candidate{i, *hit};
+            if (!nearestOnly)
+                found.push_back(candidate);
+            else if (found.empty() || candidate < found.front())
+                found.assign(1, candidate);
+        }
+        return nearestOnly && !found.empty() ? found.front().hit.distance : cast->distance;
+    });
+    std::sort(found.begin(), found.end());
+    std::vector<RaycastHit2D> hits;
+    for (const Found& f : found) hits.push_back(f.hit);
     return hits;
 }
 
-std::optional<RaycastHit2D> Nearest(const std::vector<RaycastHit2D>& hits) {
+std::optional<RaycastHit2D> Nearest(Vector2 origin, float radius, Vector2 direction, float distance,
+                                    std::uint32_t layerMask) {
+    const auto hits = Cast(origin, radius, direction, distance, layerMask, true);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
@@ -77,17 +96,17 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, 
 
 std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,
                                                std::uint32_t layerMask) {
-    return Nearest(Cast(origin, 0, direction, distance, layerMask));
+    return Nearest(origin, 0, direction, distance, layerMask);
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 std::uint32_t layerMask) {
-    return Cast(origin, 0, direction, distance, layerMask);
+    return Cast(origin, 0, direction, distance, layerMask, false);
 }
 
 std::optional<RaycastHit2D> Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                                   std::uint32_t layerMask) {
-    return Nearest(Cast(origin, radius, direction, distance, layerMask));
+    return Nearest(origin, radius, direction, distance, layerMask);
 }
 
 }  // namespace engine

@@ -29,21 +29,20 @@ struct ShapeBounds {
 
 Bounds2D Bounds2D::Of(const Shape2D& shape) { return std::visit(ShapeBounds{}, shape); }
 
-Segment2D::Segment2D(Vector2 origin, Vector2 unit, float distance)
+Ray2D::Ray2D(Vector2 origin, Vector2 unit)
     : origin_(origin),
       inverse_{unit.x == 0 ? 0 : 1 / unit.x, unit.y == 0 ? 0 : 1 / unit.y},
-      still_{unit.x == 0, unit.y == 0},
-      distance_(distance) {}
+      still_{unit.x == 0, unit.y == 0} {}
 
-bool Segment2D::Crosses(const Bounds2D& bounds) const {
-    // Slabs: the part of [0, distance] inside each axis' interval.
+std::optional<float> Ray2D::Entry(const Bounds2D& bounds, float upTo) const {
+    // Slabs: the part of [0, upTo] inside each axis' interval.
     float enter = 0;
-    float exit = distance_;
+    float exit = upTo;
     const float o[2] = {origin_.x, origin_.y}, inverse[2] = {inverse_.x, inverse_.y};
     const float lo[2] = {bounds.min.x, bounds.min.y}, hi[2] = {bounds.max.x, bounds.max.y};
     for (int axis = 0; axis < 2; ++axis) {
         if (still_[axis]) {
-            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return false;
+            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return std::nullopt;
             continue;
         }
         const float t0 = (lo[axis] - o[axis]) * inverse[axis];
@@ -51,7 +50,8 @@ bool Segment2D::Crosses(const Bounds2D& bounds) const {
         enter = std::max(enter, std::min(t0, t1));
         exit = std::min(exit, std::max(t0, t1));
     }
-    return enter <= exit;
+    if (enter > exit) return std::nullopt;
+    return enter;
 }
 
 }  // namespace engine::detail

@@ -3,6 +3,7 @@
 // culled by rounding: a bounds test only rules out, the shape test decides.
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/math/Vector.h"
 #include "engine/physics2d/Shape2D.h"
@@ -26,18 +27,18 @@ struct Bounds2D {
     }
 };
 
-// A segment from the origin along a unit direction for a distance (infinite allowed), set up for
-// many bounds tests.
-class Segment2D {
+// A ray from the origin along a unit direction, set up for many bounds tests.
+class Ray2D {
 public:
-    Segment2D(Vector2 origin, Vector2 unit, float distance);
-    bool Crosses(const Bounds2D& bounds) const;
+    Ray2D(Vector2 origin, Vector2 unit);
+    // How far along the ray it enters the bounds (0 from inside); none when that is beyond upTo
+    // (infinite allowed) or never.
+    std::optional<float> Entry(const Bounds2D& bounds, float upTo) const;
 
 private:
     Vector2 origin_;
     Vector2 inverse_;  // 1 / direction, 0 for an axis it does not move along
     bool still_[2];
-    float distance_;
 };
 
 }  // namespace engine::detail

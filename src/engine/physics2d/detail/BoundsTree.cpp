@@ -7,6 +7,8 @@ namespace engine::detail {
 namespace {
 
 constexpr int kLeafSize = 4;
+// Pending nodes on a walk: one per level and one more; median splits keep levels near log2 of the count.
+constexpr int kMaxDepth = 64;
 
 }  // namespace
 
@@ -18,6 +20,8 @@ void BoundsTree::Build(std::span<const Bounds2D> items) {
     order_.resize(items.size());
     std::iota(order_.begin(), order_.end(), 0);
     if (!items.empty()) BuildNode(0, static_cast<int>(items.size()));
+    leafItems_.clear();
+    for (const int item : order_) leafItems_.push_back(items_[item]);
 }
 
 int BoundsTree::BuildNode(int first, int count) {
@@ -49,35 +53,55 @@ int BoundsTree::BuildNode(int first, int count) {
     return index;
 }
 
-template <class Test>
-void BoundsTree::Collect(Test test, std::vector<int>& found) const {
+void BoundsTree::Overlapping(const Bounds2D& query, std::vector<int>& found) const {
     found.clear();
     if (nodes_.empty()) return;
-    int stack[64];
+    int stack[kMaxDepth];
     int depth = 0;
     stack[depth++] = 0;
     while (depth > 0) {
-        const Node& node = nodes_[stack[--depth]];
-        if (!test(node.bounds)) continue;
-        if (node.count > 0) {
-            for (int i = node.first; i < node.first + node.count; ++i)
-                if (test(items_[order_[i]])) found.push_back(order_[i]);
+        const int index = stack[--depth];
+        const Node& node = nodes_[index];
+        if (!node.bounds.Overlaps(query)) continue;
+        if (node.count == 0) {
+            stack[depth++] = node.second;
+            stack[depth++] = index + 1;
             continue;
         }
-        const int self = static_cast<int>(&node - nodes_.data());
-        stack[depth++] = node.second;
-        stack[depth++] = self + 1;
+        for (int i = node.first; i < node.first + node.count; ++i)
+            if (leafItems_[i].Overlaps(query)) found.push_back(order_[i]);
     }
     std::sort(found.begin(), found.end());
 }
 
-void BoundsTree::Overlapping(const Bounds2D& query, std::vector<int>& found) const {
-    Collect([&](const Bounds2D& bounds) { return bounds.Overlaps(query); }, found);
-}
-
-void BoundsTree::Crossed(Vector2 origin, Vector2 unit, float radius, float distance, std::vector<int>& found) const {
-    const Segment2D segment(origin, unit, distance);
-    Collect([&](const Bounds2D& bounds) { return segment.Crosses(bounds.Grown(radius)); }, found);
+void BoundsTree::Crossed(const Ray2D& ray, float radius, float distance,
+                         const std::function<float(int item)>& visit) const {
+    if (nodes_.empty() || !ray.Entry(nodes_[0].bounds.Grown(radius), distance)) return;
+    float limit = distance;
+    struct Pending {
+        int node;
+        float entry;
+    };
+    Pending stack[kMaxDepth];
+    int depth = 0;
+    stack[depth++] = {0, 0};
+    while (depth > 0) {
+        const Pending pending = stack[--depth];
+        if (pending.entry > limit) continue;
+        const Node& node = nodes_[pending.node];
+        if (node.count > 0) {
+            for (int i = node.first; i < node.first + node.count; ++i)
+                if (ray.Entry(leafItems_[i].Grown(radius), limit)) limit = std::min(limit, visit(order_[i]));
+            continue;
+        }
+        // The farther child goes on the stack first, so the nearer is searched first.
+        const int children[2] = {pending.node + 1, node.second};
+        std::optional<float> entries[2];
+        for (int c = 0; c < 2; ++c) entries[c] = ray.Entry(nodes_[children[c]].bounds.Grown(radius), limit);
+        const int nearer = entries[1] && (!entries[0] || *entries[1] < *entries[0]) ? 1 : 0;
+        if (entries[1 - nearer]) stack[depth++] = {children[1 - nearer], *entries[1 - nearer]};
+        if (entries[nearer]) stack[depth++] = {children[nearer], *entries[nearer]};
+    }
 }
 
 }  // namespace engine::detail

@@ -1,5 +1,6 @@
 #include "engine/physics2d/detail/BruteForceQueries.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/physics2d/detail/ShapeQueries.h"
@@ -22,7 +23,8 @@ std::vector<RaycastHit2D> BruteForceCast(const Cast2D& cast) {
         if (!InMask(*collider, cast.layerMask)) continue;
         if (const auto hit = CastHit(*collider, collider->WorldShape(), cast)) hits.push_back(*hit);
     }
-    SortByDistance(hits);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -25,9 +25,4 @@ std::optional<RaycastHit2D> CastHit(Collider2D& collider, const Shape2D& shape, 
     return RaycastHit2D{&collider, point, sweep->normal, sweep->distance};
 }
 
-void SortByDistance(std::vector<RaycastHit2D>& hits) {
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
-}
-
 }  // namespace engine::detail

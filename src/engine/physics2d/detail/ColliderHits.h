@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/RaycastHit2D.h"
@@ -27,7 +26,5 @@ struct Cast2D {
 bool InMask(const Collider2D& collider, std::uint32_t layerMask);
 // Where the cast touches the collider's shape, whatever its layer.
 std::optional<RaycastHit2D> CastHit(Collider2D& collider, const Shape2D& shape, const Cast2D& cast);
-// Nearest first; hits at the same distance keep their order.
-void SortByDistance(std::vector<RaycastHit2D>& hits);
 
 }  // namespace engine::detail
