@@ -175,6 +175,11 @@ void BM_Physics2DMovedFrame(benchmark::State& state) {
         });
     engine::Engine::ResetStatics();
 }
-BENCHMARK(BM_Physics2DMovedFrame)->Args({500, 1})->Args({500, 100})->Args({500, 2000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Physics2DMovedFrame)
+    ->Args({500, 1})
+    ->Args({500, 100})
+    ->Args({500, 2000})
+    ->Args({2000, 2000})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
