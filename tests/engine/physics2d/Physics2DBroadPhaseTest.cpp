@@ -282,9 +282,7 @@ TEST_F(Physics2DBroadPhaseTest, AnswersLikeTheScanOverManyRandomQueriesAndChange
             const auto cast = engine::detail::Cast2D::Make(at, radius, direction, distance, mask);
             ASSERT_TRUE(cast);
             const auto expected = BruteForceCast(*cast);
-            ExpectSameHits(
-                radius == 0 ? Physics2D::RaycastAll(at, direction, distance, mask) : std::vector<RaycastHit2D>{},
-                radius == 0 ? expected : std::vector<RaycastHit2D>{});
+            if (radius == 0) ExpectSameHits(Physics2D::RaycastAll(at, direction, distance, mask), expected);
             const auto nearest = Physics2D::CircleCast(at, radius, direction, distance, mask);
             ExpectSameHits(nearest ? std::vector{*nearest} : std::vector<RaycastHit2D>{},
                            expected.empty() ? expected : std::vector{expected.front()});
