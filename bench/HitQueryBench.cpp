@@ -15,7 +15,7 @@ void PlaceFormation(int count) {
     for (int i = 0; i < count; ++i) {
         engine::GameObject& enemy = engine::GameObject::Create("Enemy");
         enemy.GetTransform().SetPosition({(i % kColumns) * kSpacing, 5.0f + (i / kColumns) * kSpacing, 0});
-        enemy.AddComponent<engine::CircleCollider2D>().radius = 0.25f;
+        enemy.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
     }
 }
 

@@ -10,10 +10,14 @@ namespace engine {
 class BoxCollider2D final : public Collider2D {
 public:
     // Full width and height in local units.
-    Vector2 size{1, 1};
+    Vector2 Size() const { return size_; }
+    void SetSize(Vector2 size);
 
     Shape2D WorldShape() const override;
     void SetFields(const nlohmann::json& fields);
+
+private:
+    Vector2 size_{1, 1};
 };
 
 }  // namespace engine

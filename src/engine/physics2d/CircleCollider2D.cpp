@@ -10,12 +10,17 @@ namespace engine {
 
 Shape2D CircleCollider2D::WorldShape() const {
     const Vector3 scale = GetTransform().LossyScale();
-    return Circle2D{WorldCenter(), radius * std::max(std::fabs(scale.x), std::fabs(scale.y))};
+    return Circle2D{WorldCenter(), radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y))};
+}
+
+void CircleCollider2D::SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
 }
 
 void CircleCollider2D::SetFields(const nlohmann::json& fields) {
     SetBaseFields(fields);
-    radius = fields.value("radius", radius);
+    SetRadius(fields.value("radius", radius_));
 }
 
 ENGINE_REGISTER_COMPONENT(CircleCollider2D, "CircleCollider2D");

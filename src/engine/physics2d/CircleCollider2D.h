@@ -10,10 +10,14 @@ namespace engine {
 class CircleCollider2D final : public Collider2D {
 public:
     // Local units.
-    float radius = 0.5f;
+    float Radius() const { return radius_; }
+    void SetRadius(float radius);
 
     Shape2D WorldShape() const override;
     void SetFields(const nlohmann::json& fields);
+
+private:
+    float radius_ = 0.5f;
 };
 
 }  // namespace engine

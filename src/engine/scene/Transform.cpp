@@ -26,6 +26,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
     localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+    ++changeCount_;
 }
 
 Quaternion Transform::Rotation() const {
@@ -36,6 +37,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     const Transform* parent = Parent();
     localRotation_ = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+    ++changeCount_;
 }
 
 Vector3 Transform::LossyScale() const {
@@ -60,6 +62,7 @@ void Transform::RestoreWorld(const WorldPose& pose) {
     SetRotation(pose.rotation);
     const Transform* parent = Parent();
     localScale_ = parent ? DivideScale(pose.scale, parent->LossyScale()) : pose.scale;
+    ++changeCount_;
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // Position, rotation and scale of a game object, relative to its parent ("local") or to the
 // world. World values are derived from the parent chain each time they are read.
 
+#include <cstdint>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
@@ -19,11 +21,20 @@ public:
     GameObject& GetGameObject() const { return owner_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        ++changeCount_;
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotation_ = rotation;
+        ++changeCount_;
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        ++changeCount_;
+    }
 
     // World position.
     Vector3 Position() const;
@@ -38,6 +49,10 @@ public:
     Vector3 TransformPoint(Vector3 point) const;
     // World point to this transform's local space; axes scaled to 0 map to 0.
     Vector3 InverseTransformPoint(Vector3 point) const;
+
+    // Grows with every change of any transform's local pose, so a cache of world poses can tell
+    // that none moved. Reparenting is not counted: components hear OnTransformParentChanged.
+    static std::uint64_t ChangeCount() { return changeCount_; }
 
 private:
     friend class GameObject;
@@ -55,6 +70,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ColliderFixture.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics2d/BoxCollider2D.h"
-#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
-#include "support/EngineTest.h"
 #include "support/RegisteredComponent.h"
 
 namespace {
@@ -25,26 +23,8 @@ using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr std::uint32_t Layer(int layer) { return 1u << layer; }
-
-class Physics2DTest : public testing_support::EngineTest {
-protected:
-    static CircleCollider2D& Circle(Vector2 at, float radius, int layer = 0, const char* name = "Circle") {
-        auto& collider = GameObject::Create(name).AddComponent<CircleCollider2D>();
-        collider.GetTransform().SetPosition(Vector3(at));
-        collider.radius = radius;
-        collider.layer = layer;
-        return collider;
-    }
-    static BoxCollider2D& Box(Vector2 at, Vector2 size, float angle = 0, int layer = 0, const char* name = "Box") {
-        auto& collider = GameObject::Create(name).AddComponent<BoxCollider2D>();
-        collider.GetTransform().SetPosition(Vector3(at));
-        collider.GetTransform().SetRotation(Quaternion::Euler(0, 0, angle));
-        collider.size = size;
-        collider.layer = layer;
-        return collider;
-    }
-};
+using testing_support::Layer;
+using Physics2DTest = testing_support::ColliderFixture;
 
 TEST_F(Physics2DTest, PointsInsideCirclesAndTurnedBoxesAreFoundEdgesIncluded) {
     const Collider2D& circle = Circle({0, 0}, 1);
@@ -67,8 +47,8 @@ TEST_F(Physics2DTest, ColliderShapesFollowOffsetScaleAndParent) {
     parent.GetTransform().SetPosition({10, 0, 0});
     parent.GetTransform().SetLocalScale({2, 3, 1});
     auto& circle = GameObject::Create("Circle", &parent).AddComponent<CircleCollider2D>();
-    circle.offset = {1, 0};
-    circle.radius = 0.5f;
+    circle.SetOffset({1, 0});
+    circle.SetRadius(0.5f);
     // Centre (12, 0), radius 0.5 x the larger scale 3.
     EXPECT_EQ(Physics2D::OverlapPoint({13.4f, 0}), &circle);
     EXPECT_EQ(Physics2D::OverlapPoint({10.4f, 0}), nullptr);
@@ -77,8 +57,8 @@ TEST_F(Physics2DTest, ColliderShapesFollowOffsetScaleAndParent) {
     box.GetTransform().SetPosition({0, 20, 0});
     box.GetTransform().SetRotation(Quaternion::Euler(0, 0, 90));
     box.GetTransform().SetLocalScale({2, 1, 1});
-    box.size = {1, 4};
-    box.offset = {1, 0};
+    box.SetSize({1, 4});
+    box.SetOffset({1, 0});
     // Offset turned to (0, 2) and doubled; the 2 x 4 box is turned to 4 wide and 2 high.
     EXPECT_EQ(Physics2D::OverlapPoint({1.9f, 22}), &box);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 23.1f}), nullptr);
@@ -200,14 +180,14 @@ TEST_F(Physics2DTest, TemplatesBuildCollidersAndBodiesByName) {
     GameObject& object = GameObject::Create("Target");
     auto& circle = testing_support::AddRegistered<CircleCollider2D>(
         object, "CircleCollider2D", R"({"radius": 2, "offset": {"x": 1}, "layer": 6, "isTrigger": true})");
-    EXPECT_FLOAT_EQ(circle.radius, 2);
-    EXPECT_TRUE(NearlyEqual(circle.offset, {1, 0}));
+    EXPECT_FLOAT_EQ(circle.Radius(), 2);
+    EXPECT_TRUE(NearlyEqual(circle.Offset(), {1, 0}));
     EXPECT_TRUE(circle.isTrigger);
     EXPECT_EQ(Physics2D::OverlapPoint({2.9f, 0}, Layer(6)), &circle) << "triggers answer queries too";
 
     auto& box =
         testing_support::AddRegistered<BoxCollider2D>(object, "BoxCollider2D", R"({"size": {"x": 3, "y": 0.5}})");
-    EXPECT_TRUE(NearlyEqual(box.size, {3, 0.5f}));
+    EXPECT_TRUE(NearlyEqual(box.Size(), {3, 0.5f}));
 
     auto& body = testing_support::AddRegistered<engine::Rigidbody2D>(
         object, "Rigidbody2D",
