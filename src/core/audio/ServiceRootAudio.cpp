@@ -18,6 +18,6 @@ void ServiceRootAudio::Set(AudioManager* audio) { Installed() = audio; }
 
 void ServiceRootAudio::ResetStatics() { Installed() = nullptr; }
 
-ENGINE_REGISTER_STATICS(&ServiceRootAudio::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &ServiceRootAudio::ResetStatics);
 
 }  // namespace quorbit

@@ -22,6 +22,6 @@ void ResourceManager::Clear() {
 
 void ResourceManager::ResetSharedCache() { AtlasRequestResources().Clear(); }
 
-ENGINE_REGISTER_STATICS(&ResourceManager::ResetSharedCache);
+ENGINE_REGISTER_STATICS(Game, &ResourceManager::ResetSharedCache);
 
 }  // namespace quorbit

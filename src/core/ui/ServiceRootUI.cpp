@@ -18,6 +18,6 @@ void ServiceRootUI::Set(UIManager* ui) { Installed() = ui; }
 
 void ServiceRootUI::ResetStatics() { Installed() = nullptr; }
 
-ENGINE_REGISTER_STATICS(&ServiceRootUI::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &ServiceRootUI::ResetStatics);
 
 }  // namespace quorbit

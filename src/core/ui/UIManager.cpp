@@ -213,6 +213,6 @@ UI_Hud* UIManager::ResolveHud(bool includeInactive) {
 
 void UIManager::ResetStatics() { PrefabCache().clear(); }
 
-ENGINE_REGISTER_STATICS(&UIManager::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &UIManager::ResetStatics);
 
 }  // namespace quorbit

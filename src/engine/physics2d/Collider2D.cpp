@@ -32,6 +32,6 @@ void Collider2D::OnEnable() { EnabledColliders().push_back(this); }
 
 void Collider2D::OnDisable() { std::erase(EnabledColliders(), this); }
 
-ENGINE_REGISTER_STATICS(&Collider2D::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Collider2D::ResetStatics);
 
 }  // namespace engine

@@ -27,6 +27,6 @@ void IAPRow::LoadCsv(const CsvCells& /*headers*/, const CsvCells& cells) {
 
 void IAPRow::ResetStatics() { s_lastPlacement.clear(); }
 
-ENGINE_REGISTER_STATICS(&IAPRow::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &IAPRow::ResetStatics);
 
 }  // namespace quorbit
