@@ -120,10 +120,11 @@ struct RoutinePromise {
     }
     template <typename Other>
     requires(!RoutineWaitable<std::remove_cvref_t<Other>>)
-    void await_transform(Other&&) {
+    std::suspend_never await_transform(Other&&) {
         static_assert(kNotARoutineWait<Other>,
                       "a routine waits with WaitFrame, WaitSeconds, WaitRealSeconds, WaitUntil, WaitEndOfFrame or "
                       "another Routine; to wait for a Task, poll it with WaitUntil or run the work as a Task");
+        return {};
     }
 };
 
