@@ -4,6 +4,7 @@
 #include "engine/async/AsyncMutex.h"
 #include "engine/async/Delay.h"
 #include "engine/async/NextFrame.h"
+#include "engine/async/SharedTask.h"
 #include "engine/async/Task.h"
 #include "engine/routines/Routine.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 engine::Task<int> SomeTask();
 engine::AsyncMutex& SomeMutex();
+const engine::SharedTask<int>& SomeSharedTask();
 
 engine::Task<void> DelayOneSecond() { return engine::Delay(1); }
 engine::AsyncMutex::LockAwaiter LockSomeMutex() { return SomeMutex().LockAsync(); }

@@ -81,7 +81,9 @@ struct EventState {
         if (entries.size() - liveCount > liveCount) Sweep();
     }
 
-    void Sweep() { std::erase_if(entries, [](const Entry& e) { return !e.live; }); }
+    void Sweep() {
+        std::erase_if(entries, [](const Entry& e) { return !e.live; });
+    }
 
     // The outermost raise frees what was removed during it; that sweep costs no more than the raise.
     void EndRaise(RaiseFrame& frame) {

@@ -1,7 +1,8 @@
 #pragma once
 // A routine: a coroutine that a component runs across frames. Its first step runs inside
 // Component::StartRoutine; every later step runs only in the frame's routine phases. A routine
-// waits with co_await on one of the waits below, or on another routine, which then runs to its end.
+// waits with co_await on one of the waits below, or on another routine, which then runs to its end;
+// awaiting anything else (a Task, Delay, NextFrame, lock) does not compile.
 
 #include <coroutine>
 #include <cstdint>
@@ -23,9 +24,9 @@ namespace detail {
 
 // What a routine may co_await: anything else would resume it outside the routine phases.
 template <typename T>
-concept RoutineWaitable = std::is_same_v<T, WaitFrame> || std::is_same_v<T, WaitEndOfFrame> ||
-                          std::is_same_v<T, WaitSeconds> || std::is_same_v<T, WaitRealSeconds> ||
-                          std::is_same_v<T, WaitUntil> || std::is_same_v<T, Routine>;
+concept RoutineWaitable =
+    std::is_same_v<T, WaitFrame> || std::is_same_v<T, WaitEndOfFrame> || std::is_same_v<T, WaitSeconds> ||
+    std::is_same_v<T, WaitRealSeconds> || std::is_same_v<T, WaitUntil> || std::is_same_v<T, Routine>;
 
 template <typename>
 inline constexpr bool kNotARoutineWait = false;
