@@ -105,14 +105,14 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     ~Event() {
-        if (!state_->raising) return;
-        Frame* frame = state_->raising;
-        for (;; frame = frame->outer) {
+        Frame* outermost = state_->raising;
+        if (!outermost) return;
+        for (Frame* frame = outermost; frame; frame = frame->outer) {
             frame->eventDestroyed = true;
-            if (!frame->outer) break;
+            outermost = frame;
         }
         // The handler that destroyed the event is still running; its storage goes with the outermost raise.
-        frame->keepAlive = std::move(state_);
+        outermost->keepAlive = std::move(state_);
     }
 
     // Returns the id that removes this handler.
