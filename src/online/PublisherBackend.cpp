@@ -23,6 +23,6 @@ void PublisherBackend::SetBaseUrl(std::string url) {
 
 void PublisherBackend::ResetStatics() { Url().clear(); }
 
-ENGINE_REGISTER_STATICS(&PublisherBackend::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &PublisherBackend::ResetStatics);
 
 }  // namespace quorbit

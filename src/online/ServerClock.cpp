@@ -102,6 +102,6 @@ void ServerClock::SetAccountSessionTimeSource(std::shared_ptr<IAccountSessionTim
 
 void ServerClock::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&ServerClock::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &ServerClock::ResetStatics);
 
 }  // namespace quorbit

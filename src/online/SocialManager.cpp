@@ -11,6 +11,6 @@ engine::Event<>& SocialManager::Authenticated() {
 
 void SocialManager::ResetStatics() { Authenticated().Clear(); }
 
-ENGINE_REGISTER_STATICS(&SocialManager::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &SocialManager::ResetStatics);
 
 }  // namespace quorbit

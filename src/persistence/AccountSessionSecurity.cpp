@@ -60,6 +60,6 @@ engine::Task<bool> AccountSessionSecurity::CompleteAcceptedLoginAsync() {
 
 void AccountSessionSecurity::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&AccountSessionSecurity::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &AccountSessionSecurity::ResetStatics);
 
 }  // namespace quorbit

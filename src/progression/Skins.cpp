@@ -28,6 +28,6 @@ engine::Event<>& Skins::Changed() {
 
 void Skins::ResetStatics() { Changed().Clear(); }
 
-ENGINE_REGISTER_STATICS(&Skins::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &Skins::ResetStatics);
 
 }  // namespace quorbit

@@ -29,6 +29,6 @@ engine::Event<>& Weapons::Changed() {
 
 void Weapons::ResetStatics() { Changed().Clear(); }
 
-ENGINE_REGISTER_STATICS(&Weapons::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &Weapons::ResetStatics);
 
 }  // namespace quorbit

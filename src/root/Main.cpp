@@ -253,7 +253,7 @@ void Main::SetFields(const nlohmann::json& fields) {
 
 void Main::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&Main::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &Main::ResetStatics);
 ENGINE_REGISTER_COMPONENT(Main, "Main");
 
 }  // namespace quorbit

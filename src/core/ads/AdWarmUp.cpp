@@ -27,7 +27,7 @@ void PreloadWhenReady() {
     preload();
 }
 
-ENGINE_REGISTER_STATICS(&AdWarmUp::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &AdWarmUp::ResetStatics);
 
 }  // namespace
 

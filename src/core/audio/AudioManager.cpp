@@ -138,6 +138,6 @@ bool AudioManager::PlayEffect(const std::string& name, float volumeScale, float 
     return true;
 }
 
-ENGINE_REGISTER_STATICS(&ServiceRootAudio::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &ServiceRootAudio::ResetStatics);
 
 }  // namespace quorbit

@@ -11,7 +11,7 @@
 namespace quorbit {
 
 namespace {
-ENGINE_REGISTER_STATICS(&GoldWallet::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &GoldWallet::ResetStatics);
 }
 
 BigNumber GoldWallet::Amount() { return SimulatorRuntime::Active() ? SimulatorRuntime::InfiniteGold() : Load(); }

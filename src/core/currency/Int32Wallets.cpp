@@ -7,8 +7,8 @@
 
 namespace quorbit {
 
-ENGINE_REGISTER_STATICS(&Stars::ResetStatics);
-ENGINE_REGISTER_STATICS(&Ruby::ResetStatics);
-ENGINE_REGISTER_STATICS(&EngineCoins::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &Stars::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &Ruby::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &EngineCoins::ResetStatics);
 
 }  // namespace quorbit

@@ -19,7 +19,7 @@ std::shared_ptr<ICurrencyAnalytics>& Analytics() {
     return analytics;
 }
 
-ENGINE_REGISTER_STATICS(&LaboratoryCurrencies::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &LaboratoryCurrencies::ResetStatics);
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 namespace quorbit {
 
 namespace {
-ENGINE_REGISTER_STATICS(&TrainingCurrency::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &TrainingCurrency::ResetStatics);
 }
 
 PlayerData::Text& TrainingCurrency::Points() { return ProcessPlayerData().TrainingPointsBig; }

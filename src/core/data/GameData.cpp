@@ -49,6 +49,6 @@ bool GameData::IsLikelyJson(std::string_view text) {
 
 void GameData::ResetStatics() { TheState() = State{}; }
 
-ENGINE_REGISTER_STATICS(&GameData::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &GameData::ResetStatics);
 
 }  // namespace quorbit

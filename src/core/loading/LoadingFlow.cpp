@@ -113,6 +113,6 @@ float LoadingFlow::LoaderProgress() { return halvicorn::Loader::Progress(); }
 
 void LoadingFlow::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&LoadingFlow::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &LoadingFlow::ResetStatics);
 
 }  // namespace quorbit

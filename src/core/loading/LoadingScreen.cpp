@@ -244,7 +244,7 @@ engine::Routine LoadingScreen::SwitchToNextScene() {
 
 void LoadingScreen::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&LoadingScreen::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &LoadingScreen::ResetStatics);
 ENGINE_REGISTER_COMPONENT(LoadingScreen, "LoadingScreen");
 
 }  // namespace quorbit

@@ -53,7 +53,7 @@ void UI_LoadingOverlay::OnDestroy() { LoadingScreen::UnregisterSceneOverlay(*thi
 
 void UI_LoadingOverlay::ResetStatics() { InitialLoadingCompleted() = false; }
 
-ENGINE_REGISTER_STATICS(&UI_LoadingOverlay::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &UI_LoadingOverlay::ResetStatics);
 ENGINE_REGISTER_COMPONENT(UI_LoadingOverlay, "UI_LoadingOverlay");
 
 }  // namespace quorbit

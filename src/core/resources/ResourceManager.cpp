@@ -25,7 +25,7 @@ void ResourceManager::Clear() {
 
 void ResourceManager::ResetSharedCache() { AtlasRequestResources().Clear(); }
 
-ENGINE_REGISTER_STATICS(&ResourceManager::ResetSharedCache);
-ENGINE_REGISTER_STATICS(&ServiceRootResources::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &ResourceManager::ResetSharedCache);
+ENGINE_REGISTER_STATICS(Game, &ServiceRootResources::ResetStatics);
 
 }  // namespace quorbit

@@ -17,7 +17,7 @@ Cache& Cached() {
     return cache;
 }
 
-ENGINE_REGISTER_STATICS(&RewardDatabase::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &RewardDatabase::ResetStatics);
 
 }  // namespace
 

@@ -15,7 +15,7 @@ std::shared_ptr<IRewardProgression>& Installed() {
     return progression;
 }
 
-ENGINE_REGISTER_STATICS(&Rewards::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &Rewards::ResetStatics);
 
 // base × gain × skin × engine × laboratory gold × last; the factors after the gain are plain
 // multipliers, so one at or below 0 gives zero.

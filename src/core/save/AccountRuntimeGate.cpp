@@ -28,7 +28,7 @@ bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-ENGINE_REGISTER_STATICS(&AccountRuntimeGate::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &AccountRuntimeGate::ResetStatics);
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace quorbit {
 
 namespace {
-ENGINE_REGISTER_STATICS(&PlayerSaveDirtySignal::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &PlayerSaveDirtySignal::ResetStatics);
 }
 
 engine::Event<>& PlayerSaveDirtySignal::Requested() {

@@ -26,7 +26,7 @@ std::int32_t StoredCount(const PlayerData::IntMap& counts, std::string_view key)
     return count;
 }
 
-ENGINE_REGISTER_STATICS(&ShopManager::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &ShopManager::ResetStatics);
 
 }  // namespace
 

@@ -11,7 +11,7 @@ bool& ActiveFlag() {
     return active;
 }
 
-ENGINE_REGISTER_STATICS(&SimulatorRuntime::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &SimulatorRuntime::ResetStatics);
 
 }  // namespace
 

@@ -13,7 +13,7 @@ std::shared_ptr<IServerTime>& Installed() {
     return source;
 }
 
-ENGINE_REGISTER_STATICS(&ServerTime::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &ServerTime::ResetStatics);
 
 }  // namespace
 

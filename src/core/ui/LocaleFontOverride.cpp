@@ -43,6 +43,6 @@ void LocaleFontOverride::SetApplier(Applier applier) { S().applier = std::move(a
 // The localisation package drops its handlers at its own reset.
 void LocaleFontOverride::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&LocaleFontOverride::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &LocaleFontOverride::ResetStatics);
 
 }  // namespace quorbit

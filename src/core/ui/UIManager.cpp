@@ -206,7 +206,7 @@ UI_Hud* UIManager::ResolveHud(bool includeInactive) {
 
 void UIManager::ResetStatics() { PrefabCache().clear(); }
 
-ENGINE_REGISTER_STATICS(&UIManager::ResetStatics);
-ENGINE_REGISTER_STATICS(&ServiceRootUI::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &UIManager::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &ServiceRootUI::ResetStatics);
 
 }  // namespace quorbit

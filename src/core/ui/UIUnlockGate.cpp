@@ -29,6 +29,6 @@ void UIUnlockGate::SetRules(Rule panels, Rule popups) { Installed() = {std::move
 
 void UIUnlockGate::ResetStatics() { Installed() = {}; }
 
-ENGINE_REGISTER_STATICS(&UIUnlockGate::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &UIUnlockGate::ResetStatics);
 
 }  // namespace quorbit

@@ -23,6 +23,10 @@ CancellationToken CancellationTokenSource::Token() const { return CancellationTo
 
 bool CancellationTokenSource::IsCancellationRequested() const { return state_->IsCancellationRequested(); }
 
-void CancellationTokenSource::Cancel() { state_->Cancel(); }
+void CancellationTokenSource::Cancel() {
+    // A callback may destroy this source; the state it is walking stays alive until the walk ends.
+    const std::shared_ptr<detail::CancellationState> state = state_;
+    state->Cancel();
+}
 
 }  // namespace engine

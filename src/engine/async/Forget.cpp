@@ -25,7 +25,7 @@ void ResetStatics() {
     dying.clear();
 }
 
-ENGINE_REGISTER_STATICS(&ResetStatics);
+ENGINE_REGISTER_STATICS(PendingWork, &ResetStatics);
 
 }  // namespace
 

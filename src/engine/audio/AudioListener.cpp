@@ -18,6 +18,6 @@ void AudioListener::SetPause(bool paused) { Paused() = paused; }
 
 void AudioListener::ResetStatics() { Paused() = false; }
 
-ENGINE_REGISTER_STATICS(&AudioListener::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &AudioListener::ResetStatics);
 
 }  // namespace engine

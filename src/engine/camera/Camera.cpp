@@ -106,7 +106,7 @@ void Camera::SetFields(const nlohmann::json& fields) {
 
 void Camera::ResetStatics() { EnabledCameras().clear(); }
 
-ENGINE_REGISTER_STATICS(&Camera::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Camera::ResetStatics);
 ENGINE_REGISTER_COMPONENT(Camera, "Camera");
 
 }  // namespace engine

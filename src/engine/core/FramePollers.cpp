@@ -36,6 +36,6 @@ void PollAll() {
 
 void ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&ResetStatics);
+ENGINE_REGISTER_STATICS(Calls, &ResetStatics);
 
 }  // namespace engine::FramePollers

@@ -51,6 +51,6 @@ void ResetStatics() {
     S().outsideWork = 0;
 }
 
-ENGINE_REGISTER_STATICS(&ResetStatics);
+ENGINE_REGISTER_STATICS(Calls, &ResetStatics);
 
 }  // namespace engine::MainThread

@@ -29,7 +29,7 @@ Random& Random::Shared() {
 
 void Random::ResetStatics() { Shared().SetSeed(0); }
 
-ENGINE_REGISTER_STATICS(&Random::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Random::ResetStatics);
 
 void Random::SetSeed(std::int32_t seed) {
     // splitmix64 never yields four zero words in a row, so xorshift never sticks at zero.

@@ -80,6 +80,6 @@ void Scheduler::Update() {
 
 void Scheduler::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&Scheduler::ResetStatics);
+ENGINE_REGISTER_STATICS(Calls, &Scheduler::ResetStatics);
 
 }  // namespace engine

@@ -37,6 +37,6 @@ void Screen::SetDpi(float dpi) { S().dpi = dpi; }
 void Screen::SetSleepTimeout(int seconds) { S().sleepTimeout = seconds; }
 void Screen::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&Screen::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Screen::ResetStatics);
 
 }  // namespace engine

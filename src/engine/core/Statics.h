@@ -6,16 +6,27 @@ namespace engine::Statics {
 
 using ResetFn = void (*)();
 
+// When a reset runs, whatever the order in which translation units were initialised.
+enum class Stage {
+    SceneObjects,  // every object is destroyed while everything below still works, so its hooks run normally
+    Game,          // the game's services
+    Framework,     // the application framework's services
+    Platform,      // device and vendor services
+    Engine,        // engine services and registries: scenes, UI, cameras, colliders, resources, clocks
+    PendingWork,   // routines, tweens and detached tasks; dropping them may queue calls
+    Calls,         // timers, main-thread calls and pollers, last: nothing queued by a reset above survives
+};
+
 // Returns true so that it can initialise a namespace-scope constant.
-bool Register(ResetFn reset);
-// Runs every registered reset in registration order.
+bool Register(Stage stage, ResetFn reset);
+// Runs every registered reset by stage; within a stage, in registration order.
 void ResetAll();
 
 }  // namespace engine::Statics
 
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-// Registers a reset function from a translation unit.
-#define ENGINE_REGISTER_STATICS(fn) \
+// Registers a reset function from a translation unit, at the named Stage.
+#define ENGINE_REGISTER_STATICS(stage, fn) \
     [[maybe_unused]] static const bool ENGINE_CONCAT(engineStaticsRegistered_, __LINE__) = \
-        ::engine::Statics::Register(fn)
+        ::engine::Statics::Register(::engine::Statics::Stage::stage, fn)

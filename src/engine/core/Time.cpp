@@ -46,6 +46,6 @@ void Time::BeginFrame(double realSeconds) {
 
 void Time::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&Time::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Time::ResetStatics);
 
 }  // namespace engine

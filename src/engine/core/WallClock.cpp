@@ -47,6 +47,6 @@ void WallClock::ResetStatics() {
     S().localOffset = 0;
 }
 
-ENGINE_REGISTER_STATICS(&WallClock::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &WallClock::ResetStatics);
 
 }  // namespace engine

@@ -143,6 +143,6 @@ void Localization::ResetStatics() {
     S().systemLanguage = SystemLanguage::English;
 }
 
-ENGINE_REGISTER_STATICS(&Localization::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Localization::ResetStatics);
 
 }  // namespace engine

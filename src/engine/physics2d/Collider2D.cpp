@@ -56,6 +56,6 @@ void Collider2D::OnDisable() {
 
 void Collider2D::OnTransformParentChanged() { ShapeChanged(); }
 
-ENGINE_REGISTER_STATICS(&Collider2D::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Collider2D::ResetStatics);
 
 }  // namespace engine

@@ -117,6 +117,6 @@ std::optional<fs::path> Resources::FindFile(std::string_view path, std::span<con
 
 void Resources::ResetStatics() { RootPath().clear(); }
 
-ENGINE_REGISTER_STATICS(&Resources::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Resources::ResetStatics);
 
 }  // namespace engine

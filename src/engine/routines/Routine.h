@@ -1,17 +1,35 @@
 #pragma once
 // A routine: a coroutine that a component runs across frames. Its first step runs inside
 // Component::StartRoutine; every later step runs only in the frame's routine phases. A routine
-// waits with co_await on one of the waits below, or on another routine, which then runs to its end.
+// waits with co_await on one of the waits below, or on another routine, which then runs to its end;
+// awaiting anything else (a Task, Delay, NextFrame, lock) does not compile.
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
 
+class Routine;
+struct WaitFrame;
+struct WaitEndOfFrame;
+struct WaitSeconds;
+struct WaitRealSeconds;
+struct WaitUntil;
+
 namespace detail {
+
+// What a routine may co_await: anything else would resume it outside the routine phases.
+template <typename T>
+concept RoutineWaitable =
+    std::is_same_v<T, WaitFrame> || std::is_same_v<T, WaitEndOfFrame> || std::is_same_v<T, WaitSeconds> ||
+    std::is_same_v<T, WaitRealSeconds> || std::is_same_v<T, WaitUntil> || std::is_same_v<T, Routine>;
+
+template <typename>
+inline constexpr bool kNotARoutineWait = false;
 
 enum class WaitKind { None, Frame, EndOfFrame, ScaledSeconds, RealSeconds, Until, Nested };
 
@@ -95,6 +113,20 @@ struct RoutinePromise {
     }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+
+    template <typename Wait>
+    requires RoutineWaitable<std::remove_cvref_t<Wait>>
+    Wait&& await_transform(Wait&& wait) noexcept {
+        return std::forward<Wait>(wait);
+    }
+    template <typename Other>
+    requires(!RoutineWaitable<std::remove_cvref_t<Other>>)
+    std::suspend_never await_transform(Other&&) {
+        static_assert(kNotARoutineWait<Other>,
+                      "a routine waits with WaitFrame, WaitSeconds, WaitRealSeconds, WaitUntil, WaitEndOfFrame or "
+                      "another Routine; to wait for a Task, poll it with WaitUntil or run the work as a Task");
+        return {};
+    }
 };
 
 // Suspends the awaiting routine with the given wait.

@@ -161,6 +161,6 @@ void RoutineRunner::RunEndOfFramePhase() {
 
 void RoutineRunner::ResetStatics() { Reset(); }
 
-ENGINE_REGISTER_STATICS(&RoutineRunner::ResetStatics);
+ENGINE_REGISTER_STATICS(PendingWork, &RoutineRunner::ResetStatics);
 
 }  // namespace engine

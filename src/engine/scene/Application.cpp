@@ -90,6 +90,6 @@ void Application::ResetStatics() {
     s.quit.Clear();
 }
 
-ENGINE_REGISTER_STATICS(&Application::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Application::ResetStatics);
 
 }  // namespace engine

@@ -133,6 +133,6 @@ void SceneGraph::ResetStatics() {
     Queue().clear();
 }
 
-ENGINE_REGISTER_STATICS(&SceneGraph::ResetStatics);
+ENGINE_REGISTER_STATICS(SceneObjects, &SceneGraph::ResetStatics);
 
 }  // namespace engine

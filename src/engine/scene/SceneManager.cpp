@@ -252,6 +252,6 @@ void SceneManager::ResetStatics() {
     s.activeSceneChanged.Clear();
 }
 
-ENGINE_REGISTER_STATICS(&SceneManager::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &SceneManager::ResetStatics);
 
 }  // namespace engine

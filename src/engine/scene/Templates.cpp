@@ -29,6 +29,6 @@ std::shared_ptr<const Template> Templates::Load(std::string_view path) {
 
 void Templates::ResetStatics() { Cache().clear(); }
 
-ENGINE_REGISTER_STATICS(&Templates::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Templates::ResetStatics);
 
 }  // namespace engine

@@ -81,6 +81,6 @@ void Tweens::ResetStatics() {
     S() = State{};
 }
 
-ENGINE_REGISTER_STATICS(&Tweens::ResetStatics);
+ENGINE_REGISTER_STATICS(PendingWork, &Tweens::ResetStatics);
 
 }  // namespace engine

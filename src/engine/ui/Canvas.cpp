@@ -91,7 +91,7 @@ void Canvas::ResetStatics() {
     S().raising = false;
 }
 
-ENGINE_REGISTER_STATICS(&Canvas::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Canvas::ResetStatics);
 
 void Canvas::LayOutRoot() {
     if (!IsRootCanvas()) return;

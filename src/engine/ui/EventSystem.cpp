@@ -28,7 +28,7 @@ std::vector<Ref<EventSystem>>& EnabledSystems() {
 }
 
 void ResetEventSystems() { EnabledSystems().clear(); }
-ENGINE_REGISTER_STATICS(&ResetEventSystems);
+ENGINE_REGISTER_STATICS(Engine, &ResetEventSystems);
 
 template <typename Handler>
 bool Handles(const GameObject& object) {

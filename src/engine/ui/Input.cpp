@@ -93,6 +93,6 @@ void Input::BeginFrame() {
 
 void Input::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&Input::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Input::ResetStatics);
 
 }  // namespace engine

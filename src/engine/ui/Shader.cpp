@@ -32,6 +32,6 @@ bool Shader::HasProperty(std::string_view property) const {
     return std::find(properties_.begin(), properties_.end(), property) != properties_.end();
 }
 
-ENGINE_REGISTER_STATICS(&Shader::ResetStatics);
+ENGINE_REGISTER_STATICS(Engine, &Shader::ResetStatics);
 
 }  // namespace engine

@@ -17,7 +17,7 @@ AppOpenAdLifecycle*& Instance() {
 
 float Now() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }
 
-ENGINE_REGISTER_STATICS(&AppOpenAdLifecycle::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &AppOpenAdLifecycle::ResetStatics);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ State& S() {
     return state;
 }
 
-ENGINE_REGISTER_STATICS(&BannerViewportLayout::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &BannerViewportLayout::ResetStatics);
 
 }  // namespace
 

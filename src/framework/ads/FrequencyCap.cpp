@@ -25,7 +25,7 @@ float Now() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }
 
 bool HasPlacement(const AdPlacement& placement) { return placement && !placement->empty(); }
 
-ENGINE_REGISTER_STATICS(&FrequencyCap::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &FrequencyCap::ResetStatics);
 
 }  // namespace
 

@@ -35,7 +35,7 @@ void ForEachProvider(std::string_view operation, Call call) {
     }
 }
 
-ENGINE_REGISTER_STATICS(&Analytics::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &Analytics::ResetStatics);
 
 }  // namespace
 

@@ -143,6 +143,6 @@ void BootRunner::ResetStatics() {
     s.isCompleted = false;
 }
 
-ENGINE_REGISTER_STATICS(&BootRunner::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &BootRunner::ResetStatics);
 
 }  // namespace halvicorn

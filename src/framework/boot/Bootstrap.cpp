@@ -54,7 +54,7 @@ void Bootstrap::SetFields(const nlohmann::json& fields) {
 
 void Bootstrap::ResetStatics() { HasRun() = false; }
 
-ENGINE_REGISTER_STATICS(&Bootstrap::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &Bootstrap::ResetStatics);
 ENGINE_REGISTER_COMPONENT(Bootstrap, "Bootstrap");
 
 }  // namespace halvicorn

@@ -36,7 +36,7 @@ void Change(std::string_view key, std::int64_t old, std::int64_t value, std::str
     TheState().changed.Raise(std::string(key), old, value, delta, std::string(reason));
 }
 
-ENGINE_REGISTER_STATICS(&Wallet::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &Wallet::ResetStatics);
 
 }  // namespace
 

@@ -39,7 +39,7 @@ void Release(Entity& entity) {
 
 }  // namespace
 
-ENGINE_REGISTER_STATICS(&Entities::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &Entities::ResetStatics);
 
 bool Entities::IsInitialized() { return M().provider && M().spawner; }
 

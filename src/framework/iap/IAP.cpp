@@ -88,7 +88,7 @@ void Detach(IIAPProvider& provider) {
     provider.OnEntitlementRevoked().Remove(relays[6]);
 }
 
-ENGINE_REGISTER_STATICS(&IAP::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &IAP::ResetStatics);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ State& S() {
     return state;
 }
 
-ENGINE_REGISTER_STATICS(&IAPButtonRegistry::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &IAPButtonRegistry::ResetStatics);
 
 }  // namespace
 

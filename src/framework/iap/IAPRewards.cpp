@@ -48,7 +48,7 @@ void EnsureWired() {
     s.grantedConnection = IAP::OnEntitlementGranted().Add([](const std::string& sku) { Dispatch(sku, true); });
 }
 
-ENGINE_REGISTER_STATICS(&IAPRewards::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &IAPRewards::ResetStatics);
 
 }  // namespace
 

@@ -113,6 +113,6 @@ void UI_IAPButton::SetFields(const nlohmann::json& fields) {
 }
 
 ENGINE_REGISTER_COMPONENT(UI_IAPButton, "UI_IAPButton");
-ENGINE_REGISTER_STATICS(&UI_IAPButton::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &UI_IAPButton::ResetStatics);
 
 }  // namespace halvicorn

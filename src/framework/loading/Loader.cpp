@@ -112,6 +112,6 @@ void Loader::ResetStatics() {
     S().onVisibilityChanged.Clear();
 }
 
-ENGINE_REGISTER_STATICS(&Loader::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &Loader::ResetStatics);
 
 }  // namespace halvicorn

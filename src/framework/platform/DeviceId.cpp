@@ -21,7 +21,7 @@ State& S() {
     return state;
 }
 
-ENGINE_REGISTER_STATICS(&DeviceId::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &DeviceId::ResetStatics);
 
 }  // namespace
 

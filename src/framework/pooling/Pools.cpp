@@ -46,7 +46,7 @@ std::shared_ptr<detail::Pool> GetOrCreate(const std::shared_ptr<const engine::Te
 
 }  // namespace
 
-ENGINE_REGISTER_STATICS(&Pools::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &Pools::ResetStatics);
 
 engine::GameObject* Pools::Spawn(const std::shared_ptr<const engine::Template>& source, engine::GameObject* parent) {
     if (!source) {

@@ -25,7 +25,7 @@ std::shared_ptr<IRemoteConfigProvider> Active() {
     return S().fallback;
 }
 
-ENGINE_REGISTER_STATICS(&RemoteConfig::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &RemoteConfig::ResetStatics);
 
 }  // namespace
 

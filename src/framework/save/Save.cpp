@@ -191,6 +191,6 @@ void Save::ResetStatics() {
     state.onAfterSave.Clear();
 }
 
-ENGINE_REGISTER_STATICS(&Save::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &Save::ResetStatics);
 
 }  // namespace halvicorn

@@ -140,6 +140,6 @@ void Scenes::SetCurrent(SceneBase* scene) { S().current = scene; }
 
 void Scenes::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&Scenes::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &Scenes::ResetStatics);
 
 }  // namespace halvicorn

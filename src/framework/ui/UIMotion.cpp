@@ -152,6 +152,6 @@ void UIMotion::SetFields(const nlohmann::json& fields) {
 }
 
 ENGINE_REGISTER_COMPONENT(UIMotion, "UIMotion");
-ENGINE_REGISTER_STATICS(&UIMotion::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &UIMotion::ResetStatics);
 
 }  // namespace halvicorn

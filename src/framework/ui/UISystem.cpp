@@ -244,6 +244,6 @@ void UISystem::ResetStatics() {
     state.popups.closed.Clear();
 }
 
-ENGINE_REGISTER_STATICS(&UISystem::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &UISystem::ResetStatics);
 
 }  // namespace halvicorn

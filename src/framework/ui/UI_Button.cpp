@@ -127,6 +127,6 @@ void UI_Button::SetFields(const nlohmann::json& fields) {
 }
 
 ENGINE_REGISTER_COMPONENT(UI_Button, "UI_Button");
-ENGINE_REGISTER_STATICS(&UI_Button::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &UI_Button::ResetStatics);
 
 }  // namespace halvicorn

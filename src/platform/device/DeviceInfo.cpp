@@ -44,7 +44,7 @@ std::string MakeAndStore(PosixFileSystem& files, AtomicFile& file) {
     return id;
 }
 
-ENGINE_REGISTER_STATICS(&DeviceInfo::ResetStatics);
+ENGINE_REGISTER_STATICS(Platform, &DeviceInfo::ResetStatics);
 
 }  // namespace
 

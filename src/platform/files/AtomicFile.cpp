@@ -133,6 +133,6 @@ void AtomicFile::RollBack(const fs::path& path) {
 
 void AtomicFile::ResetStatics() { InFlight().clear(); }
 
-ENGINE_REGISTER_STATICS(&AtomicFile::ResetStatics);
+ENGINE_REGISTER_STATICS(Platform, &AtomicFile::ResetStatics);
 
 }  // namespace platform

@@ -56,6 +56,6 @@ void DataPaths::SetTempFolder(fs::path folder) { S().tempFolder = std::move(fold
 
 void DataPaths::ResetStatics() { S() = State{}; }
 
-ENGINE_REGISTER_STATICS(&DataPaths::ResetStatics);
+ENGINE_REGISTER_STATICS(Platform, &DataPaths::ResetStatics);
 
 }  // namespace platform

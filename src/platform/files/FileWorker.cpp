@@ -87,6 +87,6 @@ void FileWorker::ResetStatics() {
     ++state.generation;
 }
 
-ENGINE_REGISTER_STATICS(&FileWorker::ResetStatics);
+ENGINE_REGISTER_STATICS(Platform, &FileWorker::ResetStatics);
 
 }  // namespace platform

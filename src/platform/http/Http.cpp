@@ -195,6 +195,6 @@ void Http::ResetStatics() {
     S().poller = 0;
 }
 
-ENGINE_REGISTER_STATICS(&Http::ResetStatics);
+ENGINE_REGISTER_STATICS(Platform, &Http::ResetStatics);
 
 }  // namespace platform

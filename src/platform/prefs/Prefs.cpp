@@ -206,6 +206,6 @@ void Prefs::ResetStatics() {
     state.flushes = 0;
 }
 
-ENGINE_REGISTER_STATICS(&Prefs::ResetStatics);
+ENGINE_REGISTER_STATICS(Platform, &Prefs::ResetStatics);
 
 }  // namespace platform

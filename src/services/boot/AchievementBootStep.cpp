@@ -32,6 +32,6 @@ engine::Task<void> AchievementBootStep::RunAsync() {
     co_return;
 }
 
-ENGINE_REGISTER_STATICS(&ResetPendingSync);
+ENGINE_REGISTER_STATICS(Game, &ResetPendingSync);
 
 }  // namespace quorbit

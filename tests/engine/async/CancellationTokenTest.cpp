@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/async/CancellationTokenSource.h"
@@ -33,6 +34,20 @@ TEST_F(CancellationTokenTest, CancelRunsRegisteredCallbacksOnceInOrderExceptUnre
     source.Cancel();
     EXPECT_EQ(calls, (std::vector<int>{1, 4}));
     EXPECT_TRUE(source.Token().IsCancellationRequested());
+}
+
+TEST_F(CancellationTokenTest, ACallbackThatDestroysTheSourceDoesNotStopTheOthers) {
+    auto source = std::make_unique<CancellationTokenSource>();
+    std::vector<int> calls;
+    CancellationRegistration first = source->Token().Register([&] {
+        calls.push_back(1);
+        source.reset();
+    });
+    CancellationRegistration second = source->Token().Register([&] { calls.push_back(2); });
+
+    source->Cancel();
+    EXPECT_EQ(source, nullptr);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
 }
 
 TEST_F(CancellationTokenTest, RegisteringOnACancelledTokenRunsAtOnceAndTheDefaultTokenNeverCancels) {

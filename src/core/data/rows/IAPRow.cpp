@@ -30,6 +30,6 @@ std::span<const Column<IAPRow>> IAPRow::Schema() {
 
 void IAPRow::ResetStatics() { s_lastPlacement.clear(); }
 
-ENGINE_REGISTER_STATICS(&IAPRow::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &IAPRow::ResetStatics);
 
 }  // namespace quorbit

@@ -25,7 +25,7 @@ void EnsureLoaded() {
     s.isRemoved = platform::Prefs::GetInt(AdGate::PrefsKey, 0) == 1;
 }
 
-ENGINE_REGISTER_STATICS(&AdGate::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &AdGate::ResetStatics);
 
 }  // namespace
 

@@ -66,7 +66,7 @@ void Detach(Slot& slot) {
     slot = Slot{};
 }
 
-ENGINE_REGISTER_STATICS(&AdHub::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &AdHub::ResetStatics);
 
 }  // namespace
 

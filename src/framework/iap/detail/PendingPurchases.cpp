@@ -21,7 +21,7 @@ SkuSet& Set() {
     return *set;
 }
 
-ENGINE_REGISTER_STATICS(&PendingPurchases::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &PendingPurchases::ResetStatics);
 
 }  // namespace
 

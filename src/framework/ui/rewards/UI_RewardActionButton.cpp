@@ -168,6 +168,6 @@ void UI_RewardActionButton::ReadRewards(const nlohmann::json& fields, std::vecto
     rewards = std::move(read);
 }
 
-ENGINE_REGISTER_STATICS(&UI_RewardActionButton::ResetStatics);
+ENGINE_REGISTER_STATICS(Framework, &UI_RewardActionButton::ResetStatics);
 
 }  // namespace halvicorn
