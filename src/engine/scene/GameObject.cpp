@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneGraph.h"
@@ -40,13 +41,14 @@ GameObject::Owned GameObject::Detach() {
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const Owned& o) { return o.get() == this; });
     Owned self = std::move(*it);
     siblings.erase(it);
-    parent_ = nullptr;
+    if (GameObject* parent = std::exchange(parent_, nullptr)) parent->NotifyChildrenChanged();
     return self;
 }
 
 void GameObject::AttachTo(GameObject* parent, Owned self) {
     parent_ = parent;
     Siblings().push_back(std::move(self));
+    if (parent) parent->NotifyChildrenChanged();
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -78,6 +80,10 @@ void GameObject::NotifyParentChanged() {
     for (GameObject* child : Children()) child->NotifyParentChanged();
 }
 
+void GameObject::NotifyChildrenChanged() {
+    for (Component* component : Components()) component->OnTransformChildrenChanged();
+}
+
 int GameObject::SiblingIndex() const {
     const auto& siblings = Siblings();
     for (std::size_t i = 0; i < siblings.size(); ++i)
@@ -92,6 +98,7 @@ void GameObject::SetSiblingIndex(int index) {
     Owned self = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    if (parent_) parent_->NotifyChildrenChanged();
 }
 
 bool GameObject::ActiveInHierarchy() const {

@@ -135,6 +135,8 @@ private:
     void PropagateDeactivation();
     // OnTransformParentChanged on the components of this object and its descendants.
     void NotifyParentChanged();
+    // OnTransformChildrenChanged on the components of this object.
+    void NotifyChildrenChanged();
 
     std::string name_;
     Scene scene_;  // meaningful on roots only

@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "engine/core/Statics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutProtocol.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,6 +17,16 @@ struct Participants {
     std::vector<ILayoutElement*> elements;        // hierarchy order
     std::vector<ILayoutController*> controllers;  // hierarchy order
 };
+
+struct State {
+    std::vector<Ref<RectTransform>> marked;  // each root once; cleared, not freed, so a quiet frame allocates nothing
+    bool running = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
 
 void Collect(const GameObject& object, Participants& into) {
     if (!object.ActiveInHierarchy()) return;
@@ -31,24 +44,82 @@ void Collect(const GameObject& object, Participants& into) {
 }
 
 void Run(const Participants& p) {
+    State& s = S();
+    const bool nested = s.running;
+    s.running = true;
     for (auto it = p.elements.rbegin(); it != p.elements.rend(); ++it) (*it)->CalculateLayoutInputHorizontal();
     for (ILayoutController* controller : p.controllers) controller->SetLayoutHorizontal();
     for (auto it = p.elements.rbegin(); it != p.elements.rend(); ++it) (*it)->CalculateLayoutInputVertical();
     for (ILayoutController* controller : p.controllers) controller->SetLayoutVertical();
+    s.running = nested;
+}
+
+void Rebuild(const GameObject& root) {
+    Participants p;
+    Collect(root, p);
+    Run(p);
+}
+
+bool HasEnabledGroup(const GameObject& object) {
+    for (Component* component : object.Components())
+        if (component->IsActiveAndEnabled() && dynamic_cast<LayoutGroup*>(component)) return true;
+    return false;
+}
+
+bool HasEnabledController(const GameObject& object) {
+    for (Component* component : object.Components())
+        if (component->IsActiveAndEnabled() && dynamic_cast<ILayoutController*>(component)) return true;
+    return false;
 }
 
 }  // namespace
+
+void LayoutRebuilder::ClearMarks() {
+    State& s = S();
+    for (const Ref<RectTransform>& rect : s.marked)
+        if (RectTransform* root = rect.Get()) root->layoutMarked_ = false;
+    s.marked.clear();
+}
 
 void LayoutRebuilder::RebuildAll() {
     Participants p;
     for (GameObject* root : SceneGraph::Roots()) Collect(*root, p);
     Run(p);
+    ClearMarks();
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    Participants p;
-    Collect(root.GetGameObject(), p);
-    Run(p);
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(root.GetGameObject()); }
+
+void LayoutRebuilder::MarkLayoutForRebuild(const GameObject& object) {
+    State& s = S();
+    if (s.running) return;
+    const GameObject* root = &object;
+    for (const GameObject* parent = object.Parent(); parent && HasEnabledGroup(*parent); parent = parent->Parent())
+        root = parent;
+    if (root == &object && !HasEnabledController(object)) return;
+    RectTransform* rect = root->GetComponent<RectTransform>();
+    if (!rect || rect->layoutMarked_) return;
+    rect->layoutMarked_ = true;
+    s.marked.emplace_back(rect);
 }
+
+void LayoutRebuilder::RebuildMarked() {
+    State& s = S();
+    // By index: a layout may run code that forces a full update, which empties the queue.
+    for (std::size_t i = 0; i < s.marked.size(); ++i) {
+        RectTransform* root = s.marked[i].Get();
+        if (!root) continue;
+        root->layoutMarked_ = false;
+        if (root->IsActiveAndEnabled()) Rebuild(root->GetGameObject());
+    }
+    s.marked.clear();
+}
+
+void LayoutRebuilder::ResetStatics() {
+    ClearMarks();
+    S().running = false;
+}
+
+ENGINE_REGISTER_STATICS(&LayoutRebuilder::ResetStatics);
 
 }  // namespace engine
