@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
 
 namespace engine {
 
@@ -42,10 +43,7 @@ protected:
     void SetChildrenAlongAxis(Axis axis);
 
 private:
-    struct ChildSizes {
-        float min = 0, preferred = 0, flexible = 0;
-    };
-    ChildSizes SizesOf(const RectTransform& child, Axis axis) const;
+    LayoutSizes SizesOf(const RectTransform& child, Axis axis) const;
 
     bool vertical_;
     float spacing_ = 0;

@@ -20,6 +20,7 @@ struct Participants {
 
 struct State {
     std::vector<Ref<RectTransform>> marked;  // each root once; cleared, not freed, so a quiet frame allocates nothing
+    Participants lists;  // reused by every layout run, so a rebuild allocates only when a layout grew
     bool running = false;
 };
 
@@ -28,36 +29,46 @@ State& S() {
     return state;
 }
 
-void Collect(const GameObject& object, Participants& into) {
-    if (!object.ActiveInHierarchy()) return;
-    std::vector<ILayoutController*> others;
+// The object is active in the hierarchy.
+void CollectActive(const GameObject& object, Participants& into) {
+    // On one object, controllers of its own size go before those of its children.
+    auto selfEnd = static_cast<std::ptrdiff_t>(into.controllers.size());
     for (Component* component : object.Components()) {
         if (!component->IsActiveAndEnabled()) continue;
         if (auto* element = dynamic_cast<ILayoutElement*>(component)) into.elements.push_back(element);
         if (auto* self = dynamic_cast<ILayoutSelfController*>(component))
-            into.controllers.push_back(self);
+            into.controllers.insert(into.controllers.begin() + selfEnd++, self);
         else if (auto* controller = dynamic_cast<ILayoutController*>(component))
-            others.push_back(controller);
+            into.controllers.push_back(controller);
     }
-    into.controllers.insert(into.controllers.end(), others.begin(), others.end());
-    for (const GameObject* child : object.Children()) Collect(*child, into);
+    for (const GameObject* child : object.Children())
+        if (child->ActiveSelf()) CollectActive(*child, into);
 }
 
-void Run(const Participants& p) {
+void Collect(const GameObject& root, Participants& into) {
+    if (root.ActiveInHierarchy()) CollectActive(root, into);
+}
+
+// Collects with fill, then runs the protocol over what it found.
+template <typename Fill>
+void Lay(Fill fill) {
     State& s = S();
-    const bool nested = s.running;
+    const bool inner = s.running;
+    Participants own;  // a layout run from inside another must not reuse the lists that one walks
+    Participants& p = inner ? own : s.lists;
+    p.elements.clear();
+    p.controllers.clear();
+    fill(p);
     s.running = true;
     for (auto it = p.elements.rbegin(); it != p.elements.rend(); ++it) (*it)->CalculateLayoutInputHorizontal();
     for (ILayoutController* controller : p.controllers) controller->SetLayoutHorizontal();
     for (auto it = p.elements.rbegin(); it != p.elements.rend(); ++it) (*it)->CalculateLayoutInputVertical();
     for (ILayoutController* controller : p.controllers) controller->SetLayoutVertical();
-    s.running = nested;
+    s.running = inner;
 }
 
 void Rebuild(const GameObject& root) {
-    Participants p;
-    Collect(root, p);
-    Run(p);
+    Lay([&](Participants& p) { Collect(root, p); });
 }
 
 bool HasEnabledGroup(const GameObject& object) {
@@ -82,9 +93,9 @@ void LayoutRebuilder::ClearMarks() {
 }
 
 void LayoutRebuilder::RebuildAll() {
-    Participants p;
-    for (GameObject* root : SceneGraph::Roots()) Collect(*root, p);
-    Run(p);
+    Lay([](Participants& p) {
+        for (GameObject* root : SceneGraph::Roots()) Collect(*root, p);
+    });
     ClearMarks();
 }
 
