@@ -71,15 +71,11 @@ void Rebuild(const GameObject& root) {
     Lay([&](Participants& p) { Collect(root, p); });
 }
 
-bool HasEnabledGroup(const GameObject& object) {
+// Whether an active, enabled component on the object is a T.
+template <typename T>
+bool HasEnabled(const GameObject& object) {
     for (Component* component : object.Components())
-        if (component->IsActiveAndEnabled() && dynamic_cast<LayoutGroup*>(component)) return true;
-    return false;
-}
-
-bool HasEnabledController(const GameObject& object) {
-    for (Component* component : object.Components())
-        if (component->IsActiveAndEnabled() && dynamic_cast<ILayoutController*>(component)) return true;
+        if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component)) return true;
     return false;
 }
 
@@ -105,9 +101,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(const GameObject& object) {
     State& s = S();
     if (s.running) return;
     const GameObject* root = &object;
-    for (const GameObject* parent = object.Parent(); parent && HasEnabledGroup(*parent); parent = parent->Parent())
-        root = parent;
-    if (root == &object && !HasEnabledController(object)) return;
+    while (root->Parent() && HasEnabled<LayoutGroup>(*root->Parent())) root = root->Parent();
+    if (root == &object && !HasEnabled<ILayoutController>(object)) return;
     RectTransform* rect = root->GetComponent<RectTransform>();
     if (!rect || rect->layoutMarked_) return;
     rect->layoutMarked_ = true;
