@@ -4,6 +4,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -126,6 +127,7 @@ TEST_F(LayoutRebuildTest, EachKindOfChangeLaysTheGroupOutOnceOnTheNextFrame) {
          }},
         {"screen resized", [&] { engine::Screen::SetSize(1080, 2400); }},
         {"fitter added", [&] { list_->AddComponent<engine::ContentSizeFitter>(); }},
+        {"row fitter added and set", [&] { Row(0).AddComponent<engine::AspectRatioFitter>().SetAspectRatio(2); }},
         {"fitter mode",
          [&] {
              list_->GetComponent<engine::ContentSizeFitter>()->SetVerticalFit(
