@@ -65,9 +65,9 @@ double MicrosPerCall(std::int64_t calls, Step step) {
     return spent.count() / static_cast<double>(calls);
 }
 
-// Times the step, then the same frame with the old UI pass forced before it (every canvas refitted
-// and every layout rebuilt, found by walking the scene), which leaves the step nothing to do; the
-// counters give that frame's time and how many times the step's it is.
+// Times the step, then the same frame with the old UI pass forced before it (every root canvas
+// refitted and every layout rebuilt by a walk of the scene), which leaves the step nothing to do;
+// the counters give that frame's time and how many times the step's it is.
 template <typename Step>
 void RunAgainstFullRebuild(benchmark::State& state, Step step) {
     ListScreen screen;
