@@ -40,8 +40,8 @@ void Engine::Tick(double realSeconds) {
     SceneGraph::RunLateUpdates();
     // Tweens: after late updates, so they see the frame's final state.
     Tweens::Update();
-    // UI canvases: scalers, root rects, layout groups and the pre-draw notification, after all moves.
-    Canvas::ForceUpdateCanvases();
+    // UI canvases, after all moves: roots refitted to a new screen, marked layouts, the pre-draw notification.
+    Canvas::UpdateCanvases();
     // Routines waiting for the end of the frame.
     RoutineRunner::RunEndOfFramePhase();
     // Deferred calls: task continuations and work posted from other threads.

@@ -61,6 +61,8 @@ protected:
     virtual void OnApplicationQuit() {}
     // The object or one of its ancestors moved under another parent.
     virtual void OnTransformParentChanged() {}
+    // A child of the object was attached, detached or moved among its siblings.
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     friend class GameObject;

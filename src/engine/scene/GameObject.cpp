@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneGraph.h"
@@ -26,13 +27,14 @@ detail::ChildList& GameObject::Siblings() const { return parent_ ? parent_->chil
 
 GameObject::Owned GameObject::Detach() {
     Owned self = Siblings().Remove(*this);
-    parent_ = nullptr;
+    if (GameObject* parent = std::exchange(parent_, nullptr)) parent->NotifyChildrenChanged();
     return self;
 }
 
 void GameObject::AttachTo(GameObject* parent, Owned self) {
     parent_ = parent;
     Siblings().Add(std::move(self));
+    if (parent) parent->NotifyChildrenChanged();
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -65,9 +67,16 @@ void GameObject::NotifyParentChanged() {
     children_.Walk([](GameObject& child) { child.NotifyParentChanged(); });
 }
 
+void GameObject::NotifyChildrenChanged() {
+    ForEachComponent([](Component& component) { component.OnTransformChildrenChanged(); });
+}
+
 int GameObject::SiblingIndex() const { return Siblings().IndexOf(*this); }
 
-void GameObject::SetSiblingIndex(int index) { Siblings().Move(*this, index); }
+void GameObject::SetSiblingIndex(int index) {
+    Siblings().Move(*this, index);
+    if (parent_) parent_->NotifyChildrenChanged();
+}
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)

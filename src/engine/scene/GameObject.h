@@ -155,6 +155,8 @@ private:
     void PropagateDeactivation();
     // OnTransformParentChanged on the components of this object and its descendants.
     void NotifyParentChanged();
+    // OnTransformChildrenChanged on the components of this object.
+    void NotifyChildrenChanged();
     // Calls visit on each component present when it began; hooks may add more, which it leaves out.
     template <typename Visit>
     void ForEachComponent(Visit&& visit) {

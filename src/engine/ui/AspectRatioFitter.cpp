@@ -11,7 +11,7 @@
 
 namespace engine {
 
-void AspectRatioFitter::SetAspectRatio(float ratio) { aspectRatio_ = std::max(ratio, 0.001f); }
+void AspectRatioFitter::SetAspectRatio(float ratio) { SetProperty(aspectRatio_, std::max(ratio, 0.001f)); }
 
 // Both sides are set in the horizontal pass, so the vertical pass sees the final size.
 void AspectRatioFitter::SetLayoutHorizontal() { Fit(); }
@@ -58,6 +58,7 @@ void AspectRatioFitter::SetFields(const nlohmann::json& fields) {
     float ratio = aspectRatio_;
     ui_fields::Read(fields, "aspectRatio", ratio);
     SetAspectRatio(ratio);
+    SetDirty();
 }
 
 ENGINE_REGISTER_COMPONENT(AspectRatioFitter, "AspectRatioFitter");

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/LayoutComponent.h"
 #include "engine/ui/LayoutProtocol.h"
 
 namespace engine {
 
-class AspectRatioFitter final : public Component, public ILayoutSelfController {
+class AspectRatioFitter final : public LayoutComponent, public ILayoutSelfController {
 public:
     enum class AspectMode {
         None = 0,
@@ -20,7 +20,7 @@ public:
     };
 
     AspectMode GetAspectMode() const { return mode_; }
-    void SetAspectMode(AspectMode mode) { mode_ = mode; }
+    void SetAspectMode(AspectMode mode) { SetProperty(mode_, mode); }
     float AspectRatio() const { return aspectRatio_; }
     // Not below 0.001.
     void SetAspectRatio(float ratio);

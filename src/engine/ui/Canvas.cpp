@@ -5,7 +5,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneGraph.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -17,6 +16,9 @@ namespace {
 struct State {
     Event<> willRender{EventGuard::LogAndContinue("[UI] Pre-draw handler failed: ")};
     bool raising = false;
+    std::vector<Canvas*> enabled;  // in the order they were enabled
+    std::vector<Canvas*> roots;
+    bool rootsStale = false;  // a canvas was enabled, disabled or moved since roots was filled
 };
 
 State& S() {
@@ -27,6 +29,13 @@ State& S() {
 Canvas* EnclosingAbove(const GameObject& object) {
     const GameObject* parent = object.Parent();
     return parent ? Canvas::Enclosing(*parent) : nullptr;
+}
+
+void RaiseWillRender() {
+    if (S().raising) return;
+    S().raising = true;
+    S().willRender.Raise();
+    S().raising = false;
 }
 
 }  // namespace
@@ -62,26 +71,34 @@ Canvas* Canvas::Enclosing(const GameObject& object) {
     return nullptr;
 }
 
-std::vector<Canvas*> Canvas::RootCanvases() {
-    std::vector<Canvas*> roots;
-    for (GameObject* root : SceneGraph::Roots())
-        for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
-            if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
-    return roots;
+const std::vector<Canvas*>& Canvas::Roots() {
+    State& s = S();
+    if (!s.rootsStale) return s.roots;
+    s.rootsStale = false;
+    s.roots.clear();
+    for (Canvas* canvas : s.enabled) {
+        if (!canvas->IsRootCanvas()) continue;
+        // It may have been nested until now, laid out by its parent rather than the screen.
+        canvas->fittedWidth_ = -1;
+        s.roots.push_back(canvas);
+    }
+    return s.roots;
 }
 
+// By index: a size change handler may enable or move a canvas, which refills the list.
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : RootCanvases()) {
-        if (auto* scaler = canvas->GetGameObject().GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled())
-            scaler->Apply();
-        else
-            canvas->LayOutRoot();
-    }
+    for (std::size_t i = 0; i < Roots().size(); ++i) Roots()[i]->FitToScreen();
     LayoutRebuilder::RebuildAll();
-    if (S().raising) return;
-    S().raising = true;
-    S().willRender.Raise();
-    S().raising = false;
+    RaiseWillRender();
+}
+
+void Canvas::UpdateCanvases() {
+    for (std::size_t i = 0; i < Roots().size(); ++i) {
+        Canvas* canvas = Roots()[i];
+        if (canvas->fittedWidth_ != Screen::Width() || canvas->fittedHeight_ != Screen::Height()) canvas->FitToScreen();
+    }
+    LayoutRebuilder::RebuildMarked();
+    RaiseWillRender();
 }
 
 Event<>& Canvas::WillRenderCanvases() { return S().willRender; }
@@ -89,14 +106,26 @@ Event<>& Canvas::WillRenderCanvases() { return S().willRender; }
 void Canvas::ResetStatics() {
     S().willRender.Clear();
     S().raising = false;
+    S().enabled.clear();
+    S().roots.clear();
+    S().rootsStale = false;
 }
 
 ENGINE_REGISTER_STATICS(Engine, &Canvas::ResetStatics);
 
+void Canvas::FitToScreen() {
+    if (auto* scaler = GetGameObject().GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled())
+        scaler->Apply();
+    else
+        LayOutRoot();
+}
+
 void Canvas::LayOutRoot() {
     if (!IsRootCanvas()) return;
+    fittedWidth_ = Screen::Width();
+    fittedHeight_ = Screen::Height();
     RectTransform& rect = RectTransform::Of(GetGameObject());
-    const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Vector2 screen{static_cast<float>(fittedWidth_), static_cast<float>(fittedHeight_)};
     rect.SetAnchorMin(Vector2::Zero());
     rect.SetAnchorMax(Vector2::Zero());
     rect.SetPivot({0.5f, 0.5f});
@@ -107,7 +136,18 @@ void Canvas::LayOutRoot() {
 
 void Canvas::Awake() { LayOutRoot(); }
 
-void Canvas::OnEnable() { LayOutRoot(); }
+void Canvas::OnEnable() {
+    S().enabled.push_back(this);
+    S().rootsStale = true;
+    LayOutRoot();
+}
+
+void Canvas::OnDisable() {
+    std::erase(S().enabled, this);
+    S().rootsStale = true;
+}
+
+void Canvas::OnTransformParentChanged() { S().rootsStale = true; }
 
 void Canvas::SetFields(const nlohmann::json& fields) {
     std::string mode;

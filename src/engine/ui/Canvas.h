@@ -37,13 +37,15 @@ public:
     Canvas& RootCanvas();
     // The nearest enabled canvas on the object or its ancestors, or nullptr.
     static Canvas* Enclosing(const GameObject& object);
-    // Every enabled root canvas on an active object, in hierarchy order.
-    static std::vector<Canvas*> RootCanvases();
 
-    // Brings every canvas up to date: scalers, root rects, then layout groups, and then raises
-    // WillRenderCanvases. Runs once a frame in Engine::Tick and whenever sizes must be read before
-    // that; called from a WillRenderCanvases handler it updates without raising again.
+    // Brings every canvas up to date: scalers, root rects, then every layout, and then raises
+    // WillRenderCanvases. For code that must read sizes before the frame's UI pass; called from a
+    // WillRenderCanvases handler it updates without raising again.
     static void ForceUpdateCanvases();
+    // The frame's UI pass in Engine::Tick: refits the root canvases that are new or whose screen size
+    // changed, lays out only the layouts marked since the last pass, then raises WillRenderCanvases.
+    // A frame in which nothing changed walks no scene and allocates nothing.
+    static void UpdateCanvases();
     // The pre-draw notification: raised after each update, when every rect is laid out.
     static Event<>& WillRenderCanvases();
     static void ResetStatics();
@@ -54,8 +56,14 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override;
 
 private:
+    // The enabled root canvases; kept on enable, disable and reparenting instead of searched for.
+    static const std::vector<Canvas*>& Roots();
+    // Gives a root canvas its scaler's factor, or lays out its rect at the current one.
+    void FitToScreen();
     // A root canvas's rect spans the screen at its scale factor.
     void LayOutRoot();
 
@@ -63,6 +71,8 @@ private:
     bool overrideSorting_ = false;
     int sortingOrder_ = 0;
     float scaleFactor_ = 1;
+    int fittedWidth_ = -1;  // the screen size its rect was last laid out for
+    int fittedHeight_ = -1;
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@ void ContentSizeFitter::SetFields(const nlohmann::json& fields) {
         for (std::size_t i = 0; i < modes.size(); ++i)
             if (mode == modes[i]) fit_[axis] = static_cast<FitMode>(i);
     }
+    SetDirty();
 }
 
 ENGINE_REGISTER_COMPONENT(ContentSizeFitter, "ContentSizeFitter");

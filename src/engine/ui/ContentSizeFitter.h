@@ -4,19 +4,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/LayoutComponent.h"
 #include "engine/ui/LayoutProtocol.h"
 
 namespace engine {
 
-class ContentSizeFitter final : public Component, public ILayoutSelfController {
+class ContentSizeFitter final : public LayoutComponent, public ILayoutSelfController {
 public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     FitMode HorizontalFit() const { return fit_[0]; }
-    void SetHorizontalFit(FitMode mode) { fit_[0] = mode; }
+    void SetHorizontalFit(FitMode mode) { SetProperty(fit_[0], mode); }
     FitMode VerticalFit() const { return fit_[1]; }
-    void SetVerticalFit(FitMode mode) { fit_[1] = mode; }
+    void SetVerticalFit(FitMode mode) { SetProperty(fit_[1], mode); }
 
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;

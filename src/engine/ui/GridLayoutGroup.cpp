@@ -19,7 +19,7 @@ int Fitting(float length, float padding, float cell, float spacing) {
 
 }  // namespace
 
-void GridLayoutGroup::SetConstraintCount(int count) { constraintCount_ = std::max(1, count); }
+void GridLayoutGroup::SetConstraintCount(int count) { SetProperty(constraintCount_, std::max(1, count)); }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();

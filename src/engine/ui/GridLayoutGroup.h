@@ -13,11 +13,11 @@ public:
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 size) { cellSize_ = size; }
+    void SetCellSize(Vector2 size) { SetProperty(cellSize_, size); }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
+    void SetSpacing(Vector2 spacing) { SetProperty(spacing_, spacing); }
     Constraint GetConstraint() const { return constraint_; }
-    void SetConstraint(Constraint constraint) { constraint_ = constraint; }
+    void SetConstraint(Constraint constraint) { SetProperty(constraint_, constraint); }
     int ConstraintCount() const { return constraintCount_; }
     // Not below 1.
     void SetConstraintCount(int count);

@@ -14,12 +14,10 @@ float Along(Vector2 v, RectTransform::Axis axis) { return axis == RectTransform:
 
 }  // namespace
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child,
-                                                                                     Axis axis) const {
-    ChildSizes sizes;
+LayoutSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child, Axis axis) const {
+    LayoutSizes sizes;
     if (controlSize_[Index(axis)]) {
-        sizes = {LayoutUtility::GetMinSize(child, axis), LayoutUtility::GetPreferredSize(child, axis),
-                 LayoutUtility::GetFlexibleSize(child, axis)};
+        sizes = LayoutUtility::GetSizes(child, axis);
     } else {
         const float own = Along(child.SizeDelta(), axis);
         sizes = {own, own, 0};
@@ -33,7 +31,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(Axis axis) {
     const bool across = vertical_ != (axis == Axis::Vertical);
     float totalMin = padding, totalPreferred = padding, totalFlexible = 0;
     for (const RectTransform* child : RectChildren()) {
-        const ChildSizes sizes = SizesOf(*child, axis);
+        const LayoutSizes sizes = SizesOf(*child, axis);
         if (across) {
             totalMin = std::max(sizes.min + padding, totalMin);
             totalPreferred = std::max(sizes.preferred + padding, totalPreferred);
@@ -60,7 +58,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     if (across) {
         const float inner = size - padding;
         for (RectTransform* child : RectChildren()) {
-            const ChildSizes sizes = SizesOf(*child, axis);
+            const LayoutSizes sizes = SizesOf(*child, axis);
             const float space =
                 std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
             const float start = StartOffset(axis, space);
@@ -86,7 +84,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     const float minToPreferred =
         totalMin != totalPreferred ? std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f) : 0.0f;
     for (RectTransform* child : RectChildren()) {
-        const ChildSizes sizes = SizesOf(*child, axis);
+        const LayoutSizes sizes = SizesOf(*child, axis);
         const float childSize =
             sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * flexibleMultiplier;
         if (control)

@@ -7,21 +7,22 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
 
 namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) { SetProperty(spacing_, spacing); }
     bool ChildControlWidth() const { return controlSize_[0]; }
-    void SetChildControlWidth(bool value) { controlSize_[0] = value; }
+    void SetChildControlWidth(bool value) { SetProperty(controlSize_[0], value); }
     bool ChildControlHeight() const { return controlSize_[1]; }
-    void SetChildControlHeight(bool value) { controlSize_[1] = value; }
+    void SetChildControlHeight(bool value) { SetProperty(controlSize_[1], value); }
     bool ChildForceExpandWidth() const { return forceExpand_[0]; }
-    void SetChildForceExpandWidth(bool value) { forceExpand_[0] = value; }
+    void SetChildForceExpandWidth(bool value) { SetProperty(forceExpand_[0], value); }
     bool ChildForceExpandHeight() const { return forceExpand_[1]; }
-    void SetChildForceExpandHeight(bool value) { forceExpand_[1] = value; }
+    void SetChildForceExpandHeight(bool value) { SetProperty(forceExpand_[1], value); }
 
     // Fields: padding, childAlignment, spacing, childControlWidth, childControlHeight,
     // childForceExpandWidth, childForceExpandHeight.
@@ -42,10 +43,7 @@ protected:
     void SetChildrenAlongAxis(Axis axis);
 
 private:
-    struct ChildSizes {
-        float min = 0, preferred = 0, flexible = 0;
-    };
-    ChildSizes SizesOf(const RectTransform& child, Axis axis) const;
+    LayoutSizes SizesOf(const RectTransform& child, Axis axis) const;
 
     bool vertical_;
     float spacing_ = 0;

@@ -14,6 +14,7 @@ void LayoutElement::SetFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "flexibleWidth", flexibleWidth_);
     ui_fields::Read(fields, "flexibleHeight", flexibleHeight_);
     ui_fields::Read(fields, "layoutPriority", layoutPriority_);
+    SetDirty();
 }
 
 ENGINE_REGISTER_COMPONENT(LayoutElement, "LayoutElement");

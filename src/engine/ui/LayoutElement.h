@@ -1,25 +1,26 @@
 #pragma once
-// Sizes given by hand for the parent's layout group; -1 leaves a size to the other elements.
+// Sizes given by hand for the parent's layout group; -1 leaves a size to the other elements. A
+// change marks the layout for the next UI pass.
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/LayoutComponent.h"
 #include "engine/ui/LayoutProtocol.h"
 
 namespace engine {
 
-class LayoutElement final : public Component, public ILayoutElement {
+class LayoutElement final : public LayoutComponent, public ILayoutElement {
 public:
     // Leaves the object out of its parent's layout.
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool value) { ignoreLayout_ = value; }
-    void SetMinWidth(float value) { minWidth_ = value; }
-    void SetMinHeight(float value) { minHeight_ = value; }
-    void SetPreferredWidth(float value) { preferredWidth_ = value; }
-    void SetPreferredHeight(float value) { preferredHeight_ = value; }
-    void SetFlexibleWidth(float value) { flexibleWidth_ = value; }
-    void SetFlexibleHeight(float value) { flexibleHeight_ = value; }
-    void SetLayoutPriority(int value) { layoutPriority_ = value; }
+    void SetIgnoreLayout(bool value) { SetProperty(ignoreLayout_, value); }
+    void SetMinWidth(float value) { SetProperty(minWidth_, value); }
+    void SetMinHeight(float value) { SetProperty(minHeight_, value); }
+    void SetPreferredWidth(float value) { SetProperty(preferredWidth_, value); }
+    void SetPreferredHeight(float value) { SetProperty(preferredHeight_, value); }
+    void SetFlexibleWidth(float value) { SetProperty(flexibleWidth_, value); }
+    void SetFlexibleHeight(float value) { SetProperty(flexibleHeight_, value); }
+    void SetLayoutPriority(int value) { SetProperty(layoutPriority_, value); }
 
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}

@@ -76,6 +76,7 @@ void LayoutGroup::SetGroupFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "childAlignment", alignment);
     for (std::size_t i = 0; i < anchors.size(); ++i)
         if (alignment == anchors[i]) childAlignment_ = static_cast<TextAnchor>(i);
+    SetDirty();
 }
 
 }  // namespace engine

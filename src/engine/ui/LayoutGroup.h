@@ -2,13 +2,14 @@
 // Base of the components that place their children: padding, the alignment of the children's
 // block in the free space, and the sizes the group reports to its own parent's layout. The
 // children laid out are the active ones with a rect transform that do not ignore layout; a
-// placed child is anchored to the group's top left.
+// placed child is anchored to the group's top left. A change of its settings or of its children
+// (added, removed, reordered) marks it for the next UI pass.
 
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Component.h"
+#include "engine/ui/LayoutComponent.h"
 #include "engine/ui/LayoutProtocol.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,6 +19,7 @@ struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 enum class TextAnchor {
@@ -32,12 +34,12 @@ enum class TextAnchor {
     LowerRight,
 };
 
-class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
+class LayoutGroup : public LayoutComponent, public ILayoutElement, public ILayoutController {
 public:
     RectOffset Padding() const { return padding_; }
-    void SetPadding(RectOffset padding) { padding_ = padding; }
+    void SetPadding(RectOffset padding) { SetProperty(padding_, padding); }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { SetProperty(childAlignment_, alignment); }
 
     // Collects the children to lay out; derived groups call it first.
     void CalculateLayoutInputHorizontal() override;
@@ -52,6 +54,8 @@ public:
 protected:
     using Axis = RectTransform::Axis;
 
+    void OnTransformChildrenChanged() override { SetDirty(); }
+
     // The group's own rect.
     RectTransform& OwnRect() const { return RectTransform::Of(GetGameObject()); }
     const std::vector<RectTransform*>& RectChildren() const { return rectChildren_; }
@@ -65,7 +69,8 @@ protected:
     static void SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size);
     // The same, keeping the child's size along the axis.
     static void SetChildAlongAxis(RectTransform& child, Axis axis, float position);
-    // Reads the fields every group has: padding ([left, right, top, bottom]), childAlignment.
+    // Reads the fields every group has: padding ([left, right, top, bottom]), childAlignment; marks
+    // the group for the fields its derived type reads after it.
     void SetGroupFields(const nlohmann::json& fields);
 
 private:

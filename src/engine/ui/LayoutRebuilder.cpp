@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "engine/core/Statics.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutProtocol.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,40 +18,114 @@ struct Participants {
     std::vector<ILayoutController*> controllers;  // hierarchy order
 };
 
-void Collect(const GameObject& object, Participants& into) {
-    if (!object.ActiveInHierarchy()) return;
-    std::vector<ILayoutController*> others;
+struct State {
+    std::vector<Ref<RectTransform>> marked;  // each root once; cleared, not freed, so a quiet frame allocates nothing
+    Participants lists;  // reused by every layout run, so a rebuild allocates only when a layout grew
+    bool running = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// The object is active in the hierarchy.
+void CollectActive(const GameObject& object, Participants& into) {
+    // On one object, controllers of its own size go before those of its children.
+    auto selfEnd = static_cast<std::ptrdiff_t>(into.controllers.size());
     for (Component* component : object.Components()) {
         if (!component->IsActiveAndEnabled()) continue;
         if (auto* element = dynamic_cast<ILayoutElement*>(component)) into.elements.push_back(element);
         if (auto* self = dynamic_cast<ILayoutSelfController*>(component))
-            into.controllers.push_back(self);
+            into.controllers.insert(into.controllers.begin() + selfEnd++, self);
         else if (auto* controller = dynamic_cast<ILayoutController*>(component))
-            others.push_back(controller);
+            into.controllers.push_back(controller);
     }
-    into.controllers.insert(into.controllers.end(), others.begin(), others.end());
-    for (const GameObject* child : object.Children()) Collect(*child, into);
+    for (const GameObject* child : object.Children())
+        if (child->ActiveSelf()) CollectActive(*child, into);
 }
 
-void Run(const Participants& p) {
+void Collect(const GameObject& root, Participants& into) {
+    if (root.ActiveInHierarchy()) CollectActive(root, into);
+}
+
+// Collects with fill, then runs the protocol over what it found.
+template <typename Fill>
+void Lay(Fill fill) {
+    State& s = S();
+    const bool inner = s.running;
+    Participants own;  // a layout run from inside another must not reuse the lists that one walks
+    Participants& p = inner ? own : s.lists;
+    p.elements.clear();
+    p.controllers.clear();
+    fill(p);
+    s.running = true;
     for (auto it = p.elements.rbegin(); it != p.elements.rend(); ++it) (*it)->CalculateLayoutInputHorizontal();
     for (ILayoutController* controller : p.controllers) controller->SetLayoutHorizontal();
     for (auto it = p.elements.rbegin(); it != p.elements.rend(); ++it) (*it)->CalculateLayoutInputVertical();
     for (ILayoutController* controller : p.controllers) controller->SetLayoutVertical();
+    s.running = inner;
+}
+
+void Rebuild(const GameObject& root) {
+    Lay([&](Participants& p) { Collect(root, p); });
+}
+
+// Whether an active, enabled component on the object is a T.
+template <typename T>
+bool HasEnabled(const GameObject& object) {
+    for (Component* component : object.Components())
+        if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component)) return true;
+    return false;
 }
 
 }  // namespace
 
-void LayoutRebuilder::RebuildAll() {
-    Participants p;
-    for (GameObject* root : SceneGraph::Roots()) Collect(*root, p);
-    Run(p);
+void LayoutRebuilder::ClearMarks() {
+    State& s = S();
+    for (const Ref<RectTransform>& rect : s.marked)
+        if (RectTransform* root = rect.Get()) root->layoutMarked_ = false;
+    s.marked.clear();
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    Participants p;
-    Collect(root.GetGameObject(), p);
-    Run(p);
+void LayoutRebuilder::RebuildAll() {
+    Lay([](Participants& p) {
+        for (GameObject* root : SceneGraph::Roots()) Collect(*root, p);
+    });
+    ClearMarks();
 }
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(root.GetGameObject()); }
+
+void LayoutRebuilder::MarkLayoutForRebuild(const GameObject& object) {
+    State& s = S();
+    if (s.running) return;
+    const GameObject* root = &object;
+    while (root->Parent() && HasEnabled<LayoutGroup>(*root->Parent())) root = root->Parent();
+    if (root == &object && !HasEnabled<ILayoutController>(object)) return;
+    RectTransform* rect = root->GetComponent<RectTransform>();
+    if (!rect || rect->layoutMarked_) return;
+    rect->layoutMarked_ = true;
+    s.marked.emplace_back(rect);
+}
+
+void LayoutRebuilder::RebuildMarked() {
+    State& s = S();
+    // By index: a layout may run code that forces a full update, which empties the queue.
+    for (std::size_t i = 0; i < s.marked.size(); ++i) {
+        RectTransform* root = s.marked[i].Get();
+        if (!root) continue;
+        root->layoutMarked_ = false;
+        if (root->IsActiveAndEnabled()) Rebuild(root->GetGameObject());
+    }
+    s.marked.clear();
+}
+
+void LayoutRebuilder::ResetStatics() {
+    ClearMarks();
+    S().running = false;
+}
+
+ENGINE_REGISTER_STATICS(Engine, &LayoutRebuilder::ResetStatics);
 
 }  // namespace engine

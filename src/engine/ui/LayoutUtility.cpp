@@ -10,47 +10,42 @@
 namespace engine {
 namespace {
 
-using Axis = RectTransform::Axis;
-
-template <typename Read>
-float Resolve(const RectTransform& rect, Read read) {
-    float value = 0;
-    int priority = std::numeric_limits<int>::min();
-    for (Component* component : rect.GetGameObject().Components()) {
-        auto* element = dynamic_cast<ILayoutElement*>(component);
-        if (!element || !component->IsActiveAndEnabled()) continue;
-        const float given = read(*element);
-        if (given < 0) continue;
-        const int p = element->LayoutPriority();
-        if (p > priority) {
-            priority = p;
-            value = given;
-        } else if (p == priority) {
-            value = std::max(value, given);
+// One size: the highest priority that gave one so far, and its value.
+class Resolved {
+public:
+    void Offer(float given, int priority) {
+        if (given < 0) return;
+        if (priority > priority_) {
+            priority_ = priority;
+            value_ = given;
+        } else if (priority == priority_) {
+            value_ = std::max(value_, given);
         }
     }
-    return value;
-}
+    float Value() const { return value_; }
+
+private:
+    float value_ = 0;
+    int priority_ = std::numeric_limits<int>::min();
+};
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
-    return Resolve(rect,
-                   [axis](const ILayoutElement& e) { return axis == Axis::Horizontal ? e.MinWidth() : e.MinHeight(); });
-}
-
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
-    const float preferred = Resolve(rect, [axis](const ILayoutElement& e) {
-        return axis == Axis::Horizontal ? std::max(e.MinWidth(), e.PreferredWidth())
-                                        : std::max(e.MinHeight(), e.PreferredHeight());
-    });
-    return std::max(preferred, GetMinSize(rect, axis));
-}
-
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
-    return Resolve(rect, [axis](const ILayoutElement& e) {
-        return axis == Axis::Horizontal ? e.FlexibleWidth() : e.FlexibleHeight();
-    });
+LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, RectTransform::Axis axis) {
+    const bool horizontal = axis == RectTransform::Axis::Horizontal;
+    Resolved min, preferred, flexible;
+    for (Component* component : rect.GetGameObject().Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        const auto* element = dynamic_cast<const ILayoutElement*>(component);
+        if (!element) continue;
+        const int priority = element->LayoutPriority();
+        const float elementMin = horizontal ? element->MinWidth() : element->MinHeight();
+        min.Offer(elementMin, priority);
+        preferred.Offer(std::max(elementMin, horizontal ? element->PreferredWidth() : element->PreferredHeight()),
+                        priority);
+        flexible.Offer(horizontal ? element->FlexibleWidth() : element->FlexibleHeight(), priority);
+    }
+    return {min.Value(), std::max(preferred.Value(), min.Value()), flexible.Value()};
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {

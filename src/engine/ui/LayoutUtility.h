@@ -7,11 +7,21 @@
 
 namespace engine {
 
+struct LayoutSizes {
+    float min = 0, preferred = 0, flexible = 0;
+};
+
 class LayoutUtility {
 public:
-    static float GetMinSize(const RectTransform& rect, RectTransform::Axis axis);
-    static float GetPreferredSize(const RectTransform& rect, RectTransform::Axis axis);
-    static float GetFlexibleSize(const RectTransform& rect, RectTransform::Axis axis);
+    // The three sizes along the axis, read in one pass over the object's components.
+    static LayoutSizes GetSizes(const RectTransform& rect, RectTransform::Axis axis);
+    static float GetMinSize(const RectTransform& rect, RectTransform::Axis axis) { return GetSizes(rect, axis).min; }
+    static float GetPreferredSize(const RectTransform& rect, RectTransform::Axis axis) {
+        return GetSizes(rect, axis).preferred;
+    }
+    static float GetFlexibleSize(const RectTransform& rect, RectTransform::Axis axis) {
+        return GetSizes(rect, axis).flexible;
+    }
     // Whether a LayoutElement on the object takes it out of its parent's layout.
     static bool IgnoresLayout(const RectTransform& rect);
 };

@@ -21,6 +21,7 @@ void RectTransform::SetAnchorMin(Vector2 anchor) {
     if (anchorMin_ == anchor) return;
     anchorMin_ = anchor;
     Refresh();
+    SetDirty();
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
@@ -28,6 +29,7 @@ void RectTransform::SetAnchorMax(Vector2 anchor) {
     if (anchorMax_ == anchor) return;
     anchorMax_ = anchor;
     Refresh();
+    SetDirty();
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
@@ -35,6 +37,7 @@ void RectTransform::SetPivot(Vector2 pivot) {
     if (pivot_ == pivot) return;
     pivot_ = pivot;
     Refresh();
+    SetDirty();
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
@@ -139,7 +142,10 @@ void RectTransform::Refresh() {
     if (size != lastSize_) {
         const bool first = lastSize_.x < 0;
         lastSize_ = size;
-        if (!first) dimensionsChanged_.Raise();
+        if (!first) {
+            SetDirty();
+            dimensionsChanged_.Raise();
+        }
     }
     for (GameObject* child : GetGameObject().Children())
         if (auto* rect = child->GetComponent<RectTransform>()) rect->Refresh();
@@ -152,6 +158,7 @@ void RectTransform::OnTransformParentChanged() {
     placed_ = GetTransform().LocalPosition().XY();
     anchoredPosition_ = placed_ - AnchorReference();
     Refresh();
+    SetDirty();
     parentChanged_.Raise();
 }
 
@@ -163,6 +170,7 @@ void RectTransform::SetFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "anchoredPosition", anchoredPosition_);
     ui_fields::Read(fields, "sizeDelta", sizeDelta_);
     Refresh();
+    SetDirty();
 }
 
 // Registered by hand: a template may list it after a graphic that already added it, so adding

@@ -4,7 +4,8 @@
 // size beyond the anchors' span. It drives the object's Transform: every change places the local
 // position and lays out the rects below it, so a stretched child follows its parent at once.
 // Local scale and rotation stay the Transform's; a write to the Transform's local position moves
-// the anchored position with it.
+// the anchored position with it. A change of its size, anchors, pivot or parent marks its layout
+// for the next UI pass.
 
 #include <array>
 
@@ -14,11 +15,11 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/LayoutComponent.h"
 
 namespace engine {
 
-class RectTransform final : public Component {
+class RectTransform final : public LayoutComponent {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
@@ -74,6 +75,8 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
+    friend class LayoutRebuilder;
+
     // Places the local position from the anchors, then lays out the rect transforms below.
     void Refresh();
     // The parent-space point that the anchors and pivot give for an anchored position of zero.
@@ -88,6 +91,7 @@ private:
     Vector2 sizeDelta_{100, 100};
     mutable Vector2 placed_;  // the local position last written to the Transform
     Vector2 lastSize_{-1, -1};
+    bool layoutMarked_ = false;  // queued as a layout root for the next UI pass
     Event<> dimensionsChanged_{EventGuard::LogAndContinue("[UI] Size change handler failed: ")};
     Event<> parentChanged_{EventGuard::LogAndContinue("[UI] Parent change handler failed: ")};
 };

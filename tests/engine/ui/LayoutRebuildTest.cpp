@@ -1,0 +1,229 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Screen.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutProtocol.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "support/EngineTest.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::LayoutElement;
+using engine::RectTransform;
+using engine::Vector2;
+using testing_support::UiDriver;
+
+// Counts the layout passes that reach its object; it gives no sizes of its own.
+class LayoutProbe final : public engine::Component, public engine::ILayoutElement {
+public:
+    int passes = 0;
+
+    void CalculateLayoutInputHorizontal() override { ++passes; }
+    void CalculateLayoutInputVertical() override {}
+    float MinWidth() const override { return -1; }
+    float PreferredWidth() const override { return -1; }
+    float FlexibleWidth() const override { return -1; }
+    float MinHeight() const override { return -1; }
+    float PreferredHeight() const override { return -1; }
+    float FlexibleHeight() const override { return -1; }
+    int LayoutPriority() const override { return 0; }
+};
+
+// A canvas-wide column of rows 100 high, laid out once.
+class LayoutRebuildTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        canvas_ = &UiDriver::CreateCanvas("Canvas");
+        list_ = &UiDriver::CreateImage("List", *canvas_);
+        column_ = &list_->AddComponent<engine::VerticalLayoutGroup>();
+        column_->SetChildForceExpandHeight(false);
+        probe_ = &list_->AddComponent<LayoutProbe>();
+        for (int i = 0; i < 3; ++i) AddRow(*list_, 100);
+        Frame();
+    }
+
+    static LayoutElement& AddRow(GameObject& parent, float height) {
+        auto& row = UiDriver::CreateImage("Row", parent, {0, 0}, {50, 50}).AddComponent<LayoutElement>();
+        row.SetPreferredHeight(height);
+        return row;
+    }
+    GameObject& Row(int index) const { return *list_->Child(index); }
+    LayoutElement& RowElement(int index) const { return *Row(index).GetComponent<LayoutElement>(); }
+    // Distance from the parent's top edge to the object's.
+    static float Top(GameObject& object) {
+        return RectTransform::Of(*object.Parent()).GetWorldCorners()[1].y -
+               RectTransform::Of(object).GetWorldCorners()[1].y;
+    }
+
+    GameObject* canvas_ = nullptr;
+    GameObject* list_ = nullptr;
+    engine::VerticalLayoutGroup* column_ = nullptr;
+    LayoutProbe* probe_ = nullptr;
+};
+
+TEST_F(LayoutRebuildTest, AnUnchangedCanvasIsNotLaidOutAgainUnlessForced) {
+    const int laidOut = probe_->passes;
+    ASSERT_GT(laidOut, 0);
+
+    Frames(5);
+    EXPECT_EQ(probe_->passes, laidOut);
+
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(probe_->passes, laidOut + 1);
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*list_));
+    EXPECT_EQ(probe_->passes, laidOut + 2);
+}
+
+TEST_F(LayoutRebuildTest, EachKindOfChangeLaysTheGroupOutOnceOnTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int frames = 1;  // until the change has reached the UI pass
+    };
+    const Case cases[] = {
+        {"preferred height", [&] { RowElement(0).SetPreferredHeight(150); }},
+        {"min height", [&] { RowElement(0).SetMinHeight(160); }},
+        {"flexible height", [&] { RowElement(1).SetFlexibleHeight(1); }},
+        {"ignore layout", [&] { RowElement(2).SetIgnoreLayout(true); }},
+        {"element disabled", [&] { RowElement(2).SetEnabled(false); }},
+        {"row size",
+         [&] {
+             RectTransform::Of(Row(0)).SetSizeDelta({10, 10});
+         }},
+        {"row pivot",
+         [&] {
+             RectTransform::Of(Row(0)).SetPivot({0, 0});
+         }},
+        {"row anchors",
+         [&] {
+             RectTransform::Of(Row(0)).SetAnchorMin({0, 0});
+         }},
+        {"row deactivated", [&] { Row(1).SetActive(false); }},
+        {"row activated", [&] { Row(1).SetActive(true); }},
+        {"row added", [&] { AddRow(*list_, 100); }},
+        {"row reordered", [&] { Row(3).SetSiblingIndex(0); }},
+        {"row moved out", [&] { Row(0).SetParent(canvas_); }},
+        {"row moved in", [&] { canvas_->Child(1)->SetParent(list_); }},
+        {"row destroyed", [&] { engine::SceneGraph::Destroy(&Row(0)); }, 2},
+        {"spacing", [&] { column_->SetSpacing(8); }},
+        {"padding", [&] { column_->SetPadding({.top = 20}); }},
+        {"alignment", [&] { column_->SetChildAlignment(engine::TextAnchor::LowerRight); }},
+        {"child control", [&] { column_->SetChildControlWidth(false); }},
+        {"force expand", [&] { column_->SetChildForceExpandWidth(false); }},
+        {"group resized",
+         [&] {
+             RectTransform::Of(*list_).SetSizeDelta({-100, 0});
+         }},
+        {"screen resized", [&] { engine::Screen::SetSize(1080, 2400); }},
+        {"fitter added", [&] { list_->AddComponent<engine::ContentSizeFitter>(); }},
+        {"row fitter added and set", [&] { Row(0).AddComponent<engine::AspectRatioFitter>().SetAspectRatio(2); }},
+        {"fitter mode",
+         [&] {
+             list_->GetComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+                 engine::ContentSizeFitter::FitMode::PreferredSize);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = probe_->passes;
+        c.change();
+        Frames(c.frames);
+        EXPECT_EQ(probe_->passes, before + 1);
+        Frame();
+        EXPECT_EQ(probe_->passes, before + 1);
+    }
+}
+
+TEST_F(LayoutRebuildTest, RepeatedSettingsAndOtherLayoutsLeaveTheGroupAlone) {
+    GameObject& other = UiDriver::CreateImage("Other", *canvas_);
+    other.AddComponent<engine::VerticalLayoutGroup>();
+    auto& otherProbe = other.AddComponent<LayoutProbe>();
+    LayoutElement& otherRow = AddRow(other, 100);
+    // A row's own child is no layout group, so what sits inside it does not size the row.
+    LayoutElement& inside = AddRow(Row(0), 40);
+    Frame();
+    const int before = probe_->passes;
+    const int otherBefore = otherProbe.passes;
+
+    RowElement(0).SetPreferredHeight(100);
+    column_->SetSpacing(0);
+    RectTransform::Of(*list_).SetSizeDelta({0, 0});
+    inside.SetPreferredHeight(70);
+    Frame();
+    EXPECT_EQ(probe_->passes, before);
+
+    otherRow.SetPreferredHeight(120);
+    Frame();
+    EXPECT_EQ(otherProbe.passes, otherBefore + 1);
+    EXPECT_EQ(probe_->passes, before);
+}
+
+TEST_F(LayoutRebuildTest, AChangeInANestedGroupLaysOutTheOuterGroup) {
+    auto& row = Row(0).AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetChildForceExpandHeight(false);
+    auto& rowProbe = Row(0).AddComponent<LayoutProbe>();
+    Row(0).GetComponent<LayoutElement>()->SetEnabled(false);  // the row's height comes from its cells
+    LayoutElement& cell = AddRow(Row(0), 50);
+    Frame();
+    ASSERT_FLOAT_EQ(Top(Row(1)), 50);
+    const int outerBefore = probe_->passes;
+    const int rowBefore = rowProbe.passes;
+
+    cell.SetPreferredHeight(80);
+    Frame();
+
+    EXPECT_FLOAT_EQ(Top(Row(1)), 80);
+    EXPECT_EQ(probe_->passes, outerBefore + 1);
+    EXPECT_EQ(rowProbe.passes, rowBefore + 1);
+}
+
+TEST_F(LayoutRebuildTest, ADeactivatedOrDestroyedChildDropsOutOfTheLayout) {
+    ASSERT_FLOAT_EQ(Top(Row(2)), 200);
+
+    Row(1).SetActive(false);
+    Frame();
+    EXPECT_FLOAT_EQ(Top(Row(2)), 100);
+
+    Row(1).SetActive(true);
+    Frame();
+    EXPECT_FLOAT_EQ(Top(Row(2)), 200);
+
+    engine::SceneGraph::Destroy(&Row(0));
+    Frames(2);
+    EXPECT_FLOAT_EQ(Top(Row(1)), 100);
+}
+
+TEST_F(LayoutRebuildTest, ForcedRebuildsGiveTheNewSizesAtOnce) {
+    RowElement(0).SetPreferredHeight(150);
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*list_));
+    EXPECT_FLOAT_EQ(Top(Row(1)), 150);
+
+    column_->SetSpacing(10);
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(Top(Row(1)), 160);
+}
+
+TEST_F(LayoutRebuildTest, ACanvasThatBecomesARootSpansTheScreenOnTheNextFrame) {
+    GameObject& inner = UiDriver::CreateImage("Inner", *canvas_, {0, 0}, {300, 200});
+    auto& canvas = inner.AddComponent<engine::Canvas>();
+    Frame();
+    ASSERT_EQ(RectTransform::Of(inner).GetRect().Size(), Vector2(300, 200));
+
+    canvas_->GetComponent<engine::Canvas>()->SetEnabled(false);
+    Frame();
+    EXPECT_TRUE(canvas.IsRootCanvas());
+    EXPECT_EQ(RectTransform::Of(inner).GetRect().Size(), Vector2(1080, 1920));
+}
+
+}  // namespace
