@@ -2,45 +2,25 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "AllocationCounter.h"
-#include "core/time/ServerTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
-#include "online/PublisherBackend.h"
-#include "online/ServerClockTime.h"
-#include "platform/backend/LocalBackend.h"
 #include "platform/files/DataPaths.h"
+#include "root/App.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-// The app's wiring, as its entry point does it, with the data folder in a temporary one.
-void WireGame(const std::string& dataDir, std::optional<platform::LocalBackend>& backend) {
-    engine::Engine::ResetStatics();
-    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
-    platform::DataPaths::SetDataFolder(dataDir);
-    backend.emplace(platform::LocalBackendDef{.dataDir = dataDir});
-    if (!backend->Start()) return;
-    quorbit::PublisherBackend::SetBaseUrl(backend->BaseUrl());
-    quorbit::ServerTime::SetSource(std::make_shared<quorbit::ServerClockTime>());
-    engine::SceneManager::RegisterTemplate("Bootstrap", "Scenes/Bootstrap");
-    engine::SceneManager::RegisterTemplate("Loading", "Scenes/Loading");
-    engine::SceneManager::RegisterTemplate("Main", "Scenes/Main");
-    engine::SceneManager::LoadScene("Bootstrap");
-}
-
 void BM_MainSceneIdleFrame(benchmark::State& state) {
     const testing_support::TempFolder data;
-    std::optional<platform::LocalBackend> backend;
-    WireGame(data.Path().string(), backend);
-    const bool booted = engine::FrameLoop().RunUntil(
+    engine::Engine::ResetStatics();
+    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    platform::DataPaths::SetDataFolder(data.Path());
+    quorbit::App app;
+    const bool booted = app.Start({}) && engine::FrameLoop().RunUntil(
         [] { return engine::SceneManager::GetActiveScene().Name() == "Main" && halvicorn::Boot::IsCompleted(); }, 60);
     if (!booted) {
         state.SkipWithError("the game did not reach the main scene");

@@ -1,9 +1,10 @@
 # Warnings are errors on our own code only. Definition structs are filled by designated
 # initialisers that leave defaulted members out, which -Wextra would flag. GCC 12 at -O3 reports
-# overlapping copies inside libstdc++'s own string code (GCC bug 105329), so -Wrestrict is off there.
+# overlapping copies inside libstdc++'s own string code (GCC bug 105329), and out-of-bounds vector
+# members behind a row's member pointers that no path reaches, so -Wrestrict and -Warray-bounds are off there.
 function(quorbit_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+    "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict;-Wno-array-bounds>")
 endfunction()
 
 # One object library per layer, built from every source under its folders. Registration
