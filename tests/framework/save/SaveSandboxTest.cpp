@@ -25,15 +25,15 @@ public:
 };
 
 // Every entry under the folder with its size and time of change, in path order; none when the folder
-// does not exist. Reads only.
+// does not exist. Reads only, and never throws: the user's folder is not ours to rely on.
 std::optional<std::vector<std::string>> Listing(const fs::path& folder) {
     std::error_code error;
     if (!fs::exists(folder, error)) return std::nullopt;
     std::vector<std::string> entries;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, error)) {
-        std::string line = fs::relative(entry.path(), folder).string();
-        if (entry.is_regular_file()) line += " " + std::to_string(entry.file_size());
-        line += " " + std::to_string(entry.last_write_time().time_since_epoch().count());
+        std::string line = entry.path().lexically_relative(folder).string();
+        if (entry.is_regular_file(error)) line += " " + std::to_string(entry.file_size(error));
+        line += " " + std::to_string(entry.last_write_time(error).time_since_epoch().count());
         entries.push_back(std::move(line));
     }
     std::sort(entries.begin(), entries.end());
