@@ -1,12 +1,11 @@
 #pragma once
-// Base fixture: every test starts from clean static state, with the app's data folder in a
-// fresh temporary folder, and can step frames.
+// Base fixture: every test starts from clean static state, with the app's default data folder empty
+// in the process's sandbox home, where a statics reset inside the test leaves it; and can step frames.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "platform/files/DataPaths.h"
-#include "support/TempFolder.h"
+#include "support/Sandbox.h"
 
 namespace testing_support {
 
@@ -14,7 +13,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::ResetStatics();
-        platform::DataPaths::SetDataFolder(dataFolder_.Path());
+        Sandbox::ClearHome();
     }
     void TearDown() override { engine::Engine::ResetStatics(); }
 
@@ -23,9 +22,6 @@ protected:
         for (int i = 0; i < count; ++i) engine::Engine::Tick(seconds);
     }
     static void Seconds(double seconds) { engine::Engine::Advance(seconds); }
-
-private:
-    TempFolder dataFolder_;
 };
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder for one test, removed with everything in it.
+// A fresh folder under the temporary folder (the process sandbox's) for one test, removed with
+// everything in it.
 
 #include <filesystem>
 

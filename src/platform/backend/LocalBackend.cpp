@@ -1,13 +1,28 @@
 #include "platform/backend/LocalBackend.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
 
 namespace platform {
+namespace {
+
+// A connection reaches the server once its request has arrived, or after this long in silence.
+constexpr int SilentConnectionSeconds = 30;
+
+// The library's own options, and connections held back while silent.
+void ListenOptions(int socket) {
+    httplib::default_socket_options(socket);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &SilentConnectionSeconds, sizeof SilentConnectionSeconds);
+}
+
+}  // namespace
 
 LocalBackend::LocalBackend(LocalBackendDef def) : def_(std::move(def)) {}
 
@@ -46,9 +61,12 @@ void LocalBackend::Routes() {
 bool LocalBackend::Start() {
     if (running_) return true;
     server_ = std::make_unique<httplib::Server>();
-    // One answer per connection: a client's idle kept-alive connection would hold Stop for the
-    // keep-alive time-out.
+    // Stop joins the connection workers, so none may wait on a client: one answer per connection (no
+    // kept-alive idling), connections held back while silent, and one handed over silent all the same
+    // dropped at once rather than after the keep-alive time-out.
     server_->set_keep_alive_max_count(1);
+    server_->set_keep_alive_timeout(0);
+    server_->set_socket_options(ListenOptions);
     Routes();
     // A restart binds the port it had, so its address stays valid.
     const int wanted = def_.port != 0 ? def_.port : port_;

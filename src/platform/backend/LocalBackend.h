@@ -33,6 +33,8 @@ public:
     // Binds 127.0.0.1 and serves on its own thread; false when the port cannot be bound. After a
     // Stop it binds the same port again.
     bool Start();
+    // Stops serving and joins the server's threads; a client that connected and sent nothing does not
+    // hold it.
     void Stop();
     bool Running() const { return running_; }
     int Port() const { return port_; }

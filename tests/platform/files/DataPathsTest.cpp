@@ -33,7 +33,6 @@ private:
 class DataPathsTest : public testing_support::EngineTest {};
 
 TEST_F(DataPathsTest, DataFolderComesFromTheFlagThenXdgThenHome) {
-    DataPaths::ResetStatics();  // the fixture points the folder at a temporary one
     ScopedEnv home("HOME", "/home/pilot");
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/var/data");

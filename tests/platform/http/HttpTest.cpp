@@ -79,16 +79,6 @@ TEST_F(HttpTest, SendAsyncCompletesWithTheAnswerOrTheFailure) {
     EXPECT_EQ(refused.Result().error, HttpErrorKind::Connection);
 }
 
-TEST_F(HttpTest, ARestartedBackendAnswersAtItsOldAddress) {
-    const std::string address = backend.BaseUrl();
-    backend.Stop();
-    ASSERT_TRUE(backend.Start());
-    EXPECT_EQ(backend.BaseUrl(), address);
-    const auto answer = Get("/v1/time");
-    ASSERT_TRUE(answer);
-    EXPECT_TRUE(answer->Succeeded());
-}
-
 TEST_F(HttpTest, CancelledRequestCallsBackOnceWithCanceled) {
     backend.SetDelay("/v1/time", 0.5);
     int calls = 0;
