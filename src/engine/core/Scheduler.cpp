@@ -18,9 +18,16 @@ struct Timer {
     std::function<void()> call;
 };
 
+struct DueTimer {
+    double due;
+    std::uint64_t id;
+};
+
 struct State {
     std::map<std::uint64_t, Timer> timers;
     std::uint64_t lastId = 0;
+    // Kept between frames so that collecting the due timers does not allocate.
+    std::vector<DueTimer> due;
 };
 
 State& S() {
@@ -53,17 +60,15 @@ void Scheduler::Cancel(TimerHandle handle) { S().timers.erase(handle.id); }
 bool Scheduler::IsScheduled(TimerHandle handle) { return S().timers.count(handle.id) != 0; }
 
 void Scheduler::Update() {
-    struct Due {
-        double due;
-        std::uint64_t id;
-    };
-    std::vector<Due> due;
+    // Taken out for the frame: a call may reset the scheduler.
+    std::vector<DueTimer> due = std::move(S().due);
+    due.clear();
     for (const auto& [id, timer] : S().timers)
         if (timer.due <= Now(timer.kind)) due.push_back({timer.due, id});
     std::sort(due.begin(), due.end(),
-              [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
+              [](const DueTimer& a, const DueTimer& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
 
-    for (const Due& entry : due) {
+    for (const DueTimer& entry : due) {
         auto it = S().timers.find(entry.id);
         if (it == S().timers.end()) continue;  // cancelled by an earlier call
         std::function<void()> call = it->second.call;
@@ -76,6 +81,7 @@ void Scheduler::Update() {
         }
         call();
     }
+    S().due = std::move(due);
 }
 
 void Scheduler::ResetStatics() { S() = State{}; }

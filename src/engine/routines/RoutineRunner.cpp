@@ -32,6 +32,9 @@ struct Entry {
 
 struct State {
     std::vector<std::shared_ptr<Entry>> entries;
+    // While a walk over entries is open, stopped entries stay in place and are swept when it closes.
+    int walks = 0;
+    bool sweep = false;
     std::uint64_t lastId = 0;
     std::uint64_t framePass = 0;
     std::uint64_t endOfFramePass = 0;
@@ -42,17 +45,42 @@ State& S() {
     return state;
 }
 
-void Forget(const Entry& entry) {
+// Frees the stopped entries. They leave the list before they die, because freeing a routine's frame runs
+// destructors that may start or stop routines.
+void Sweep() {
     auto& entries = S().entries;
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const auto& e) { return e.get() == &entry; }),
-                  entries.end());
+    const auto firstGone = std::stable_partition(entries.begin(), entries.end(),
+                                                 [](const auto& e) { return !e->stopped || e->resuming; });
+    std::vector<std::shared_ptr<Entry>> gone(std::make_move_iterator(firstGone),
+                                             std::make_move_iterator(entries.end()));
+    entries.erase(firstGone, entries.end());
+}
+
+void Forget() {
+    if (S().walks > 0)
+        S().sweep = true;
+    else
+        Sweep();
+}
+
+// Walks the entries present when it begins, by index, so entries started meanwhile wait for a later walk
+// and stopped ones stay in place until it ends.
+template <typename Visit>
+void Walk(Visit&& visit) {
+    auto& state = S();
+    ++state.walks;
+    for (std::size_t i = 0, count = state.entries.size(); i < count; ++i) {
+        const std::shared_ptr<Entry> entry = state.entries[i];
+        if (!entry->stopped) visit(entry);
+    }
+    if (--state.walks == 0 && std::exchange(state.sweep, false)) Sweep();
 }
 
 // Marks the entry stopped; frees it now unless one of its steps is on the stack.
 void StopEntry(Entry& entry) {
     if (entry.stopped) return;
     entry.stopped = true;
-    if (!entry.resuming) Forget(entry);
+    if (!entry.resuming) Forget();
 }
 
 detail::RoutineCoroutine Leaf(detail::RoutineCoroutine routine) {
@@ -71,13 +99,13 @@ void Step(const std::shared_ptr<Entry>& entry, detail::RoutineCoroutine leaf) {
     leaf.resume();
     entry->resuming = false;
     if (entry->stopped) {
-        Forget(*entry);
+        Forget();
         return;
     }
     if (!entry->root.done()) return;
     if (std::exception_ptr error = entry->root.promise().error) LogFailure(*entry, ErrorMessage(error));
     entry->stopped = true;
-    Forget(*entry);
+    Forget();
 }
 
 bool Due(detail::RoutineWait& wait, bool endOfFrame) {
@@ -94,10 +122,8 @@ bool Due(detail::RoutineWait& wait, bool endOfFrame) {
 }
 
 void RunPhase(bool endOfFrame) {
-    // Routines started during the phase wait for a later pass; stopped ones are skipped.
-    const std::vector<std::shared_ptr<Entry>> snapshot = S().entries;
-    for (const auto& entry : snapshot) {
-        if (entry->stopped || entry->resuming) continue;
+    Walk([&](const std::shared_ptr<Entry>& entry) {
+        if (entry->resuming) return;
         const detail::RoutineCoroutine leaf = Leaf(entry->root);
         bool due = false;
         try {
@@ -105,10 +131,10 @@ void RunPhase(bool endOfFrame) {
         } catch (const std::exception& e) {
             LogFailure(*entry, e.what());
             StopEntry(*entry);
-            continue;
+            return;
         }
         if (due) Step(entry, leaf);
-    }
+    });
 }
 
 void Reset() { S() = State{}; }
@@ -135,13 +161,15 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
 }
 
 void RoutineRunner::Stop(const Component& owner, RoutineHandle handle) {
-    for (const auto& entry : std::vector(S().entries))
+    Walk([&](const std::shared_ptr<Entry>& entry) {
         if (entry->id == handle.id && entry->owner == &owner) StopEntry(*entry);
+    });
 }
 
 void RoutineRunner::StopAll(const Component& owner) {
-    for (const auto& entry : std::vector(S().entries))
+    Walk([&](const std::shared_ptr<Entry>& entry) {
         if (entry->owner == &owner) StopEntry(*entry);
+    });
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) {
