@@ -53,6 +53,9 @@ int Play(const PlayOptions& options) {
               << "stars: " << quorbit::Stars::Amount() << '\n'
               << "gold: " << quorbit::GoldWallet::Amount().ToString() << '\n'
               << "save: " << halvicorn::Save::IO().DocumentPath("PlayerData").string() << '\n';
+    // The scene goes down with its hooks while every service still works; left to the process's exit,
+    // objects would die after the state their destructors reach.
+    engine::Engine::ResetStatics();
     engine::Log::RemoveSink(&console);
     return 0;
 }
