@@ -25,6 +25,7 @@
 #include "core/data/rows/TrainingUpgradeRow.h"
 #include "core/data/rows/UpgradeRow.h"
 #include "core/data/rows/WeaponRow.h"
+#include "engine/json/JsonText.h"
 namespace quorbit::GameDataJson {
 namespace {
 
@@ -62,12 +63,7 @@ void ReadRow(const nlohmann::json& object, Row& row) {
 
 template <ColumnRow T>
 std::vector<T> ReadRows(std::string_view text) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(error.what());
-    }
+    const auto document = engine::ParseJsonText<nlohmann::json>(text);
     std::vector<T> rows;
     if (document.is_null()) return rows;
     if (!document.is_array()) throw std::runtime_error("JSON table is not an array of rows");

@@ -1,6 +1,7 @@
 #include "core/resources/JsonAssetLoader.h"
 
 #include "engine/resources/Resources.h"
+#include "engine/json/JsonText.h"
 
 namespace quorbit {
 
@@ -13,8 +14,8 @@ Asset<nlohmann::ordered_json> AssetLoader<nlohmann::ordered_json>::Load(const st
 std::vector<Asset<nlohmann::ordered_json>> AssetLoader<nlohmann::ordered_json>::LoadAll(const std::string& folder) {
     std::vector<Asset<nlohmann::ordered_json>> assets;
     for (const engine::TextAsset& text : engine::Resources::LoadAllText(folder)) {
-        auto json = nlohmann::ordered_json::parse(text.text, nullptr, false);
-        if (!json.is_discarded()) assets.push_back(std::make_shared<const nlohmann::ordered_json>(std::move(json)));
+        auto json = engine::TryParseJsonText<nlohmann::ordered_json>(text.text);
+        if (json) assets.push_back(std::make_shared<const nlohmann::ordered_json>(std::move(*json)));
     }
     return assets;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/json/JsonText.h"
 
 namespace engine {
 namespace {
@@ -78,11 +79,8 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) {
 std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path) {
     const auto asset = LoadText(path);
     if (!asset) return std::nullopt;
-    auto json = nlohmann::ordered_json::parse(asset->text, nullptr, false);
-    if (json.is_discarded()) {
-        Log::Warning("[Resources] Not valid JSON: '" + std::string(path) + "'.");
-        return std::nullopt;
-    }
+    auto json = TryParseJsonText<nlohmann::ordered_json>(asset->text);
+    if (!json) Log::Warning("[Resources] Not valid JSON: '" + std::string(path) + "'.");
     return json;
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonText.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -61,9 +62,8 @@ private:
 }  // namespace
 
 std::optional<Template> Template::Parse(std::string_view path, std::string_view fileName, std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
     try {
-        if (json.is_discarded()) throw std::invalid_argument("not valid JSON");
+        const Json json = ParseJsonText<Json>(text);
         return Template(std::string(path), Reader(path).Node(json, std::string(fileName)));
     } catch (const std::exception& e) {
         Log::Error("[Engine] Template '" + std::string(path) + "' is malformed: " + e.what());

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "engine/json/JsonText.h"
 #include "framework/save/SaveField.h"
 
 namespace halvicorn {
@@ -65,7 +66,7 @@ std::string SaveData::SerializeDocument(bool prettyPrint) {
 
 void SaveData::ApplyJson(std::string_view text) {
     if (IsBlank(text)) return;
-    const SaveJson root = SaveJson::parse(text);
+    const SaveJson root = engine::ParseJsonText<SaveJson>(text);
     if (!root.is_object()) throw SaveFormatError("save text is not a JSON object but " + detail::DescribeJson(root));
     for (const FieldEntry& entry : Entries()) {
         const auto property = root.find(entry.Key);

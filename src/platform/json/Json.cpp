@@ -1,5 +1,7 @@
 #include "platform/json/Json.h"
 
+#include "engine/json/JsonText.h"
+
 namespace platform {
 
 JsonKind KindOf(const Json& value) {
@@ -38,8 +40,8 @@ std::string WriteIndented(const Json& value) { return value.dump(2); }
 
 Result<Json> ParseJson(std::string_view text) {
     try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
+        return engine::ParseJsonText<Json>(text);
+    } catch (const engine::JsonTextError& error) {
         return Error{error.what()};
     }
 }
