@@ -31,7 +31,9 @@ using halvicorn::Save;
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 
-// Left to the process's exit, scene objects would die after the services their destructors reach.
+// Resets every static on entry and again on leaving, so that the scene goes down in the statics' fixed
+// stages before main returns: left to the process's exit, scene objects would die after the services
+// their destructors reach.
 class GameStatics {
 public:
     GameStatics() { engine::Engine::ResetStatics(); }
@@ -70,21 +72,25 @@ std::string BootLine() {
     return (BootAborted() ? "aborted" : "not complete") + entries;
 }
 
+struct SaveReport {
+    std::string line;
+    bool onDisk = false;
+};
+
 // The player's save file, or why it does not hold what the player has.
-std::string SaveLine(bool& written) {
-    written = false;
+SaveReport ReportSave() {
     if (!Save::LastSaveFailures().empty()) {
         std::string line = "not written:";
         for (const Save::Failure& failure : Save::LastSaveFailures()) line += " " + failure.key + ": " + failure.reason;
-        return line;
+        return {line};
     }
     // A file the play never loaded is not its save.
     const PlayerData* player = Save::Find<PlayerData>("PlayerData");
-    const fs::path path = player ? Save::IO().DocumentPath(player->Key()) : fs::path();
+    if (!player) return {"none"};
+    const fs::path path = Save::IO().DocumentPath(player->Key());
     std::error_code error;
-    if (!player || !fs::exists(path, error)) return "none";
-    written = true;
-    return path.string();
+    if (!fs::exists(path, error)) return {"none"};
+    return {path.string(), true};
 }
 
 }  // namespace
@@ -110,9 +116,8 @@ int Play(const PlayOptions& options) {
     // The play is over: what the player earned must outlive the process.
     Save::SaveAll();
 
-    bool saved = false;
     // Before the wallets below load the player document.
-    const std::string saveLine = SaveLine(saved);
+    const SaveReport save = ReportSave();
     std::ostringstream summary;
     summary << "frames: " << engine::Time::FrameCount() << '\n'
             << "simulated seconds: " << engine::Time::RealtimeSinceStartup() << '\n'
@@ -121,9 +126,9 @@ int Play(const PlayOptions& options) {
             << "active scene: " << engine::SceneManager::GetActiveScene().Name() << '\n'
             << "stars: " << Stars::Amount() << '\n'
             << "gold: " << GoldWallet::Amount().ToString() << '\n'
-            << "save: " << saveLine << '\n';
+            << "save: " << save.line << '\n';
     std::cout << summary.str() << std::flush;
-    return BootRanEveryEntry() && saved ? 0 : ExitFailed;
+    return BootRanEveryEntry() && save.onDisk ? 0 : ExitFailed;
 }
 
 }  // namespace quorbit
