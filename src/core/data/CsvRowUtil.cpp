@@ -42,7 +42,6 @@ float ParseFloat(std::string_view value) {
 int ParseInt(std::string_view value) {
     // The default rounding mode rounds halfway cases to even.
     double rounded = std::nearbyint(static_cast<double>(ParseFloat(value)));
-    if (std::isnan(rounded)) return 0;
     if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(rounded);
