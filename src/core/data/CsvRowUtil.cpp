@@ -89,6 +89,12 @@ bool IsNonFiniteDecimal(std::string_view value) {
     return NumberText::ParseDouble(text) && !engine::Decimal::TryParse(text);
 }
 
+bool IsNonFiniteBigNumber(std::string_view value) {
+    if (NamesNonFinite(value)) return true;
+    const auto number = NumberText::ParseDouble(NumberCell(value));
+    return number && !std::isfinite(*number) && ParseBigNumber(value).IsZero();
+}
+
 int FindHeader(const CsvCells& headers, std::span<const std::string_view> names) {
     for (size_t i = 0; i < headers.size(); ++i) {
         for (std::string_view name : names) {

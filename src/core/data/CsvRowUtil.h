@@ -52,6 +52,9 @@ bool NamesNonFinite(std::string_view value);
 bool IsNonFiniteFloat(std::string_view value);
 // NamesNonFinite, or a float-style number beyond the decimal range: what ParseDecimal refuses.
 bool IsNonFiniteDecimal(std::string_view value);
+// NamesNonFinite, or a float-style number beyond double range that ParseBigNumber cannot hold either (its
+// power of ten past 32 bits): what ParseBigNumber refuses.
+bool IsNonFiniteBigNumber(std::string_view value);
 
 // Position of the first header cell, as written (untrimmed), equal to one of the non-empty names ignoring
 // case; -1 when none is.

@@ -38,8 +38,8 @@ T ParseCell(std::string_view text) {
         static_assert(sizeof(T) == 0, "a column of this type names its own parse rule");
 }
 
-// True when a cell read as T is refused as non-finite: NaN, an infinity, or (floats, integers and decimals) a
-// number beyond the finite range the reader goes through. Its reader gives it the value of an unreadable cell.
+// True when a cell read as T is refused as non-finite: NaN, an infinity, or a number beyond the finite range
+// the reader goes through. Its reader gives it the value of an unreadable cell.
 template <typename T>
 bool IsNonFiniteCell(std::string_view text) {
     if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>)
@@ -47,7 +47,7 @@ bool IsNonFiniteCell(std::string_view text) {
     else if constexpr (std::is_same_v<T, engine::Decimal>)
         return CsvRowUtil::IsNonFiniteDecimal(text);
     else if constexpr (std::is_same_v<T, BigNumber>)
-        return CsvRowUtil::NamesNonFinite(text);
+        return CsvRowUtil::IsNonFiniteBigNumber(text);
     else
         return false;
 }

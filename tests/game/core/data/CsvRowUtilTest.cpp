@@ -99,18 +99,24 @@ TEST(CsvRowUtil, NonFiniteCellsByTheRangeTheirReaderGoesThrough) {
         bool named;
         bool asFloat;
         bool asDecimal;
+        bool asBigNumber;
     } cases[] = {
-        {"NaN", true, true, true},          {" -inf ", true, true, true},        {"+Infinity", true, true, true},
-        {"\xE2\x88\x9E", true, true, true}, {"-\xE2\x88\x9E", true, true, true}, {"1e39", false, true, true},
-        {"-3.5e38", false, true, true},     {"1e30", false, false, true},        {"1e400", false, true, true},
-        {"1e-400", false, false, false},    {"3.4e38", false, false, true},      {"12.5", false, false, false},
-        {"infinite", false, false, false},  {"word", false, false, false},       {"", false, false, false},
+        {"NaN", true, true, true, true},           {" -inf ", true, true, true, true},
+        {"+Infinity", true, true, true, true},     {"\xE2\x88\x9E", true, true, true, true},
+        {"-\xE2\x88\x9E", true, true, true, true}, {"1e39", false, true, true, false},
+        {"-3.5e38", false, true, true, false},     {"1e30", false, false, true, false},
+        {"1e400", false, true, true, false},       {"-1e400", false, true, true, true},
+        {"1e9999999999", false, true, true, true}, {"1e-400", false, false, false, false},
+        {"3.4e38", false, false, true, false},     {"12.5", false, false, false, false},
+        {"infinite", false, false, false, false},  {"word", false, false, false, false},
+        {"", false, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(CsvRowUtil::NamesNonFinite(c.text), c.named);
         EXPECT_EQ(CsvRowUtil::IsNonFiniteFloat(c.text), c.asFloat);
         EXPECT_EQ(CsvRowUtil::IsNonFiniteDecimal(c.text), c.asDecimal);
+        EXPECT_EQ(CsvRowUtil::IsNonFiniteBigNumber(c.text), c.asBigNumber);
     }
 }
 
