@@ -105,7 +105,8 @@ TEST_F(RewardsTest, WithoutADatabaseEveryGrantPaysItsFallback) {
 
 TEST_F(RewardsTest, TheDatabaseIsFoundInTheResourceManagersFolders) {
     std::filesystem::create_directories(assets_.Path() / "SO");
-    std::ofstream(assets_.Path() / "SO" / "RewardDatabase.json") << R"({"_rewards":[{"_id":"gem","_kind":"Gem","_amount":30}]})";
+    std::ofstream(assets_.Path() / "SO" / "RewardDatabase.json")
+        << R"({"_rewards":[{"_id":"gem","_kind":"Gem","_amount":30}]})";
     Rewards::Grant("gem", 10);
     EXPECT_EQ(Stars::Amount(), 30);
 }
