@@ -19,8 +19,8 @@ SaveIO::SaveIO(const SaveConfig& config, platform::IFileSystem& files)
       extension_(config.Extension),
       prettyPrint_(config.PrettyPrint) {
     if (!config.EncryptionKey.empty()) encrypt_.emplace(config.EncryptionKey);
-    // A folder that cannot be made fails each write with the platform's reason, which the save
-    // system logs; reads of a missing folder simply find no file.
+    // A folder that cannot be made now is tried again by each write, which then fails with the
+    // platform's reason; reads of a missing folder simply find no file.
     (void)files_->MakeFolder(directory_);
 }
 
