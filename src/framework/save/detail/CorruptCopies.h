@@ -30,7 +30,7 @@ public:
 private:
     // A dated name not yet taken.
     platform::IoResult<std::filesystem::path> FreshName(const std::filesystem::path& saveFile);
-    // Deletes the oldest copies but the new one beyond kMaxCopies, by best effort.
+    // Deletes the oldest copies other than kept until kMaxCopies remain, by best effort.
     void DropOldest(const std::filesystem::path& saveFile, const std::filesystem::path& kept);
     // The copies kept for the save file, sorted by name.
     platform::IoResult<std::vector<std::filesystem::path>> List(const std::filesystem::path& saveFile);
