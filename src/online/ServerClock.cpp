@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/async/SharedTask.h"
@@ -14,6 +15,7 @@
 #include "online/PublisherBackend.h"
 #include "online/ServerTimeAnswer.h"
 #include "platform/http/Http.h"
+#include "platform/http/UrlForLogs.h"
 
 namespace quorbit {
 namespace {
@@ -24,6 +26,7 @@ struct State {
     double anchorRealtime = 0;  // Time::RealtimeSinceStartup when the answer arrived
     std::optional<engine::SharedTask<bool>> running;
     std::shared_ptr<IAccountSessionTimeSource> accountSession;
+    std::string lastFailure;
 };
 
 State& S() {
@@ -32,9 +35,10 @@ State& S() {
 }
 
 // Trusts the time if it is sane; the refusal is logged, since it means a broken peer.
-bool Anchor(const platform::Result<std::int64_t>& serverTime) {
+bool Anchor(const platform::Result<std::int64_t>& serverTime, const std::string& source) {
     if (!serverTime) {
         engine::Log::Warning("[ServerTime] Refused the server time: " + serverTime.Message());
+        S().lastFailure = source + ": " + serverTime.Message();
         return false;
     }
     S().synchronized = true;
@@ -45,20 +49,34 @@ bool Anchor(const platform::Result<std::int64_t>& serverTime) {
 
 engine::Task<bool> SynchronizeWithTimeEndpoint(int attempts) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
+        const std::string url = PublisherBackend::BaseUrl() + "/v1/time";
         // Named, not a temporary inside the co_await: GCC 12 mis-handles braced temporaries there.
-        platform::HttpRequest request{.url = PublisherBackend::BaseUrl() + "/v1/time",
-                                      .timeoutSeconds = ServerClock::RequestTimeoutSeconds};
+        platform::HttpRequest request{.url = url,
+                                      .timeoutSeconds = ServerClock::RequestTimeoutSeconds,
+                                      .maxBodyBytes = ServerClock::MaximumAnswerBytes};
         const platform::HttpResponse response = co_await platform::Http::SendAsync(std::move(request));
-        if (response.Succeeded() && Anchor(ServerTimeAnswer::Read(response.body, engine::WallClock::UtcNowSeconds())))
-            co_return true;
+        const std::string source = platform::UrlForLogs(url);
+        if (response.Succeeded()) {
+            if (Anchor(ServerTimeAnswer::Read(response.body, engine::WallClock::UtcNowSeconds()), source))
+                co_return true;
+        } else {
+            S().lastFailure =
+                source + ": " +
+                (response.error == platform::HttpErrorKind::None ? "HTTP " + std::to_string(response.status)
+                                                                 : response.errorMessage);
+        }
     }
     co_return false;
 }
 
 engine::Task<bool> SynchronizeWithAccountSession(std::shared_ptr<IAccountSessionTimeSource> source) {
+    static const std::string Source = "the account session check";
     const std::optional<std::int64_t> serverTime = co_await source->CheckSessionAsync();
-    if (!serverTime) co_return false;
-    co_return Anchor(ServerTimeAnswer::Check(*serverTime, engine::WallClock::UtcNowSeconds()));
+    if (!serverTime) {
+        S().lastFailure = Source + ": no server time";
+        co_return false;
+    }
+    co_return Anchor(ServerTimeAnswer::Check(*serverTime, engine::WallClock::UtcNowSeconds()), Source);
 }
 
 }  // namespace
@@ -95,6 +113,8 @@ bool ServerClock::TryGetUnixSeconds(std::int64_t& seconds) {
     seconds = std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
     return true;
 }
+
+const std::string& ServerClock::LastFailure() { return S().lastFailure; }
 
 void ServerClock::SetAccountSessionTimeSource(std::shared_ptr<IAccountSessionTimeSource> source) {
     S().accountSession = std::move(source);

@@ -3,8 +3,10 @@
 // engine's real time, so changing the device clock moves nothing. Until a synchronisation succeeds
 // there is no trusted time.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/async/Task.h"
 #include "framework/idle/UtcCalendar.h"
@@ -16,6 +18,8 @@ class ServerClock {
 public:
     // Per request to the time endpoint, connection included.
     static constexpr double RequestTimeoutSeconds = 5;
+    // The time endpoint answers one small JSON object; anything longer is a broken or hostile peer.
+    static constexpr std::size_t MaximumAnswerBytes = 1024;
 
     // True at once when synchronised. Otherwise, while the account session source is usable, its
     // session check supplies the time; else one synchronisation against "/v1/time" of the publisher
@@ -27,6 +31,9 @@ public:
     static bool TryGetUnixSeconds(std::int64_t& seconds);
     // The trusted current server time (UTC); false with the Unix epoch before a synchronisation.
     static bool TryGetUtcNow(halvicorn::UtcTime& now);
+    // Where the last failed attempt asked and why it failed, as "<address>: <cause>" (the address
+    // without anything that may be a secret); empty before the first failure.
+    static const std::string& LastFailure();
 
     // Where the account session check will supply the time; none (the default) keeps the time endpoint.
     static void SetAccountSessionTimeSource(std::shared_ptr<IAccountSessionTimeSource> source);

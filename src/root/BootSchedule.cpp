@@ -45,7 +45,7 @@ HALVICORN_BOOT_STEP(PlatformAccountLinkBootStep,       .Order = 7);
 HALVICORN_BOOT_STEP(CloudSaveBootStep,                 .Order = 8, .AwaitOrder = 29);
 HALVICORN_BOOT_STEP(AnalyticsServiceBootStep,          .Order = 12);
 HALVICORN_BOOT_STEP(AttributionBootStep,               .Order = 13);
-HALVICORN_BOOT_STEP(GameDataBootStep,                  .Order = 15);
+HALVICORN_BOOT_STEP(GameDataBootStep,                  .Order = 15, .StopOnFailure = true);
 HALVICORN_BOOT_STEP(IAPBootStep,                       .Order = 16, .AwaitOrder = 41);
 HALVICORN_BOOT_STEP(AdMediationBootStep,               .Order = 20);
 HALVICORN_BOOT_STEP(SaveBootStep,                      .Order = 30, .StopOnFailure = true);

@@ -20,6 +20,7 @@ const char* Name(FileOp op) {
     case FileOp::Copy: return "copy";
     case FileOp::Delete: return "delete";
     case FileOp::MakeFolder: return "make folder";
+    case FileOp::SyncFolder: return "sync folder";
     case FileOp::List: return "list";
     case FileOp::LastWriteTime: return "last write time";
     }
@@ -132,6 +133,13 @@ IoStatus FaultyFileSystem::Delete(const fs::path& path) {
 IoStatus FaultyFileSystem::MakeFolder(const fs::path& path) {
     if (const Verdict v = Next(FileOp::MakeFolder); v != Verdict::Perform) return Failure(v, FileOp::MakeFolder, path);
     return real_.MakeFolder(path);
+}
+
+IoStatus FaultyFileSystem::SyncFolder(const fs::path& folder) {
+    if (const Verdict v = Next(FileOp::SyncFolder); v != Verdict::Perform) {
+        return Failure(v, FileOp::SyncFolder, folder);
+    }
+    return real_.SyncFolder(folder);
 }
 
 IoResult<std::vector<fs::path>> FaultyFileSystem::ListFiles(const fs::path& folder, std::string_view pattern) {

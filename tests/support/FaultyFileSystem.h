@@ -11,7 +11,7 @@
 
 namespace testing_support {
 
-enum class FileOp { Exists, Read, Write, Move, Copy, Delete, MakeFolder, List, LastWriteTime };
+enum class FileOp { Exists, Read, Write, Move, Copy, Delete, MakeFolder, SyncFolder, List, LastWriteTime };
 
 class FaultyFileSystem final : public platform::IFileSystem {
 public:
@@ -42,6 +42,7 @@ public:
                             platform::IfExists ifExists) override;
     platform::IoStatus Delete(const std::filesystem::path& path) override;
     platform::IoStatus MakeFolder(const std::filesystem::path& path) override;
+    platform::IoStatus SyncFolder(const std::filesystem::path& folder) override;
     platform::IoResult<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder,
                                                                      std::string_view pattern) override;
     platform::IoResult<std::int64_t> LastWriteTime(const std::filesystem::path& path) override;

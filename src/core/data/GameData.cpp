@@ -39,6 +39,14 @@ std::string_view GameData::TrimLeadingForJson(std::string_view text) {
     return text;
 }
 
+std::size_t GameData::LineBreaks(std::string_view blanks) {
+    std::size_t breaks = 0;
+    for (std::size_t i = 0; i < blanks.size(); ++i) {
+        if (blanks[i] == '\n' || (blanks[i] == '\r' && (i + 1 == blanks.size() || blanks[i + 1] != '\n'))) ++breaks;
+    }
+    return breaks;
+}
+
 bool GameData::IsLikelyJson(std::string_view text) {
     if (text.empty()) return false;
     if (text.front() == '{') return true;

@@ -46,9 +46,10 @@ public:
     template <TableRow T>
     static const T* Get(std::string_view id);
 
-    // JSON when the text looks like JSON after a byte-order mark and blanks, else CSV.
+    // JSON when the text looks like JSON after a byte-order mark and blanks, else CSV; refused cells name
+    // tableName.
     template <CsvTableRow T>
-    static std::vector<T> ParseRows(std::string_view text);
+    static std::vector<T> ParseRows(std::string_view text, std::string_view tableName);
     // True for "{…" and for "[" followed (after white space) by "{" or "]".
     static bool IsLikelyJson(std::string_view text);
 
@@ -58,6 +59,8 @@ private:
     static IGameDataSource* Source();
     static std::shared_ptr<void>& Slot(std::type_index type);
     static std::string_view TrimLeadingForJson(std::string_view text);
+    // Line breaks (CR LF counting once) in a text of blanks, so CSV lines keep their numbers once trimmed.
+    static std::size_t LineBreaks(std::string_view blanks);
 };
 
 template <CsvTableRow T>
@@ -68,7 +71,7 @@ void GameData::LoadTable(const std::string& tableName, bool warnWhenEmpty) {
         return;
     }
     std::optional<std::string> text = source->LoadTableJson(tableName);
-    std::vector<T> rows = text && !text->empty() ? ParseRows<T>(*text) : std::vector<T>{};
+    std::vector<T> rows = text && !text->empty() ? ParseRows<T>(*text, tableName) : std::vector<T>{};
     if (rows.empty() && warnWhenEmpty) engine::Log::Warning("[GameData] table '" + tableName + "' loaded empty");
     Slot(typeid(T)) = std::make_shared<DataTable<T>>(std::move(rows));
 }
@@ -88,7 +91,7 @@ void GameData::AppendFolder(const std::string& folderName) {
     if (const DataTable<T>* current = Table<T>()) rows = current->All();
     for (const std::string& text : texts) {
         if (NumberText::Trim(text).empty()) continue;
-        for (T& row : ParseRows<T>(text)) rows.push_back(std::move(row));
+        for (T& row : ParseRows<T>(text, folderName)) rows.push_back(std::move(row));
     }
     Slot(typeid(T)) = std::make_shared<DataTable<T>>(std::move(rows));
 }
@@ -105,10 +108,11 @@ const T* GameData::Get(std::string_view id) {
 }
 
 template <CsvTableRow T>
-std::vector<T> GameData::ParseRows(std::string_view text) {
+std::vector<T> GameData::ParseRows(std::string_view text, std::string_view tableName) {
     std::string_view trimmed = TrimLeadingForJson(text);
-    if (IsLikelyJson(trimmed)) return GameDataJson::ReadRows<T>(text);
-    return GameDataCsv::ParseCsvRows<T>(trimmed);
+    if (IsLikelyJson(trimmed)) return GameDataJson::ReadRows<T>(text, tableName);
+    return GameDataCsv::ParseCsvRows<T>(trimmed, tableName,
+                                        1 + LineBreaks(text.substr(0, text.size() - trimmed.size())));
 }
 
 }  // namespace quorbit

@@ -1,5 +1,7 @@
 #include "core/data/GameDataCsv.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/data/CsvRowUtil.h"
@@ -75,6 +77,19 @@ std::vector<std::string> GridCells(const CsvCells& headers, const CsvCells& cell
     std::vector<std::string> texts;
     for (int i = 0; i < count; ++i) texts.push_back(CsvRowUtil::Cell(cells, position + i));
     return texts;
+}
+
+std::int64_t ParseLong(std::string_view value) {
+    const std::string text = NumberText::RemoveCommas(NumberText::Trim(value));
+    if (auto exact = NumberText::ParseInt64(text)) return *exact;
+    const double number = NumberText::ParseDouble(text).value_or(0.0);
+    if (!std::isfinite(number)) return 0;
+    using Limits = std::numeric_limits<std::int64_t>;
+    constexpr double kTwoToThe63 = 9223372036854775808.0;
+    if (number >= kTwoToThe63) return Limits::max();
+    if (number <= -kTwoToThe63) return Limits::min();
+    // The default rounding mode rounds halfway cases to even.
+    return static_cast<std::int64_t>(std::nearbyint(number));
 }
 
 bool IsEmptyRow(const CsvCells& cells) {

@@ -47,12 +47,12 @@ std::vector<std::string> FieldTexts(const nlohmann::json& value, bool list) {
 }
 
 template <typename Row>
-void ReadRow(const nlohmann::json& object, Row& row) {
+void ReadRow(const nlohmann::json& object, Row& row, const RowSite& site) {
     for (const auto& [key, value] : object.items()) {
         for (const Column<Row>& column : Row::Schema()) {
             if (column.name.empty() || !detail::EqualsIgnoringCase(key, column.name)) continue;
             bool list = std::holds_alternative<std::vector<int> Row::*>(column.target);
-            ReadColumn(row, column.target, FieldTexts(value, list));
+            ReadColumn(row, column, FieldTexts(value, list), site);
             break;
         }
     }
@@ -62,7 +62,7 @@ void ReadRow(const nlohmann::json& object, Row& row) {
 }  // namespace
 
 template <ColumnRow T>
-std::vector<T> ReadRows(std::string_view text) {
+std::vector<T> ReadRows(std::string_view text, std::string_view tableName) {
     const auto document = engine::ParseJsonText<nlohmann::json>(text);
     std::vector<T> rows;
     if (document.is_null()) return rows;
@@ -70,31 +70,34 @@ std::vector<T> ReadRows(std::string_view text) {
     for (const auto& element : document) {
         if (!element.is_object()) throw std::runtime_error("JSON table row is not an object");
         T row;
-        ReadRow(element, row);
+        ReadRow(element, row, RowSite{tableName, "row", rows.size() + 1});
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-template std::vector<BossRow> ReadRows<BossRow>(std::string_view text);
-template std::vector<ChallengeRow> ReadRows<ChallengeRow>(std::string_view text);
-template std::vector<ContentPatternRow> ReadRows<ContentPatternRow>(std::string_view text);
-template std::vector<ContentRow> ReadRows<ContentRow>(std::string_view text);
-template std::vector<DailyCheckRow> ReadRows<DailyCheckRow>(std::string_view text);
-template std::vector<EngineRow> ReadRows<EngineRow>(std::string_view text);
-template std::vector<FormationGridRow> ReadRows<FormationGridRow>(std::string_view text);
-template std::vector<IAPRow> ReadRows<IAPRow>(std::string_view text);
-template std::vector<InvasionRow> ReadRows<InvasionRow>(std::string_view text);
-template std::vector<LeaderboardRow> ReadRows<LeaderboardRow>(std::string_view text);
-template std::vector<MedalRow> ReadRows<MedalRow>(std::string_view text);
-template std::vector<MilkyWayRow> ReadRows<MilkyWayRow>(std::string_view text);
-template std::vector<MonsterStatRow> ReadRows<MonsterStatRow>(std::string_view text);
-template std::vector<PassSeasonQuestRow> ReadRows<PassSeasonQuestRow>(std::string_view text);
-template std::vector<PassSeasonRewardRow> ReadRows<PassSeasonRewardRow>(std::string_view text);
-template std::vector<SkinRow> ReadRows<SkinRow>(std::string_view text);
-template std::vector<StageWaveRow> ReadRows<StageWaveRow>(std::string_view text);
-template std::vector<TrainingCoinRow> ReadRows<TrainingCoinRow>(std::string_view text);
-template std::vector<TrainingUpgradeRow> ReadRows<TrainingUpgradeRow>(std::string_view text);
-template std::vector<UpgradeRow> ReadRows<UpgradeRow>(std::string_view text);
-template std::vector<WeaponRow> ReadRows<WeaponRow>(std::string_view text);
+template std::vector<BossRow> ReadRows<BossRow>(std::string_view text, std::string_view tableName);
+template std::vector<ChallengeRow> ReadRows<ChallengeRow>(std::string_view text, std::string_view tableName);
+template std::vector<ContentPatternRow> ReadRows<ContentPatternRow>(std::string_view text, std::string_view tableName);
+template std::vector<ContentRow> ReadRows<ContentRow>(std::string_view text, std::string_view tableName);
+template std::vector<DailyCheckRow> ReadRows<DailyCheckRow>(std::string_view text, std::string_view tableName);
+template std::vector<EngineRow> ReadRows<EngineRow>(std::string_view text, std::string_view tableName);
+template std::vector<FormationGridRow> ReadRows<FormationGridRow>(std::string_view text, std::string_view tableName);
+template std::vector<IAPRow> ReadRows<IAPRow>(std::string_view text, std::string_view tableName);
+template std::vector<InvasionRow> ReadRows<InvasionRow>(std::string_view text, std::string_view tableName);
+template std::vector<LeaderboardRow> ReadRows<LeaderboardRow>(std::string_view text, std::string_view tableName);
+template std::vector<MedalRow> ReadRows<MedalRow>(std::string_view text, std::string_view tableName);
+template std::vector<MilkyWayRow> ReadRows<MilkyWayRow>(std::string_view text, std::string_view tableName);
+template std::vector<MonsterStatRow> ReadRows<MonsterStatRow>(std::string_view text, std::string_view tableName);
+template std::vector<PassSeasonQuestRow> ReadRows<PassSeasonQuestRow>(std::string_view text,
+                                                                      std::string_view tableName);
+template std::vector<PassSeasonRewardRow> ReadRows<PassSeasonRewardRow>(std::string_view text,
+                                                                        std::string_view tableName);
+template std::vector<SkinRow> ReadRows<SkinRow>(std::string_view text, std::string_view tableName);
+template std::vector<StageWaveRow> ReadRows<StageWaveRow>(std::string_view text, std::string_view tableName);
+template std::vector<TrainingCoinRow> ReadRows<TrainingCoinRow>(std::string_view text, std::string_view tableName);
+template std::vector<TrainingUpgradeRow> ReadRows<TrainingUpgradeRow>(std::string_view text,
+                                                                      std::string_view tableName);
+template std::vector<UpgradeRow> ReadRows<UpgradeRow>(std::string_view text, std::string_view tableName);
+template std::vector<WeaponRow> ReadRows<WeaponRow>(std::string_view text, std::string_view tableName);
 }  // namespace quorbit::GameDataJson

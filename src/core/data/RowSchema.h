@@ -3,6 +3,7 @@
 // first by its header names), JSON by its field name ignoring case.
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,40 @@ T ParseCell(std::string_view text) {
         return CsvRowUtil::ParseEnum(text, WeaponGrade::D);
     else
         static_assert(sizeof(T) == 0, "a column of this type names its own parse rule");
+}
+
+// True when a cell read as T is refused as non-finite: NaN, an infinity, or a number beyond the finite range
+// the reader goes through. Its reader gives it the value of an unreadable cell.
+template <typename T>
+bool IsNonFiniteCell(std::string_view text) {
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>)
+        return CsvRowUtil::IsNonFiniteFloat(text);
+    else if constexpr (std::is_same_v<T, engine::Decimal>)
+        return CsvRowUtil::IsNonFiniteDecimal(text);
+    else if constexpr (std::is_same_v<T, BigNumber>)
+        return CsvRowUtil::IsNonFiniteBigNumber(text);
+    else
+        return false;
+}
+
+// Where a row's cells come from, named when a cell is refused: the table, and the row's place in its text.
+struct RowSite {
+    std::string_view table;
+    // "line" for a CSV line, "row" for an element of a JSON array.
+    std::string_view unit;
+    // From 1.
+    std::size_t number = 0;
+};
+
+// Logs the warning "[GameData] Refused non-finite number '<text>' in table '<table>', <unit> <n>, column
+// '<column>'.".
+void LogRefusedCell(const RowSite& site, std::string_view column, std::string_view text);
+
+// Reads a cell as T, first logging it when it is refused as non-finite.
+template <typename T, typename Parse>
+T ReadCell(std::string_view text, Parse parse, std::string_view column, const RowSite& site) {
+    if (IsNonFiniteCell<T>(text)) LogRefusedCell(site, column, text);
+    return parse(text);
 }
 
 // A member filled from one cell, by its type's reader unless the column names its own.
@@ -72,7 +107,7 @@ constexpr Field<Row, T> Parsed(T Row::*member, T (*parse)(std::string_view)) {
 
 // Fills the column from its cell texts: a list from all of them, anything else from the first (or "").
 template <typename Row>
-void ReadColumn(Row& row, const ColumnTarget<Row>& target, std::span<const std::string> texts) {
+void ReadColumn(Row& row, const Column<Row>& column, std::span<const std::string> texts, const RowSite& site) {
     std::string_view first = texts.empty() ? std::string_view() : std::string_view(texts.front());
     std::visit(
         [&](const auto& what) {
@@ -80,12 +115,14 @@ void ReadColumn(Row& row, const ColumnTarget<Row>& target, std::span<const std::
             if constexpr (std::is_same_v<What, std::vector<int> Row::*>) {
                 std::vector<int>& list = row.*what;
                 list.clear();
-                for (const std::string& text : texts) list.push_back(ParseCell<int>(text));
+                for (const std::string& text : texts)
+                    list.push_back(ReadCell<int>(text, &ParseCell<int>, column.name, site));
             } else if constexpr (!std::is_same_v<What, std::monostate>) {
-                row.*what.member = what.parse(first);
+                using T = std::remove_reference_t<decltype(row.*what.member)>;
+                row.*what.member = ReadCell<T>(first, what.parse, column.name, site);
             }
         },
-        target);
+        column.target);
 }
 
 // Rows whose fields follow from others (SkinRow) fill them after either reader.

@@ -23,8 +23,16 @@ concept ColumnRow = TableRow<T> && requires {
 
 // A row whose CSV layout depends on the header line fills itself from a line.
 template <typename T>
-concept SelfReadingCsvRow = TableRow<T> && requires(T& row, const CsvCells& headers, const CsvCells& cells) {
-    row.LoadCsv(headers, cells);
+concept SelfReadingCsvRow = TableRow<T> &&
+    requires(T& row, const CsvCells& headers, const CsvCells& cells, const RowSite& site) {
+    row.LoadCsv(headers, cells, site);
+};
+
+// A row whose CSV cells go to the fields their headers name (exact case) instead of by position; it says so
+// with `static constexpr bool CsvByHeader = true`.
+template <typename T>
+concept ByHeaderCsvRow = ColumnRow<T> && requires {
+    requires T::CsvByHeader;
 };
 
 template <typename T>

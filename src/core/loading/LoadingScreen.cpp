@@ -5,6 +5,8 @@
 #include "core/loading/IForceUpdatePopupView.h"
 #include "core/loading/LoadingFlow.h"
 #include "core/loading/UI_LoadingOverlay.h"
+#include "core/resources/ResourceManager.h"
+#include "core/resources/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -101,7 +103,7 @@ void DetachBootProgress() {
 
 void EnsureEventSystem() {
     if (engine::EventSystem::Current()) return;
-    const auto eventSystem = engine::Templates::Load("Prefabs/UI/UI_EventSystem");
+    const auto eventSystem = ResourceManager::GetShared<engine::Template>("Prefabs/UI/UI_EventSystem");
     if (!eventSystem) {
         engine::Log::Error("[ForceUpdate] UI_EventSystem prefab not found.");
         return;

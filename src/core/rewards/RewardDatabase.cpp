@@ -1,7 +1,8 @@
 #include "core/rewards/RewardDatabase.h"
 
+#include "core/resources/JsonAssetLoader.h"
+#include "core/resources/ResourceManager.h"
 #include "engine/core/Statics.h"
-#include "engine/resources/Resources.h"
 
 namespace quorbit {
 
@@ -39,8 +40,8 @@ const RewardDatabase* RewardDatabase::Load() {
     Cache& cache = Cached();
     if (!cache.loaded) {
         cache.loaded = true;
-        // The resource manager remembers a missing asset as missing too, so a miss is not looked up again.
-        if (const auto json = engine::Resources::LoadJson("RewardDatabase")) cache.database = FromJson(*json);
+        if (const auto json = ResourceManager::GetShared<nlohmann::ordered_json>("RewardDatabase"))
+            cache.database = FromJson(*json);
     }
     return cache.database ? &*cache.database : nullptr;
 }

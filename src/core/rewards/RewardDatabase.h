@@ -20,8 +20,9 @@ public:
     static RewardDatabase FromJson(const nlohmann::ordered_json& json);
     explicit RewardDatabase(std::vector<std::shared_ptr<const RewardData>> rewards) : rewards_(std::move(rewards)) {}
 
-    // The database of the asset "RewardDatabase" ({"_rewards": [record, …]}); null when the asset is
-    // missing or not JSON. The outcome, a miss included, is kept for the run.
+    // The database of the asset "RewardDatabase" ({"_rewards": [record, …]}), found through the shared
+    // resource manager; null when the asset is missing or not JSON. The outcome, a miss included, is
+    // kept for the run.
     static const RewardDatabase* Load();
 
     // Every record in asset order; a missing record is null.

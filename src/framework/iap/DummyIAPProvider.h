@@ -4,7 +4,7 @@
 // "Halvicorn.IAP.Dummy.Owned", so a restore finds them again after a restart. It never fails to
 // initialise and never reports entitlements outside a purchase. The waits are routines of the component,
 // so they end with its object; a handler's exception from an event raised in a routine ends that routine
-// and is logged. The shipped game does not create it.
+// and is logged. The game's store step installs it while there is no platform store.
 
 #include <string>
 #include <string_view>

@@ -64,20 +64,33 @@ std::string SaveData::SerializeDocument(bool prettyPrint) {
     return ToJson().dump(prettyPrint ? 2 : -1, ' ', false, SaveJson::error_handler_t::replace);
 }
 
-void SaveData::ApplyJson(std::string_view text) {
-    if (IsBlank(text)) return;
-    const SaveJson root = engine::ParseJsonText<SaveJson>(text);
+SaveJson SaveData::ParseDocument(std::string_view text) {
+    SaveJson root = engine::ParseJsonText<SaveJson>(text);
     if (!root.is_object()) throw SaveFormatError("save text is not a JSON object but " + detail::DescribeJson(root));
+    return root;
+}
+
+SaveApplyResult SaveData::ApplyJson(std::string_view text) {
+    if (IsBlank(text)) return SaveApplyResult::Blank;
+    const SaveJson root = ParseDocument(text);
+    bool anyKnown = false;
+    bool failed = false;
     for (const FieldEntry& entry : Entries()) {
         const auto property = root.find(entry.Key);
         if (property == root.end()) continue;
+        anyKnown = true;
         try {
             entry.Field->DeserializePayload(*property);
         } catch (const std::exception& e) {
+            failed = true;
             engine::Log::Error("[Halvicorn.Save] Failed to load field '" + entry.Key + "' in " + Key() + ": " +
                                e.what());
         }
     }
+    if (failed) return SaveApplyResult::FieldFailed;
+    // A document without fields has nothing to find.
+    if (!anyKnown && !Entries().empty()) return SaveApplyResult::NoKnownField;
+    return SaveApplyResult::Applied;
 }
 
 }  // namespace halvicorn

@@ -24,6 +24,14 @@ namespace halvicorn {
 
 class SaveField;
 
+// What applying a file's text to a document found.
+enum class SaveApplyResult {
+    Applied,       // every property that names a field applied, and at least one did
+    Blank,         // empty or white-space text: nothing applied
+    NoKnownField,  // one JSON object, but none of its properties names a field of the document
+    FieldFailed,   // a property failed to apply (logged); the others applied
+};
+
 class SaveData {
 public:
     struct FieldEntry {
@@ -68,10 +76,13 @@ public:
     SaveJson ToJson();
     // ToJson as text: indented by two spaces, or compact without any white space.
     std::string SerializeDocument(bool prettyPrint);
+    // The JSON object that a document's text holds. Throws engine::JsonTextError for text that is no
+    // JSON or nests too deep, SaveFormatError for one JSON value that is not an object.
+    static SaveJson ParseDocument(std::string_view text);
     // Applies a document's JSON text field by field without notifying. Empty or white-space
-    // text applies nothing. Throws when the text is not one JSON object (no field changes
-    // then); a field whose property fails to apply is logged and the others still load.
-    void ApplyJson(std::string_view text);
+    // text applies nothing. Throws as ParseDocument when the text is not one JSON object (no field
+    // changes then); a field whose property fails to apply is logged and the others still load.
+    SaveApplyResult ApplyJson(std::string_view text);
 
 protected:
     SaveData() = default;

@@ -14,6 +14,7 @@ engine::Task<void> ServerTimeBootStep::RunAsync() {
         if (synchronized) co_return;
         engine::Log::Warning(engine::Format(
             "[ServerTime] Failed to reach /v1/time after {0} attempts. Retrying before game entry.", MaximumAttempts));
+        engine::Log::Warning("[ServerTime] Last failure: " + ServerClock::LastFailure());
         co_await engine::Delay(RetryBatchDelayMilliseconds / 1000.0);
     }
 }

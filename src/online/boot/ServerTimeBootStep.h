@@ -11,8 +11,9 @@ public:
     static constexpr int MaximumAttempts = 5;
     static constexpr int RetryBatchDelayMilliseconds = 3000;
 
-    // Completes once the server clock is synchronised; after each failed batch of attempts it warns
-    // and waits before the next. Never fails and never gives up.
+    // Completes once the server clock is synchronised; after each failed batch of attempts it warns,
+    // names the last failure's address and cause on a line of its own, and waits before the next.
+    // Never fails and never gives up.
     engine::Task<void> RunAsync() override;
 };
 

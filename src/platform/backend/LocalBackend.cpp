@@ -1,28 +1,14 @@
 #include "platform/backend/LocalBackend.h"
 
-#include <httplib.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <nlohmann/json.hpp>
-#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
 
+#include "platform/backend/detail/BoundedServer.h"
+
 namespace platform {
-namespace {
-
-// A connection reaches the server once its request has arrived, or after this long in silence.
-constexpr int SilentConnectionSeconds = 30;
-
-// The library's own options, and connections held back while silent.
-void ListenOptions(int socket) {
-    httplib::default_socket_options(socket);
-    ::setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &SilentConnectionSeconds, sizeof SilentConnectionSeconds);
-}
-
-}  // namespace
 
 LocalBackend::LocalBackend(LocalBackendDef def) : def_(std::move(def)) {}
 
@@ -37,14 +23,11 @@ std::int64_t LocalBackend::Now() const {
 }
 
 int LocalBackend::RunScript(const std::string& path) {
-    Script script;
-    {
-        std::lock_guard lock(mutex_);
-        ++counts_[path];
-        auto it = scripts_.find(path);
-        if (it != scripts_.end()) script = it->second;
-    }
-    if (script.delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(script.delaySeconds));
+    std::unique_lock lock(mutex_);
+    ++counts_[path];
+    auto it = scripts_.find(path);
+    const Script script = it == scripts_.end() ? Script{} : it->second;
+    stopped_.wait_for(lock, std::chrono::duration<double>(script.delaySeconds), [this] { return stopping_; });
     return script.failureStatus;
 }
 
@@ -60,13 +43,11 @@ void LocalBackend::Routes() {
 
 bool LocalBackend::Start() {
     if (running_) return true;
-    server_ = std::make_unique<httplib::Server>();
-    // Stop joins the connection workers, so none may wait on a client: one answer per connection (no
-    // kept-alive idling), connections held back while silent, and one handed over silent all the same
-    // dropped at once rather than after the keep-alive time-out.
-    server_->set_keep_alive_max_count(1);
-    server_->set_keep_alive_timeout(0);
-    server_->set_socket_options(ListenOptions);
+    server_ = std::make_unique<detail::BoundedServer>(def_.requestSeconds);
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
+    }
     Routes();
     // A restart binds the port it had, so its address stays valid.
     const int wanted = def_.port != 0 ? def_.port : port_;
@@ -90,6 +71,13 @@ bool LocalBackend::Start() {
 
 void LocalBackend::Stop() {
     if (!running_) return;
+    // Stop joins the connection workers, so none may be left waiting on a client or a script.
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stopped_.notify_all();
+    server_->CloseConnections();
     server_->stop();
     if (thread_.joinable()) thread_.join();
     server_.reset();

@@ -2,6 +2,8 @@
 // A local stand-in of the publisher's HTTP backend, on loopback. The app starts one when no
 // backend address is configured; tests use it as a real peer and script its delays and failures.
 
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,21 +12,29 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace platform {
+
+namespace detail {
+class BoundedServer;
+}
 
 struct LocalBackendDef {
     std::string dataDir;  // where the backend keeps its state
     int port = 0;         // 0 picks a free port
     // The server's own clock in Unix seconds; the system clock when empty.
     std::function<std::int64_t()> clock;
+    // The time a request has to arrive in full once its connection is handed over.
+    double requestSeconds = 5;
 };
 
 class LocalBackend {
 public:
+    // A request is answered with 431 and closed when its request line and headers exceed this, with
+    // 413 when its body does, and with 408 when it has not arrived within LocalBackendDef::requestSeconds.
+    // Our clients send a token and a small JSON body at most.
+    static constexpr std::size_t MaxRequestHeadBytes = 8 * 1024;
+    static constexpr std::size_t MaxRequestBodyBytes = 64 * 1024;
+
     explicit LocalBackend(LocalBackendDef def);
     ~LocalBackend();
     LocalBackend(const LocalBackend&) = delete;
@@ -33,8 +43,8 @@ public:
     // Binds 127.0.0.1 and serves on its own thread; false when the port cannot be bound. After a
     // Stop it binds the same port again.
     bool Start();
-    // Stops serving and joins the server's threads; a client that connected and sent nothing does not
-    // hold it.
+    // Stops serving and joins the server's threads without waiting for any client: exchanges in
+    // progress and scripted delays end at once.
     void Stop();
     bool Running() const { return running_; }
     int Port() const { return port_; }
@@ -59,11 +69,13 @@ private:
     void Routes();
 
     LocalBackendDef def_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<detail::BoundedServer> server_;
     std::thread thread_;
     bool running_ = false;
     int port_ = 0;
     mutable std::mutex mutex_;
+    std::condition_variable stopped_;  // wakes scripted delays
+    bool stopping_ = false;
     std::map<std::string, Script> scripts_;
     std::map<std::string, int> counts_;
 };

@@ -109,16 +109,32 @@ IoStatus AtomicFile::WriteVerifiedTemp(const fs::path& path, ByteView bytes) {
 }
 
 IoStatus AtomicFile::Swap(const fs::path& path) {
+    IoStatus status = MoveIntoPlace(path);
+    // Whichever step failed, a verified temporary file left behind must not pass for the only copy.
+    if (!status) (void)files_->Delete(TempPath(path));
+    return status;
+}
+
+IoStatus AtomicFile::MoveIntoPlace(const fs::path& path) {
     const fs::path temp = TempPath(path);
+    const fs::path folder = path.parent_path();
     const IoResult<bool> exists = files_->Exists(path);
     if (!exists) return exists.Failure();
-    if (!exists.Value()) return files_->Move(temp, path);
+    if (!exists.Value()) {
+        if (IoStatus status = files_->Move(temp, path); !status) return status;
+        IoStatus status = files_->SyncFolder(folder);
+        // A failed first write leaves no file.
+        if (!status) (void)files_->Delete(path);
+        return status;
+    }
 
     const fs::path rollback = RollbackPath(path);
     // A rollback copy beside an existing file is stale: the file itself is the one of record.
     if (IoStatus status = files_->Delete(rollback); !status) return status;
     if (IoStatus status = files_->Move(path, rollback); !status) return status;
     IoStatus status = files_->Move(temp, path);
+    // The rename is made durable while the rollback copy still holds the old content.
+    if (status) status = files_->SyncFolder(folder);
     if (status) status = files_->Delete(rollback);
     if (!status) RollBack(path);
     return status;

@@ -1,9 +1,10 @@
 #pragma once
 // The one atomic-write helper for everything persisted. A write goes to "<path>.tmp", is flushed to
 // the device and read back for comparison, then swapped in with the old file kept as
-// "<path>.rollback" until the new one is in place. At any moment the path holds the old or the new
-// content, or (after a crash in the swap) the rollback copy holds the old one and the next read puts
-// it back. Two writes of one path never overlap: a write while another is in flight is refused.
+// "<path>.rollback" until the new one is in place and the folder is flushed, so the rename outlives
+// a power loss. At any moment the path holds the old or the new content, or (after a crash in the
+// swap) the rollback copy holds the old one and the next read puts it back. Two writes of one path
+// never overlap: a write while another is in flight is refused.
 
 #include <filesystem>
 #include <functional>
@@ -47,8 +48,10 @@ public:
 private:
     // Writes, flushes and verifies path's temporary file; a bad one is deleted.
     IoStatus WriteVerifiedTemp(const std::filesystem::path& path, ByteView bytes);
-    // Puts the verified temporary file in place of path, keeping the old file until it is.
+    // Puts the verified temporary file in place of path, keeping the old file until it is; on an
+    // error no temporary file stays.
     IoStatus Swap(const std::filesystem::path& path);
+    IoStatus MoveIntoPlace(const std::filesystem::path& path);
     // After a failed swap: the old file back under path, by best effort (Recover finishes it later).
     void RollBack(const std::filesystem::path& path);
 

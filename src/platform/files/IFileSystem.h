@@ -34,6 +34,9 @@ public:
     virtual IoStatus Delete(const std::filesystem::path& path) = 0;
     // Creates the folder and every missing parent; an existing folder is no error.
     virtual IoStatus MakeFolder(const std::filesystem::path& path) = 0;
+    // Flushes the folder's entries (files created, moved or deleted in it) through to the storage
+    // device, so a rename done before survives a power loss.
+    virtual IoStatus SyncFolder(const std::filesystem::path& folder) = 0;
     // The files (not folders) directly inside the folder whose names match a glob pattern
     // ("*.save", "?" for one character), sorted by name; empty when the folder is missing.
     virtual IoResult<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder,

@@ -113,8 +113,9 @@ IoStatus PosixFileSystem::Move(const fs::path& from, const fs::path& to) {
     const IoResult<bool> exists = Exists(to);
     if (!exists) return exists.Failure();
     if (exists.Value()) return Fail(MoveWhat(from), to, EEXIST);
-    if (::rename(from.c_str(), to.c_str()) != 0) return Fail(MoveWhat(from), to, errno);
-    return {};
+    if (::rename(from.c_str(), to.c_str()) == 0) return {};
+    const int renameError = errno;
+    return Fail(MoveWhat(from), to, renameError);
 }
 
 IoStatus PosixFileSystem::Copy(const fs::path& from, const fs::path& to, IfExists ifExists) {
@@ -134,6 +135,16 @@ IoStatus PosixFileSystem::MakeFolder(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path, error);
     if (error) return Fail("Cannot create folder", path, error.value());
+    return {};
+}
+
+IoStatus PosixFileSystem::SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Fail("Cannot open folder", folder, errno);
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (synced != 0) return Fail("Cannot flush folder", folder, error);
     return {};
 }
 

@@ -14,6 +14,7 @@ public:
     IoStatus Copy(const std::filesystem::path& from, const std::filesystem::path& to, IfExists ifExists) override;
     IoStatus Delete(const std::filesystem::path& path) override;
     IoStatus MakeFolder(const std::filesystem::path& path) override;
+    IoStatus SyncFolder(const std::filesystem::path& folder) override;
     IoResult<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder,
                                                            std::string_view pattern) override;
     IoResult<std::int64_t> LastWriteTime(const std::filesystem::path& path) override;

@@ -3,9 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/FramePollers.h"
@@ -22,6 +24,8 @@ struct Transfer {
     HttpResponse response;
     HttpCallback onComplete;
     bool canceled = false;
+    bool tooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
         if (headerList) curl_slist_free_all(headerList);
@@ -42,8 +46,15 @@ State& S() {
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->response.body.append(data, size * count);
-    return size * count;
+    Transfer& t = *static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    // Taking less than was given ends the transfer.
+    if (bytes > t.request.maxBodyBytes - t.response.body.size()) {
+        t.tooLarge = true;
+        return 0;
+    }
+    t.response.body.append(data, bytes);
+    return bytes;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -63,14 +74,18 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 HttpErrorKind Classify(CURLcode code) {
     switch (code) {
-        case CURLE_OK: return HttpErrorKind::None;
-        case CURLE_OPERATION_TIMEDOUT: return HttpErrorKind::Timeout;
+        case CURLE_OK:
+            return HttpErrorKind::None;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpErrorKind::Timeout;
         case CURLE_COULDNT_CONNECT:
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
-        case CURLE_GOT_NOTHING: return HttpErrorKind::Connection;
-        default: return HttpErrorKind::Other;
+        case CURLE_GOT_NOTHING:
+            return HttpErrorKind::Connection;
+        default:
+            return HttpErrorKind::Other;
     }
 }
 
@@ -99,8 +114,11 @@ void Poll() {
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         t.response.status = code == CURLE_OK ? static_cast<int>(status) : 0;
-        t.response.error = Classify(code);
-        if (code != CURLE_OK) t.response.errorMessage = curl_easy_strerror(code);
+        t.response.error = t.tooLarge ? HttpErrorKind::TooLarge : Classify(code);
+        if (t.tooLarge)
+            t.response.errorMessage = "the answer is longer than " + std::to_string(t.request.maxBodyBytes) + " bytes";
+        else if (code != CURLE_OK)
+            t.response.errorMessage = t.errorText[0] != '\0' ? t.errorText : curl_easy_strerror(code);
         Finish(id);
     }
     // Cancelled transfers complete in the poll after Cancel, like any other.
@@ -141,6 +159,7 @@ HttpRequestId Http::Send(HttpRequest request, HttpCallback onComplete) {
     transfer->request = std::move(request);
     transfer->onComplete = std::move(onComplete);
     const HttpRequest& r = transfer->request;
+    assert(r.timeoutSeconds > 0 && "Http::Send: every transfer needs a time-out");
     const HttpRequestId id = ++S().lastId;
 
     CURL* easy = curl_easy_init();
@@ -156,6 +175,7 @@ HttpRequestId Http::Send(HttpRequest request, HttpCallback onComplete) {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);

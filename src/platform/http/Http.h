@@ -2,6 +2,7 @@
 // HTTP client over libcurl's multi interface, driven from the frame loop. Completion
 // callbacks run on the main thread inside Engine::Tick, never on another thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,11 +16,16 @@ namespace platform {
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequest {
+    // Enough for any JSON answer of the publisher backend; an endpoint that knows its answer is small
+    // sets its own limit.
+    static constexpr std::size_t DefaultMaxBodyBytes = 1024 * 1024;
+
     std::string method = "GET";
     std::string url;
     HttpHeaders headers;
     std::string body;
-    double timeoutSeconds = 10;  // whole transfer, connection included
+    double timeoutSeconds = 10;                      // whole transfer, connection included; more than 0
+    std::size_t maxBodyBytes = DefaultMaxBodyBytes;  // a longer answer fails with TooLarge
 };
 
 enum class HttpErrorKind {
@@ -27,6 +33,7 @@ enum class HttpErrorKind {
     Timeout,     // no complete answer within the time-out
     Connection,  // could not connect or the connection broke
     Canceled,    // cancelled by the caller
+    TooLarge,    // the answer's body is longer than the request's maxBodyBytes
     Other,
 };
 

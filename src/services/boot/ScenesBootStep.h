@@ -1,6 +1,5 @@
 #pragma once
-// Start-up step that installs the game's scene transition handler. Least form until the adapters land: no handler, so
-// scene loads run without game hooks.
+// Start-up step that installs the game's scene transition handler.
 
 #include "framework/boot/BootStep.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/iap/detail/PendingPurchases.h"
 #include "platform/prefs/Prefs.h"
 #include "support/FakeIAPProvider.h"
 #include "support/IAPTest.h"
@@ -20,6 +21,7 @@ using halvicorn::IAPProduct;
 using halvicorn::IAPProductType;
 using halvicorn::PurchaseFailureReason;
 using halvicorn::PurchaseResult;
+using halvicorn::detail::PendingPurchases;
 using platform::Prefs;
 using testing_support::FakeIAPProvider;
 
@@ -72,6 +74,21 @@ TEST_F(IAPHubTest, PendingSetIsWrittenThroughAndSurvivesARestart) {
     const int flushes = Prefs::FlushCount();
     provider->failed.Raise("b", PurchaseFailureReason::UserCancelled);
     EXPECT_EQ(Prefs::FlushCount(), flushes) << "resolving a SKU that is not pending writes nothing";
+
+    Restart();
+    EXPECT_TRUE(IAP::PendingSkus().empty());
+}
+
+TEST_F(IAPHubTest, ClearEmptiesTheStoredSetAndWritesOnlyWhenItHeldAny) {
+    Prefs::SetString(kPendingKey, "a|b");
+    ASSERT_TRUE(Prefs::Flush());
+    Restart();
+    const int flushes = Prefs::FlushCount();
+    PendingPurchases::Clear();
+    EXPECT_FALSE(IAP::IsPending("a"));
+    EXPECT_EQ(Prefs::FlushCount(), flushes + 1);
+    PendingPurchases::Clear();
+    EXPECT_EQ(Prefs::FlushCount(), flushes + 1) << "clearing an empty set writes nothing";
 
     Restart();
     EXPECT_TRUE(IAP::PendingSkus().empty());

@@ -1,13 +1,18 @@
 #include "framework/save/SaveIO.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "engine/text/DateTime.h"
 #include "framework/save/Save.h"
 #include "framework/save/SaveEncrypt.h"
 #include "framework/save/SaveValue.h"
@@ -47,6 +52,20 @@ protected:
         Save::SaveAll();
         faulty.ClearFaults();
         return profile->IsDirty();
+    }
+    // The copies kept beside the document file, by name, with their content.
+    std::map<std::string, std::string> Copies() const {
+        std::map<std::string, std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+            if (entry.path().extension() == ".corrupt")
+                copies[entry.path().filename().string()] = *ReadText(entry.path());
+        }
+        return copies;
+    }
+    // Pins the wall clock, which dates the copies.
+    static void SetClock(int second) {
+        engine::WallClock::SetUtcNow(
+            static_cast<double>(engine::DateTime::Utc(2026, 12, 27, 1, 30, second).ToUnixSeconds()));
     }
     std::vector<std::uint8_t> Bytes() const {
         const auto text = ReadText(path);
@@ -173,6 +192,199 @@ TEST_F(SaveIOTest, EncipheredTextShorterThanTheVectorIsEmpty) {
     engine::LogCapture log;
     EXPECT_EQ(Reopen({.EncryptionKey = "orbit-7"})->Level.Value(), 1);
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
+}
+
+TEST_F(SaveIOTest, AFileThatDoesNotLoadCleanlyIsLoggedAndKeptAsADatedCopyThatOutlivesTheNextSave) {
+    const std::string deep = R"({"Level":)" + std::string(10000, '[') + std::string(10000, ']') + "}";
+    const std::string copyName = "Profile.save.20261227T013000Z.corrupt";
+    const std::string kept = "[Halvicorn.Save] The file '" + path.string() +
+                             "' did not load cleanly; its bytes are kept in '" +
+                             (path.parent_path() / copyName).string() + "'.";
+    struct Case {
+        const char* name;
+        std::string content;
+        std::vector<std::string> log;  // each message starts with its line
+        bool copied;
+    };
+    const std::vector<Case> cases = {
+        {"no JSON",
+         R"({"Level":)",
+         {kept, "[Halvicorn.Save] Failed to load Profile: [json.exception.parse_error"},
+         true},
+        {"nested too deep in a field",
+         deep,
+         {kept, "[Halvicorn.Save] Failed to load Profile: JSON nests deeper than 256 levels (at byte 264)"},
+         true},
+        {"a field of the wrong kind",
+         R"({"Level":"high"})",
+         {"[Halvicorn.Save] Failed to load field 'Level' in Profile: expected an integer, found string", kept},
+         true},
+        {"none of its fields",
+         R"({"level":4})",
+         {"[Halvicorn.Save] The file '" + path.string() + "' holds none of the fields of Profile.", kept},
+         true},
+        {"empty", "", {"[Halvicorn.Save] The file '" + path.string() + "' of Profile is empty."}, false},
+    };
+    SetClock(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path.parent_path());
+        WriteText(path, c.content);
+        engine::LogCapture log;
+        Profile* profile = Reopen();
+        const std::vector<std::string> messages = log.Messages();
+        ASSERT_EQ(messages.size(), c.log.size()) << testing::PrintToString(messages);
+        for (std::size_t i = 0; i < messages.size(); ++i) EXPECT_TRUE(messages[i].starts_with(c.log[i])) << messages[i];
+        EXPECT_EQ(profile->Level.Value(), 1);
+        EXPECT_FALSE(profile->IsDirty());
+
+        profile->Level.SetValue(5);
+        Save::SaveAll();
+        EXPECT_EQ(ReadText(path), R"({"Level":5})");
+        using Copied = std::map<std::string, std::string>;
+        EXPECT_EQ(Copies(), (c.copied ? Copied{{copyName, c.content}} : Copied()));
+    }
+}
+
+TEST_F(SaveIOTest, CopiesAreBoundedAndAFileThatFailsAgainIsKeptOnce) {
+    const auto badFile = [](int n) { return R"({"Level":")" + std::to_string(n) + R"("})"; };
+    SetClock(0);
+    WriteText(path, badFile(0));
+    Reopen();
+    Save::ReloadAll();
+    EXPECT_EQ(Copies(), (std::map<std::string, std::string>{{"Profile.save.20261227T013000Z.corrupt", badFile(0)}}));
+
+    // Two copies in one second, then one a second: only the newest five stay.
+    for (int n = 1; n <= 6; ++n) {
+        SetClock(n == 1 ? 0 : n);
+        WriteText(path, badFile(n));
+        Save::ReloadAll();
+    }
+    const std::map<std::string, std::string> expected = {
+        {"Profile.save.20261227T013002Z.corrupt", badFile(2)}, {"Profile.save.20261227T013003Z.corrupt", badFile(3)},
+        {"Profile.save.20261227T013004Z.corrupt", badFile(4)}, {"Profile.save.20261227T013005Z.corrupt", badFile(5)},
+        {"Profile.save.20261227T013006Z.corrupt", badFile(6)},
+    };
+    EXPECT_EQ(Copies(), expected);
+}
+
+TEST_F(SaveIOTest, AFileThatCannotBeCopiedAsideIsNotReplacedUntilItIs) {
+    const std::string bad = R"({"Level":"high"})";
+    WriteText(path, bad);
+    SetClock(0);
+    const std::filesystem::path copy = path.parent_path() / "Profile.save.20261227T013000Z.corrupt";
+    const std::string noCopy =
+        "[Halvicorn.Save] The file '" + path.string() +
+        "' did not load cleanly and no copy of it could be kept, so it is not replaced: Cannot write '" +
+        copy.string() + ".tmp': injected failure";
+    faulty.FailNth(FileOp::Write, 1);
+    engine::LogCapture log;
+    Profile* profile = Reopen({.FileSystem = &faulty});
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error).back(), noCopy);
+
+    profile->Level.SetValue(5);
+    log.Clear();
+    faulty.FailNth(FileOp::Write, 1);
+    Save::SaveAll();
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
+              (std::vector<std::string>{
+                  noCopy, "[Halvicorn.Save] Failed to save Profile: The file '" + path.string() +
+                              "' did not load cleanly and is not replaced before a copy of it is kept."}));
+    EXPECT_EQ(ReadText(path), bad);
+    EXPECT_TRUE(profile->IsDirty());
+
+    Save::SaveAll();
+    EXPECT_EQ(ReadText(path), R"({"Level":5})");
+    EXPECT_EQ(ReadText(copy), bad);
+}
+
+TEST_F(SaveIOTest, ALoneTemporaryFileIsAdoptedWhenItHoldsADocumentAndKeptAsideOtherwise) {
+    const std::filesystem::path temp = AtomicFile::TempPath(path);
+    struct Case {
+        const char* name;
+        std::string key;
+        std::size_t keep;  // bytes of the written file left in the temporary one; all when 0
+        int level;
+    };
+    const Case cases[] = {
+        {"a plain save", "", 0, 7},
+        {"an enciphered save", "orbit-7", 0, 7},
+        {"a torn write", "", 6, 1},
+    };
+    SetClock(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path.parent_path());
+        Reopen({.EncryptionKey = c.key})->Level.SetValue(7);
+        Save::SaveAll();
+        std::string written = *ReadText(path);
+        if (c.keep) written.resize(c.keep);
+        std::filesystem::remove(path);
+        WriteText(temp, written);
+
+        engine::LogCapture log;
+        Profile* profile = Reopen({.EncryptionKey = c.key});
+        const std::vector<std::string> warnings = log.Messages(engine::LogLevel::Warning);
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_EQ(profile->Level.Value(), c.level);
+        if (c.level == 7) {
+            EXPECT_EQ(warnings, std::vector<std::string>{"[Halvicorn.Save] Adopted the lone temporary file '" +
+                                                         temp.string() + "' as the file of Profile."});
+            EXPECT_EQ(ReadText(path), written);
+            EXPECT_FALSE(ReadText(temp));
+            EXPECT_TRUE(Copies().empty());
+        } else {
+            EXPECT_TRUE(warnings[0].starts_with("[Halvicorn.Save] The lone temporary file '" + temp.string() +
+                                                "' of Profile is no complete document: "))
+                << warnings[0];
+            profile->Level.SetValue(2);
+            Save::SaveAll();
+            using Copied = std::map<std::string, std::string>;
+            EXPECT_EQ(Copies(), (Copied{{"Profile.save.20261227T013000Z.corrupt", written}}));
+        }
+    }
+}
+
+// A folder that cannot be made fails the save with its own cause, not the missing file of the write after it.
+TEST_F(SaveIOTest, AFolderThatCannotBeMadeFailsTheSaveWithItsCause) {
+    const std::filesystem::path elsewhere = folder.Path() / "Elsewhere";
+    faulty.FailNth(FileOp::MakeFolder, 1);
+    Profile* profile = Reopen({.Directory = elsewhere.string(), .FileSystem = &faulty});
+    profile->Level.SetValue(2);
+    faulty.FailNth(FileOp::MakeFolder, 1);
+    engine::LogCapture log;
+    Save::SaveAll();
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
+              std::vector<std::string>{"[Halvicorn.Save] Failed to save Profile: Cannot make folder '" +
+                                       elsewhere.string() + "': injected failure"});
+}
+
+TEST_F(SaveIOTest, AReadOnlyFolderFailsTheSaveWithPermissionDenied) {
+    if (::geteuid() == 0) GTEST_SKIP() << "read-only folders do not stop root";
+    struct Case {
+        const char* name;
+        std::filesystem::path readOnly;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"data folder", folder.Path(), "Cannot create folder '" + path.parent_path().string() + "': Permission denied"},
+        {"save folder", path.parent_path(),
+         "Cannot open '" + AtomicFile::TempPath(path).string() + "': Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path.parent_path());
+        std::filesystem::create_directories(c.readOnly);
+        std::filesystem::permissions(c.readOnly, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        Reopen()->Level.SetValue(2);
+        engine::LogCapture log;
+        Save::SaveAll();
+        std::filesystem::permissions(c.readOnly, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        EXPECT_EQ(log.Messages(engine::LogLevel::Error),
+                  std::vector<std::string>{"[Halvicorn.Save] Failed to save Profile: " + c.error});
+    }
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "online/PublisherBackend.h"
 #include "online/ServerGameClockAdapter.h"
 #include "online/ServerTimeAnswer.h"
+#include "support/ChunkedAnswerServer.h"
 #include "support/TimeBackendTest.h"
 
 namespace quorbit {
@@ -77,6 +80,43 @@ TEST_F(ServerClockTest, InsaneServerTimesAreRefusedAndTheNextSaneAnswerIsTrusted
     serverTime = ServerNow + ServerTimeAnswer::MaximumDeviceSkewSeconds;
     ASSERT_TRUE(Synchronize(1));
     EXPECT_EQ(Now(), ServerNow + ServerTimeAnswer::MaximumDeviceSkewSeconds);
+}
+
+TEST_F(ServerClockTest, AFailedAttemptNamesItsAddressAndCause) {
+    EXPECT_EQ(ServerClock::LastFailure(), "");
+    const std::string address = backend.BaseUrl() + "/v1/time";
+
+    backend.SetFailure("/v1/time", 503);
+    EXPECT_FALSE(Synchronize(1));
+    EXPECT_EQ(ServerClock::LastFailure(), address + ": HTTP 503");
+
+    // Credentials in the configured address stay out of the log.
+    PublisherBackend::SetBaseUrl("http://quorbit:secret@" + backend.BaseUrl().substr(7));
+    EXPECT_FALSE(Synchronize(1));
+    EXPECT_EQ(ServerClock::LastFailure(), address + ": HTTP 503");
+    PublisherBackend::SetBaseUrl(backend.BaseUrl());
+
+    backend.ClearScript();
+    serverTime = -1;
+    EXPECT_FALSE(Synchronize(1));
+    EXPECT_EQ(ServerClock::LastFailure(), address + ": unixSeconds -1 is negative");
+
+    backend.Stop();
+    EXPECT_FALSE(Synchronize(1));
+    EXPECT_EQ(ServerClock::LastFailure().rfind(address + ": Failed to connect to 127.0.0.1", 0), 0u)
+        << ServerClock::LastFailure();
+}
+
+TEST_F(ServerClockTest, ATimeAnswerLongerThanItsLimitIsAFailedAttempt) {
+    // A sane time, padded to a length any other request would accept.
+    testing_support::ChunkedAnswerServer padded(
+        {.chunk = R"({"unixSeconds":1766700000,"pad":")" + std::string(ServerClock::MaximumAnswerBytes, ' ') + R"("})",
+         .count = 1});
+    PublisherBackend::SetBaseUrl(padded.BaseUrl());
+    EXPECT_FALSE(Synchronize(1));
+    EXPECT_FALSE(ServerClock::IsSynchronized());
+    EXPECT_EQ(ServerClock::LastFailure(), padded.BaseUrl() + "/v1/time: the answer is longer than " +
+                                              std::to_string(ServerClock::MaximumAnswerBytes) + " bytes");
 }
 
 TEST_F(ServerClockTest, ConcurrentCallersShareOneSynchronisationAndItsAttempts) {

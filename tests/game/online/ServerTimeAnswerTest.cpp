@@ -30,9 +30,11 @@ TEST(ServerTimeAnswer, ReadsOnlyAnIntegerUnixSecondsMember) {
         {R"([1766700000])", "the answer has no unixSeconds"},
         {"", "the answer is not JSON: "},
         {"<html>busy</html>", "the answer is not JSON: "},
+        {R"({"unixSeconds":)" + std::string(10'000, '[') + std::string(10'000, ']') + "}",
+         "the answer is not JSON: JSON nests deeper than 256 levels (at byte 270)"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
+        SCOPED_TRACE(c.body.substr(0, 80));
         const auto read = ServerTimeAnswer::Read(c.body, Device);
         if (c.refusal.empty()) {
             ASSERT_TRUE(read) << read.Message();

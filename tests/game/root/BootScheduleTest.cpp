@@ -36,7 +36,7 @@ const std::vector<Declared> kSteps = {
     {"quorbit::CloudSaveBootStep", 8, 29, false},
     {"quorbit::AnalyticsServiceBootStep", 12, kInLine, false},
     {"quorbit::AttributionBootStep", 13, kInLine, false},
-    {"quorbit::GameDataBootStep", 15, kInLine, false},
+    {"quorbit::GameDataBootStep", 15, kInLine, true},
     {"quorbit::IAPBootStep", 16, 41, false},
     {"quorbit::AdMediationBootStep", 20, kInLine, false},
     {"quorbit::SaveBootStep", 30, kInLine, true},

@@ -7,9 +7,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -24,14 +29,21 @@ public:
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         connected_ = ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        // A server that never answers fails the test instead of hanging it.
+        const timeval patience{.tv_sec = 10, .tv_usec = 0};
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     }
     ~RawClient() { ::close(socket_); }
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
 
     bool Connected() const { return connected_; }
-    void Send(const std::string& text) const { ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL); }
-    // Everything the server sends until it closes the connection.
+    // False once the server has closed the connection.
+    bool Send(const std::string& text) const {
+        return ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+    // Everything the server sends until it closes the connection (or resets it, refusing what was
+    // left unread).
     std::string ReceiveAll() const {
         std::string text;
         char buffer[1024];
@@ -66,6 +78,103 @@ TEST(LocalBackendTest, StopDoesNotWaitForAClientThatSentNothing) {
     // A stop that waited on the silent client would return only after the server gave up on it and
     // hung up.
     EXPECT_FALSE(silent.HungUp());
+}
+
+// The status line of the answer, or empty when the server closed without one.
+std::string StatusLine(const std::string& answer) { return answer.substr(0, answer.find("\r\n")); }
+
+TEST(LocalBackendTest, RequestsOverASizeLimitAreRefusedAndClosed) {
+    const std::string timeRequest = "GET /v1/time HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    // Header lines that bring the request's head to exactly its limit with the blank line.
+    const auto filler = [&](std::size_t headBytes) {
+        return "X-Fill: " + std::string(headBytes - timeRequest.size() - 12, 'a') + "\r\n";
+    };
+    const std::string body(LocalBackend::MaxRequestBodyBytes, 'b');
+    struct Case {
+        const char* name;
+        std::string request;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"a head at its limit", timeRequest + filler(LocalBackend::MaxRequestHeadBytes) + "\r\n", "HTTP/1.1 200 OK"},
+        {"a head past its limit", timeRequest + filler(LocalBackend::MaxRequestHeadBytes + 1) + "\r\n",
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"a request line longer than the head's limit",
+         "GET /" + std::string(LocalBackend::MaxRequestHeadBytes, 'p') + " HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"endless headers", timeRequest + std::string(LocalBackend::MaxRequestHeadBytes, 'h'),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"a body at its limit",
+         "POST /v1/none HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+         "HTTP/1.1 404 Not Found"},
+        {"a body past its declared limit", "POST /v1/none HTTP/1.1\r\nContent-Length: 300000000\r\n\r\n" + body + "b",
+         "HTTP/1.1 413 Content Too Large"},
+        {"a chunked body past its limit",
+         "POST /v1/none HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n20000\r\n" + body + body + "\r\n0\r\n\r\n",
+         "HTTP/1.1 413 Content Too Large"},
+    };
+    LocalBackend backend{{}};
+    ASSERT_TRUE(backend.Start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(backend.Port());
+        ASSERT_TRUE(client.Connected());
+        client.Send(c.request);
+        EXPECT_EQ(StatusLine(client.ReceiveAll()), c.status);
+    }
+}
+
+TEST(LocalBackendTest, ARequestThatDoesNotArriveInTimeIsRefusedAndClosed) {
+    struct Case {
+        const char* name;
+        std::string begun;     // sent at once
+        std::string trickled;  // then one byte every 20 ms
+    };
+    const Case cases[] = {
+        {"a head that stops", "GET /v1/time HTTP/1.1\r\nHost: 127.0.0.1\r\n", ""},
+        {"a head trickling in", "GET /v1/time HTTP/1.1\r\n", std::string(10'000, 'x')},
+        {"a body that stops", "POST /v1/none HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc", ""},
+        {"a body trickling in", "POST /v1/none HTTP/1.1\r\nContent-Length: 10000\r\n\r\n", std::string(10'000, 'x')},
+    };
+    LocalBackend backend{{.requestSeconds = 0.3}};
+    ASSERT_TRUE(backend.Start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(backend.Port());
+        ASSERT_TRUE(client.Send(c.begun));
+        std::atomic<bool> answered = false;
+        std::thread trickle([&] {
+            for (const char byte : c.trickled) {
+                if (answered || !client.Send(std::string(1, byte))) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+        const std::string answer = client.ReceiveAll();
+        answered = true;
+        trickle.join();
+        EXPECT_EQ(StatusLine(answer), "HTTP/1.1 408 Request Timeout");
+    }
+}
+
+TEST(LocalBackendTest, StopEndsTricklingClientsAndScriptedDelaysAtOnce) {
+    LocalBackend backend{{}};
+    ASSERT_TRUE(backend.Start());
+    backend.SetDelay("/v1/time", 60);
+    RawClient waiting(backend.Port());
+    ASSERT_TRUE(waiting.Send("GET /v1/time HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    std::vector<std::unique_ptr<RawClient>> trickling;
+    for (int i = 0; i < 60; ++i) {
+        trickling.push_back(std::make_unique<RawClient>(backend.Port()));
+        ASSERT_TRUE(trickling.back()->Send("GET /v1/time HTTP/1.1\r\nX-Slow: "));
+    }
+    // The request in the delay has been handed over once it is counted.
+    while (backend.RequestCount("/v1/time") == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    const auto begun = std::chrono::steady_clock::now();
+    backend.Stop();
+    // Generous: only a stop that waited for the delay or the clients' request time (5 s) fails.
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2));
+    EXPECT_FALSE(backend.Running());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/MainThread.h"
 #include "platform/files/PosixFileSystem.h"
@@ -90,6 +91,10 @@ TEST_F(AtomicFileTest, FaultAtEveryStepLeavesOldOrNewContent) {
                 else faulty.CrashAfter(step);
                 const IoStatus status = AtomicFile(faulty).Write(path, AsBytes(newText));
                 const std::optional<std::string> expectedOld = withOld ? std::optional(oldText) : std::nullopt;
+                // A temporary file left by a failed write could pass for the only copy of a newer one.
+                if (!status && fault == Fault::FailStep) {
+                    EXPECT_FALSE(Has(AtomicFile::TempPath(path))) << status.Message();
+                }
 
                 const std::optional<std::string> seen = ReadBack();
                 if (status) {
@@ -109,6 +114,19 @@ TEST_F(AtomicFileTest, FaultAtEveryStepLeavesOldOrNewContent) {
                 EXPECT_FALSE(Has(AtomicFile::RollbackPath(path)));
             }
         }
+    }
+}
+
+// A rename is durable only once its folder is flushed; until then the rollback copy keeps the old file.
+TEST_F(AtomicFileTest, TheFolderIsFlushedOnceTheNewFileIsInPlace) {
+    using Ops = std::vector<FileOp>;
+    for (const bool withOld : {false, true}) {
+        SCOPED_TRACE(withOld ? "over a file" : "first write");
+        StepsOfWrite(withOld);
+        const Ops operations = faulty.Operations();
+        const Ops tail(operations.end() - (withOld ? 4 : 2), operations.end());
+        EXPECT_EQ(tail, withOld ? (Ops{FileOp::Move, FileOp::Move, FileOp::SyncFolder, FileOp::Delete})
+                                : (Ops{FileOp::Move, FileOp::SyncFolder}));
     }
 }
 

@@ -83,6 +83,19 @@ TEST_F(PosixFileSystemTest, ListFilesMatchesTheGlobInNameOrderAndSkipsFolders) {
     EXPECT_TRUE(files.ListFiles(folder.Path() / "missing", "*").Value().empty());
 }
 
+TEST_F(PosixFileSystemTest, SyncFolderFlushesAFolderAndNamesTheCauseOtherwise) {
+    Put(a, "x");
+    EXPECT_TRUE(files.SyncFolder(folder.Path()));
+    struct Case {
+        fs::path folder;
+        std::string cause;
+    };
+    const Case cases[] = {{folder.Path() / "missing", "No such file or directory"}, {a, "Not a directory"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(files.SyncFolder(c.folder).Message(), "Cannot open folder '" + c.folder.string() + "': " + c.cause);
+    }
+}
+
 TEST_F(PosixFileSystemTest, LastWriteTimeIsInUnixSeconds) {
     Put(a, "x");
     const auto written = files.LastWriteTime(a);

@@ -61,8 +61,8 @@ std::span<const Column<ChallengeRow>> ChallengeRow::Schema() {
     return columns;
 }
 
-void ChallengeRow::LoadCsv(const CsvCells& headers, const CsvCells& cells) {
-    GameDataCsv::ReadColumns(*this, LayoutOf(headers), headers, cells);
+void ChallengeRow::LoadCsv(const CsvCells& headers, const CsvCells& cells, const RowSite& site) {
+    GameDataCsv::ReadColumns(*this, LayoutOf(headers), headers, cells, site);
 }
 
 bool ChallengeRow::UsesFormationWave() const { return !NumberText::Trim(StageKey).empty(); }

@@ -27,7 +27,7 @@ struct ChallengeRow {
     // Every layout's fields, for JSON; a stage-wave Wave below 1 reads as 1 in either reader.
     static std::span<const Column<ChallengeRow>> Schema();
     // Reads the line by the layout its header line names.
-    void LoadCsv(const CsvCells& headers, const CsvCells& cells);
+    void LoadCsv(const CsvCells& headers, const CsvCells& cells, const RowSite& site);
 
     bool UsesFormationWave() const;
     int TotalEnemies() const;

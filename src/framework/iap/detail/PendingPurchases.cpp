@@ -57,6 +57,12 @@ void PendingPurchases::DropAllBut(const SkuSet& stillPending) {
     if (dropped) Save();
 }
 
+void PendingPurchases::Clear() {
+    if (Set().empty()) return;
+    Set().clear();
+    Save();
+}
+
 void PendingPurchases::Save() {
     platform::Prefs::SetString(PrefsKey, JoinSkuSet(Set()));
     (void)platform::Prefs::Flush();  // a failed flush is logged by the store and retried on the next one

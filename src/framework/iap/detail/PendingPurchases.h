@@ -23,6 +23,8 @@ public:
     static void MarkResolved(std::string_view sku);
     // Drops every SKU not in `stillPending`, logging each; saves when any went.
     static void DropAllBut(const SkuSet& stillPending);
+    // Empties the set; saves when it held any SKU.
+    static void Clear();
     // Writes the set and flushes the preference store.
     static void Save();
 

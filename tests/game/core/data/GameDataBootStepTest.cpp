@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
 #include "framework/loading/Loader.h"
+#include "root/App.h"
 #include "support/AssetFolder.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
+#include "support/TimeBackendTest.h"
 
 namespace quorbit {
 namespace {
@@ -52,8 +57,9 @@ TEST_F(GameDataBootStepTest, WalksTheBarThroughItsShareInFifteenRisingSteps) {
     halvicorn::Loader::SetUI(nullptr);
 }
 
-// The step's failure is the runner's to report; the sequence goes on and the bar stays where it was.
-TEST_F(GameDataBootStepTest, AMissingTableFailsTheStepWithoutStoppingTheBoot) {
+// Outside the declared schedule no stop flag applies: each run fails at the first missing table, with its
+// message, and the bar stays where it was.
+TEST_F(GameDataBootStepTest, AMissingTableFailsTheStepWithItsMessage) {
     testing_support::AssetFolder assets;
     assets.Use();
     ProgressRecorder bar;
@@ -65,6 +71,34 @@ TEST_F(GameDataBootStepTest, AMissingTableFailsTheStepWithoutStoppingTheBoot) {
     EXPECT_TRUE(log_.Contains("[Halvicorn.Boot] (2/2) GameDataBootStep FAILED"));
     EXPECT_TRUE(bar.values.empty());
     halvicorn::Loader::SetUI(nullptr);
+}
+
+class GameDataBootTest : public testing_support::TimeBackendTest {};
+
+// The shipped game without its design tables: the data step's first failure ends the start-up there, so no
+// later step trips over the missing rows and the game never reaches its main scene.
+TEST_F(GameDataBootTest, WithoutDesignDataTheBootStopsAtTheDataStep) {
+    testing_support::TempFolder assets;
+    std::filesystem::copy(QUORBIT_ASSETS_DIR, assets.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(assets.Path() / "Data");
+    engine::Resources::SetRoot(assets.Path());
+    App::ConnectBackend(backend.BaseUrl());
+    App::RegisterScenes();
+    engine::LogCapture log;
+    engine::SceneManager::LoadScene("Bootstrap");
+
+    EXPECT_FALSE(RunUntil([] { return engine::SceneManager::GetActiveScene().Name() == "Main"; }, 10));
+
+    EXPECT_TRUE(halvicorn::Boot::IsCompleted());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Bootstrap");
+    const std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
+    ASSERT_GE(errors.size(), 2u);
+    EXPECT_TRUE(errors[errors.size() - 2].ends_with(
+        ") GameDataBootStep FAILED: Required game-data table 'Content' is empty."))
+        << errors[errors.size() - 2];
+    EXPECT_EQ(errors.back(), "[Halvicorn.Boot] Aborting (StopOnFailure).");
+    EXPECT_FALSE(log.Contains("Missing required Skin table rows."));
+    EXPECT_FALSE(log.Contains("PlayerBootStep"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/data/GameData.h"
 #include "core/data/LocalGameDataSource.h"
+#include "core/data/rows/ChallengeRow.h"
 #include "core/data/rows/DailyCheckRow.h"
 #include "core/data/rows/FormationGridRow.h"
 #include "core/data/rows/MilkyWayRow.h"
@@ -121,13 +122,75 @@ TEST_F(GameDataTest, CsvAfterAByteOrderMarkAndWindowsLineEnds) {
 }
 
 TEST_F(GameDataTest, UnreadableJsonEndsTheLoad) {
-    for (const char* text : {"{\"Day\": 1}", "[{\"Day\": 1},"}) {
+    for (const char* text : {"{\"Day\": 1}", "[{\"Day\": 1},", "[{\"Day\": 1e400}]"}) {
         SCOPED_TRACE(text);
         SetUp();
         assets_.Set("Data/Daily_Check", text);
         EXPECT_THROW(GameData::Load<DailyCheckRow>("Daily_Check"), std::runtime_error);
         EXPECT_EQ(GameData::Table<DailyCheckRow>(), nullptr);
     }
+}
+
+// Every reader refuses NaN, infinities and numbers its type cannot hold finitely with one warning each, and
+// the field reads as from an unreadable cell; out-of-range integers saturate quietly.
+TEST_F(GameDataTest, NonFiniteCellsAreRefusedNamingTheirTableRowAndColumn) {
+    assets_.Set("Data/Weapon",
+                "\r\n\nName,Localize,Grade,Type,Damage,CoolDown,Range,DetectionRange,ExplodeRadius,MinimumInterval,"
+                "ExpectedHits\nw,k,A,Laser,5,-Infinity,1e400,2,word,1,NaN\nx,k,B,Laser,inf,1,1,1,1,1,1e20\n");
+    GameData::Load<WeaponRow>("Weapon");
+    const WeaponRow* w = GameData::Get<WeaponRow>("A_Laser_w");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CoolDown, 0);
+    EXPECT_EQ(w->Range, 0);
+    EXPECT_EQ(w->ExpectedHits, 0);
+    EXPECT_FALSE(w->Damage.IsZero());
+    EXPECT_TRUE(GameData::Get<WeaponRow>("B_Laser_x")->Damage.IsZero());
+    EXPECT_EQ(GameData::Get<WeaponRow>("B_Laser_x")->ExpectedHits, std::numeric_limits<int>::max());
+
+    ResourceManager::SharedResources().Clear();
+    assets_.Set("Data/Weapon", R"([{"Name": "j"}, {"Name": "w", "Grade": "A", "CoolDown": "1e400", "Range": "-inf"}])");
+    GameData::Load<WeaponRow>("Weapon");
+    EXPECT_EQ(GameData::Get<WeaponRow>("A_Projectile_w")->CoolDown, 0);
+
+    assets_.Set("Data/MilkyWay", "Stage,Targets,Split,Hp,S1,S2,R1,R2\n1,1,1,1e400,1,1,1e30,0.5\n");
+    GameData::Load<MilkyWayRow>("MilkyWay");
+    EXPECT_TRUE(GameData::Get<MilkyWayRow>("1")->Stone1Reward.IsZero());
+    EXPECT_EQ(GameData::Get<MilkyWayRow>("1")->Hp.Exponent(), 400);
+
+    assets_.Set("Data/Challenge", "Stage,E1,E2,E3,Type,Limit,Reward\n3,4,nan,5,Slime,30,7\n");
+    GameData::Load<ChallengeRow>("Challenge");
+    EXPECT_EQ(GameData::Get<ChallengeRow>("3")->Enemy2Value, 0);
+
+    assets_.Set("Data/Waves/F001", "FormationId,Canvas,Scale,Row,C1,C2\nx,c,1,1,1,1e39\n");
+    GameData::AppendFolder<FormationGridRow>("Waves");
+    EXPECT_EQ(GameData::Get<FormationGridRow>("F001:1")->Cells, (std::vector<int>{1, 0}));
+
+    const std::string refused = "[GameData] Refused non-finite number ";
+    EXPECT_EQ(log_.Messages(engine::LogLevel::Warning),
+              (std::vector<std::string>{
+                  refused + "'-Infinity' in table 'Weapon', line 4, column 'CoolDown'.",
+                  refused + "'1e400' in table 'Weapon', line 4, column 'Range'.",
+                  refused + "'NaN' in table 'Weapon', line 4, column 'ExpectedHits'.",
+                  refused + "'inf' in table 'Weapon', line 5, column 'Damage'.",
+                  refused + "'1e400' in table 'Weapon', row 2, column 'CoolDown'.",
+                  refused + "'-inf' in table 'Weapon', row 2, column 'Range'.",
+                  refused + "'1e30' in table 'MilkyWay', line 2, column 'Stone1Reward'.",
+                  refused + "'nan' in table 'Challenge', line 2, column 'Enemy2Value'.",
+                  refused + "'1e39' in table 'Waves', line 2, column 'Cells'.",
+              }));
+}
+
+// The shared JSON reader refuses the depth before anything recurses into it.
+TEST_F(GameDataTest, DeeplyNestedJsonTableEndsTheLoadWithTheReadersError) {
+    const std::string deep = "[{\"Name\": " + std::string(10000, '[') + std::string(10000, ']') + "}]";
+    assets_.Set("Data/Weapon", deep);
+    try {
+        GameData::Load<WeaponRow>("Weapon");
+        FAIL() << "the load went through";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "JSON nests deeper than 256 levels (at byte 264)");
+    }
+    EXPECT_EQ(GameData::Table<WeaponRow>(), nullptr);
 }
 
 TEST_F(GameDataTest, WavesFilesNameTheirFormations) {

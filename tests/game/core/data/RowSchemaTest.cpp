@@ -47,8 +47,8 @@ auto Comparable(const T& value) {
 // so the fixture shows that each column sits where the CSV has it.
 template <typename Row>
 void ExpectSameRow(std::string_view csv, std::string_view json) {
-    std::vector<Row> fromCsv = GameDataCsv::ParseCsvRows<Row>(csv);
-    std::vector<Row> fromJson = GameDataJson::ReadRows<Row>(json);
+    std::vector<Row> fromCsv = GameDataCsv::ParseCsvRows<Row>(csv, "Test");
+    std::vector<Row> fromJson = GameDataJson::ReadRows<Row>(json, "Test");
     ASSERT_EQ(fromCsv.size(), 1u);
     ASSERT_EQ(fromJson.size(), 1u);
     const Row blank{};

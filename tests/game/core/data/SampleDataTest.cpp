@@ -1,4 +1,4 @@
-// The shipped design data loads through the start-up schedule and passes every requirement.
+// The shipped design data loads through the start-up schedule, refuses no cell and passes every requirement.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "core/data/rows/FormationGridRow.h"
 #include "core/data/rows/StageWaveRow.h"
 #include "core/data/rows/WeaponRow.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
 
@@ -22,11 +23,13 @@ TEST_F(SampleDataTest, EveryTableLoadsAndPassesTheRequirements) {
     engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
     GameData::SetSource(std::make_shared<LocalGameDataSource>());
     std::vector<int> progress;
+    engine::LogCapture log;
     ASSERT_NO_THROW(GameDataSchedule::LoadAll([&](int loaded, int) { progress.push_back(loaded); }));
     EXPECT_EQ(progress.size(), 15u);
     EXPECT_EQ(GameData::Table<WeaponRow>()->Count(), 79);
     EXPECT_GT(GameData::Table<StageWaveRow>()->Count(), 50);
     EXPECT_GT(GameData::Table<FormationGridRow>()->Count(), 100);
+    EXPECT_FALSE(log.Contains("[GameData] Refused"));
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include "core/loading/IForceUpdatePopupView.h"
 #include "core/loading/LoadingFlow.h"
 #include "core/loading/UI_LoadingOverlay.h"
+#include "core/resources/ResourceManager.h"
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -278,6 +280,19 @@ TEST_F(ForceUpdatePopupTest, MissingTemplatesAndViewAreReported) {
     WriteTemplate("Prefabs/UI/Popup/UI_Popup_Force_Update", R"({"name": "Popup"})");
     EXPECT_FALSE(LoadingScreen::ShowForceUpdatePopup());
     EXPECT_EQ(log.Count("[ForceUpdate] UI_Popup_Force_Update component is missing."), 1);
+}
+
+TEST_F(ForceUpdatePopupTest, TheEventSystemTemplateComesThroughTheSharedResourceCache) {
+    engine::LogCapture log;
+    EXPECT_FALSE(LoadingScreen::ShowForceUpdatePopup());
+    WriteTemplate("Prefabs/UI/UI_EventSystem", R"({"components": [{"type": "EventSystem"}]})");
+    EXPECT_FALSE(LoadingScreen::ShowForceUpdatePopup());
+    EXPECT_EQ(log.Count("[ForceUpdate] UI_EventSystem prefab not found."), 2) << "a miss is remembered";
+    EXPECT_EQ(engine::GameObject::Find("EventSystem"), nullptr);
+
+    ResourceManager::SharedResources().Clear();
+    EXPECT_FALSE(LoadingScreen::ShowForceUpdatePopup());
+    EXPECT_NE(engine::GameObject::Find("EventSystem"), nullptr);
 }
 
 TEST_F(ForceUpdatePopupTest, ThePopupShowsAboveTheBootOverlayAndIsReused) {

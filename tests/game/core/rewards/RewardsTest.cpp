@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -100,6 +101,14 @@ TEST_F(RewardsTest, WithoutADatabaseEveryGrantPaysItsFallback) {
     EXPECT_EQ(RewardDatabase::Load(), nullptr);
     Rewards::Grant("coin", BigNumber::FromLong(4));
     EXPECT_EQ(Gold(), 90);
+}
+
+TEST_F(RewardsTest, TheDatabaseIsFoundInTheResourceManagersFolders) {
+    std::filesystem::create_directories(assets_.Path() / "SO");
+    std::ofstream(assets_.Path() / "SO" / "RewardDatabase.json")
+        << R"({"_rewards":[{"_id":"gem","_kind":"Gem","_amount":30}]})";
+    Rewards::Grant("gem", 10);
+    EXPECT_EQ(Stars::Amount(), 30);
 }
 
 TEST_F(RewardsTest, ZeroGoldLeavesTheWalletUntouched) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -23,12 +24,15 @@ public:
     explicit WarningClock(const platform::LocalBackend& backend) : backend_(backend) { engine::Log::AddSink(this); }
     ~WarningClock() override { engine::Log::RemoveSink(this); }
     void Write(const engine::LogEntry& entry) override {
+        if (entry.message.starts_with(CausePrefix)) causes.push_back(entry.message.substr(CausePrefix.size()));
         if (entry.message != Warning) return;
         times.push_back(engine::Time::RealtimeSinceStartup());
         requests.push_back(backend_.Running() ? backend_.RequestCount("/v1/time") : -1);
     }
+    static constexpr std::string_view CausePrefix = "[ServerTime] Last failure: ";
     std::vector<double> times;
     std::vector<int> requests;
+    std::vector<std::string> causes;  // of the line after each warning
 
 private:
     const platform::LocalBackend& backend_;
@@ -54,6 +58,8 @@ TEST_F(ServerTimeBootStepTest, WarnsAfterEveryFailedBatchAndContinuesOnceTheBack
 
     ASSERT_TRUE(RunUntil([&] { return warnings.times.size() == 2; }, 30));
     EXPECT_EQ(warnings.requests, (std::vector<int>{5, 10}));
+    const std::string address = backend.BaseUrl() + "/v1/time";
+    EXPECT_EQ(warnings.causes, (std::vector<std::string>{address + ": HTTP 503", address + ": HTTP 503"}));
     // The next batch starts 3 s after the warning; five failed answers take a few frames more.
     EXPECT_GE(warnings.times[1] - warnings.times[0], 3.0);
     EXPECT_LT(warnings.times[1] - warnings.times[0], 4.0);
@@ -62,6 +68,8 @@ TEST_F(ServerTimeBootStepTest, WarnsAfterEveryFailedBatchAndContinuesOnceTheBack
     ASSERT_TRUE(RunUntil([&] { return warnings.times.size() == 4; }, 30));
     EXPECT_FALSE(run.IsCompleted());
     EXPECT_FALSE(ServerClock::IsSynchronized());
+    ASSERT_EQ(warnings.causes.size(), 4u);
+    EXPECT_EQ(warnings.causes[3].rfind(address + ": Failed to connect", 0), 0u) << warnings.causes[3];
 
     backend.ClearScript();
     ASSERT_TRUE(backend.Start());
