@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 
 namespace engine {
 namespace {
@@ -35,12 +36,17 @@ void RemoveSink(ILogSink* sink) {
 
 }  // namespace Log
 
+ConsoleLogSink::ConsoleLogSink() { Log::AddSink(this); }
+ConsoleLogSink::~ConsoleLogSink() { Log::RemoveSink(this); }
+
 void ConsoleLogSink::Write(const LogEntry& entry) {
-    switch (entry.level) {
-        case LogLevel::Info: std::cout << entry.message << '\n'; break;
-        case LogLevel::Warning: std::cout << "warning: " << entry.message << '\n'; break;
-        case LogLevel::Error: std::cout << "error: " << entry.message << '\n'; break;
-    }
+    std::string line;
+    if (entry.level == LogLevel::Warning) line = "warning: ";
+    if (entry.level == LogLevel::Error) line = "error: ";
+    line += entry.message;
+    line += '\n';
+    // Standard error is unbuffered: one insertion is one write.
+    std::cerr << line;
 }
 
 LogCapture::LogCapture() { Log::AddSink(this); }

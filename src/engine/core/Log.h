@@ -31,9 +31,15 @@ void AddSink(ILogSink* sink);
 void RemoveSink(ILogSink* sink);
 }  // namespace Log
 
-// Writes every entry to standard output, prefixed by its level when not info.
+// Writes every entry to standard error while alive, one line each, prefixed by its level when not
+// info; each line goes out whole and at once, also into a pipe.
 class ConsoleLogSink final : public ILogSink {
 public:
+    ConsoleLogSink();
+    ~ConsoleLogSink() override;
+    ConsoleLogSink(const ConsoleLogSink&) = delete;
+    ConsoleLogSink& operator=(const ConsoleLogSink&) = delete;
+
     void Write(const LogEntry& entry) override;
 };
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ErrorMessage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "platform/files/PosixFileSystem.h"
@@ -31,6 +32,7 @@ struct State {
     bool configured = false;
     engine::Event<> onBeforeSave;
     engine::Event<> onAfterSave;
+    std::vector<Save::Failure> lastFailures;
 };
 
 State& S() {
@@ -51,8 +53,10 @@ std::vector<SaveData*> DirtyDocuments() {
 }
 
 // After a write: on success the flag is cleared (unless the document changed while it was being
-// written) and OnSaved raised. The write's error and an OnSaved handler's error are logged alike.
+// written) and OnSaved raised. The write's error and an OnSaved handler's error are logged alike;
+// only the former is a failed write.
 void FinishSave(SaveData& document, const std::exception_ptr& failure, bool changedMeanwhile) {
+    if (failure) S().lastFailures.push_back({document.Key(), engine::ErrorMessage(failure)});
     try {
         if (failure) std::rethrow_exception(failure);
         if (!changedMeanwhile) document.ClearDirty();
@@ -130,6 +134,7 @@ void Save::LoadInto(SaveData& document) {
 
 void Save::SaveAll() {
     EnsureConfigured();
+    S().lastFailures.clear();
     S().onBeforeSave.Raise();
     for (SaveData* document : DirtyDocuments()) SaveOne(*document);
     S().onAfterSave.Raise();
@@ -137,6 +142,7 @@ void Save::SaveAll() {
 
 engine::Task<void> Save::SaveAllAsync() {
     EnsureConfigured();
+    S().lastFailures.clear();
     S().onBeforeSave.Raise();
     for (SaveData* document : DirtyDocuments()) co_await SaveOneAsync(*document);
     S().onAfterSave.Raise();
@@ -176,6 +182,8 @@ void Save::DeleteAndUnregister(SaveData& document) {
     std::erase_if(S().registered, [&](const Registration& entry) { return entry.document == &document; });
 }
 
+const std::vector<Save::Failure>& Save::LastSaveFailures() { return S().lastFailures; }
+
 engine::Event<>& Save::OnBeforeSave() { return S().onBeforeSave; }
 
 engine::Event<>& Save::OnAfterSave() { return S().onAfterSave; }
@@ -189,6 +197,7 @@ void Save::ResetStatics() {
     state.configured = false;
     state.onBeforeSave.Clear();
     state.onAfterSave.Clear();
+    state.lastFailures.clear();
 }
 
 ENGINE_REGISTER_STATICS(Framework, &Save::ResetStatics);

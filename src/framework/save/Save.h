@@ -8,9 +8,11 @@
 
 #include <concepts>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/Event.h"
@@ -22,6 +24,12 @@ namespace halvicorn {
 
 class Save {
 public:
+    // A document a save could not write, and the write's error.
+    struct Failure {
+        std::string key;
+        std::string reason;
+    };
+
     // Installs the settings (the defaults when none are given) and drops the file layer, so the next
     // file access uses them. Registered documents stay registered and are not reloaded.
     static void Configure(SaveConfig config = {});
@@ -53,6 +61,9 @@ public:
     // As SaveAll, with each file written on the file worker, one document after the other. Completes on
     // the main thread after OnAfterSave; faults only with an OnBeforeSave or OnAfterSave handler's error.
     static engine::Task<void> SaveAllAsync();
+    // The documents whose write failed since the last SaveAll or SaveAllAsync began, in save order;
+    // empty when it wrote every dirty document. An OnSaved handler's error is no failed write.
+    static const std::vector<Failure>& LastSaveFailures();
     // Applies every registered document's file again; fields missing from a file keep their values.
     static void ReloadAll();
     // Deletes T's document file (creating and loading T first when needed) and unregisters T, so the

@@ -165,12 +165,16 @@ TEST_F(SaveTest, AFailedWriteStaysDirtyAndTheNextSaveRetries) {
     const std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].starts_with("[Halvicorn.Save] Failed to save Profile: ")) << errors[0];
+    ASSERT_EQ(Save::LastSaveFailures().size(), 1u);
+    EXPECT_EQ(Save::LastSaveFailures()[0].key, "Profile");
+    EXPECT_EQ("[Halvicorn.Save] Failed to save Profile: " + Save::LastSaveFailures()[0].reason, errors[0]);
     EXPECT_TRUE(profile->IsDirty());
     EXPECT_FALSE(settings->IsDirty());  // the other documents are still written
     EXPECT_EQ(trace, Trace{"after"});
     EXPECT_FALSE(ReadText(SavePath("Profile")));
 
     Save::SaveAll();
+    EXPECT_TRUE(Save::LastSaveFailures().empty());
     EXPECT_FALSE(profile->IsDirty());
     EXPECT_EQ(ReadText(SavePath("Profile")), R"({"Level":4,"Name":"Nova"})");
 }
@@ -183,6 +187,7 @@ TEST_F(SaveTest, AnOnSavedHandlerErrorIsLoggedAsASaveFailure) {
     Save::SaveAll();
     EXPECT_EQ(log.Messages(engine::LogLevel::Error),
               std::vector<std::string>{"[Halvicorn.Save] Failed to save Profile: listener broke"});
+    EXPECT_TRUE(Save::LastSaveFailures().empty());  // the file was written
     EXPECT_FALSE(profile->IsDirty());
 }
 
@@ -231,6 +236,8 @@ TEST_F(SaveTest, SaveAllAsyncWritesOnTheWorkerAndCompletesOnTheMainThread) {
     const std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].starts_with("[Halvicorn.Save] Failed to save Profile: ")) << errors[0];
+    ASSERT_EQ(Save::LastSaveFailures().size(), 1u);
+    EXPECT_EQ(Save::LastSaveFailures()[0].key, "Profile");
     EXPECT_EQ(trace, (Trace{"before", "after"}));
     EXPECT_TRUE(profile->IsDirty());
 }

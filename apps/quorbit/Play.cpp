@@ -1,0 +1,134 @@
+#include "Play.h"
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "QuitSignals.h"
+#include "core/currency/GoldWallet.h"
+#include "core/currency/Stars.h"
+#include "core/save/PlayerData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/boot/Boot.h"
+#include "framework/save/Save.h"
+#include "platform/files/DataPaths.h"
+#include "root/App.h"
+#include "root/Main.h"
+
+namespace quorbit {
+namespace {
+
+namespace fs = std::filesystem;
+using halvicorn::Boot;
+using halvicorn::Save;
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+// Resets every static on entry and again on leaving, so that the scene goes down in the statics' fixed
+// stages before main returns: left to the process's exit, scene objects would die after the services
+// their destructors reach.
+class GameStatics {
+public:
+    GameStatics() { engine::Engine::ResetStatics(); }
+    ~GameStatics() { engine::Engine::ResetStatics(); }
+    GameStatics(const GameStatics&) = delete;
+    GameStatics& operator=(const GameStatics&) = delete;
+};
+
+bool BootRanEveryEntry() { return Boot::IsCompleted() && Boot::CompletedSteps() == Boot::TotalSteps(); }
+bool BootAborted() { return Boot::IsCompleted() && !BootRanEveryEntry(); }
+
+// Why the assets folder cannot be played from; empty when it holds the first scene.
+std::string AssetsProblem(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return "the assets folder '" + folder.string() + "' does not exist";
+    if (!engine::Resources::Exists("Scenes/Bootstrap"))
+        return "the assets folder '" + folder.string() + "' holds no first scene (Scenes/Bootstrap)";
+    return {};
+}
+
+// Frames until the play time is over or a quit signal came; the last frame delivers the app's quit.
+void PlayFrames(engine::FrameLoop& loop, double seconds) {
+    const bool untilMainScene = seconds == 0;
+    const auto over = [&] {
+        return QuitSignal() != 0 || (untilMainScene && (Main::IsInitialized() || BootAborted()));
+    };
+    loop.RunUntil(over, (untilMainScene ? BootLimitSeconds : seconds) - FrameSeconds);
+    engine::Application::Quit();
+    loop.RunFor(FrameSeconds);
+}
+
+std::string BootLine() {
+    const std::string entries =
+        " (" + std::to_string(Boot::CompletedSteps()) + "/" + std::to_string(Boot::TotalSteps()) + " entries)";
+    if (BootRanEveryEntry()) return "complete" + entries;
+    return (BootAborted() ? "aborted" : "not complete") + entries;
+}
+
+struct SaveReport {
+    std::string line;
+    bool onDisk = false;
+};
+
+// The player's save file, or why it does not hold what the player has.
+SaveReport ReportSave() {
+    if (!Save::LastSaveFailures().empty()) {
+        std::string line = "not written:";
+        for (const Save::Failure& failure : Save::LastSaveFailures()) line += " " + failure.key + ": " + failure.reason;
+        return {line};
+    }
+    // A file the play never loaded is not its save.
+    const PlayerData* player = Save::Find<PlayerData>("PlayerData");
+    if (!player) return {"none"};
+    const fs::path path = Save::IO().DocumentPath(player->Key());
+    std::error_code error;
+    if (!fs::exists(path, error)) return {"none"};
+    return {path.string(), true};
+}
+
+}  // namespace
+
+int Play(const PlayOptions& options) {
+    engine::ConsoleLogSink console;
+    const GameStatics statics;
+    engine::Resources::SetRoot(options.assetsDir);
+    if (const std::string problem = AssetsProblem(options.assetsDir); !problem.empty()) {
+        engine::Log::Error(problem);
+        return ExitFailed;
+    }
+    platform::DataPaths::SetDataFolder(options.dataDir);
+    InstallQuitSignals();
+    App app;
+    if (!app.Start(options.backendUrl)) {
+        engine::Log::Error("could not start the local backend");
+        return ExitFailed;
+    }
+
+    engine::FrameLoop loop({.frameSeconds = FrameSeconds, .realtime = options.realtime});
+    PlayFrames(loop, options.seconds);
+    // The play is over: what the player earned must outlive the process.
+    Save::SaveAll();
+
+    // Before the wallets below load the player document.
+    const SaveReport save = ReportSave();
+    std::ostringstream summary;
+    summary << "frames: " << engine::Time::FrameCount() << '\n'
+            << "simulated seconds: " << engine::Time::RealtimeSinceStartup() << '\n'
+            << "ended by: " << (QuitSignal() != 0 ? QuitSignalName(QuitSignal()) : "play time") << '\n'
+            << "boot: " << BootLine() << '\n'
+            << "active scene: " << engine::SceneManager::GetActiveScene().Name() << '\n'
+            << "stars: " << Stars::Amount() << '\n'
+            << "gold: " << GoldWallet::Amount().ToString() << '\n'
+            << "save: " << save.line << '\n';
+    std::cout << summary.str() << std::flush;
+    return BootRanEveryEntry() && save.onDisk ? 0 : ExitFailed;
+}
+
+}  // namespace quorbit

@@ -1,0 +1,48 @@
+# One row of the command-line table in CMakeLists.txt: plays with the row's arguments in a fresh
+# folder of its own, whose data folder is always the one given, and checks the exit status and what
+# standard output and standard error show.
+include(${CMAKE_CURRENT_LIST_DIR}/RunQuorbit.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+# The user's own folders stay out of reach, even of a default shown by --help.
+set(ENV{HOME} ${WORK}/home)
+set(ENV{XDG_DATA_HOME} ${WORK}/xdg)
+
+set(command ${QUORBIT} play ${ARGS} --data-dir ${WORK}/data)
+if(ASSETS_WITHOUT)
+  file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
+  foreach(folder ${ASSETS_WITHOUT})
+    file(REMOVE_RECURSE ${WORK}/assets/${folder})
+  endforeach()
+  list(APPEND command --assets-dir ${WORK}/assets)
+endif()
+if(READ_ONLY_DATA)
+  file(CHMOD ${WORK}/data DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+       WORLD_EXECUTE)
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(uid EQUAL 0)
+    # Permissions do not bind root: the game runs as nobody, for whom the folder is read-only too.
+    find_program(SETPRIV setpriv)
+    set(as_nobody ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
+    if(SETPRIV)
+      execute_process(COMMAND ${as_nobody} test -x ${QUORBIT} RESULT_VARIABLE nobody_can_run)
+    endif()
+    if(NOT SETPRIV OR NOT nobody_can_run EQUAL 0)
+      message("SKIP: as root a read-only folder is writable, and the user nobody cannot run ${QUORBIT}")
+      return()
+    endif()
+    list(PREPEND command ${as_nobody})
+  endif()
+endif()
+
+run_quorbit(play ${command})
+string(REPLACE ";" " " shown "${command}")
+if(NOT play_status STREQUAL EXIT)
+  message(FATAL_ERROR "${shown}\nexited with ${play_status}, not ${EXIT}:\n${play_output}\n${play_errors}")
+endif()
+if(NOT OUTPUT STREQUAL "" AND NOT play_output MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "${shown}\nprinted no match of '${OUTPUT}' on standard output:\n${play_output}")
+endif()
+if(NOT ERRORS STREQUAL "" AND NOT play_errors MATCHES "${ERRORS}")
+  message(FATAL_ERROR "${shown}\nprinted no match of '${ERRORS}' on standard error:\n${play_errors}")
+endif()

@@ -1,0 +1,55 @@
+#!/bin/sh
+# A --realtime play signalled after its boot: SIGINT ends it as the game quits, with the summary, the
+# save on disk and status 0; a second signal (SIGTERM, then SIGINT) ends it at once with status 130.
+# Usage: QuitSignalsTest.sh <quorbit> <work folder>
+set -u
+quorbit=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+HOME=$work/home XDG_DATA_HOME=$work/xdg
+export HOME XDG_DATA_HOME
+
+fail() {
+    echo "FAIL: $*"
+    for file in "$work"/*.out "$work"/*.err; do echo "--- $file"; cat "$file"; done
+    [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null
+    exit 1
+}
+
+# Starts a play in the data folder named $1 and waits for its boot-complete line.
+play_until_booted() {
+    "$quorbit" play --realtime --seconds 30 --data-dir "$work/$1" >"$work/$1.out" 2>"$work/$1.err" &
+    pid=$!
+    tries=0
+    until grep -q '^\[Halvicorn.Boot\] Boot sequence complete\.$' "$work/$1.err"; do
+        kill -0 "$pid" 2>/dev/null || fail "$1: the play ended before its boot did"
+        tries=$((tries + 1))
+        [ "$tries" -le 600 ] || fail "$1: no boot-complete line within 60 s"
+        sleep 0.1
+    done
+}
+
+# Waits for the play and checks its exit status is $2.
+expect_status() {
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" -eq "$2" ] || fail "$1: exited with $status, not $2"
+    ! grep -q 'Sanitizer\|runtime error:' "$work/$1.err" || fail "$1: a sanitizer reported an error"
+}
+
+play_until_booted interrupted
+kill -INT "$pid"
+expect_status interrupted 0
+grep -q '^ended by: SIGINT$' "$work/interrupted.out" || fail "interrupted: the summary does not say SIGINT ended it"
+grep -q '^boot: complete (28/28 entries)$' "$work/interrupted.out" || fail "interrupted: the boot is not complete"
+grep -qx "save: $work/interrupted/Save/PlayerData.save" "$work/interrupted.out" || fail "interrupted: no save line"
+[ -s "$work/interrupted/Save/PlayerData.save" ] || fail "interrupted: the save file is missing"
+
+play_until_booted twice
+kill -TERM "$pid"
+kill -INT "$pid"
+expect_status twice 130
+[ ! -s "$work/twice.out" ] || fail "twice: the play went on to its summary"
+echo "quit signals: SIGINT quits and saves, a second signal exits at once"
