@@ -36,7 +36,7 @@ expect_status() {
     status=$?
     pid=
     [ "$status" -eq "$2" ] || fail "$1: exited with $status, not $2"
-    ! grep -q 'Sanitizer\|runtime error:' "$work/$1.err" || fail "$1: a sanitizer reported an error"
+    ! grep -qE 'Sanitizer|runtime error:|double free|corrupted (double-linked list|size)' "$work/$1.err" || fail "$1: a memory fault was reported"
 }
 
 play_until_booted interrupted
