@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "field/camera/StageCameraView.h"
 #include "game/field/camera/StageCameraTest.h"
+#include "support/ExpectVector.h"
 
 namespace quorbit {
 namespace {
@@ -14,11 +15,7 @@ using engine::Vector2;
 using engine::Vector3;
 using StageCameraViewTest = StageCameraTest;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using testing_support::ExpectNear;
 
 TEST_F(StageCameraViewTest, HalfExtentsOfEachKindOfCamera) {
     EXPECT_EQ(StageCameraView::HalfExtents(nullptr, 0), Vector2(8, 8));

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "field/camera/StageFieldCameraController.h"
 #include "game/field/camera/StageCameraTest.h"
+#include "support/ExpectVector.h"
 
 namespace quorbit {
 namespace {
@@ -13,11 +14,7 @@ using engine::Vector2;
 using engine::Vector3;
 using StageFieldCameraControllerTest = StageCameraTest;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using testing_support::ExpectNear;
 
 Vector3 PositionOf(const engine::Camera& camera) { return camera.GetTransform().Position(); }
 

@@ -3,17 +3,14 @@
 #include <cmath>
 
 #include "field/floor/MapFloorArea.h"
+#include "support/ExpectVector.h"
 
 namespace quorbit {
 namespace {
 
 using engine::Vector3;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+using testing_support::ExpectNear;
 
 TEST(MapFloorArea, AxisAlignedFloorKeepsItsBoundsAndHalvesThem) {
     const MapFloorArea floor(-9, 9, -4, 28);
