@@ -147,9 +147,10 @@ int CellMaskCombatHitShape::CollectSegmentHits(engine::Vector2 projectileFrom, e
                                                float projectileRadius, std::vector<CombatHit>& results) const {
     results.clear();
     const float r = std::max(projectileRadius, 0.0f);
+    const engine::Rect layout = LayoutBounds();
     const engine::Vector2 previousEnvelope = LayoutBoundsAt(previousCenter_, true).Center();
-    const engine::Vector2 currentEnvelope = EnvelopeCenter();
-    const engine::Vector2 envelopeRadii = Grown(EnvelopeRadii(), r);
+    const engine::Vector2 currentEnvelope = layout.Center();
+    const engine::Vector2 envelopeRadii = Grown(engine::Vector2::Scale(layout.Size(), envelopeRadiusScale_), r);
     float envelopeTime = 0;
     if (HasEnvelope() && !TrySegmentUnitCircle(InRadii(projectileFrom - previousEnvelope, envelopeRadii),
                                                InRadii(projectileTo - currentEnvelope, envelopeRadii), envelopeTime))
@@ -171,16 +172,17 @@ int CellMaskCombatHitShape::CollectSegmentHits(engine::Vector2 projectileFrom, e
             continue;
         results.push_back({i, mask_.Cells()[static_cast<std::size_t>(i)], p, u});
     }
-    if (results.empty() && connectAdjacentParts_) AddFirstAdjacentBridgeHit(projectileFrom, projectileTo, r, results);
+    if (results.empty() && connectAdjacentParts_)
+        AddFirstAdjacentBridgeHit(projectileFrom, projectileTo, r, previousEnvelope, currentEnvelope, envelopeRadii,
+                                  results);
     std::sort(results.begin(), results.end(), CompareHitTime);
     return static_cast<int>(results.size());
 }
 
 void CellMaskCombatHitShape::AddFirstAdjacentBridgeHit(engine::Vector2 projectileFrom, engine::Vector2 projectileTo,
-                                                       float r, std::vector<CombatHit>& results) const {
-    const engine::Vector2 previousEnvelope = LayoutBoundsAt(previousCenter_, true).Center();
-    const engine::Vector2 currentEnvelope = EnvelopeCenter();
-    const engine::Vector2 envelopeRadii = Grown(EnvelopeRadii(), r);
+                                                       float r, engine::Vector2 previousEnvelope,
+                                                       engine::Vector2 currentEnvelope, engine::Vector2 envelopeRadii,
+                                                       std::vector<CombatHit>& results) const {
     float bestTime = std::numeric_limits<float>::max();
     CombatHit best{-1};
     const std::span<const MaskCell> cells = mask_.Cells();

@@ -74,8 +74,10 @@ private:
     engine::Rect LayoutBoundsAt(engine::Vector2 shapeCenter, bool previous) const;
     engine::Vector2 ClampInsideEnvelope(engine::Vector2 point) const;
     engine::Vector2 ClosestPointOnPart(engine::Vector2 worldPoint, int partIndex) const;
+    // The envelope's centres at the frame's start and end and its radii grown by the projectile's radius.
     void AddFirstAdjacentBridgeHit(engine::Vector2 projectileFrom, engine::Vector2 projectileTo, float radius,
-                                   std::vector<CombatHit>& results) const;
+                                   engine::Vector2 previousEnvelope, engine::Vector2 currentEnvelope,
+                                   engine::Vector2 envelopeRadii, std::vector<CombatHit>& results) const;
 
     CombatCellMask mask_;
     engine::Vector2 cellSize_;
