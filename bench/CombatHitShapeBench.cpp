@@ -40,12 +40,17 @@ std::vector<Path> Paths() {
     return paths;
 }
 
+// Whole rounds of the paths between clock reads, so the clock costs next to nothing per call.
 double NanosecondsPerCall(const std::function<void(int)>& call) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    int done = 0;
-    while (done < 3 || Clock::now() - start < std::chrono::milliseconds(50)) call(done++ % kPaths);
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / done;
+    long rounds = 0;
+    do {
+        for (int i = 0; i < kPaths; ++i) call(i);
+        ++rounds;
+    } while (rounds < 3 || Clock::now() - start < std::chrono::milliseconds(50));
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
+           static_cast<double>(rounds * kPaths);
 }
 
 void RunAgainst(benchmark::State& state, const std::function<void(int)>& ours, const std::function<void(int)>& naive,
@@ -68,40 +73,36 @@ bool SampledHit(const Path& path, Vector2 previousCenter, Vector2 center, float 
     return false;
 }
 
-void BM_SweptCircle(benchmark::State& state) {
+// The shape moves 0.4 to the right over the frame; shots have a radius of 0.1.
+template <typename Shape, typename Inside>
+void RunAgainstSampling(benchmark::State& state, Shape& shape, Inside inside) {
     const std::vector<Path> paths = Paths();
-    quorbit::CircleCombatHitShape shape({-0.2f, 0}, 0.45f);
+    shape.Teleport({-0.2f, 0});
     shape.MoveTo({0.2f, 0});
     std::vector<quorbit::CombatHit> hits;
     RunAgainst(
         state,
         [&](int i) { benchmark::DoNotOptimize(shape.CollectSegmentHits(paths[i].from, paths[i].to, 0.1f, hits)); },
         [&](int i) {
-            benchmark::DoNotOptimize(
-                SampledHit(paths[i], shape.PreviousCenter(), shape.Center(), 0.1f, [&](Vector2 d, float r) {
-                    const float reach = shape.Radius() + r;
-                    return d.SqrMagnitude() <= reach * reach;
-                }));
+            benchmark::DoNotOptimize(SampledHit(paths[i], shape.PreviousCenter(), shape.Center(), 0.1f, inside));
         },
         "sampled");
+}
+
+void BM_SweptCircle(benchmark::State& state) {
+    quorbit::CircleCombatHitShape shape({}, 0.45f);
+    RunAgainstSampling(state, shape, [&](Vector2 d, float r) {
+        const float reach = shape.Radius() + r;
+        return d.SqrMagnitude() <= reach * reach;
+    });
 }
 BENCHMARK(BM_SweptCircle);
 
 void BM_SweptEllipse(benchmark::State& state) {
-    const std::vector<Path> paths = Paths();
-    quorbit::EllipseCombatHitShape shape({-0.2f, 0}, {0.6f, 0.35f});
-    shape.MoveTo({0.2f, 0});
-    std::vector<quorbit::CombatHit> hits;
-    RunAgainst(
-        state,
-        [&](int i) { benchmark::DoNotOptimize(shape.CollectSegmentHits(paths[i].from, paths[i].to, 0.1f, hits)); },
-        [&](int i) {
-            benchmark::DoNotOptimize(
-                SampledHit(paths[i], shape.PreviousCenter(), shape.Center(), 0.1f, [&](Vector2 d, float r) {
-                    return quorbit::EllipseQuotient(d, shape.Radii() + Vector2{r, r}) <= 1;
-                }));
-        },
-        "sampled");
+    quorbit::EllipseCombatHitShape shape({}, {0.6f, 0.35f});
+    RunAgainstSampling(state, shape, [&](Vector2 d, float r) {
+        return quorbit::EllipseQuotient(d, shape.Radii() + Vector2{r, r}) <= 1;
+    });
 }
 BENCHMARK(BM_SweptEllipse);
 
