@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Statics.h"
 #include "engine/math/Mathf.h"
+#include "field/combat/CombatGridSnapshot.h"
 
 namespace quorbit {
 
@@ -28,6 +29,9 @@ Captured& State() {
 }
 
 ENGINE_REGISTER_STATICS(Game, &FormationCellGeometry::Reset);
+
+// The captured grid; null when none.
+const CombatGridSnapshot* Grid() { return State().grid ? &*State().grid : nullptr; }
 
 engine::Vector2 OnPlane(const engine::Camera& camera, float viewportX, float viewportY, float planeZ) {
     const engine::Ray ray = camera.ViewportPointToRay({viewportX, viewportY, 0});
@@ -58,8 +62,6 @@ void FormationCellGeometry::CaptureSpreadFan(float halfAngleDegrees, float forwa
 }
 
 void FormationCellGeometry::Reset() { State() = Captured{}; }
-
-const CombatGridSnapshot* FormationCellGeometry::Grid() { return State().grid ? &*State().grid : nullptr; }
 
 bool FormationCellGeometry::TryResolveSpreadFan(engine::Vector3 origin, engine::Vector3 forward, int columnOffset,
                                                 engine::Vector3& aim) {

@@ -4,7 +4,6 @@
 
 #include "core/data/WeaponType.h"
 #include "engine/math/Vector.h"
-#include "field/combat/CombatGridSnapshot.h"
 
 namespace engine {
 class Camera;
@@ -24,8 +23,6 @@ public:
     static void CaptureSpreadFan(float halfAngleDegrees, float forwardDistance);
     // Drops the captured grid and fan; also runs at every statics reset.
     static void Reset();
-    // The captured grid; null when none.
-    static const CombatGridSnapshot* Grid();
 
     // aim = origin + forward (normalised; up when shorter than 0.01) turned about the view axis by
     // -(columnOffset × half angle) degrees, times the forward distance. False (aim = origin) without a fan.
