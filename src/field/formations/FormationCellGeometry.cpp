@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Statics.h"
 #include "engine/math/Mathf.h"
+#include "field/camera/StageCameraView.h"
 #include "field/combat/CombatGridSnapshot.h"
 
 namespace quorbit {
@@ -33,12 +34,6 @@ ENGINE_REGISTER_STATICS(Game, &FormationCellGeometry::Reset);
 // The captured grid; null when none.
 const CombatGridSnapshot* Grid() { return State().grid ? &*State().grid : nullptr; }
 
-engine::Vector2 OnPlane(const engine::Camera& camera, float viewportX, float viewportY, float planeZ) {
-    const engine::Ray ray = camera.ViewportPointToRay({viewportX, viewportY, 0});
-    if (std::fabs(ray.direction.z) < 1e-6f) return ray.origin.XY();
-    return ray.GetPoint((planeZ - ray.origin.z) / ray.direction.z).XY();
-}
-
 }  // namespace
 
 void FormationCellGeometry::CaptureGrid(const engine::Camera* camera, float viewportLeft, float viewportRight,
@@ -50,8 +45,8 @@ void FormationCellGeometry::CaptureGrid(const engine::Camera* camera, float view
     const float top = engine::Mathf::Clamp01(std::max(viewportBottom, viewportTop));
     columns = std::max(columns, 1);
     rows = std::max(rows, 1);
-    const engine::Vector2 min = OnPlane(*camera, left, bottom, planeZ);
-    const engine::Vector2 max = OnPlane(*camera, right, top, planeZ);
+    const engine::Vector2 min = StageCameraView::ViewportToWorldOnPlane(camera, left, bottom, planeZ).XY();
+    const engine::Vector2 max = StageCameraView::ViewportToWorldOnPlane(camera, right, top, planeZ).XY();
     const float side = std::min(std::fabs(max.x - min.x) / static_cast<float>(columns),
                                 std::fabs(max.y - min.y) / static_cast<float>(rows));
     State().grid.emplace((min + max) * 0.5f, columns, rows, side, side, side, side);
