@@ -10,11 +10,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
+#include "field/config/StageDirection.h"
+#include "field/config/StageFieldLayout.h"
 
 namespace quorbit {
-
-enum class StageDirection { Down = 0, Up = 1, Right = 2, Left = 3 };
-enum class StageFieldLayout { Column = 0, Scattered = 1, Tree = 2, Circular = 3 };
 
 // One scrolling backdrop layer.
 class ScrollingBackgroundLayer {
