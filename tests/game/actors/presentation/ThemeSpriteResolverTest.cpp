@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ThemeTestAssets.h"
+#include "actors/presentation/PlayerMountVisualRules.h"
 #include "actors/presentation/ThemeDatabase.h"
 #include "core/resources/ResourceManager.h"
+#include "engine/resources/Resources.h"
 
 namespace quorbit {
 namespace {
@@ -153,6 +155,47 @@ TEST(ThemeSpriteResolver, FrameIndexReadsTheNumberAfterTheBaseName) {
     };
     for (const auto& [name, base, expected] : cases)
         EXPECT_EQ(ThemeSpriteResolver::FrameIndex(name, base), expected) << name;
+}
+
+// The shipped sample art covers what the sample design tables use: 12 chapters, every weapon grade and
+// type, 12 skins and the three enemy modes.
+TEST_F(ThemeSpriteResolverTest, ShippedArtCoversTheSampleData) {
+    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    EXPECT_EQ(ThemeSpriteResolver::AvailableTargetChapters().size(), 12u);
+    for (int chapter = 1; chapter <= 12; ++chapter) {
+        const int stage = (chapter - 1) * 5 + 1;
+        for (int variant = 1; variant <= 3; ++variant) {
+            EXPECT_EQ(ThemeSpriteResolver::TargetSprite(stage, variant)->name,
+                      ThemeSpriteResolver::TargetSpriteName(chapter, variant));
+            EXPECT_EQ(ThemeSpriteResolver::TargetAnimationFrames(stage, variant)->size(), 2u);
+        }
+        EXPECT_EQ(ThemeSpriteResolver::BossSprite(stage)->name, ThemeSpriteResolver::BossSpriteName(chapter));
+        EXPECT_EQ(ThemeSpriteResolver::BossAnimationFrames(stage)->size(), 2u);
+        EXPECT_EQ(ThemeDatabase::StageLayout()->ScrollingBackgrounds().front().SpriteForStage(stage)->name,
+                  "Bg_" + std::to_string(chapter));
+    }
+    for (int g = 0; g <= static_cast<int>(WeaponGrade::ZZZ); ++g) {
+        const auto grade = static_cast<WeaponGrade>(g);
+        for (int t = 0; t < (UsesSingleOnly(grade) ? 1 : 7); ++t) {
+            const auto type = static_cast<WeaponType>(t);
+            const std::string mount = PlayerMountVisualRules::SpriteName(type, grade);
+            EXPECT_TRUE(ThemeSpriteResolver::PlayerMountSprite(mount)) << mount;
+            const MountAnimation animation = PlayerMountVisualRules::AnimationSpriteNames(type, grade);
+            for (const auto* frames : {&animation.BodyFrames, &animation.OverlayFrames})
+                for (const std::string& frame : *frames) EXPECT_TRUE(ThemeSpriteResolver::WeaponSprite(frame)) << frame;
+        }
+    }
+    for (int skin = 1; skin <= 12; ++skin) {
+        EXPECT_EQ(ThemeSpriteResolver::PlayerCatSprite(skin)->name, "Skin_" + std::to_string(skin));
+        EXPECT_EQ(ThemeSpriteResolver::PlayerFaceSprite(skin)->name, "Face_" + std::to_string(skin));
+    }
+    for (ContentType content : {ContentType::Boss, ContentType::Invasion, ContentType::MilkyWay})
+        for (int stage = 1; stage <= 4; ++stage)
+            EXPECT_FALSE(ThemeSpriteResolver::ContentTargetAnimationFrames(content, stage, stage)->empty());
+    ASSERT_NE(ThemeDatabase::WeaponVfxTuning(), nullptr);
+    EXPECT_TRUE(ThemeDatabase::WeaponVfxTuning()->BurstEnabled(WeaponType::Explode));
+    EXPECT_NE(ThemeDatabase::PlayerVisuals(), nullptr);
+    EXPECT_EQ(ThemeDatabase::TargetSpritePrefix(), "Enemy");
 }
 
 }  // namespace
