@@ -33,6 +33,12 @@ std::string Stem(WeaponType type, int resourceGrade) {
     return engine::Format("Weapon_{0}_{1}", std::string(1, PlayerMountVisualRules::TypeCode(type)), resourceGrade);
 }
 
+std::vector<std::string> NumberedNames(const std::string& stem, int first, int last) {
+    std::vector<std::string> names;
+    for (int n = first; n <= last; ++n) names.push_back(engine::Format("{0}-{1}", stem, n));
+    return names;
+}
+
 }  // namespace
 
 std::optional<PlayerWeaponVisualEntry> PlayerMountVisualRules::TryThemeEntry(WeaponType type, WeaponGrade grade) {
@@ -121,15 +127,11 @@ int PlayerMountVisualRules::NewBodyFrameCount(WeaponType type, int resourceGrade
 }
 
 std::vector<std::string> PlayerMountVisualRules::FrameNames(const std::string& stem, int count) {
-    std::vector<std::string> names;
-    for (int n = 1; n <= count; ++n) names.push_back(engine::Format("{0}-{1}", stem, n));
-    return names;
+    return NumberedNames(stem, 1, count);
 }
 
 std::vector<std::string> PlayerMountVisualRules::OverlayFrames(const std::string& stem, int last) {
-    std::vector<std::string> names;
-    for (int n = 2; n <= last; ++n) names.push_back(engine::Format("{0}-{1}", stem, n));
-    return names;
+    return NumberedNames(stem, 2, last);
 }
 
 }  // namespace quorbit
