@@ -19,24 +19,20 @@ concept JsonRecord = requires(const nlohmann::json& json) {
 
 template <JsonRecord T>
 struct AssetLoader<T> {
-    // The record of the JSON object at the path; none when missing or not a JSON object.
+    // The record of the JSON object at the path; none when missing, not valid JSON (logged) or no object.
     static Asset<T> Load(const std::string& path) {
-        const auto text = engine::Resources::LoadText(path);
-        if (!text) return nullptr;
-        return FromText(text->text);
+        const auto json = engine::Resources::LoadJson(path);
+        if (!json || !json->is_object()) return nullptr;
+        return std::make_shared<const T>(T::FromJson(nlohmann::json(*json)));
     }
+    // The records of the folder's JSON objects; other text assets are skipped without a message.
     static std::vector<Asset<T>> LoadAll(const std::string& folder) {
         std::vector<Asset<T>> records;
-        for (const engine::TextAsset& text : engine::Resources::LoadAllText(folder))
-            if (auto record = FromText(text.text)) records.push_back(std::move(record));
+        for (const engine::TextAsset& text : engine::Resources::LoadAllText(folder)) {
+            const auto json = engine::TryParseJsonText<nlohmann::json>(text.text);
+            if (json && json->is_object()) records.push_back(std::make_shared<const T>(T::FromJson(*json)));
+        }
         return records;
-    }
-
-private:
-    static Asset<T> FromText(const std::string& text) {
-        const auto json = engine::TryParseJsonText<nlohmann::json>(text);
-        if (!json || !json->is_object()) return nullptr;
-        return std::make_shared<const T>(T::FromJson(*json));
     }
 };
 

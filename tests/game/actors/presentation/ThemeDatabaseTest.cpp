@@ -4,6 +4,7 @@
 
 #include "ThemeTestAssets.h"
 #include "core/resources/ResourceManager.h"
+#include "engine/core/Log.h"
 
 namespace quorbit {
 namespace {
@@ -132,6 +133,15 @@ TEST_F(ThemeDatabaseTest, LoadsOnceAndAgainOnlyAfterReload) {
     ThemeDatabase::Reload();
     ResourceManager::ResetSharedCache();
     EXPECT_NE(ThemeDatabase::WeaponVfxTuning(), nullptr);
+}
+
+TEST_F(ThemeDatabaseTest, AMalformedAssetIsLoggedAndReadsAsMissing) {
+    engine::LogCapture log;
+    assets_.Set(ThemeDatabase::StageLayoutPath, "{\"_gridColumns\": ");
+    assets_.Set(ThemeDatabase::PlayerVisualThemePath, "[1, 2]");
+    EXPECT_EQ(ThemeDatabase::StageLayout(), nullptr);
+    EXPECT_EQ(ThemeDatabase::PlayerVisuals(), nullptr);
+    EXPECT_TRUE(log.Contains(ThemeDatabase::StageLayoutPath));
 }
 
 TEST_F(ThemeDatabaseTest, ThemeAtlasesWinOverTheFallbackPaths) {
