@@ -9,8 +9,7 @@
 namespace testing_support {
 namespace {
 
-std::filesystem::path FileOf(const TempFolder& folder, const std::string& path,
-                             const std::string& extension = ".txt") {
+std::filesystem::path FileOf(const TempFolder& folder, const std::string& path, const std::string& extension = ".txt") {
     return folder.Path() / (path + extension);
 }
 

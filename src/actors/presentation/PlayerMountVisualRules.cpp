@@ -24,7 +24,13 @@ constexpr std::array<std::array<float, 14>, kTypeCount> kRiderHeights{{
 
 // By type, resource grades 9 to 11.
 constexpr std::array<std::array<int, 3>, kTypeCount> kBodyFrameCounts{{
-    {2, 1, 2}, {2, 2, 1}, {2, 1, 2}, {1, 1, 2}, {2, 1, 2}, {2, 2, 1}, {1, 2, 2},
+    {2, 1, 2},
+    {2, 2, 1},
+    {2, 1, 2},
+    {1, 1, 2},
+    {2, 1, 2},
+    {2, 2, 1},
+    {1, 2, 2},
 }};
 
 bool IsKnown(WeaponType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) < kTypeCount; }
@@ -115,8 +121,8 @@ int PlayerMountVisualRules::ResourceGrade(WeaponGrade grade) { return std::clamp
 engine::Vector3 PlayerMountVisualRules::RiderPosition(WeaponType type, int resourceGrade) {
     if (!IsKnown(type)) return {};
     const auto& heights = kRiderHeights[static_cast<std::size_t>(type)];
-    const std::size_t column = resourceGrade >= 1 && resourceGrade <= 13 ? static_cast<std::size_t>(resourceGrade - 1)
-                                                                          : heights.size() - 1;
+    const std::size_t column =
+        resourceGrade >= 1 && resourceGrade <= 13 ? static_cast<std::size_t>(resourceGrade - 1) : heights.size() - 1;
     return {0, heights[column], 0};
 }
 

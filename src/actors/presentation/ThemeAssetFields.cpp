@@ -68,7 +68,8 @@ engine::SpriteHandle Sprite(const nlohmann::json& json, std::string_view key) {
 
 std::vector<engine::SpriteHandle> Sprites(const nlohmann::json& json, std::string_view key) {
     std::vector<engine::SpriteHandle> sprites;
-    for (const std::string& path : Texts(json, key)) sprites.push_back(ResourceManager::GetShared<engine::Sprite>(path));
+    for (const std::string& path : Texts(json, key))
+        sprites.push_back(ResourceManager::GetShared<engine::Sprite>(path));
     return sprites;
 }
 

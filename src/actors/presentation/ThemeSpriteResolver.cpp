@@ -46,7 +46,9 @@ engine::SpriteHandle AtlasSprite(const engine::SpriteAtlas* atlas, std::string_v
     return atlas->GetSprite(name);
 }
 
-engine::SpriteHandle ResourceSprite(const std::string& path) { return ResourceManager::GetShared<engine::Sprite>(path); }
+engine::SpriteHandle ResourceSprite(const std::string& path) {
+    return ResourceManager::GetShared<engine::Sprite>(path);
+}
 
 engine::SpriteHandle MonsterResource(const std::string& name) { return ResourceSprite("Sprites/Monster/" + name); }
 
@@ -131,7 +133,6 @@ MonsterRequest MonsterOf(std::int32_t stage, int variantIndex) {
 
 int BossChapterOf(std::int32_t stage) { return std::max(1, Stage::ChapterOf(std::max(1, stage))); }
 
-
 }  // namespace
 
 std::string ThemeSpriteResolver::TargetSpriteName(int chapter, int variant) {
@@ -194,12 +195,14 @@ SpriteFrames ThemeSpriteResolver::TargetAnimationFrames(std::string_view baseNam
     Frames frames = SeparateFrameSprites(atlas, baseName);
     if (frames.empty()) frames = AtlasFrameSprites(atlas, baseName);
     if (frames.empty())
-        frames = OnlyFrameSprites(ResourceManager::GetAllShared<engine::Sprite>("Sprites/Monster/" + std::string(baseName)),
-                                  baseName);
+        frames = OnlyFrameSprites(
+            ResourceManager::GetAllShared<engine::Sprite>("Sprites/Monster/" + std::string(baseName)), baseName);
     return CacheFrames(key, std::move(frames));
 }
 
-std::string ThemeSpriteResolver::BossSpriteName(int chapter) { return engine::Format("Boss_{0}", std::max(1, chapter)); }
+std::string ThemeSpriteResolver::BossSpriteName(int chapter) {
+    return engine::Format("Boss_{0}", std::max(1, chapter));
+}
 
 engine::SpriteHandle ThemeSpriteResolver::BossSprite(std::int32_t stage) {
     const engine::SpriteAtlas* atlas = ThemeDatabase::MonsterAtlas();
@@ -218,7 +221,7 @@ SpriteFrames ThemeSpriteResolver::BossAnimationFrames(std::int32_t stage) {
 }
 
 SpriteFrames ThemeSpriteResolver::ContentTargetAnimationFrames(ContentType content, std::int32_t stage,
-                                                                int variantIndex) {
+                                                               int variantIndex) {
     const auto rotatingSheet = [stage](const std::string& folder, std::string_view prefix) {
         const std::string base = engine::Format("{0}{1}", prefix, RotatingContentSet(folder, prefix, stage));
         return ContentAnimationFrames(folder + "/" + base, base);

@@ -27,10 +27,11 @@ protected:
 };
 
 TEST_F(SpriteAtlasTest, ReadsItsSpritesAndFindsThemByName) {
-    assets_.Set("Atlases/Weapon",
-                R"({"sprites": [{"name": "Gun", "rect": [2, 4, 64, 32], "pivot": {"x": 0.5, "y": 0}, "pixelsPerUnit": 64},
+    assets_.Set(
+        "Atlases/Weapon",
+        R"({"sprites": [{"name": "Gun", "rect": [2, 4, 64, 32], "pivot": {"x": 0.5, "y": 0}, "pixelsPerUnit": 64},
                                 {"name": "Gun", "rect": [0, 0, 1, 1]}, 7, {"rect": [0, 0, 8, 8]}]})",
-                ".spriteatlas");
+        ".spriteatlas");
     const auto atlas = SpriteAtlas::Load("Atlases/Weapon");
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->SpriteCount(), 3u);  // the entry that is not an object is skipped

@@ -24,10 +24,20 @@ TEST_F(PlayerMountVisualRulesTest, BuiltInRulesWithoutATheme) {
         float riderY;
     };
     const Case cases[] = {
-        {WeaponType::Spread, WeaponGrade::B, "Weapon_B_1-1", {"Weapon_B_1-1"},
-         {"Weapon_B_1-2", "Weapon_B_1-3", "Weapon_B_1-4"}, 0.1f, 0.46f},
-        {WeaponType::Spread, WeaponGrade::A, "Weapon_B_2-1", {"Weapon_B_2-1"}, {"Weapon_B_2-2", "Weapon_B_2-3"},
-         0.1f, 0.0f},
+        {WeaponType::Spread,
+         WeaponGrade::B,
+         "Weapon_B_1-1",
+         {"Weapon_B_1-1"},
+         {"Weapon_B_1-2", "Weapon_B_1-3", "Weapon_B_1-4"},
+         0.1f,
+         0.46f},
+        {WeaponType::Spread,
+         WeaponGrade::A,
+         "Weapon_B_2-1",
+         {"Weapon_B_2-1"},
+         {"Weapon_B_2-2", "Weapon_B_2-3"},
+         0.1f,
+         0.0f},
         {WeaponType::Projectile, WeaponGrade::Z, "Weapon_A_9-1", {"Weapon_A_9-1", "Weapon_A_9-2"}, {}, 0.14f, 0.6f},
         {WeaponType::ThreeAttack, WeaponGrade::SS, "Weapon_G_4-1", {}, {}, 0.1f, 0.16f},
         {WeaponType::ThreeAttack, WeaponGrade::SSS, "Weapon_G_5-1", {"Weapon_G_5-1", "Weapon_G_5-2"}, {}, 0.1f, 0.14f},
@@ -71,10 +81,18 @@ TEST_F(PlayerMountVisualRulesTest, ThemeEntriesReplaceOnlyWhatTheyOverride) {
     Config(ThemeDatabase::PlayerVisualThemePath,
            json{{"_weaponEntries",
                  {{{"UseType", true}, {"Type", 5}, {"MountSpriteName", "LaserMount"}},
-                  {{"UseType", true}, {"Type", 0}, {"UseGrade", true}, {"Grade", 2},
-                   {"OverrideRiderLocalPosition", true}, {"RiderLocalPosition", {0, 0.3, 0}},
-                   {"BodyFrameSpriteNames", {"P1", "P2"}}, {"BodyFrameInterval", 0}, {"OverlayFrameInterval", 0.2}},
-                  {{"UseGrade", true}, {"Grade", 7}, {"OverrideMuzzleLocalPosition", true},
+                  {{"UseType", true},
+                   {"Type", 0},
+                   {"UseGrade", true},
+                   {"Grade", 2},
+                   {"OverrideRiderLocalPosition", true},
+                   {"RiderLocalPosition", {0, 0.3, 0}},
+                   {"BodyFrameSpriteNames", {"P1", "P2"}},
+                   {"BodyFrameInterval", 0},
+                   {"OverlayFrameInterval", 0.2}},
+                  {{"UseGrade", true},
+                   {"Grade", 7},
+                   {"OverrideMuzzleLocalPosition", true},
                    {"MuzzleLocalPosition", {0.1, 0.9, 0}}}}},
                 {"_defaultBodyFrameInterval", 0.25}});
 
@@ -89,7 +107,8 @@ TEST_F(PlayerMountVisualRulesTest, ThemeEntriesReplaceOnlyWhatTheyOverride) {
     const engine::Vector3 rider = PlayerMountVisualRules::RiderLocalPosition(WeaponType::Projectile, WeaponGrade::B);
     EXPECT_FLOAT_EQ(rider.x, 0.01f);
     EXPECT_FLOAT_EQ(rider.y, 0.48f);
-    const MountAnimation projectile = PlayerMountVisualRules::AnimationSpriteNames(WeaponType::Projectile, WeaponGrade::B);
+    const MountAnimation projectile =
+        PlayerMountVisualRules::AnimationSpriteNames(WeaponType::Projectile, WeaponGrade::B);
     EXPECT_EQ(projectile.BodyFrames, (Names{"P1", "P2"}));
     EXPECT_FLOAT_EQ(projectile.BodyFrameInterval, 0.25f);  // 0 keeps the default
     EXPECT_FLOAT_EQ(projectile.OverlayFrameInterval, 0.2f);

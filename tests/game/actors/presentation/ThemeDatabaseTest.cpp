@@ -43,9 +43,14 @@ TEST_F(ThemeDatabaseTest, MonsterNamePartsFallBackByWhatTheTargetThemeHolds) {
 }
 
 TEST_F(ThemeDatabaseTest, StageLayoutKeepsDefaultsAndClampsWhatWouldBreakTheLayout) {
-    Config(ThemeDatabase::StageLayoutPath,
-           json{{"_gridColumns", 0}, {"_targetZoneOverlap", 1.7}, {"_targetIntroDuration", 0}, {"_targetXSpacing", 0},
-                {"_targetJitterX", -1}, {"_targetZoneMonsters", -2}, {"_direction", 2}, {"_targetCount", -7}});
+    Config(ThemeDatabase::StageLayoutPath, json{{"_gridColumns", 0},
+                                                {"_targetZoneOverlap", 1.7},
+                                                {"_targetIntroDuration", 0},
+                                                {"_targetXSpacing", 0},
+                                                {"_targetJitterX", -1},
+                                                {"_targetZoneMonsters", -2},
+                                                {"_direction", 2},
+                                                {"_targetCount", -7}});
     const StageLayoutPreset* layout = ThemeDatabase::StageLayout();
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->GridColumns(), 1);
@@ -88,7 +93,9 @@ TEST_F(ThemeDatabaseTest, MuzzleLookupPassesOverSpecificEntriesThatDoNotOverride
     Config(ThemeDatabase::PlayerVisualThemePath,
            json{{"_weaponEntries",
                  {{{"UseType", true}, {"Type", 5}, {"UseGrade", true}, {"Grade", 4}, {"MountSpriteName", "LaserS"}},
-                  {{"UseGrade", true}, {"Grade", 4}, {"OverrideMuzzleLocalPosition", true},
+                  {{"UseGrade", true},
+                   {"Grade", 4},
+                   {"OverrideMuzzleLocalPosition", true},
                    {"MuzzleLocalPosition", {0, 0.5, 0}}}}}});
     const PlayerVisualTheme* theme = ThemeDatabase::PlayerVisuals();
     ASSERT_NE(theme, nullptr);

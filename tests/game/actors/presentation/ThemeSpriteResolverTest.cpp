@@ -65,10 +65,10 @@ TEST_F(ThemeSpriteResolverTest, WithoutAMonsterAtlasEveryRequestUsesChapterOneFr
 
 TEST_F(ThemeSpriteResolverTest, FramesOfAMonsterPictureComeFromTheFirstSourceThatHasThem) {
     DefaultTargetTheme();
-    Atlas("Atlases/Monster", {"Sep-1", "Sep-2", "Sep_0", "Sep_1", "Sep_2", "Gap-2", "Gap_0", "Gap_1", "Gap_3",
-                              "Many-1",  "Many-2",  "Many-3",  "Many-4",  "Many-5",  "Many-6",  "Many-7",
-                              "Many-8",  "Many-9",  "Many-10", "Many-11", "Many-12", "Many-13", "Many-14",
-                              "Many-15", "Many-16", "Many-17", "Many-18", "Many-19", "Many-20"});
+    Atlas("Atlases/Monster",
+          {"Sep-1",   "Sep-2",   "Sep_0",   "Sep_1",   "Sep_2",   "Gap-2",   "Gap_0",   "Gap_1",   "Gap_3",   "Many-1",
+           "Many-2",  "Many-3",  "Many-4",  "Many-5",  "Many-6",  "Many-7",  "Many-8",  "Many-9",  "Many-10", "Many-11",
+           "Many-12", "Many-13", "Many-14", "Many-15", "Many-16", "Many-17", "Many-18", "Many-19", "Many-20"});
     Loose("Sprites/Monster", "Loose-1");  // separate frames may come from resources
     Sheet("Sprites/Monster/Sheet", {"Sheet_10", "Sheet_2", "Sheet_glow", "Other_1"});
     EXPECT_EQ(NamesOf(ThemeSpriteResolver::TargetAnimationFrames("Sep")), (Names{"Sep-1", "Sep-2"}));
@@ -122,8 +122,8 @@ TEST_F(ThemeSpriteResolverTest, ContentEnemiesComeFromTheirModesFolders) {
     EXPECT_EQ(NamesOf(ThemeSpriteResolver::ContentTargetAnimationFrames(ContentType::Invasion, 9, 1)),
               (Names{"InvasionEnemy_2"}));
     EXPECT_EQ(ThemeSpriteResolver::RotatingContentSet("Sprites/Content/None", "X_", 4), 1);
-    const std::pair<int, const char*> milkyWay[] = {{1, "MilkyWay_1"}, {-3, "MilkyWay_1"}, {2, "MilkyWay_2"},
-                                                    {7, "MilkyWay_2"}};
+    const std::pair<int, const char*> milkyWay[] = {
+        {1, "MilkyWay_1"}, {-3, "MilkyWay_1"}, {2, "MilkyWay_2"}, {7, "MilkyWay_2"}};
     for (const auto& [variantIndex, name] : milkyWay)
         EXPECT_EQ(NamesOf(ThemeSpriteResolver::ContentTargetAnimationFrames(ContentType::MilkyWay, 1, variantIndex)),
                   (Names{name}));
@@ -150,8 +150,8 @@ TEST_F(ThemeSpriteResolverTest, PlayerSpritesTryTheAtlasThenLooseSpritesThenTheF
 TEST(ThemeSpriteResolver, FrameIndexReadsTheNumberAfterTheBaseName) {
     constexpr std::int32_t none = std::numeric_limits<std::int32_t>::max();
     const std::tuple<const char*, const char*, std::int32_t> cases[] = {
-        {"X_7", "X", 7},   {"X_ 12 ", "X", 12}, {"X_-3", "X", -3}, {"X_glow", "X", none}, {"X7", "X", none},
-        {"x_1", "X", none}, {"", "X", none},    {"X_", "X", none},  {"XY_1", "X", none},
+        {"X_7", "X", 7},    {"X_ 12 ", "X", 12}, {"X_-3", "X", -3}, {"X_glow", "X", none}, {"X7", "X", none},
+        {"x_1", "X", none}, {"", "X", none},     {"X_", "X", none}, {"XY_1", "X", none},
     };
     for (const auto& [name, base, expected] : cases)
         EXPECT_EQ(ThemeSpriteResolver::FrameIndex(name, base), expected) << name;

@@ -61,27 +61,53 @@ TEST(WeaponVfxTuning, ApplyScalesShotsAndBurstsByGradeExceptWhereTheGradeIsDropp
     const Case cases[] = {
         {"shot: width and grade factor",
          {{"Type", 0}, {"ShotScale", {1, 2, 1}}, {"ShotWidthMultiplier", 1.5}, {"ProjectileGradeScales", {2}}},
-         ProjectileVisualStyle::Shot, WeaponGrade::D, {3, 4, 2}, 1, "Prefab/Old"},
+         ProjectileVisualStyle::Shot,
+         WeaponGrade::D,
+         {3, 4, 2},
+         1,
+         "Prefab/Old"},
         {"missile burst drops the grade factor",
          {{"Type", 4}, {"BurstScale", {2, 2, 2}}, {"ImpactGradeScales", {1.5}}, {"BurstVfxPath", "Vfx/Boom"}},
-         ProjectileVisualStyle::Burst, WeaponGrade::D, {2, 2, 2}, 7, "Vfx/Boom"},
+         ProjectileVisualStyle::Burst,
+         WeaponGrade::D,
+         {2, 2, 2},
+         7,
+         "Vfx/Boom"},
         {"explode burst drops it too",
          {{"Type", 3}, {"BurstScale", {2, 2, 2}}, {"ImpactGradeScales", {1.5}}},
-         ProjectileVisualStyle::Burst, WeaponGrade::D, {2, 2, 2}, 7, "Prefab/Old"},
+         ProjectileVisualStyle::Burst,
+         WeaponGrade::D,
+         {2, 2, 2},
+         7,
+         "Prefab/Old"},
         {"laser shot drops it",
          {{"Type", 5}, {"ShotScale", {1, 1, 1}}, {"ProjectileGradeScales", {3}}, {"ShotTrailLengthMultiplier", 2}},
-         ProjectileVisualStyle::Shot, WeaponGrade::D, {1, 1, 1}, 2, "Prefab/Old"},
+         ProjectileVisualStyle::Shot,
+         WeaponGrade::D,
+         {1, 1, 1},
+         2,
+         "Prefab/Old"},
         {"pierce burst keeps it, no width on bursts",
          {{"Type", 2}, {"BurstScale", {1, 1, 1}}, {"ImpactGradeScales", {1.5}}, {"ShotWidthMultiplier", 4}},
-         ProjectileVisualStyle::Burst, WeaponGrade::D, {1.5f, 1.5f, 1.5f}, 7, "Prefab/Old"},
+         ProjectileVisualStyle::Burst,
+         WeaponGrade::D,
+         {1.5f, 1.5f, 1.5f},
+         7,
+         "Prefab/Old"},
         {"zero shot scale still sets the trail",
          {{"Type", 0}, {"ShotVfxPath", " "}, {"ProjectileGradeScales", {2}}},
-         ProjectileVisualStyle::Shot, WeaponGrade::D, {9, 9, 9}, 1, "Prefab/Old"},
+         ProjectileVisualStyle::Shot,
+         WeaponGrade::D,
+         {9, 9, 9},
+         1,
+         "Prefab/Old"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        ProjectileExternalVfx config{.Style = c.style, .ExternalVfxPath = "Prefab/Old",
-                                     .ExternalVfxScale = {9, 9, 9}, .ExternalTrailLengthMultiplier = 7};
+        ProjectileExternalVfx config{.Style = c.style,
+                                     .ExternalVfxPath = "Prefab/Old",
+                                     .ExternalVfxScale = {9, 9, 9},
+                                     .ExternalTrailLengthMultiplier = 7};
         TuningOf(c.entry).Apply(config, static_cast<WeaponType>(c.entry["Type"].get<int>()), c.grade);
         ExpectVector(config.ExternalVfxScale, c.scale);
         EXPECT_FLOAT_EQ(config.ExternalTrailLengthMultiplier, c.trail);
@@ -91,8 +117,10 @@ TEST(WeaponVfxTuning, ApplyScalesShotsAndBurstsByGradeExceptWhereTheGradeIsDropp
 
 TEST(WeaponVfxTuning, ApplyLeavesBeamsAndTypesWithoutAnEntryAlone) {
     const WeaponVfxTuning tuning = TuningOf({{"Type", 5}, {"ShotScale", {2, 2, 2}}, {"ShotVfxPath", "Vfx/Laser"}});
-    const ProjectileExternalVfx original{.Style = ProjectileVisualStyle::Beam, .ExternalVfxPath = "Old",
-                                         .ExternalVfxScale = {9, 9, 9}, .ExternalTrailLengthMultiplier = 7};
+    const ProjectileExternalVfx original{.Style = ProjectileVisualStyle::Beam,
+                                         .ExternalVfxPath = "Old",
+                                         .ExternalVfxScale = {9, 9, 9},
+                                         .ExternalTrailLengthMultiplier = 7};
     ProjectileExternalVfx beam = original;
     tuning.Apply(beam, WeaponType::Laser, WeaponGrade::S);
     ProjectileExternalVfx untuned = original;
@@ -106,12 +134,15 @@ TEST(WeaponVfxTuning, ApplyLeavesBeamsAndTypesWithoutAnEntryAlone) {
 }
 
 TEST(WeaponVfxTuning, QueriesFallBackWithoutAnEntry) {
-    const WeaponVfxTuning tuning = WeaponVfxTuning::FromJson(
-        json{{"_entries",
-              {{{"Type", 1}, {"EnableBurstVfx", false}, {"ShotVfxPath", "Vfx/Spread"}, {"BurstRadiusVisualScale", 0.9},
-                {"MuzzleGradeScales", {1, 1, 1, 1, 4, 6, 7, 8, 9, 10}}},
-               {{"Type", 1}, {"EnableBurstVfx", true}},
-               {{"Type", 5}, {"MuzzleGradeScales", {3}}, {"BurstRadiusVisualScale", -1}}}}});
+    const WeaponVfxTuning tuning =
+        WeaponVfxTuning::FromJson(json{{"_entries",
+                                        {{{"Type", 1},
+                                          {"EnableBurstVfx", false},
+                                          {"ShotVfxPath", "Vfx/Spread"},
+                                          {"BurstRadiusVisualScale", 0.9},
+                                          {"MuzzleGradeScales", {1, 1, 1, 1, 4, 6, 7, 8, 9, 10}}},
+                                         {{"Type", 1}, {"EnableBurstVfx", true}},
+                                         {{"Type", 5}, {"MuzzleGradeScales", {3}}, {"BurstRadiusVisualScale", -1}}}}});
     EXPECT_TRUE(tuning.BurstEnabled(WeaponType::Pierce));
     EXPECT_FALSE(tuning.BurstEnabled(WeaponType::Spread));  // the first entry of the type
     EXPECT_TRUE(tuning.HasShotVfx(WeaponType::Spread));
@@ -148,8 +179,7 @@ TEST(WeaponVfxTuning, PaletteIsTheAuthoredEntryElseComputedFromTheGradeColour) {
 }
 
 TEST(WeaponLaserTiming, SanitizedOrdersThePulsesAndFloorsTheTimes) {
-    const WeaponLaserTiming t =
-        WeaponLaserTiming{0.3f, 0.1f, 0.05f, -1, -1, 0, -1}.Sanitized();
+    const WeaponLaserTiming t = WeaponLaserTiming{0.3f, 0.1f, 0.05f, -1, -1, 0, -1}.Sanitized();
     EXPECT_FLOAT_EQ(t.ChargePulseOneDelay, 0.3f);
     EXPECT_FLOAT_EQ(t.ChargePulseTwoDelay, 0.3f);
     EXPECT_FLOAT_EQ(t.ReleaseDelay, 0.3f);
@@ -158,8 +188,8 @@ TEST(WeaponLaserTiming, SanitizedOrdersThePulsesAndFloorsTheTimes) {
     EXPECT_FLOAT_EQ(t.BeamHoldTime, 0.01f);
     EXPECT_FLOAT_EQ(t.BeamCollapseTime, 0);
     // The asset's timing is read through the same floors.
-    const WeaponVfxTuning tuning = WeaponVfxTuning::FromJson(
-        json{{"_laserTiming", {{"ReleaseDelay", -3}, {"BeamHoldTime", 0}}}, {"_ricochetTiming", {{"BounceDelay", -1}}}});
+    const WeaponVfxTuning tuning = WeaponVfxTuning::FromJson(json{
+        {"_laserTiming", {{"ReleaseDelay", -3}, {"BeamHoldTime", 0}}}, {"_ricochetTiming", {{"BounceDelay", -1}}}});
     EXPECT_FLOAT_EQ(tuning.LaserTiming().ReleaseDelay, 0.12f);
     EXPECT_FLOAT_EQ(tuning.LaserTiming().BeamHoldTime, 0.01f);
     EXPECT_FLOAT_EQ(tuning.RicochetTiming(), 0);
