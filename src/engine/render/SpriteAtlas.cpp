@@ -15,7 +15,7 @@ std::optional<SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
 }
 
 SpriteHandle SpriteAtlas::GetSprite(std::string_view name) const {
-    const auto found = byName_.find(std::string(name));
+    const auto found = byName_.find(name);
     return found != byName_.end() ? found->second : nullptr;
 }
 

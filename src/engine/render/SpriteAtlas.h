@@ -1,6 +1,7 @@
 #pragma once
 // A packed set of sprites answered by name, stored as an ".spriteatlas" file (format in SpriteAssets.h).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,14 @@ public:
     std::size_t SpriteCount() const { return sprites_.size(); }
 
 private:
+    // Looks names up without copying them into a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::vector<SpriteHandle> sprites_;
-    std::unordered_map<std::string, SpriteHandle> byName_;
+    std::unordered_map<std::string, SpriteHandle, NameHash, std::equal_to<>> byName_;
 };
 
 }  // namespace engine
