@@ -17,6 +17,8 @@ struct WeaponInstance {
     float Range() const;
     // Explode radius of that row; 0 when missing or not positive.
     float ExplodeRadius() const;
+
+    bool operator==(const WeaponInstance&) const = default;
 };
 
 }  // namespace quorbit

@@ -27,6 +27,15 @@ std::string EnumName(E value) {
     return std::to_string(static_cast<int>(value));
 }
 
+// True when the number is the value of a member.
+template <typename E>
+constexpr bool IsEnumMember(int value) {
+    for (const auto& [name, member] : EnumMembers<E>::List) {
+        if (static_cast<int>(member) == value) return true;
+    }
+    return false;
+}
+
 // A member name ignoring case, or a number (even one that names no member); none otherwise.
 template <typename E>
 std::optional<E> TryParseEnum(std::string_view text) {
