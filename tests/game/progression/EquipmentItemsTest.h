@@ -33,6 +33,12 @@ protected:
         quorbit::GameData::Load<Row>(name);
     }
 
+    // The configuration asset "Config/GrowthDrawConfig", replacing an earlier one.
+    void SetDrawConfig(const std::string& json) {
+        assets_.Set("Config/GrowthDrawConfig", json);
+        quorbit::ResourceManager::ResetSharedCache();
+    }
+
     // Appends the entry to journal_ on every raise.
     template <typename... Args>
     void Record(engine::Event<Args...>& event, std::string entry) {
