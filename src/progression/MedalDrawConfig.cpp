@@ -59,4 +59,13 @@ std::span<const std::optional<MedalDrawProbability>> MedalDrawConfig::Probabilit
     return list;
 }
 
+std::optional<WeaponGrade> MedalDrawConfig::GradeForRoll(MedalDrawType type, int roll) const {
+    int sum = 0;
+    for (const std::optional<MedalDrawProbability>& entry : Probabilities(type)) {
+        sum += entry->Percent;
+        if (roll >= 0 && roll < sum) return entry->Grade;
+    }
+    return std::nullopt;
+}
+
 }  // namespace quorbit

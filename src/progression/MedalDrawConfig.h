@@ -33,6 +33,9 @@ public:
     // The free list for Free, the premium list for any other value. Throws DrawConfigError unless the list
     // has entries, each present with a percent of at least 1 and a grade of its own, adding up to 100.
     std::span<const std::optional<MedalDrawProbability>> Probabilities(MedalDrawType type) const;
+    // The grade of the first entry of Probabilities(type) whose running percent sum is above the roll
+    // (0 to 99); none for a roll outside that range.
+    std::optional<WeaponGrade> GradeForRoll(MedalDrawType type, int roll) const;
 
 private:
     int dailyFreeDrawLimit_ = 0;
