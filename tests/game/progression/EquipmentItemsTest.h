@@ -2,6 +2,7 @@
 // Fixture of the equipment tests: design tables and configuration assets written into a temporary assets
 // folder, and a journal of the events and saves in the order they happen.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,17 @@ protected:
     void SetDrawConfig(const std::string& json) {
         assets_.Set("Config/GrowthDrawConfig", json);
         quorbit::ResourceManager::ResetSharedCache();
+    }
+
+    // The message of the E that the call throws; empty when it throws none.
+    template <typename E>
+    static std::string ErrorOf(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const E& error) {
+            return error.what();
+        }
+        return "";
     }
 
     // Appends the entry to journal_ on every raise.

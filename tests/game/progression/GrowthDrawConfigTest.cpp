@@ -8,23 +8,13 @@
 #include "core/data/WeaponGrade.h"
 #include "engine/json/JsonText.h"
 #include "engine/resources/Resources.h"
+#include "game/progression/EquipmentItemsTest.h"
 #include "progression/DrawConfigError.h"
-#include "support/AssetFolder.h"
-#include "support/EngineTest.h"
 
 namespace quorbit {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string ErrorOf(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const DrawConfigError& error) {
-        return error.what();
-    }
-    return "";
-}
 
 GrowthDrawConfig FromText(const std::string& text) {
     return GrowthDrawConfig::FromJson(engine::ParseJsonText<Json>(text));
@@ -34,7 +24,12 @@ MedalDrawConfig MedalWith(const std::string& premium) {
     return FromText(R"({"_medal":{"_premiumProbabilities":)" + premium + "}}").Medal();
 }
 
-class GrowthDrawConfigTest : public testing_support::EngineTest {};
+class GrowthDrawConfigTest : public testing_support::EquipmentItemsTest {
+protected:
+    static std::string ErrorOf(const std::function<void()>& read) {
+        return EquipmentItemsTest::ErrorOf<DrawConfigError>(read);
+    }
+};
 
 TEST_F(GrowthDrawConfigTest, ProbabilityListsReportTheirFirstFaultInOrder) {
     const struct {
@@ -104,9 +99,7 @@ TEST_F(GrowthDrawConfigTest, AMissingSectionFailsOnlyItsOwnReads) {
     EXPECT_EQ(ErrorOf([] { FromText("[1]").Weapon(); }), "GrowthDrawConfig Weapon is missing.");
 }
 
-TEST_F(GrowthDrawConfigTest, TheAssetIsLoadedFromItsResourcePath) {
-    testing_support::AssetFolder assets;
-    assets.Use();
+TEST_F(GrowthDrawConfigTest, AMissingAssetIsAnError) {
     EXPECT_EQ(ErrorOf([] { GrowthDrawConfig::Load(); }),
               "Missing GrowthDrawConfig at Resources/Config/GrowthDrawConfig.");
 }

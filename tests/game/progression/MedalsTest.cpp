@@ -112,12 +112,7 @@ TEST_F(MedalsTest, AStarDrawThatFailsAfterItsChecksCostsNothing) {
     };
     for (const auto& c : cases) {
         SetDrawConfig(Config(4, c.premium));
-        try {
-            Medals::DrawWithStars();
-            FAIL() << c.error;
-        } catch (const DrawConfigError& error) {
-            EXPECT_STREQ(error.what(), c.error);
-        }
+        EXPECT_EQ(ErrorOf<DrawConfigError>([] { Medals::DrawWithStars(); }), c.error);
         EXPECT_EQ(Stars::Amount(), 80);
         EXPECT_TRUE(Medals::Owned().empty());
     }

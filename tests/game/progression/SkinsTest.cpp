@@ -56,12 +56,7 @@ TEST_F(SkinsTest, TheDefaultGrantOwnsAndWearsTheFirstRowOnceAndKeepsAWornSkin) {
 
 TEST_F(SkinsTest, TheDefaultGrantNeedsRows) {
     SetTable<SkinRow>("Skin", "Name,Localize,Cost\n");
-    try {
-        Skins::GrantDefault();
-        FAIL() << "no rows granted";
-    } catch (const GameDataError& error) {
-        EXPECT_STREQ(error.what(), "Missing required Skin table rows.");
-    }
+    EXPECT_EQ(ErrorOf<GameDataError>(&Skins::GrantDefault), "Missing required Skin table rows.");
     EXPECT_EQ(Skins::DefaultRow(), nullptr);
     EXPECT_EQ(Skins::EquippedRow(), nullptr);
 }
@@ -77,12 +72,7 @@ TEST_F(SkinsTest, EveryOwnedSkinAddsItsBonusesWhicheverIsWorn) {
     }
 
     Own({"Gone"});
-    try {
-        Skins::GoldMultiplier();
-        FAIL() << "a skin without a row counted";
-    } catch (const GameDataError& error) {
-        EXPECT_STREQ(error.what(), "Missing required Skin row 'Gone'.");
-    }
+    EXPECT_EQ(ErrorOf<GameDataError>([] { Skins::GoldMultiplier(); }), "Missing required Skin row 'Gone'.");
 }
 
 TEST_F(SkinsTest, APurchaseSpendsOwnsReportsThenSaves) {
@@ -147,12 +137,7 @@ TEST_F(SkinsTest, TheDrawnRowFallsBackToTheFirstRowWithSprites) {
     EXPECT_EQ(Skins::EquippedRow()->Name, "Ghost");  // nothing worn: the first row
 
     ProcessPlayerData().EquippedSkin.SetValue(std::string("Tux"));
-    try {
-        Skins::EquippedRow();
-        FAIL() << "a worn skin without a row was drawn";
-    } catch (const GameDataError& error) {
-        EXPECT_STREQ(error.what(), "Missing required Skin row 'Tux'.");
-    }
+    EXPECT_EQ(ErrorOf<GameDataError>([] { Skins::EquippedRow(); }), "Missing required Skin row 'Tux'.");
 }
 
 TEST_F(SkinsTest, PurchasedCountAndOwnsAllCountOnlySkinsForSale) {
