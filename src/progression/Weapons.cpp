@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "core/currency/Stars.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Statics.h"
 #include "framework/save/Save.h"
+#include "progression/GrowthDrawConfig.h"
 #include "progression/InventoryLayout.h"
 #include "progression/InventorySlotLayout.h"
 #include "progression/InventoryStore.h"
 #include "progression/ItemText.h"
 #include "progression/NewEquipmentAcquisition.h"
 #include "progression/Weapon.h"
+#include "services/AnalyticsEvents.h"
 
 namespace quorbit {
 namespace {
@@ -151,6 +154,18 @@ bool Weapons::GrantDrawn() {
     return true;
 }
 
+int Weapons::DrawCost() { return GrowthDrawConfig::Load().Weapon().StarCost(); }
+
+bool Weapons::Draw() {
+    if (!HasInventorySpace()) return false;
+    const int cost = DrawCost();
+    // Every test GrantDrawn makes is made before the spend, so a failed draw costs nothing.
+    if (!Store().CheckIdLeft() || !Stars::TrySpend(cost) || !GrantDrawn()) return false;
+    AnalyticsEvents::WeaponDraw(cost);
+    AnalyticsEvents::CurrencySpend("star", "weapon_draw", cost, Stars::Amount());
+    return true;
+}
+
 bool Weapons::Grant(WeaponGrade grade) { return Grant(grade, Weapon::RandomTypeForGrade(grade)); }
 
 bool Weapons::Grant(WeaponGrade grade, WeaponType type) {
@@ -183,6 +198,7 @@ bool Weapons::Merge(std::int32_t idA, std::int32_t idB, int resultSlot) {
     AddOwned(Store(), {*id, grade, type});
     SetSavedCell(*id, cell);
     RaiseChangedAndSave();
+    AnalyticsEvents::WeaponMerge(Weapon::GradeName(grade));
     Merged().Raise(grade);
     return true;
 }

@@ -62,6 +62,10 @@ public:
     static void GrantStarter();
     // A drawn weapon, always a D Projectile, in the first free cell; raises Created after the save.
     static bool GrantDrawn();
+    // Stars per draw, from the draw configuration; throws DrawConfigError when it is missing or not positive.
+    static int DrawCost();
+    // Spends DrawCost stars, then GrantDrawn. Fails, spending nothing, without inventory space or ids left.
+    static bool Draw();
     // A weapon of that grade (and a type the grade allows) in the first free cell; no Created.
     static bool Grant(WeaponGrade grade);
     static bool Grant(WeaponGrade grade, WeaponType type);

@@ -2,21 +2,18 @@
 
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/data/GameData.h"
-#include "core/data/LocalGameDataSource.h"
+#include "core/currency/Stars.h"
 #include "core/data/rows/WeaponRow.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Log.h"
-#include "framework/save/Save.h"
+#include "game/progression/EquipmentItemsTest.h"
+#include "progression/DrawConfigError.h"
 #include "progression/ItemText.h"
 #include "progression/NewEquipmentAcquisition.h"
 #include "progression/Weapons.h"
-#include "support/AssetFolder.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -25,25 +22,21 @@ using G = WeaponGrade;
 using T = WeaponType;
 using Texts = std::vector<std::string>;
 
-// Every weapon event and every save, in the order they happen.
-class WeaponsTest : public testing_support::EngineTest {
+// Every weapon event and every save, in the order they happen, in journal_.
+class WeaponsTest : public testing_support::EquipmentItemsTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        assets_.Use();
-        GameData::SetSource(std::make_shared<LocalGameDataSource>());
-        Weapons::Changed().Add([this] { events.push_back("Changed"); });
-        Weapons::Created().Add([this] { events.push_back("Created"); });
-        Weapons::Merged().Add([this](G grade) { events.push_back("Merged " + EnumName(grade)); });
-        Weapons::EquippedChanged().Add([this] { events.push_back("EquippedChanged"); });
-        halvicorn::Save::OnBeforeSave().Add([this] { events.push_back("Save"); });
+        EquipmentItemsTest::SetUp();
+        Record(Weapons::Changed(), "Changed");
+        Record(Weapons::Created(), "Created");
+        Weapons::Merged().Add([this](G grade) { journal_.push_back("Merged " + EnumName(grade)); });
+        Record(Weapons::EquippedChanged(), "EquippedChanged");
     }
     // B weapons come only as Spread.
     void LoadTable() {
-        assets_.Set("Data/Weapon",
-                    "Name,Localize,Grade,Type,Damage,CoolDown,Range,DetectionRange,ExplodeRadius,MinimumInterval,"
-                    "ExpectedHits\nFan,weapon_fan,B,Spread,100,2,4,7,1.5,0.1,0\n");
-        GameData::Load<WeaponRow>("Weapon");
+        SetTable<WeaponRow>("Weapon",
+                            "Name,Localize,Grade,Type,Damage,CoolDown,Range,DetectionRange,ExplodeRadius,"
+                            "MinimumInterval,ExpectedHits\nFan,weapon_fan,B,Spread,100,2,4,7,1.5,0.1,0\n");
     }
 
     static PlayerData& Data() { return ProcessPlayerData(); }
@@ -75,9 +68,6 @@ protected:
     static void FillInventory(std::int32_t firstId, int count) {
         for (int i = 0; i < count; ++i) Own(firstId + i, G::D, T::Projectile, i);
     }
-
-    testing_support::AssetFolder assets_;
-    Texts events;
 };
 
 TEST_F(WeaponsTest, ANewPlayerGetsOneEquippedStarterOnce) {
@@ -87,7 +77,7 @@ TEST_F(WeaponsTest, ANewPlayerGetsOneEquippedStarterOnce) {
     EXPECT_EQ(Stored(), Texts{"1|0|0"});
     EXPECT_EQ(Slots(), Texts{"1"});
     EXPECT_TRUE(Weapons::IsDiscovered(G::D, T::Projectile));
-    EXPECT_EQ(events, Texts{"Changed"});  // the boot step saves
+    EXPECT_EQ(journal_, Texts{"Changed"});  // the boot step saves
     EXPECT_EQ(NewEquipmentAcquisition::PendingCount(), 0);
 }
 
@@ -95,13 +85,13 @@ TEST_F(WeaponsTest, AnUnreadableEntryStillCountsAsOwnedForTheStarter) {
     Data().OwnedWeapons.Add(std::string("junk"));
     Weapons::GrantStarter();
     EXPECT_EQ(Stored(), Texts{"junk"});
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(journal_.empty());
 }
 
 TEST_F(WeaponsTest, DrawsAreDProjectilesUntilTheInventoryIsFull) {
     LoadTable();
     Weapons::GrantStarter();
-    events.clear();
+    journal_.clear();
 
     for (int draw = 0; draw < 16; ++draw) ASSERT_TRUE(Weapons::GrantDrawn()) << draw;
     EXPECT_FALSE(Weapons::GrantDrawn());
@@ -110,9 +100,41 @@ TEST_F(WeaponsTest, DrawsAreDProjectilesUntilTheInventoryIsFull) {
     for (const WeaponInstance& weapon : Weapons::Owned()) EXPECT_EQ(weapon.Grade, G::D);
     for (const WeaponInstance& weapon : Weapons::Owned()) EXPECT_EQ(weapon.Type, T::Projectile);
     EXPECT_EQ(Cell(17), 15);
-    EXPECT_EQ(Texts(events.begin(), events.begin() + 3), (Texts{"Changed", "Save", "Created"}));
-    EXPECT_EQ(events.size(), 16u * 3);
+    EXPECT_EQ(Texts(journal_.begin(), journal_.begin() + 3), (Texts{"Changed", "save", "Created"}));
+    EXPECT_EQ(journal_.size(), 16u * 3);
     EXPECT_FALSE(Weapons::HasInventorySpace());
+}
+
+TEST_F(WeaponsTest, ADrawSpendsTheConfiguredStarsBeforeItGrants) {
+    SetDrawConfig(R"({"_weapon":{"_starCost":40}})");
+    Stars::Add(100);
+    Record(Stars::Changed(), "Stars");
+
+    ASSERT_TRUE(Weapons::Draw());
+    ASSERT_TRUE(Weapons::Draw());
+    EXPECT_FALSE(Weapons::Draw());  // 20 stars left
+
+    EXPECT_EQ(Stars::Amount(), 20);
+    EXPECT_EQ(Stored(), (Texts{"1|0|0", "2|0|0"}));
+    EXPECT_EQ(Texts(journal_.begin(), journal_.begin() + 4), (Texts{"Stars", "Changed", "save", "Created"}));
+}
+
+TEST_F(WeaponsTest, ADrawThatCannotGrantSpendsNothing) {
+    SetDrawConfig(R"({"_weapon":{"_starCost":40}})");
+    Stars::Add(100);
+    FillInventory(1, 16);
+    EXPECT_FALSE(Weapons::Draw());
+
+    Data().OwnedWeapons.Clear();
+    Data().WeaponNextId.SetValue(std::numeric_limits<std::int32_t>::max());
+    EXPECT_FALSE(Weapons::Draw());
+
+    Data().WeaponNextId.SetValue(0);
+    SetDrawConfig(R"({"_weapon":{"_starCost":0}})");
+    EXPECT_THROW(Weapons::Draw(), DrawConfigError);
+
+    EXPECT_EQ(Stars::Amount(), 100);
+    EXPECT_TRUE(Stored().empty());
 }
 
 TEST_F(WeaponsTest, GrantsPlaceAWeaponOfTheGradeWithoutACreatedEvent) {
@@ -125,7 +147,7 @@ TEST_F(WeaponsTest, GrantsPlaceAWeaponOfTheGradeWithoutACreatedEvent) {
     EXPECT_EQ(Stored(), (Texts{"1|0|0", "2|1|0", "3|2|1"}));
     EXPECT_EQ(Cell(2), 1);
     EXPECT_EQ(Cell(3), 2);
-    EXPECT_EQ(events, (Texts{"Changed", "Save", "Changed", "Save"}));
+    EXPECT_EQ(journal_, (Texts{"Changed", "save", "Changed", "save"}));
     EXPECT_EQ(NewEquipmentAcquisition::PendingCount(), 2);  // the first C and the first B Spread
 }
 
@@ -144,7 +166,7 @@ TEST_F(WeaponsTest, TwoWeaponsOfAGradeMergeIntoTheFirstSourcesCell) {
     EXPECT_EQ(Cell(6), 15);
     EXPECT_EQ(Cell(1), -1);
     EXPECT_EQ(Cell(2), -1);
-    EXPECT_EQ(events, (Texts{"Changed", "Save", "Merged B", "Changed", "Save", "Merged C"}));
+    EXPECT_EQ(journal_, (Texts{"Changed", "save", "Merged B", "Changed", "save", "Merged C"}));
 }
 
 TEST_F(WeaponsTest, AMergeResultWithoutASourceCellTakesCellZeroOrTheFirstFreeCell) {
@@ -173,7 +195,7 @@ TEST_F(WeaponsTest, MergesThatBreakARuleChangeNothing) {
         EXPECT_FALSE(Weapons::Merge(c.a, c.b)) << c.a << " + " << c.b;
     }
     EXPECT_EQ(Stored(), before);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(journal_.empty());
 }
 
 TEST_F(WeaponsTest, AtTheLargestIdNothingIsCreatedAndMergeSourcesStay) {
@@ -188,7 +210,7 @@ TEST_F(WeaponsTest, AtTheLargestIdNothingIsCreatedAndMergeSourcesStay) {
 
     EXPECT_EQ(Stored(), (Texts{"1|0|0", "2|0|0"}));
     EXPECT_EQ(Cell(2), 1);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(journal_.empty());
     EXPECT_EQ(log.Count("[InventoryStore] WeaponNextId is at the largest id; no item is created."), 3);
 }
 
@@ -209,7 +231,7 @@ TEST_F(WeaponsTest, UnequippingSlotZeroMovesTheFirstCompanionUpAndTrimsTheEnd) {
     EXPECT_EQ(Slots(), Texts{"2"});
     EXPECT_EQ(Cell(3), 1);
 
-    EXPECT_EQ(events, (Texts{"Changed", "Save", "EquippedChanged", "Changed", "Save", "EquippedChanged"}));
+    EXPECT_EQ(journal_, (Texts{"Changed", "save", "EquippedChanged", "Changed", "save", "EquippedChanged"}));
     EXPECT_FALSE(Weapons::Unequip(4));  // not equipped
 }
 
@@ -223,7 +245,7 @@ TEST_F(WeaponsTest, EquippingAtAnEmptySlotPadsTheListWithPlaceholders) {
     EXPECT_EQ(Slots(), (Texts{"1", "0", "2"}));
     EXPECT_EQ(Cell(2), -1);
     EXPECT_EQ(Weapons::EquippedSlots()[1], WeaponInstance{});
-    EXPECT_EQ(events, (Texts{"Changed", "Save", "EquippedChanged"}));
+    EXPECT_EQ(journal_, (Texts{"Changed", "save", "EquippedChanged"}));
 }
 
 TEST_F(WeaponsTest, ADisplacedWeaponTakesTheCellOfTheOneThatReplacesIt) {
@@ -263,7 +285,7 @@ TEST_F(WeaponsTest, AnEquippedWeaponMovesBetweenSlotsWithoutEquippedChanged) {
     EXPECT_FALSE(Weapons::EquipAtSlot(1, 1));  // the player's own weapon never moves to an empty slot
     EXPECT_FALSE(Weapons::EquipAtSlot(2, 2));
     EXPECT_FALSE(Weapons::EquipAtSlot(2, 3));
-    EXPECT_EQ(events, (Texts{"Changed", "Save"}));
+    EXPECT_EQ(journal_, (Texts{"Changed", "save"}));
 }
 
 TEST_F(WeaponsTest, PromoteExchangesACompanionWithSlotZero) {
@@ -275,7 +297,7 @@ TEST_F(WeaponsTest, PromoteExchangesACompanionWithSlotZero) {
     ASSERT_TRUE(Weapons::Promote(2));
 
     EXPECT_EQ(Slots(), (Texts{"2", "1"}));
-    EXPECT_EQ(events, (Texts{"Changed", "Save"}));
+    EXPECT_EQ(journal_, (Texts{"Changed", "save"}));
 }
 
 TEST_F(WeaponsTest, EquipFillsTheFirstEmptySlotUpToThree) {
@@ -324,7 +346,7 @@ TEST_F(WeaponsTest, LegacyLowGradeRecordsAreRewrittenAsProjectilesSilently) {
     EXPECT_TRUE(Weapons::IsDiscovered(G::C, T::Projectile));
     EXPECT_TRUE(Weapons::IsDiscovered(G::S, T::Laser));
     EXPECT_FALSE(Weapons::IsDiscovered(G::D, T::Projectile));
-    EXPECT_EQ(events, Texts{"Save"});
+    EXPECT_EQ(journal_, Texts{"save"});
 }
 
 TEST_F(WeaponsTest, DiscoveryAtLeastAGradeCountsLowGradesOnlyAsProjectiles) {
@@ -364,7 +386,7 @@ TEST_F(WeaponsTest, InventoryMovesStoreCellsOfUnequippedWeaponsOnly) {
     EXPECT_FALSE(Weapons::MoveToInventoryIndex(3, 0));
     EXPECT_FALSE(Weapons::SwapInventory(1, 3));
     EXPECT_FALSE(Weapons::MoveToInventoryIndex(9, 0));
-    EXPECT_EQ(events, (Texts{"Changed", "Save", "Changed", "Save"}));
+    EXPECT_EQ(journal_, (Texts{"Changed", "save", "Changed", "save"}));
 }
 
 }  // namespace
