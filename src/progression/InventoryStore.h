@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/numbers/NumberText.h"
 #include "core/save/PlayerData.h"
 #include "engine/core/Log.h"
 
@@ -83,6 +84,21 @@ public:
             if (item && idOf_(*item) == id) return item;
         }
         return std::nullopt;
+    }
+
+    // The item an id text names; none when the text is no integer or no owned id.
+    std::optional<T> TryFindNamed(const halvicorn::SaveText& idText) const {
+        const std::optional<std::int32_t> id = NumberText::ParseInt32(idText.value_or(""));
+        return id ? TryFind(*id) : std::nullopt;
+    }
+
+    // The items a list of id texts names, in list order, skipping the texts that name none.
+    std::vector<T> Listed(const PlayerData::TextList& ids) const {
+        std::vector<T> items;
+        for (const halvicorn::SaveText& text : ids) {
+            if (std::optional<T> item = TryFindNamed(text)) items.push_back(std::move(*item));
+        }
+        return items;
     }
 
     // List position of the first entry with that id, or -1.

@@ -66,23 +66,13 @@ std::string Weapons::EquippedIdAt(int slot) {
     return *entry;
 }
 
-std::vector<WeaponInstance> Weapons::Equipped() {
-    std::vector<WeaponInstance> equipped;
-    for (const halvicorn::SaveText& entry : Slots()) {
-        const std::optional<std::int32_t> id = NumberText::ParseInt32(entry.value_or(""));
-        if (!id) continue;
-        if (std::optional<WeaponInstance> weapon = Store().TryFind(*id)) equipped.push_back(*weapon);
-    }
-    return equipped;
-}
+std::vector<WeaponInstance> Weapons::Equipped() { return Store().Listed(Slots()); }
 
 std::array<WeaponInstance, Weapons::MaxEquipped> Weapons::EquippedSlots() {
     std::array<WeaponInstance, MaxEquipped> slots{};
     const PlayerData::TextList& entries = Slots();
     for (std::size_t slot = 0; slot < slots.size() && slot < entries.Count(); ++slot) {
-        const std::optional<std::int32_t> id = NumberText::ParseInt32(entries[slot].value_or(""));
-        if (!id) continue;
-        if (std::optional<WeaponInstance> weapon = Store().TryFind(*id)) slots[slot] = *weapon;
+        if (std::optional<WeaponInstance> weapon = Store().TryFindNamed(entries[slot])) slots[slot] = *weapon;
     }
     return slots;
 }
