@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/numbers/NumberText.h"
 #include "core/save/PlayerData.h"
 #include "engine/core/Log.h"
 
@@ -45,18 +46,22 @@ public:
         return items;
     }
 
+    // True while the id counter is below the largest id; otherwise logs an error, since the caller
+    // then creates no item.
+    bool CheckIdLeft() const {
+        const PlayerData::Int& counter = nextId_();
+        if (counter.Value() < std::numeric_limits<std::int32_t>::max()) return true;
+        engine::Log::Error("[InventoryStore] " + counter.Name() + " is at the largest id; no item is created.");
+        return false;
+    }
+
     // Counts the id counter up and returns the new value, so a fresh document's first id is 1 and
-    // removed ids are never reused. At the largest id there is none left: logs an error, changes
-    // nothing and returns none, and the caller creates no item.
+    // removed ids are never reused. None, with CheckIdLeft's error and nothing changed, when no id is left.
     std::optional<std::int32_t> NextId() const {
+        if (!CheckIdLeft()) return std::nullopt;
         PlayerData::Int& counter = nextId_();
-        const std::int32_t value = counter.Value();
-        if (value == std::numeric_limits<std::int32_t>::max()) {
-            engine::Log::Error("[InventoryStore] " + counter.Name() + " is at the largest id; no item is created.");
-            return std::nullopt;
-        }
-        counter.SetValue(value + 1);
-        return value + 1;
+        counter.SetValue(counter.Value() + 1);
+        return counter.Value();
     }
 
     void Add(const T& item) const { owned_().Add(encode_(item)); }
@@ -79,6 +84,21 @@ public:
             if (item && idOf_(*item) == id) return item;
         }
         return std::nullopt;
+    }
+
+    // The item an id text names; none when the text is no integer or no owned id.
+    std::optional<T> TryFindNamed(const halvicorn::SaveText& idText) const {
+        const std::optional<std::int32_t> id = NumberText::ParseInt32(idText.value_or(""));
+        return id ? TryFind(*id) : std::nullopt;
+    }
+
+    // The items a list of id texts names, in list order, skipping the texts that name none.
+    std::vector<T> Listed(const PlayerData::TextList& ids) const {
+        std::vector<T> items;
+        for (const halvicorn::SaveText& text : ids) {
+            if (std::optional<T> item = TryFindNamed(text)) items.push_back(std::move(*item));
+        }
+        return items;
     }
 
     // List position of the first entry with that id, or -1.

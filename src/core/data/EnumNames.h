@@ -1,6 +1,9 @@
 #pragma once
 // Enumeration names for design text and ids: each enumeration lists its members in EnumMembers<E>.
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +37,14 @@ constexpr bool IsEnumMember(int value) {
         if (static_cast<int>(member) == value) return true;
     }
     return false;
+}
+
+// Every member in value order.
+template <typename E>
+constexpr auto EnumValues() {
+    std::array<E, std::size(EnumMembers<E>::List)> values{};
+    for (std::size_t index = 0; index < values.size(); ++index) values[index] = EnumMembers<E>::List[index].second;
+    return values;
 }
 
 // A member name ignoring case, or a number (even one that names no member); none otherwise.

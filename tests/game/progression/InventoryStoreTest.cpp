@@ -91,4 +91,18 @@ TEST_F(InventoryStoreTest, AMissingIdIsNoneEverywhereAndRemovesNothing) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{"4|0|0", "junk"}));
 }
 
+TEST_F(InventoryStoreTest, AListOfIdTextsNamesTheOwnedItemsInItsOrder) {
+    Own({"4|0|0", "7|2|1"});
+    PlayerData::TextList& ids = Data().EquippedWeapons;
+    for (const char* id : {"7", "0", " 4 ", "x", "9"}) ids.Add(std::string(id));
+    ids.Add(halvicorn::SaveText());
+
+    const std::vector<WeaponInstance> listed = store.Listed(ids);
+
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].Id, 7);
+    EXPECT_EQ(listed[1].Id, 4);
+    EXPECT_EQ(store.TryFindNamed(halvicorn::SaveText()), std::nullopt);
+}
+
 }  // namespace
