@@ -5,7 +5,6 @@
 
 #include "core/currency/EngineCoins.h"
 #include "core/currency/Stars.h"
-#include "core/numbers/NumberText.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -55,10 +54,10 @@ void AddOwned(const EngineInstance& engine) {
     if (isNew) NewEquipmentAcquisition::PublishEngine(engine);
 }
 
-// The price is read before anything is spent, so a broken configuration costs nothing.
+// The price, the space and an id are settled before anything is spent, so a draw that fails costs nothing.
 bool PaidDraw(const std::function<bool(int)>& spend, int cost, const char* currency,
               const std::function<std::int32_t()>& balance) {
-    if (!Engines::HasInventorySpace() || !spend(cost) || !Engines::GrantDrawn()) return false;
+    if (!Engines::HasInventorySpace() || !Store().CheckIdLeft() || !spend(cost) || !Engines::GrantDrawn()) return false;
     AnalyticsEvents::CurrencySpend(currency, "engine_draw", cost, balance());
     return true;
 }
@@ -82,15 +81,7 @@ std::optional<EngineInstance> Engines::TryDecode(std::string_view text) {
 
 std::vector<EngineInstance> Engines::Owned() { return Store().Owned(); }
 
-std::vector<EngineInstance> Engines::Equipped() {
-    std::vector<EngineInstance> engines;
-    for (const halvicorn::SaveText& text : EquippedIds()) {
-        const std::optional<std::int32_t> id = NumberText::ParseInt32(text.value_or(""));
-        if (!id) continue;
-        if (std::optional<EngineInstance> engine = Store().TryFind(*id)) engines.push_back(*engine);
-    }
-    return engines;
-}
+std::vector<EngineInstance> Engines::Equipped() { return Store().Listed(EquippedIds()); }
 
 bool Engines::IsEquipped(std::int32_t id) { return EquippedIds().Contains(IdText(id)); }
 

@@ -223,8 +223,9 @@ float Medals::CritMultiplier() {
 bool Medals::DrawFree() {
     if (IsFull() || !HasFreeDraw()) return false;
     const MedalRow& row = RollRow(MedalDrawType::Free);
+    if (!Store().CheckIdLeft()) return false;
     Shop()->IncrementFreeCountToday(FreeDrawKey);
-    if (!AddDrawn(row)) return false;
+    AddDrawn(row);
     Drawn().Raise(true);
     return true;
 }
@@ -233,11 +234,7 @@ bool Medals::DrawWithStars() {
     if (IsFull()) return false;
     const MedalRow& row = RollRow(MedalDrawType::Premium);
     const int cost = DrawCost();
-    if (!Stars::TrySpend(cost)) return false;
-    if (!AddDrawn(row)) {
-        Stars::Add(cost);
-        return false;
-    }
+    if (!Store().CheckIdLeft() || !Stars::TrySpend(cost) || !AddDrawn(row)) return false;
     Drawn().Raise(false);
     AnalyticsEvents::CurrencySpend("star", "medal_draw", cost, Stars::Amount());
     return true;

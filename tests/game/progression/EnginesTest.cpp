@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -199,7 +200,7 @@ TEST_F(EnginesTest, ADrawSpendsItsPriceAndAddsAGradeDEngine) {
     EXPECT_EQ(Engines::Owned().size(), 2u);
 }
 
-TEST_F(EnginesTest, AFullInventoryOrABrokenPriceSpendsNothing) {
+TEST_F(EnginesTest, ADrawThatCannotGrantSpendsNothing) {
     EngineCoins::Add(100);
     OwnSparks(16);
     EXPECT_FALSE(Engines::DrawWithEngineCoins());
@@ -208,6 +209,10 @@ TEST_F(EnginesTest, AFullInventoryOrABrokenPriceSpendsNothing) {
     EXPECT_EQ(EngineCoins::Amount(), 100);
 
     ProcessPlayerData().OwnedEngines.Clear();
+    ProcessPlayerData().EngineNextId.SetValue(std::numeric_limits<std::int32_t>::max());  // no id left
+    EXPECT_FALSE(Engines::DrawWithEngineCoins());
+    EXPECT_EQ(EngineCoins::Amount(), 100);
+
     SetDrawConfig(R"({"_engine":{"_starCost":50}})");
     EXPECT_THROW(Engines::DrawWithEngineCoins(), DrawConfigError);
     EXPECT_EQ(EngineCoins::Amount(), 100);

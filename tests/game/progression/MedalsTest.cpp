@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -119,6 +120,10 @@ TEST_F(MedalsTest, AStarDrawThatFailsAfterItsChecksCostsNothing) {
     EXPECT_EQ(ProcessPlayerData().MedalNextId.Value(), 0);
 
     SetDrawConfig(Config(4));
+    ProcessPlayerData().MedalNextId.SetValue(std::numeric_limits<std::int32_t>::max());  // no id left
+    EXPECT_FALSE(Medals::DrawWithStars());
+    EXPECT_EQ(Stars::Amount(), 80);
+    ProcessPlayerData().MedalNextId.SetValue(0);
     ASSERT_TRUE(Medals::DrawWithStars());
     EXPECT_FALSE(Medals::DrawWithStars());  // 30 stars left
     EXPECT_EQ(Stars::Amount(), 30);
