@@ -9,6 +9,7 @@ back and checks the rows the game requires at start-up (useful after editing a C
 
 import argparse
 import csv
+import json
 import math
 import pathlib
 import sys
@@ -413,6 +414,30 @@ def write_skins():
               ["Name", "Localize", "Cost", "Damage", "CoolDown", "GoldMultiplier", "CatIndex", "FaceIndex"], rows)
 
 
+# --- Draw configuration --------------------------------------------------------------------------
+
+CONFIG = ROOT / "assets" / "Config"
+MEDAL_FREE_ODDS = [("D", 70), ("C", 25), ("B", 5)]
+MEDAL_PREMIUM_ODDS = [("D", 40), ("C", 30), ("B", 18), ("A", 9), ("S", 3)]
+
+
+def write_growth_draw_config():
+    """Draw prices, medal capacity and odds; invasion pays 30 engine coins a level, so a coin draw is two."""
+    def odds(pairs):
+        return [{"_grade": grade, "_percent": percent} for grade, percent in pairs]
+
+    config = {
+        "_weapon": {"_starCost": 100},
+        "_engine": {"_engineCoinCost": 60, "_starCost": 150},
+        "_medal": {"_dailyFreeDrawLimit": 3, "_starCost": 200, "_maxOwned": 60,
+                   "_freeProbabilities": odds(MEDAL_FREE_ODDS), "_premiumProbabilities": odds(MEDAL_PREMIUM_ODDS)},
+    }
+    CONFIG.mkdir(parents=True, exist_ok=True)
+    with open(CONFIG / "GrowthDrawConfig.json", "w", encoding="utf-8", newline="\n") as out:
+        json.dump(config, out, indent=2)
+        out.write("\n")
+
+
 # --- Season pass, attendance, leaderboards, store -----------------------------------------------
 
 def write_pass_quests():
@@ -757,6 +782,7 @@ def main():
     write_medals()
     write_skins()
     write_engines()
+    write_growth_draw_config()
     write_pass_quests()
     write_daily_check()
     write_pass_rewards()

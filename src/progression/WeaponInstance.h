@@ -1,10 +1,11 @@
 #pragma once
-// One owned weapon. Least form until the equipment lands: the record and the stats combat reads.
+// One owned weapon and its stats, read from the design row of its grade and type.
 
 #include <cstdint>
 
 #include "core/data/WeaponGrade.h"
 #include "core/data/WeaponType.h"
+#include "core/numbers/BigNumber.h"
 
 namespace quorbit {
 
@@ -13,10 +14,17 @@ struct WeaponInstance {
     WeaponGrade Grade = WeaponGrade::D;
     WeaponType Type = WeaponType::Projectile;
 
-    // Design range (1 to 9) of the row of this grade and type; 1 when missing or not positive.
+    // The Weapon lookups of this grade and type, with their fallbacks.
+    BigNumber Attack() const;
+    float Interval() const;         // seconds between shots
+    float MinimumInterval() const;  // seconds
     float Range() const;
-    // Explode radius of that row; 0 when missing or not positive.
+    float DetectionRange() const;
     float ExplodeRadius() const;
+    // Attack per second.
+    BigNumber Dps() const;
+
+    bool operator==(const WeaponInstance&) const = default;
 };
 
 }  // namespace quorbit

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "core/rewards/Rewards.h"
 #include "core/time/ServerTime.h"
 #include "engine/scene/SceneManager.h"
 #include "online/PublisherBackend.h"
 #include "online/ServerClockTime.h"
 #include "platform/files/DataPaths.h"
+#include "progression/RewardProgression.h"
 
 namespace quorbit {
 
@@ -16,6 +18,7 @@ bool App::Start(const std::string& backendUrl) {
         if (!localBackend_->Start()) return false;
     }
     ConnectBackend(localBackend_ ? localBackend_->BaseUrl() : backendUrl);
+    Rewards::SetProgression(std::make_shared<RewardProgression>());
     RegisterScenes();
     engine::SceneManager::LoadScene("Bootstrap");
     return true;

@@ -9,6 +9,7 @@
 #include "core/loading/LoadingFlow.h"
 #include "core/numbers/NumberText.h"
 #include "core/resources/ServiceRootResources.h"
+#include "core/shop/ServiceRootShop.h"
 #include "core/ui/ServiceRootUI.h"
 #include "engine/async/Forget.h"
 #include "engine/core/ErrorMessage.h"
@@ -153,6 +154,7 @@ void Main::InitializeManagers() {
         manager->Initialize();
         ShowLoadingAtLeast(LoadingFlow::MainContentManagers);
     }
+    ServiceRootShop::Set(&shop_);
 }
 
 void Main::StartLeaderboardWarmUp() {
@@ -238,6 +240,7 @@ void Main::ClearRoot() {
     AccountSessionSecurity::ResolveLoginBlock();
     AccountSessionSecurity::ResetStartupHandoff(0);
     LoadingFlow::ReleaseAccountSessionHold();
+    ServiceRootShop::Leave(&shop_);
     ServiceRootUI::Leave(&ui_);
     ServiceRootAudio::Leave(&audio_);
     ServiceRootResources::Leave(&resource_);

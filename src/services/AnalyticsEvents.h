@@ -2,6 +2,7 @@
 // The game's analytics reports. Least form until the adapters land: nothing is reported.
 
 #include <cstdint>
+#include <string_view>
 
 namespace quorbit {
 
@@ -11,6 +12,13 @@ public:
 
     // Reports a new highest stage once.
     static void MaxStageReached([[maybe_unused]] std::int32_t stage) {}
+    // Reports "currency_spend": the amount of the currency spent on the sink, and the balance after it.
+    static void CurrencySpend([[maybe_unused]] std::string_view currency, [[maybe_unused]] std::string_view sink,
+                              [[maybe_unused]] std::int64_t amount, [[maybe_unused]] std::int64_t balanceAfter) {}
+    // Reports "weapon_draw" with the star cost.
+    static void WeaponDraw([[maybe_unused]] std::int32_t cost) {}
+    // Reports "weapon_merge" with the result grade's name as "to_grade".
+    static void WeaponMerge([[maybe_unused]] std::string_view toGrade) {}
 };
 
 }  // namespace quorbit

@@ -1,6 +1,9 @@
 #pragma once
 // Enumeration names for design text and ids: each enumeration lists its members in EnumMembers<E>.
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +28,23 @@ std::string EnumName(E value) {
         if (member == value) return std::string(name);
     }
     return std::to_string(static_cast<int>(value));
+}
+
+// True when the number is the value of a member.
+template <typename E>
+constexpr bool IsEnumMember(int value) {
+    for (const auto& [name, member] : EnumMembers<E>::List) {
+        if (static_cast<int>(member) == value) return true;
+    }
+    return false;
+}
+
+// Every member in value order.
+template <typename E>
+constexpr auto EnumValues() {
+    std::array<E, std::size(EnumMembers<E>::List)> values{};
+    for (std::size_t index = 0; index < values.size(); ++index) values[index] = EnumMembers<E>::List[index].second;
+    return values;
 }
 
 // A member name ignoring case, or a number (even one that names no member); none otherwise.

@@ -24,7 +24,9 @@ constexpr std::pair<std::string_view, WeaponType> kAliases[] = {
     {"bounce", WeaponType::ThreeAttack},
 };
 
-std::string Normalised(std::string_view value) {
+}  // namespace
+
+std::string NormalizeWeaponTypeName(std::string_view value) {
     std::string result;
     for (char c : NumberText::Trim(value)) {
         if (c == ' ' || c == '\t' || c == '_' || c == '-') continue;
@@ -33,10 +35,8 @@ std::string Normalised(std::string_view value) {
     return result;
 }
 
-}  // namespace
-
 std::optional<WeaponType> TryParseWeaponType(std::string_view value) {
-    std::string key = Normalised(value);
+    std::string key = NormalizeWeaponTypeName(value);
     for (const auto& [alias, type] : kAliases) {
         if (key == alias) return type;
     }

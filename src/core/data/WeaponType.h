@@ -2,6 +2,7 @@
 // Weapon firing types, and how design text names them.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +20,9 @@ struct EnumMembers<WeaponType> {
         {"ThreeAttack", WeaponType::ThreeAttack},
     };
 };
+
+// Trimmed, without " ", tabs, "_" and "-", lower-cased: the form aliases and weapon keys are compared in.
+std::string NormalizeWeaponTypeName(std::string_view value);
 
 // Aliases first ("shotgun", "beam", "bounce", … with blanks, "_" and "-" ignored, any case), then a member
 // name ignoring case or a number; none when neither reads.

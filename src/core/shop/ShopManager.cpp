@@ -5,6 +5,7 @@
 
 #include "core/currency/detail/IntCurrency.h"
 #include "core/save/ProcessPlayerData.h"
+#include "core/shop/ServiceRootShop.h"
 #include "core/time/DailyResetGate.h"
 #include "engine/core/Statics.h"
 #include "framework/save/Save.h"
@@ -27,12 +28,15 @@ std::int32_t StoredCount(const PlayerData::IntMap& counts, std::string_view key)
 }
 
 ENGINE_REGISTER_STATICS(Game, &ShopManager::ResetStatics);
+ENGINE_REGISTER_STATICS(Game, &ServiceRootShop::ResetStatics);
 
 }  // namespace
 
 std::int32_t ShopManager::DailyFreeStarAmount() { return RewardedAdsRemoved() ? 80 : 40; }
 
 std::int32_t ShopManager::DailyFreeStarLimit() { return RewardedAdsRemoved() ? 1 : 2; }
+
+ShopManager::~ShopManager() { ServiceRootShop::Leave(this); }
 
 bool ShopManager::Initialize() {
     if (!ContentManager::Initialize()) return false;

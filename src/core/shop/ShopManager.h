@@ -16,6 +16,12 @@ namespace quorbit {
 
 class ShopManager final : public ContentManager {
 public:
+    ShopManager() = default;
+    ShopManager(const ShopManager&) = delete;
+    ShopManager& operator=(const ShopManager&) = delete;
+    // Leaves ServiceRootShop when installed there.
+    ~ShopManager() override;
+
     // The daily counter key of the shop's free stars.
     static constexpr std::string_view DailyFreeStarKey = "shop_star_free_daily";
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/rewards/Rewards.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +21,7 @@ TEST_F(AppTest, WithoutAnAddressTheGameTalksToALocalBackendAndBootsIntoTheMainSc
     App app;
     ASSERT_TRUE(app.Start(""));
     EXPECT_EQ(PublisherBackend::BaseUrl().rfind("http://127.0.0.1:", 0), 0u) << PublisherBackend::BaseUrl();
+    EXPECT_NE(Rewards::Progression(), nullptr);
 
     engine::FrameLoop().RunUntil([] { return engine::SceneManager::GetActiveScene().Name() == "Main"; }, 30);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Main");

@@ -84,7 +84,7 @@ TEST_F(PlayerBootStepTest, FirstLaunchGrantsTheStarterAndASecondLaunchKeepsIt) {
     PlayerData& data = ProcessPlayerData();
     EXPECT_EQ(Stars::Amount(), PlayerBootStep::StarterStars);
     EXPECT_EQ(data.OwnedWeapons.Count(), 1u);
-    EXPECT_EQ(data.WeaponNextId.Value(), 2);
+    EXPECT_EQ(data.WeaponNextId.Value(), 1);  // the last id given
     EXPECT_EQ(data.TutorialCohort.Value(), PlayerBootStep::NewPlayerTutorialCohort);
     EXPECT_TRUE(data.TutorialCompleted.Count() == 0);
     EXPECT_EQ(data.LastSeenUnix.Value(), kNow + 600);

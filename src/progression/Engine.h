@@ -1,0 +1,42 @@
+#pragma once
+// Engine design lookups. An engine's type is no column of its row: it comes from the last number in the
+// row's Localize text, else in its Name.
+
+#include <string_view>
+
+#include "core/data/EngineType.h"
+#include "core/data/WeaponGrade.h"
+
+namespace quorbit {
+
+struct EngineRow;
+
+class Engine {
+public:
+    Engine() = delete;
+
+    // The number formed by the last run of decimal digits in the text; 0 without one.
+    static int SuffixNumber(std::string_view text);
+    // Engine1 for n below 1, Engine13 above 13, else the member numbered n.
+    static EngineType TypeFromIndex(int oneBasedIndex);
+    // TypeFromIndex of Localize's suffix number, or of Name's when Localize gives none above 0.
+    static EngineType TypeFromRow(const EngineRow& row);
+
+    // The first row of that derived type (and grade); null without a table or a match.
+    static const EngineRow* RowOf(EngineType type);
+    static const EngineRow* RowOf(WeaponGrade grade, EngineType type);
+    static bool HasData(WeaponGrade grade, EngineType type) { return RowOf(grade, type) != nullptr; }
+    // The row's value in percent when above 0; else 0, also without a row.
+    static float GoldMultiplierOf(WeaponGrade grade, EngineType type);
+    static float MoveSpeedOf(WeaponGrade grade, EngineType type);
+
+    // The highest grade of the rows; XXX without rows, the ceiling of merges.
+    static WeaponGrade MaxGrade();
+    // One of the distinct types the rows of that grade have, chosen uniformly with the shared random
+    // generator; one of all 13 when no row has that grade.
+    static EngineType RandomTypeForGrade(WeaponGrade grade);
+    // The type of the first row of that grade; without one the type numbered grade + 1, limited to the 13.
+    static EngineType DefaultTypeForGrade(WeaponGrade grade);
+};
+
+}  // namespace quorbit

@@ -1,0 +1,131 @@
+#pragma once
+// The owned items of one kind over a list of item texts in the player document. The store keeps
+// functions, not the lists, so every call works on the document that is current at that moment.
+// Every query decodes the list again; lists are short and nothing is cached.
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/numbers/NumberText.h"
+#include "core/save/PlayerData.h"
+#include "engine/core/Log.h"
+
+namespace quorbit {
+
+// Reads one item text; none when it does not read.
+template <typename T>
+using InventoryDecoder = std::function<std::optional<T>(std::string_view)>;
+
+template <typename T>
+class InventoryStore {
+public:
+    using OwnedList = std::function<PlayerData::TextList&()>;
+    using IdCounter = std::function<PlayerData::Int&()>;
+    using Encoder = std::function<std::string(const T&)>;
+    using IdFunction = std::function<std::int32_t(const T&)>;
+
+    InventoryStore(OwnedList owned, IdCounter nextId, Encoder encode, InventoryDecoder<T> decode, IdFunction idOf)
+        : owned_(std::move(owned)),
+          nextId_(std::move(nextId)),
+          encode_(std::move(encode)),
+          decode_(std::move(decode)),
+          idOf_(std::move(idOf)) {}
+
+    // Every entry that decodes, in stored order; the others stay in the list untouched.
+    std::vector<T> Owned() const {
+        std::vector<T> items;
+        for (const halvicorn::SaveText& text : owned_()) {
+            if (std::optional<T> item = Decode(text)) items.push_back(std::move(*item));
+        }
+        return items;
+    }
+
+    // True while the id counter is below the largest id; otherwise logs an error, since the caller
+    // then creates no item.
+    bool CheckIdLeft() const {
+        const PlayerData::Int& counter = nextId_();
+        if (counter.Value() < std::numeric_limits<std::int32_t>::max()) return true;
+        engine::Log::Error("[InventoryStore] " + counter.Name() + " is at the largest id; no item is created.");
+        return false;
+    }
+
+    // Counts the id counter up and returns the new value, so a fresh document's first id is 1 and
+    // removed ids are never reused. None, with CheckIdLeft's error and nothing changed, when no id is left.
+    std::optional<std::int32_t> NextId() const {
+        if (!CheckIdLeft()) return std::nullopt;
+        PlayerData::Int& counter = nextId_();
+        counter.SetValue(counter.Value() + 1);
+        return counter.Value();
+    }
+
+    void Add(const T& item) const { owned_().Add(encode_(item)); }
+
+    // Removes the last entry with that id (at most one); nothing when none has it.
+    void Remove(std::int32_t id) const {
+        PlayerData::TextList& list = owned_();
+        for (std::size_t index = list.Count(); index-- > 0;) {
+            if (HasId(list[index], id)) {
+                list.RemoveAt(index);
+                return;
+            }
+        }
+    }
+
+    // The first entry with that id.
+    std::optional<T> TryFind(std::int32_t id) const {
+        for (const halvicorn::SaveText& text : owned_()) {
+            std::optional<T> item = Decode(text);
+            if (item && idOf_(*item) == id) return item;
+        }
+        return std::nullopt;
+    }
+
+    // The item an id text names; none when the text is no integer or no owned id.
+    std::optional<T> TryFindNamed(const halvicorn::SaveText& idText) const {
+        const std::optional<std::int32_t> id = NumberText::ParseInt32(idText.value_or(""));
+        return id ? TryFind(*id) : std::nullopt;
+    }
+
+    // The items a list of id texts names, in list order, skipping the texts that name none.
+    std::vector<T> Listed(const PlayerData::TextList& ids) const {
+        std::vector<T> items;
+        for (const halvicorn::SaveText& text : ids) {
+            if (std::optional<T> item = TryFindNamed(text)) items.push_back(std::move(*item));
+        }
+        return items;
+    }
+
+    // List position of the first entry with that id, or -1.
+    int IndexOf(std::int32_t id) const {
+        const PlayerData::TextList& list = owned_();
+        for (std::size_t index = 0; index < list.Count(); ++index) {
+            if (HasId(list[index], id)) return static_cast<int>(index);
+        }
+        return -1;
+    }
+
+    std::int32_t IdOf(const T& item) const { return idOf_(item); }
+
+private:
+    std::optional<T> Decode(const halvicorn::SaveText& text) const {
+        return decode_(text ? *text : std::string_view());
+    }
+    bool HasId(const halvicorn::SaveText& text, std::int32_t id) const {
+        std::optional<T> item = Decode(text);
+        return item && idOf_(*item) == id;
+    }
+
+    OwnedList owned_;
+    IdCounter nextId_;
+    Encoder encode_;
+    InventoryDecoder<T> decode_;
+    IdFunction idOf_;
+};
+
+}  // namespace quorbit

@@ -1,0 +1,66 @@
+#include "progression/ItemText.h"
+
+#include <vector>
+
+#include "core/numbers/NumberText.h"
+#include "progression/Weapon.h"
+
+namespace quorbit {
+namespace {
+
+// Empty parts are kept, so "5||3" has three parts and fails on the middle one.
+std::vector<std::string_view> SplitOnBar(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t bar = text.find('|'); bar != std::string_view::npos; bar = text.find('|', start)) {
+        parts.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+std::optional<ItemNumbers> TryParseItemNumbers(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const std::vector<std::string_view> parts = SplitOnBar(text);
+    if (parts.size() != 3) return std::nullopt;
+    const auto id = NumberText::ParseInt32(parts[0]);
+    const auto grade = NumberText::ParseInt32(parts[1]);
+    const auto type = NumberText::ParseInt32(parts[2]);
+    if (!id || !grade || !type) return std::nullopt;
+    return ItemNumbers{*id, *grade, *type};
+}
+
+std::string FormatItemNumbers(const ItemNumbers& numbers) {
+    return std::to_string(numbers.Id) + "|" + std::to_string(numbers.Grade) + "|" + std::to_string(numbers.Type);
+}
+
+std::string EncodeWeapon(const WeaponInstance& weapon) {
+    return FormatItemNumbers(
+        {weapon.Id, static_cast<std::int32_t>(weapon.Grade), static_cast<std::int32_t>(weapon.Type)});
+}
+
+std::optional<WeaponInstance> TryDecodeWeapon(std::string_view text) {
+    const std::optional<ItemNumbers> numbers = TryParseItemNumbers(text);
+    if (!numbers) return std::nullopt;
+    const WeaponGrade grade =
+        IsEnumMember<WeaponGrade>(numbers->Grade) ? static_cast<WeaponGrade>(numbers->Grade) : WeaponGrade::D;
+    const WeaponType type =
+        IsEnumMember<WeaponType>(numbers->Type) ? static_cast<WeaponType>(numbers->Type) : WeaponType::Projectile;
+    return WeaponInstance{numbers->Id, grade, Weapon::NormalizeType(grade, type)};
+}
+
+std::string EncodeMedal(const MedalInstance& medal) { return std::to_string(medal.Id) + "|" + medal.Name; }
+
+std::optional<MedalInstance> TryDecodeMedal(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const std::vector<std::string_view> parts = SplitOnBar(text);
+    if (parts.size() != 2) return std::nullopt;
+    const auto id = NumberText::ParseInt32(parts[0]);
+    if (!id) return std::nullopt;
+    return MedalInstance{*id, std::string(parts[1])};
+}
+
+}  // namespace quorbit
