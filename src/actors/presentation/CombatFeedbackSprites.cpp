@@ -8,14 +8,10 @@
 namespace quorbit {
 namespace {
 
-struct Found {
-    engine::SpriteHandle coin;
-    engine::SpriteHandle spark;
-};
-
-Found& F() {
-    static Found found;
-    return found;
+// The coin icon once found; a miss is asked again next time.
+engine::SpriteHandle& FoundCoin() {
+    static engine::SpriteHandle coin;
+    return coin;
 }
 
 }  // namespace
@@ -25,18 +21,16 @@ ENGINE_REGISTER_STATICS(Game, &CombatFeedbackSprites::ResetStatics);
 const engine::SpriteHandle& CombatFeedbackSprites::Circle() {
     // The pixels (white, alpha falling off squared from the centre) are the renderer's business; the
     // stand-in draws a named record.
-    static const engine::SpriteHandle circle = std::make_shared<const engine::Sprite>(engine::Sprite{
-        .name = "RuntimeHitCircle", .rect = {0, 0, 32, 32}, .pivot = {0.5f, 0.5f}, .pixelsPerUnit = 32});
+    static const engine::SpriteHandle circle = std::make_shared<const engine::Sprite>(
+        engine::Sprite{.name = "RuntimeHitCircle", .rect = {0, 0, 32, 32}, .pivot = {0.5f, 0.5f}, .pixelsPerUnit = 32});
     return circle;
 }
 
 engine::SpriteHandle CombatFeedbackSprites::Coin() {
-    if (!F().coin) F().coin = UIIconProvider::GetSprite("UI_Icon_Coin");
-    return F().coin ? F().coin : Circle();
+    if (!FoundCoin()) FoundCoin() = UIIconProvider::GetSprite("UI_Icon_Coin");
+    return FoundCoin() ? FoundCoin() : Circle();
 }
 
-engine::SpriteHandle CombatFeedbackSprites::Spark() { return F().spark ? F().spark : Circle(); }
-
-void CombatFeedbackSprites::ResetStatics() { F() = {}; }
+void CombatFeedbackSprites::ResetStatics() { FoundCoin() = nullptr; }
 
 }  // namespace quorbit

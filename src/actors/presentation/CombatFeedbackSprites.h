@@ -14,8 +14,9 @@ public:
     static const engine::SpriteHandle& Circle();
     // The interface icon "UI_Icon_Coin"; the circle while the icon is missing, looked up again next time.
     static engine::SpriteHandle Coin();
-    // The spark's texture; the circle while it is missing, looked up again next time.
-    static engine::SpriteHandle Spark();
+    // The spark: the texture "Textures/VFX/EpicToonFX/Dependencies/lightning_spikes_3x1" once sprites load
+    // as assets; until then the circle stands in, as it does for a missing texture.
+    static engine::SpriteHandle Spark() { return Circle(); }
 
     static void ResetStatics();
 };

@@ -160,8 +160,8 @@ void CombatFeedbackSystem::Update() {
 
 FeedbackSprite CombatFeedbackSystem::SpawnEffect(std::string_view key, const char* name,
                                                  const engine::SpriteHandle& sprite, int sortingOrder) {
-    auto* renderer = InGameObjectPool::Spawn<engine::SpriteRenderer>(
-        std::string(key), std::string(SpriteTemplate), name, engine::Vector3::Zero(), &GetGameObject());
+    auto* renderer = InGameObjectPool::Spawn<engine::SpriteRenderer>(std::string(key), std::string(SpriteTemplate),
+                                                                     name, engine::Vector3::Zero(), &GetGameObject());
     if (!renderer) return {};
     renderer->sprite = sprite;
     renderer->sortingLayerName = SortingLayerName;
@@ -175,7 +175,8 @@ void CombatFeedbackSystem::SpawnBurst(engine::Vector3 position, bool isBreak) {
     if (!sprite.renderer) return;
     const Burst burst{.sprite = sprite, .Start = position + engine::Vector3{0, 0.08f, -0.05f}, .IsBreak = isBreak};
     sprite.renderer->color = isBreak ? engine::Color{1, 0.62f, 0.12f, 0.95f} : engine::Color{1, 0.96f, 0.32f, 0.92f};
-    Draw(sprite, {.position = burst.Start, .scale = engine::Vector3::One() * (isBreak ? 0.18f : 0.16f),
+    Draw(sprite, {.position = burst.Start,
+                  .scale = engine::Vector3::One() * (isBreak ? 0.18f : 0.16f),
                   .alpha = sprite.renderer->color.a});
     bursts_.push_back(burst);
 }

@@ -290,7 +290,9 @@ engine::GameObject& InGameObjectPool::Root() {
     return *root;
 }
 
-void InGameObjectPool::SetScheduledWorkClearer(ScheduledWorkClearer clearer) { S().clearScheduled = std::move(clearer); }
+void InGameObjectPool::SetScheduledWorkClearer(ScheduledWorkClearer clearer) {
+    S().clearScheduled = std::move(clearer);
+}
 
 void InGameObjectPool::ResetStatics() { S() = {}; }
 

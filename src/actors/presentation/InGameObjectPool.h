@@ -12,9 +12,9 @@
 // Releasing an object that already idles is refused (logged), so no object is handed to two users.
 
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <string>
 
 #include "actors/presentation/InGamePoolItem.h"
 #include "actors/presentation/InGamePoolStats.h"

@@ -61,8 +61,8 @@ struct ColliderState {
 
 void CaptureNodes(engine::GameObject& object, std::vector<NodeState>& nodes) {
     const engine::Transform& transform = object.GetTransform();
-    nodes.push_back({&object, transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale(),
-                     object.ActiveSelf()});
+    nodes.push_back(
+        {&object, transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale(), object.ActiveSelf()});
     for (engine::GameObject* child : object.Children()) CaptureNodes(*child, nodes);
 }
 
@@ -113,7 +113,8 @@ void InGamePoolItem::Cache() {
             {r.sprite, r.color, r.Enabled(), r.flipX, r.flipY, r.sortingLayerName, r.sortingOrder, r.drawMode, r.size});
     }
     if (const engine::SpriteRenderer* main = mainRenderer_.Get())
-        for (const auto& ref : captured->renderers) captured->sortingOffsets.push_back(ref->sortingOrder - main->sortingOrder);
+        for (const auto& ref : captured->renderers)
+            captured->sortingOffsets.push_back(ref->sortingOrder - main->sortingOrder);
 
     captured->trails = Refs(object.GetComponentsInChildren<engine::TrailRenderer>());
     for (const auto& ref : captured->trails)
@@ -211,7 +212,8 @@ void InGamePoolItem::ApplySortingOrder(int sortingOrder) {
     if (!captured_ || captured_->renderers.empty() || !mainRenderer_) Cache();
     const Captured& c = *captured_;
     for (std::size_t i = 0; i < c.renderers.size() && i < c.sortingOffsets.size(); ++i)
-        if (engine::SpriteRenderer* renderer = c.renderers[i].Get()) renderer->sortingOrder = sortingOrder + c.sortingOffsets[i];
+        if (engine::SpriteRenderer* renderer = c.renderers[i].Get())
+            renderer->sortingOrder = sortingOrder + c.sortingOffsets[i];
 }
 
 void InGamePoolItem::NotifySpawned() {

@@ -20,13 +20,19 @@ struct FireSound {
 
 FireSound FireSoundOf(WeaponType type) {
     switch (type) {
-        case WeaponType::Spread: return {0.72f, 0.86f, 0.96f};
-        case WeaponType::Pierce: return {0.64f, 1.08f, 1.18f};
+        case WeaponType::Spread:
+            return {0.72f, 0.86f, 0.96f};
+        case WeaponType::Pierce:
+            return {0.64f, 1.08f, 1.18f};
         case WeaponType::Explode:
-        case WeaponType::Missile: return {0.82f, 0.78f, 0.90f};
-        case WeaponType::Laser: return {0.68f, 1.02f, 1.12f};
-        case WeaponType::ThreeAttack: return {0.62f, 1.00f, 1.14f};
-        default: return {0.58f, 0.94f, 1.06f};
+        case WeaponType::Missile:
+            return {0.82f, 0.78f, 0.90f};
+        case WeaponType::Laser:
+            return {0.68f, 1.02f, 1.12f};
+        case WeaponType::ThreeAttack:
+            return {0.62f, 1.00f, 1.14f};
+        default:
+            return {0.58f, 0.94f, 1.06f};
     }
 }
 

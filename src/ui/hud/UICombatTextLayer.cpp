@@ -27,7 +27,7 @@ engine::GameObject* UICombatTextLayer::Get() {
 }
 
 std::optional<engine::Vector2> UICombatTextLayer::WorldToLocal(const engine::GameObject& layer,
-                                                                engine::Vector3 worldPosition) {
+                                                               engine::Vector3 worldPosition) {
     const engine::Camera* camera = engine::Camera::Main();
     const auto* rect = layer.GetComponent<engine::RectTransform>();
     if (!camera || !rect) return std::nullopt;

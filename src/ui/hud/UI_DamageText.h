@@ -20,7 +20,8 @@ public:
     static constexpr double Lifetime = 0.8;
 
     // Shows the amount at the anchored position and starts the number's life.
-    void Play(const BigNumber& amount, const TargetModel* target, engine::Vector2 anchoredPosition, DamageTextKind kind);
+    void Play(const BigNumber& amount, const TargetModel* target, engine::Vector2 anchoredPosition,
+              DamageTextKind kind);
     // Ends the number's life and hides it.
     void HideForPool();
 

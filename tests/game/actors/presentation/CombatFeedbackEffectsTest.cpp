@@ -19,8 +19,11 @@ TEST(CombatFeedbackEffects, BurstsGrowAndFade) {
     const struct {
         bool isBreak;
         float t, scale, alpha;
-    } cases[] = {{false, 0, 0.26f, 0.86f}, {false, 0.5f, 0.55f, 0.43f}, {false, 1, 0.84f, 0},
-                 {true, 0.5f, 0.775f, 0.45f}, {true, 2, 1.25f, 0}};
+    } cases[] = {{false, 0, 0.26f, 0.86f},
+                 {false, 0.5f, 0.55f, 0.43f},
+                 {false, 1, 0.84f, 0},
+                 {true, 0.5f, 0.775f, 0.45f},
+                 {true, 2, 1.25f, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.isBreak << " at " << c.t);
         const Burst burst{.Start = {1, 2, 3}, .IsBreak = c.isBreak};

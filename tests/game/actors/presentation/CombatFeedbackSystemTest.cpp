@@ -6,16 +6,16 @@
 #include <fstream>
 #include <set>
 
+#include "PoolFixture.h"
 #include "actors/presentation/InGameObjectPool.h"
 #include "actors/presentation/WeaponCombatAudio.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/ServiceRootAudio.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/TemplateLoader.h"
-#include "engine/scene/Instantiate.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Random.h"
-#include "PoolFixture.h"
+#include "engine/scene/Instantiate.h"
 
 namespace quorbit {
 namespace {
@@ -28,8 +28,9 @@ protected:
         PoolFixture::SetUp();
         std::filesystem::create_directories(assets.Path() / "Prefabs/InGame");
         for (const char* name : {"PF_CombatFeedbackSystem", "PF_CombatFeedbackSprite"})
-            std::filesystem::copy(std::filesystem::path(QUORBIT_ASSETS_DIR) / "Prefabs/InGame" / (std::string(name) + ".json"),
-                                  assets.Path() / "Prefabs/InGame" / (std::string(name) + ".json"));
+            std::filesystem::copy(
+                std::filesystem::path(QUORBIT_ASSETS_DIR) / "Prefabs/InGame" / (std::string(name) + ".json"),
+                assets.Path() / "Prefabs/InGame" / (std::string(name) + ".json"));
         std::filesystem::create_directories(assets.Path() / "Audio/SFX");
         std::ofstream(assets.Path() / "Audio/SFX/SFX_Weapon_Kill.wav");
         ProcessPlayerData().SoundEnabled.SetValue(1);
@@ -63,7 +64,8 @@ TEST_F(CombatFeedbackSystemTest, TheFirstEffectMakesOnePersistentSystemWithTheBu
     EXPECT_EQ(burst.sprite.renderer->sortingOrder, 95);
     EXPECT_EQ(burst.Start, (Vector3{1, 2.08f, -0.05f}));
 
-    engine::GameObject& second = engine::Instantiate(*ResourceManager::GetShared<engine::Template>("PF_CombatFeedbackSystem"));
+    engine::GameObject& second =
+        engine::Instantiate(*ResourceManager::GetShared<engine::Template>("PF_CombatFeedbackSystem"));
     EXPECT_TRUE(second.IsBeingDestroyed());
     EXPECT_EQ(System().Bursts().size(), 2u);
 }

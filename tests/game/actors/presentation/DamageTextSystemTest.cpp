@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "PoolFixture.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "PoolFixture.h"
 #include "ui/hud/UI_DamageText.h"
 
 namespace quorbit {
@@ -23,9 +23,10 @@ protected:
         PoolFixture::SetUp();
         std::filesystem::create_directories(assets.Path() / "Prefabs/UI");
         for (const char* name : {"UI_Root", "UI_DamageText"})
-            std::filesystem::copy(std::filesystem::path(QUORBIT_ASSETS_DIR) / "Prefabs/UI" / (std::string(name) + ".json"),
-                                  assets.Path() / "Prefabs/UI" / (std::string(name) + ".json"),
-                                  std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy(
+                std::filesystem::path(QUORBIT_ASSETS_DIR) / "Prefabs/UI" / (std::string(name) + ".json"),
+                assets.Path() / "Prefabs/UI" / (std::string(name) + ".json"),
+                std::filesystem::copy_options::overwrite_existing);
         ServiceRootUI::Set(&ui);
         ui.Root();
 
@@ -118,7 +119,7 @@ TEST_F(DamageTextSystemTest, PrewarmFillsThePoolOnceWithHiddenNumbers) {
     DamageTextSystem::Prewarm();
     DamageTextSystem::Prewarm();
     int idle = 0;
-    for (GameObject* root = ui.ExistingRoot(); GameObject* child : root->Children())
+    for (GameObject* root = ui.ExistingRoot(); GameObject * child : root->Children())
         if (child->Name() == "[Pool] UI_DamageText") idle = child->ChildCount();
     EXPECT_EQ(idle, DamageTextSystem::PrewarmCount);
     EXPECT_TRUE(Shown().empty());

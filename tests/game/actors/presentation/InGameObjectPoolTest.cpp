@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "PoolFixture.h"
 #include "actors/presentation/IPooledObject.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneGraph.h"
-#include "PoolFixture.h"
 
 namespace quorbit {
 namespace {
@@ -70,7 +70,8 @@ TEST_F(InGameObjectPoolTest, BudgetRefusesCreationsCountsThemAndWarnsOnce) {
 
     EXPECT_EQ(SpawnDot(), nullptr);
     EXPECT_EQ(InGameObjectPool::Stats("Dot").SpawnDenied, 1);
-    EXPECT_EQ(log.Count("[InGameObjectPool] Budget reached for 'Dot' (2/2). Further denials are counted in pool stats."), 1);
+    EXPECT_EQ(
+        log.Count("[InGameObjectPool] Budget reached for 'Dot' (2/2). Further denials are counted in pool stats."), 1);
 
     EXPECT_EQ(SpawnDot(), nullptr);
     EXPECT_EQ(InGameObjectPool::Stats("Dot").SpawnDenied, 2);
@@ -237,8 +238,8 @@ TEST_F(InGameObjectPoolTest, ReleaseAllUnderAPooledRootReleasesTheRoot) {
 TEST_F(InGameObjectPoolTest, StatsOfAnUnusedKeyAreZeros) {
     const InGamePoolStats stats = InGameObjectPool::Stats("Never");
     EXPECT_EQ(stats.Key, "Never");
-    EXPECT_EQ(std::vector<int>({stats.Created, stats.Available, stats.Active, stats.Budget, stats.PeakActive,
-                                stats.SpawnDenied}),
+    EXPECT_EQ(std::vector<int>(
+                  {stats.Created, stats.Available, stats.Active, stats.Budget, stats.PeakActive, stats.SpawnDenied}),
               std::vector<int>(6, 0));
 }
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "PoolFixture.h"
 #include "actors/presentation/InGameObjectPool.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
-#include "PoolFixture.h"
 
 namespace quorbit {
 namespace {
@@ -48,7 +48,9 @@ TEST_F(InGamePoolItemTest, ReleaseBringsBackChildFlagsAndPosesButLeavesTheTopToT
 }
 
 TEST_F(InGamePoolItemTest, RestoredTrailsAreClearedAndNeverEmit) {
-    PooledTemplate("PF_Bolt", R"({"type": "TrailRenderer", "fields": {"emitting": true, "time": 0.3, "startWidth": 0.2, "sortingOrder": 4}})");
+    PooledTemplate(
+        "PF_Bolt",
+        R"({"type": "TrailRenderer", "fields": {"emitting": true, "time": 0.3, "startWidth": 0.2, "sortingOrder": 4}})");
     GameObject* bolt = Spawn("Bolt");
     auto* trail = bolt->GetComponent<engine::TrailRenderer>();
     trail->time = 9;
@@ -68,8 +70,9 @@ TEST_F(InGamePoolItemTest, RestoredTrailsAreClearedAndNeverEmit) {
 }
 
 TEST_F(InGamePoolItemTest, SpritesBodiesCollidersAndParticlesGoBackToTheirAuthoredState) {
-    PooledTemplate("PF_Rock",
-                   R"({"type": "SpriteRenderer", "fields": {"color": [1, 0, 0, 1], "sortingLayerName": "VFX", "drawMode": "Sliced", "size": [2, 1]}},
+    PooledTemplate(
+        "PF_Rock",
+        R"({"type": "SpriteRenderer", "fields": {"color": [1, 0, 0, 1], "sortingLayerName": "VFX", "drawMode": "Sliced", "size": [2, 1]}},
                       {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic", "gravityScale": 0}},
                       {"type": "CircleCollider2D", "fields": {"isTrigger": true}},
                       {"type": "ParticleSystem"})");

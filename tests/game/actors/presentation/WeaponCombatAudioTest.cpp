@@ -15,8 +15,8 @@ class WeaponCombatAudioTest : public testing_support::AudioTest {
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        for (const char* clip : {"SFX_Weapon_Fire_Spread", "SFX_Weapon_Fire", "SFX_Weapon_Hit", "SFX_Weapon_Crit",
-                                 "SFX_Weapon_Kill"})
+        for (const char* clip :
+             {"SFX_Weapon_Fire_Spread", "SFX_Weapon_Fire", "SFX_Weapon_Hit", "SFX_Weapon_Crit", "SFX_Weapon_Kill"})
             AddClip(std::string("SFX/") + clip + ".wav");
         SetSwitches(1, 1);
         ServiceRootAudio::Set(&audio);
@@ -43,8 +43,8 @@ TEST_F(WeaponCombatAudioTest, FireFallsBackToTheGenericClipWhileTheTypesCoolsDow
         At(at);
         WeaponCombatAudio::Fire(WeaponType::Spread);
     }
-    EXPECT_EQ(Played(), (std::vector<std::string>{"SFX_Weapon_Fire_Spread", "SFX_Weapon_Fire",
-                                                  "SFX_Weapon_Fire_Spread"}));
+    EXPECT_EQ(Played(),
+              (std::vector<std::string>{"SFX_Weapon_Fire_Spread", "SFX_Weapon_Fire", "SFX_Weapon_Fire_Spread"}));
 }
 
 TEST_F(WeaponCombatAudioTest, ASecondCriticalHitFallsBackToTheHitClip) {
