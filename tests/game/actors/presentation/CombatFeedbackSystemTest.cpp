@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <set>
 
 #include "PoolFixture.h"
 #include "actors/presentation/InGameObjectPool.h"
@@ -26,13 +24,9 @@ class CombatFeedbackSystemTest : public testing_support::PoolFixture {
 protected:
     void SetUp() override {
         PoolFixture::SetUp();
-        std::filesystem::create_directories(assets.Path() / "Prefabs/InGame");
-        for (const char* name : {"PF_CombatFeedbackSystem", "PF_CombatFeedbackSprite"})
-            std::filesystem::copy(
-                std::filesystem::path(QUORBIT_ASSETS_DIR) / "Prefabs/InGame" / (std::string(name) + ".json"),
-                assets.Path() / "Prefabs/InGame" / (std::string(name) + ".json"));
-        std::filesystem::create_directories(assets.Path() / "Audio/SFX");
-        std::ofstream(assets.Path() / "Audio/SFX/SFX_Weapon_Kill.wav");
+        Shipped("Prefabs/InGame/PF_CombatFeedbackSystem.json");
+        Shipped("Prefabs/InGame/PF_CombatFeedbackSprite.json");
+        Shipped("Audio/SFX/SFX_Weapon_Kill.wav");
         ProcessPlayerData().SoundEnabled.SetValue(1);
         ServiceRootAudio::Set(&audio);
     }

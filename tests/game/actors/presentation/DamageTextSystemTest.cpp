@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "PoolFixture.h"
 #include "core/ui/ServiceRootUI.h"
@@ -21,12 +20,8 @@ class DamageTextSystemTest : public testing_support::PoolFixture {
 protected:
     void SetUp() override {
         PoolFixture::SetUp();
-        std::filesystem::create_directories(assets.Path() / "Prefabs/UI");
-        for (const char* name : {"UI_Root", "UI_DamageText"})
-            std::filesystem::copy(
-                std::filesystem::path(QUORBIT_ASSETS_DIR) / "Prefabs/UI" / (std::string(name) + ".json"),
-                assets.Path() / "Prefabs/UI" / (std::string(name) + ".json"),
-                std::filesystem::copy_options::overwrite_existing);
+        Shipped("Prefabs/UI/UI_Root.json");
+        Shipped("Prefabs/UI/UI_DamageText.json");
         ServiceRootUI::Set(&ui);
         ui.Root();
 

@@ -26,6 +26,13 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << json;
     }
+    // Copies the shipped asset file at the path ("Prefabs/UI/UI_Root.json") into the folder.
+    void Shipped(const std::string& file) const {
+        const std::filesystem::path target = assets.Path() / file;
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(QUORBIT_ASSETS_DIR) / file, target,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     // A pooled template under "Prefabs/" with a pool item on its top, more components and children.
     void PooledTemplate(const std::string& name, const std::string& components = "",
                         const std::string& children = "") const {
