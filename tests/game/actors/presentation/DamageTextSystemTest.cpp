@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "PoolFixture.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
@@ -53,6 +52,12 @@ protected:
             if (child->ActiveSelf())
                 if (auto* view = child->GetComponent<UI_DamageText>(); view && view->Visible()) shown.push_back(view);
         return shown;
+    }
+    // The numbers waiting in the interface pool.
+    int Idle() {
+        for (GameObject* child : ui.ExistingRoot()->Children())
+            if (child->Name() == "[Pool] UI_DamageText") return child->ChildCount();
+        return 0;
     }
     static void Show(double amount, engine::Vector3 at = {}) {
         DamageTextSystem::Show(BigNumber::FromDouble(amount), nullptr, at, DamageTextKind::Critical);
@@ -111,13 +116,17 @@ TEST_F(DamageTextSystemTest, SuppressingHidesAndReturnsEveryShownNumber) {
 }
 
 TEST_F(DamageTextSystemTest, PrewarmFillsThePoolOnceWithHiddenNumbers) {
+    layer->SetName("Elsewhere");
+    DamageTextSystem::Prewarm();  // no layer yet: the next call tries again
+    EXPECT_EQ(Idle(), 0);
+    layer->SetName("@CombatTextCanvas");
+
     DamageTextSystem::Prewarm();
-    DamageTextSystem::Prewarm();
-    int idle = 0;
-    for (GameObject* root = ui.ExistingRoot(); GameObject * child : root->Children())
-        if (child->Name() == "[Pool] UI_DamageText") idle = child->ChildCount();
-    EXPECT_EQ(idle, DamageTextSystem::PrewarmCount);
+    EXPECT_EQ(Idle(), DamageTextSystem::PrewarmCount);
     EXPECT_TRUE(Shown().empty());
+    Show(1);
+    DamageTextSystem::Prewarm();
+    EXPECT_EQ(Idle(), DamageTextSystem::PrewarmCount - 1);
 }
 
 TEST_F(DamageTextSystemTest, ATemplateWithoutItsViewIsLoggedAndGivenBack) {
