@@ -14,6 +14,8 @@ public:
 
     // PlayerData.Stage; values below 2 read as 1.
     static std::int32_t Current() { return std::max(ProcessPlayerData().Stage.Value(), 1); }
+    // Five stages a chapter; every stage below 2 is in chapter 1.
+    static constexpr std::int32_t ChapterOf(std::int32_t stage) { return stage < 2 ? 1 : (stage - 1) / 5 + 1; }
 };
 
 }  // namespace quorbit

@@ -9,16 +9,16 @@
 namespace testing_support {
 namespace {
 
-std::filesystem::path FileOf(const TempFolder& folder, const std::string& path) {
-    return folder.Path() / (path + ".txt");
+std::filesystem::path FileOf(const TempFolder& folder, const std::string& path, const std::string& extension = ".txt") {
+    return folder.Path() / (path + extension);
 }
 
 }  // namespace
 
 void AssetFolder::Use() const { engine::Resources::SetRoot(folder_.Path()); }
 
-void AssetFolder::Set(const std::string& path, const std::string& text) const {
-    const std::filesystem::path file = FileOf(folder_, path);
+void AssetFolder::Set(const std::string& path, const std::string& text, const std::string& extension) const {
+    const std::filesystem::path file = FileOf(folder_, path, extension);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }

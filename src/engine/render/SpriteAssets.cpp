@@ -1,0 +1,75 @@
+#include "engine/render/SpriteAssets.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/json/JsonText.h"
+#include "engine/math/MathJson.h"
+#include "engine/resources/Resources.h"
+
+namespace engine::SpriteAssets {
+namespace {
+
+Rect ReadRect(const nlohmann::json& record) {
+    const auto rect = record.find("rect");
+    if (rect == record.end() || !rect->is_array() || rect->size() != 4) return {};
+    std::array<float, 4> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if ((*rect)[i].is_number()) values[i] = (*rect)[i].get<float>();
+    return {values[0], values[1], values[2], values[3]};
+}
+
+Sprite ReadSprite(const nlohmann::json& record, std::string_view defaultName) {
+    Sprite sprite;
+    const auto name = record.find("name");
+    sprite.name = name != record.end() && name->is_string() ? name->get<std::string>() : std::string(defaultName);
+    sprite.rect = ReadRect(record);
+    sprite.pivot = MathJson::ReadVector2(record, "pivot", sprite.pivot);
+    const auto ppu = record.find("pixelsPerUnit");
+    if (ppu != record.end() && ppu->is_number()) sprite.pixelsPerUnit = ppu->get<float>();
+    return sprite;
+}
+
+}  // namespace
+
+std::optional<std::vector<SpriteHandle>> LoadFile(std::string_view path, std::string_view extension) {
+    const std::array<std::string_view, 1> extensions{extension};
+    const auto file = Resources::FindFile(path, extensions);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto document = TryParseJsonText<nlohmann::json>(text.str());
+    if (!document) {
+        Log::Warning("[SpriteAssets] Not valid JSON: '" + std::string(path) + "'.");
+        return std::nullopt;
+    }
+    std::vector<SpriteHandle> sprites;
+    const auto list = document->is_object() ? document->find("sprites") : document->end();
+    if (list == document->end() || !list->is_array()) return sprites;
+    const std::string defaultName = file->stem().string();
+    for (const auto& record : *list)
+        if (record.is_object()) sprites.push_back(std::make_shared<const Sprite>(ReadSprite(record, defaultName)));
+    return sprites;
+}
+
+std::vector<SpriteHandle> LoadSheet(std::string_view path) {
+    auto sprites = LoadFile(path, kSheetExtension);
+    return sprites ? std::move(*sprites) : std::vector<SpriteHandle>{};
+}
+
+std::vector<SpriteHandle> LoadAll(std::string_view path) {
+    std::vector<SpriteHandle> sprites = LoadSheet(path);
+    const std::array<std::string_view, 1> extensions{kSheetExtension};
+    for (const std::string& sheet : Resources::ListPaths(path, extensions)) {
+        std::vector<SpriteHandle> slices = LoadSheet(sheet);
+        sprites.insert(sprites.end(), slices.begin(), slices.end());
+    }
+    return sprites;
+}
+
+}  // namespace engine::SpriteAssets

@@ -1,0 +1,31 @@
+#pragma once
+// One target as combat geometry reads it. Least form until the targets land: plain settable state.
+
+#include "engine/math/Vector.h"
+#include "field/combat/CombatCellAddress.h"
+
+namespace quorbit {
+
+class TargetModel {
+public:
+    // World point at which weapons aim.
+    engine::Vector3 AimPosition() const { return aimPosition_; }
+    void SetAimPosition(engine::Vector3 position) { aimPosition_ = position; }
+    // True when the hit points are zero.
+    bool IsBroken() const { return broken_; }
+    void SetBroken(bool broken) { broken_ = broken; }
+    // Group 0 when the target stands on no formation cell.
+    const CombatCellAddress& CombatCell() const { return combatCell_; }
+    void SetCombatCell(const CombatCellAddress& cell) { combatCell_ = cell; }
+    // Contact radius in world units.
+    float CombatHitRadius() const { return combatHitRadius_; }
+    void SetCombatHitRadius(float radius) { combatHitRadius_ = radius; }
+
+private:
+    engine::Vector3 aimPosition_;
+    bool broken_ = false;
+    CombatCellAddress combatCell_;
+    float combatHitRadius_ = 0;
+};
+
+}  // namespace quorbit

@@ -1,0 +1,16 @@
+#pragma once
+// Component-wise closeness of vectors, each component reported on its own when it fails.
+
+#include <gtest/gtest.h>
+
+#include "engine/math/Vector.h"
+
+namespace testing_support {
+
+inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float eps = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, eps);
+    EXPECT_NEAR(actual.y, expected.y, eps);
+    EXPECT_NEAR(actual.z, expected.z, eps);
+}
+
+}  // namespace testing_support
