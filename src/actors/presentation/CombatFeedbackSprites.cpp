@@ -1,17 +1,42 @@
 #include "actors/presentation/CombatFeedbackSprites.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
+#include "core/resources/ResourceManager.h"
+#include "core/resources/SpriteLoader.h"
 #include "engine/core/Statics.h"
 #include "ui/hud/UIIconProvider.h"
 
 namespace quorbit {
 namespace {
 
-// The coin icon once found; a miss is asked again next time.
-engine::SpriteHandle& FoundCoin() {
-    static engine::SpriteHandle coin;
-    return coin;
+struct Found {
+    engine::SpriteHandle coin;
+    engine::SpriteHandle spark;
+};
+
+Found& F() {
+    static Found found;
+    return found;
+}
+
+// The slot's sprite, looked up while it has none; the circle stands in for a miss.
+template <typename Lookup>
+engine::SpriteHandle OnceFound(engine::SpriteHandle& slot, Lookup lookup) {
+    if (!slot) slot = lookup();
+    return slot ? slot : CombatFeedbackSprites::Circle();
+}
+
+// A sprite over the whole texture, one unit along its longer side.
+engine::SpriteHandle WholeTexture(const engine::Sprite& texture) {
+    const float longer = std::max(texture.rect.width, texture.rect.height);
+    return std::make_shared<const engine::Sprite>(
+        engine::Sprite{.name = texture.name,
+                       .rect = {0, 0, texture.rect.width, texture.rect.height},
+                       .pivot = {0.5f, 0.5f},
+                       .pixelsPerUnit = longer});
 }
 
 }  // namespace
@@ -27,10 +52,16 @@ const engine::SpriteHandle& CombatFeedbackSprites::Circle() {
 }
 
 engine::SpriteHandle CombatFeedbackSprites::Coin() {
-    if (!FoundCoin()) FoundCoin() = UIIconProvider::GetSprite("UI_Icon_Coin");
-    return FoundCoin() ? FoundCoin() : Circle();
+    return OnceFound(F().coin, [] { return UIIconProvider::GetSprite("UI_Icon_Coin"); });
 }
 
-void CombatFeedbackSprites::ResetStatics() { FoundCoin() = nullptr; }
+engine::SpriteHandle CombatFeedbackSprites::Spark() {
+    return OnceFound(F().spark, []() -> engine::SpriteHandle {
+        const auto texture = ResourceManager::GetShared<engine::Sprite>(std::string(SparkTexturePath));
+        return texture ? WholeTexture(*texture) : nullptr;
+    });
+}
+
+void CombatFeedbackSprites::ResetStatics() { F() = {}; }
 
 }  // namespace quorbit

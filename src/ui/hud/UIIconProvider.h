@@ -1,6 +1,6 @@
 #pragma once
-// Interface icon sprites by name. Least form until the HUD lands: no icon is shipped yet, so every
-// lookup misses and callers use their fallbacks.
+// Interface icon sprites by name, through the shared resource manager. Found icons are kept for the
+// process (tests reset them with the statics); a miss is asked again next time. Main thread only.
 
 #include <string>
 
@@ -12,11 +12,11 @@ class UIIconProvider {
 public:
     UIIconProvider() = delete;
 
-    // The icon of the name; none when missing.
-    static engine::SpriteHandle GetSprite(const std::string& iconName) {
-        (void)iconName;
-        return nullptr;
-    }
+    // The sprite at "Sprites/UI/Icon/" + name, else "Sprites/UI/Contents/Subjugation/" + name, else the bare
+    // name; none when missing.
+    static engine::SpriteHandle GetSprite(const std::string& iconName);
+
+    static void ResetStatics();
 };
 
 }  // namespace quorbit

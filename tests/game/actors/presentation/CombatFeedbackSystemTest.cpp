@@ -12,7 +12,9 @@
 #include "core/resources/ResourceManager.h"
 #include "core/resources/TemplateLoader.h"
 #include "core/save/ProcessPlayerData.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
 
 namespace quorbit {
@@ -27,6 +29,8 @@ protected:
         Shipped("Prefabs/InGame/PF_CombatFeedbackSystem.json");
         Shipped("Prefabs/InGame/PF_CombatFeedbackSprite.json");
         Shipped("Audio/SFX/SFX_Weapon_Kill.wav");
+        Shipped("Sprites/UI/Icon/UI_Icon_Coin.sprite");
+        Shipped("Textures/VFX/EpicToonFX/Dependencies/lightning_spikes_3x1.sprite");
         ProcessPlayerData().SoundEnabled.SetValue(1);
         ServiceRootAudio::Set(&audio);
     }
@@ -156,6 +160,26 @@ TEST_F(CombatFeedbackSystemTest, WithoutTheSystemTemplateEveryRequestLogsAndTheK
     EXPECT_EQ(log.Count("[CombatFeedbackSystem] Template 'PF_CombatFeedbackSystem' not found."), 2);
     EXPECT_EQ(CombatFeedbackSystem::Current(), nullptr);
     EXPECT_TRUE(KillSoundPlayed());
+}
+
+TEST_F(CombatFeedbackSystemTest, SparksAndCoinsDrawTheirArtOrTheCircleWhileItIsMissing) {
+    CombatFeedbackSystem::LineHit({}, {1, 0, 0});
+    CombatFeedbackSystem::Break({}, BigNumber::One);
+    const engine::SpriteHandle& spark = System().LineHits().front().sprite.renderer->sprite;
+    EXPECT_EQ(spark->name, "lightning_spikes_3x1");
+    EXPECT_EQ(spark->pixelsPerUnit, 384);
+    EXPECT_EQ(spark->pivot, (engine::Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(System().Coins().front().sprite.renderer->sprite->name, "UI_Icon_Coin");
+
+    engine::Engine::ResetStatics();
+    engine::Resources::SetRoot(assets.Path());
+    std::filesystem::remove(assets.Path() / "Sprites/UI/Icon/UI_Icon_Coin.sprite");
+    std::filesystem::remove(assets.Path() / "Textures/VFX/EpicToonFX/Dependencies/lightning_spikes_3x1.sprite");
+    ServiceRootAudio::Set(&audio);
+    CombatFeedbackSystem::LineHit({}, {1, 0, 0});
+    CombatFeedbackSystem::Break({}, BigNumber::One);
+    EXPECT_EQ(System().LineHits().front().sprite.renderer->sprite->name, "RuntimeHitCircle");
+    EXPECT_EQ(System().Coins().front().sprite.renderer->sprite->name, "RuntimeHitCircle");
 }
 
 TEST_F(CombatFeedbackSystemTest, WithoutTheSpriteTemplateNoEffectShows) {
