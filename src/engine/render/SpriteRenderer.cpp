@@ -1,6 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/math/MathJson.h"
@@ -30,6 +32,12 @@ void SpriteRenderer::SetFields(const nlohmann::json& fields) {
     flipY = fields.value("flipY", flipY);
     sortingLayerName = fields.value("sortingLayerName", sortingLayerName);
     sortingOrder = fields.value("sortingOrder", sortingOrder);
+    size = MathJson::ReadVector2(fields, "size", size);
+    static constexpr std::array<std::pair<std::string_view, SpriteDrawMode>, 3> modes{
+        {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}}};
+    const std::string mode = fields.value("drawMode", std::string());
+    for (const auto& [name, value] : modes)
+        if (name == mode) drawMode = value;
 }
 
 ENGINE_REGISTER_COMPONENT(SpriteRenderer, "SpriteRenderer");

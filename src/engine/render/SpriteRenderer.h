@@ -13,6 +13,9 @@
 
 namespace engine {
 
+// Simple draws the sprite at its own size; Sliced and Tiled fill `size` with it.
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
 class SpriteRenderer final : public Component {
 public:
     // None draws nothing.
@@ -23,12 +26,16 @@ public:
     bool flipY = false;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    // Local size that Sliced and Tiled fill.
+    Vector2 size{1, 1};
 
     // The world-space box around the sprite as placed by the object's transform; zero size at the
     // object's position without a sprite.
     Bounds WorldBounds() const;
 
-    // The sprite is not a template field; the code that loads one sets `sprite`.
+    // The sprite is not a template field; the code that loads one sets `sprite`. drawMode by name
+    // ("Simple", "Sliced", "Tiled").
     void SetFields(const nlohmann::json& fields);
 };
 
