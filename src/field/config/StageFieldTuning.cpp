@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "progression/Engines.h"
+#include "progression/TimeX2Boost.h"
+
 namespace quorbit {
+
+float StageFieldTuning::AirShooterAutoMaxSpeed() {
+    return AirShooterAutoMaxSpeed(TimeX2Boost::IsIdleCatchUpActive(), Engines::MoveSpeedMultiplier());
+}
 
 float StageFieldTuning::AirShooterAutoMaxSpeed(bool idleCatchUpActive, float engineMoveSpeedMultiplier) {
     if (idleCatchUpActive) return 8.0f / std::max(engineMoveSpeedMultiplier, 0.01f);

@@ -136,7 +136,8 @@ public:
 
     // The reference speed of automatic air-shooter movement. During the idle catch-up it is 8 over the
     // engines' move-speed multiplier (at least 0.01), so that the field's later multiplication gives 8;
-    // otherwise the section's DefaultAutoMaxSpeed.
+    // otherwise the section's DefaultAutoMaxSpeed. The first form reads the boost and the engines.
+    static float AirShooterAutoMaxSpeed();
     static float AirShooterAutoMaxSpeed(bool idleCatchUpActive, float engineMoveSpeedMultiplier);
 };
 
