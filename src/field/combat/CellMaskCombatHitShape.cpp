@@ -52,6 +52,7 @@ CellMaskCombatHitShape::CellMaskCombatHitShape(CombatCellMask mask, engine::Vect
 
 void CellMaskCombatHitShape::SetCellSize(engine::Vector2 cellSize) {
     cellSize_ = {std::max(std::fabs(cellSize.x), MinimumCellSize), std::max(std::fabs(cellSize.y), MinimumCellSize)};
+    UpdateLayouts();
 }
 
 void CellMaskCombatHitShape::SetPartOffsets(std::span<const engine::Vector2> offsets, bool teleport) {
@@ -61,6 +62,7 @@ void CellMaskCombatHitShape::SetPartOffsets(std::span<const engine::Vector2> off
         previousPartOffsets_[i] = teleport ? offsets[i] : partOffsets_[i];
         partOffsets_[i] = offsets[i];
     }
+    UpdateLayouts();
 }
 
 engine::Vector2 CellMaskCombatHitShape::CellCenterAt(engine::Vector2 shapeCenter, int partIndex, bool previous) const {
@@ -90,10 +92,17 @@ engine::Rect CellMaskCombatHitShape::BoundsAt(engine::Vector2 shapeCenter, bool 
 }
 
 engine::Rect CellMaskCombatHitShape::LayoutBoundsAt(engine::Vector2 shapeCenter, bool previous) const {
+    const engine::Rect& layout = previous ? previousLayout_ : layout_;
+    return {layout.x + shapeCenter.x, layout.y + shapeCenter.y, layout.width, layout.height};
+}
+
+void CellMaskCombatHitShape::UpdateLayouts() {
     const engine::Vector2 half = cellSize_ * 0.5f;
-    engine::Rect bounds = Around(CellCenterAt(shapeCenter, 0, previous), half);
-    for (int i = 1; i < PartCount(); ++i) bounds = Union(bounds, Around(CellCenterAt(shapeCenter, i, previous), half));
-    return bounds;
+    for (const bool previous : {false, true}) {
+        engine::Rect bounds = Around(CellCenterAt({}, 0, previous), half);
+        for (int i = 1; i < PartCount(); ++i) bounds = Union(bounds, Around(CellCenterAt({}, i, previous), half));
+        (previous ? previousLayout_ : layout_) = bounds;
+    }
 }
 
 engine::Vector2 CellMaskCombatHitShape::EnvelopeRadii() const {

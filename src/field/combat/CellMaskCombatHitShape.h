@@ -72,6 +72,8 @@ private:
     engine::Vector2 PartRadii(int partIndex) const;
     engine::Rect BoundsAt(engine::Vector2 shapeCenter, bool previous) const;
     engine::Rect LayoutBoundsAt(engine::Vector2 shapeCenter, bool previous) const;
+    // Recomputes both layouts after the offsets or the cell size changed.
+    void UpdateLayouts();
     engine::Vector2 ClampInsideEnvelope(engine::Vector2 point) const;
     engine::Vector2 ClosestPointOnPart(engine::Vector2 worldPoint, int partIndex) const;
     // The envelope's centres at the frame's start and end and its radii grown by the projectile's radius.
@@ -82,6 +84,9 @@ private:
     CombatCellMask mask_;
     engine::Vector2 cellSize_;
     std::vector<engine::Vector2> partOffsets_, previousPartOffsets_;
+    // The layout bounds around a shape centre at the origin, with the current and the previous offsets:
+    // queries ask for the envelope once per part, so it must not cost a pass over every part.
+    engine::Rect layout_, previousLayout_;
     std::vector<engine::Vector2> partRadiusScales_;  // empty: half a cell
     float impactAnchorInset_;
     engine::Vector2 envelopeRadiusScale_;

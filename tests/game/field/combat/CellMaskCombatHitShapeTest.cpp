@@ -103,6 +103,20 @@ TEST(CellMaskCombatHitShape, SetPartOffsetsSweepsFromTheOldOffsetsUnlessTeleport
     EXPECT_EQ(shape.PreviousWorldBounds(), shape.WorldBounds());
 }
 
+TEST(CellMaskCombatHitShape, TheEnvelopeFollowsTheOffsetsAndTheCellSize) {
+    CellMaskCombatHitShape shape(CombatCellMask::SingleCell(), {}, {1, 1}, {}, 0, {0.5f, 0.5f});
+    std::vector<CombatHit> hits;
+    const std::vector<Vector2> right{{5, 0}};
+    shape.SetPartOffsets(right, false);
+    EXPECT_EQ(shape.LayoutBounds(), (engine::Rect{4.5f, -0.5f, 1, 1}));
+    EXPECT_EQ(shape.CollectSegmentHits({2.5f, -1}, {2.5f, 1}, 0, hits), 1);  // the envelope sweeps along
+
+    shape.SetCellSize({4, 4});
+    EXPECT_EQ(shape.LayoutBounds(), (engine::Rect{3, -2, 4, 4}));
+    EXPECT_EQ(shape.EnvelopeRadii(), (Vector2{2, 2}));
+    EXPECT_EQ(shape.ImpactAnchor(0), (Vector2{5, 0}));
+}
+
 // Two cells side by side of cell size 1, each part a circle of radius 0.3: a gap of 0.4 between them.
 class CellMaskBridges : public testing::Test {
 protected:
