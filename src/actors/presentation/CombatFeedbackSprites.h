@@ -12,9 +12,9 @@ class CombatFeedbackSprites {
 public:
     CombatFeedbackSprites() = delete;
 
-    // "RuntimeHitCircle": a soft white disc of 32 x 32 pixels, one world unit across, pivot at its centre.
     static constexpr std::string_view SparkTexturePath = "Textures/VFX/EpicToonFX/Dependencies/lightning_spikes_3x1";
 
+    // "RuntimeHitCircle": a soft white disc of 32 x 32 pixels, one world unit across, pivot at its centre.
     static const engine::SpriteHandle& Circle();
     // The interface icon "UI_Icon_Coin"; the circle while the icon is missing, looked up again next time.
     static engine::SpriteHandle Coin();

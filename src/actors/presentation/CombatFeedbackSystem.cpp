@@ -22,6 +22,12 @@
 namespace quorbit {
 namespace {
 
+// The pool takes keys and template names as strings: made once rather than for every effect.
+const std::string kSpriteTemplate(CombatFeedbackSystem::SpriteTemplate);
+const std::string kBurstKey(CombatFeedbackSystem::BurstPoolKey);
+const std::string kLineHitKey(CombatFeedbackSystem::LineHitPoolKey);
+const std::string kCoinKey(CombatFeedbackSystem::CoinPoolKey);
+
 engine::Ref<CombatFeedbackSystem>& TheInstance() {
     static engine::Ref<CombatFeedbackSystem> instance;
     return instance;
@@ -131,9 +137,9 @@ void CombatFeedbackSystem::Awake() {
         return;
     }
     TheInstance() = this;
-    InGameObjectPool::SetBudget(std::string(BurstPoolKey), MaxBursts);
-    InGameObjectPool::SetBudget(std::string(LineHitPoolKey), MaxLineHits);
-    InGameObjectPool::SetBudget(std::string(CoinPoolKey), MaxCoins);
+    InGameObjectPool::SetBudget(kBurstKey, MaxBursts);
+    InGameObjectPool::SetBudget(kLineHitKey, MaxLineHits);
+    InGameObjectPool::SetBudget(kCoinKey, MaxCoins);
 }
 
 void CombatFeedbackSystem::Update() {
@@ -158,10 +164,10 @@ void CombatFeedbackSystem::Update() {
     }
 }
 
-FeedbackSprite CombatFeedbackSystem::SpawnEffect(std::string_view key, const char* name,
+FeedbackSprite CombatFeedbackSystem::SpawnEffect(const std::string& key, const char* name,
                                                  const engine::SpriteHandle& sprite, int sortingOrder) {
-    auto* renderer = InGameObjectPool::Spawn<engine::SpriteRenderer>(std::string(key), std::string(SpriteTemplate),
-                                                                     name, engine::Vector3::Zero(), &GetGameObject());
+    auto* renderer = InGameObjectPool::Spawn<engine::SpriteRenderer>(key, kSpriteTemplate, name,
+                                                                     engine::Vector3::Zero(), &GetGameObject());
     if (!renderer) return {};
     renderer->sprite = sprite;
     renderer->sortingLayerName = SortingLayerName;
@@ -171,7 +177,7 @@ FeedbackSprite CombatFeedbackSystem::SpawnEffect(std::string_view key, const cha
 
 void CombatFeedbackSystem::SpawnBurst(engine::Vector3 position, bool isBreak) {
     if (bursts_.size() >= MaxBursts) ReleaseAt(bursts_, 0);
-    FeedbackSprite sprite = SpawnEffect(BurstPoolKey, "HitBurst", CombatFeedbackSprites::Circle(), 95);
+    FeedbackSprite sprite = SpawnEffect(kBurstKey, "HitBurst", CombatFeedbackSprites::Circle(), 95);
     if (!sprite.renderer) return;
     const Burst burst{.sprite = sprite, .Start = position + engine::Vector3{0, 0.08f, -0.05f}, .IsBreak = isBreak};
     sprite.renderer->color = isBreak ? engine::Color{1, 0.62f, 0.12f, 0.95f} : engine::Color{1, 0.96f, 0.32f, 0.92f};
@@ -191,7 +197,7 @@ void CombatFeedbackSystem::SpawnLineHit(engine::Vector3 position, engine::Vector
     }
     ++lineHitFrameCount_;
 
-    FeedbackSprite sprite = SpawnEffect(LineHitPoolKey, "LineHitSpark", CombatFeedbackSprites::Spark(), 97);
+    FeedbackSprite sprite = SpawnEffect(kLineHitKey, "LineHitSpark", CombatFeedbackSprites::Spark(), 97);
     if (!sprite.renderer) return;
     const float lengthSquared = direction.x * direction.x + direction.y * direction.y;
     const engine::Vector2 d = lengthSquared > 0.0001f
@@ -223,7 +229,7 @@ void CombatFeedbackSystem::SpawnCoins(engine::Vector3 position) {
         const float lift = random.Range(0.08f, 0.22f);
         const float rise = random.Range(0.28f, 0.48f);
         const float spin = random.Range(240.0f, 520.0f);
-        FeedbackSprite sprite = SpawnEffect(CoinPoolKey, "RewardCoinDrop", CombatFeedbackSprites::Coin(), 96);
+        FeedbackSprite sprite = SpawnEffect(kCoinKey, "RewardCoinDrop", CombatFeedbackSprites::Coin(), 96);
         if (!sprite.renderer) return;
         CoinDrop coin{.sprite = sprite,
                       .Start = {position.x + jitterX, position.y + lift, z},

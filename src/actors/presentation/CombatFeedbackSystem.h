@@ -6,6 +6,7 @@
 // back when they end. Callers use the static entry points only. Main thread only.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -69,7 +70,7 @@ private:
     // The live instance, made from the template when there is none; none when that fails (logged).
     static CombatFeedbackSystem* Instance();
 
-    FeedbackSprite SpawnEffect(std::string_view key, const char* name, const engine::SpriteHandle& sprite,
+    FeedbackSprite SpawnEffect(const std::string& key, const char* name, const engine::SpriteHandle& sprite,
                                int sortingOrder);
     void SpawnBurst(engine::Vector3 position, bool isBreak);
     void SpawnLineHit(engine::Vector3 position, engine::Vector3 direction);

@@ -217,8 +217,7 @@ void InGameObjectPool::Release(engine::GameObject* object) {
         return;
     }
     item->NotifyDespawned();
-    const std::string key = item->Key;  // the hooks above may not change it, but Store reads state by key
-    Store(key, S().keys[key], *item, *object);
+    Store(item->Key, S().keys[item->Key], *item, *object);
 }
 
 void InGameObjectPool::ReleaseAllUnder(engine::GameObject* root) {

@@ -216,16 +216,18 @@ void InGamePoolItem::ApplySortingOrder(int sortingOrder) {
             renderer->sortingOrder = sortingOrder + c.sortingOffsets[i];
 }
 
-void InGamePoolItem::NotifySpawned() {
+void InGamePoolItem::Tell(void (IPooledObject::*notification)()) {
     if (!listenersCaptured_) Cache();
-    for (const Listener& entry : std::vector(listeners_))
-        if (entry.component) entry.listener->OnSpawnedFromPool();
+    // By index, each entry copied, rather than over a copy of the list at every spawn: a listener that
+    // makes the item capture again replaces the list under the loop.
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        if (const Listener entry = listeners_[i]; entry.component) (entry.listener->*notification)();
 }
 
+void InGamePoolItem::NotifySpawned() { Tell(&IPooledObject::OnSpawnedFromPool); }
+
 void InGamePoolItem::NotifyDespawned() {
-    if (!listenersCaptured_) Cache();
-    for (const Listener& entry : std::vector(listeners_))
-        if (entry.component) entry.listener->OnDespawnedToPool();
+    Tell(&IPooledObject::OnDespawnedToPool);
     for (const auto& script : captured_->scripts)
         if (engine::Component* component = script.Get()) component->StopAllRoutines();
 }

@@ -54,6 +54,9 @@ protected:
 private:
     struct Captured;
 
+    // The notification on each live listener, in component order.
+    void Tell(void (IPooledObject::*notification)());
+
     std::unique_ptr<Captured> captured_;
     engine::Ref<engine::SpriteRenderer> mainRenderer_;
     struct Listener {

@@ -26,13 +26,6 @@ std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
     return engine::Color::FromBytes(bytes[0], bytes[1], bytes[2]);
 }
 
-float Toward(float value, float target, float share) { return value + (target - value) * share; }
-
-engine::Color Toward(engine::Color c, engine::Color target, float share) {
-    return {Toward(c.r, target.r, share), Toward(c.g, target.g, share), Toward(c.b, target.b, share),
-            Toward(c.a, target.a, share)};
-}
-
 }  // namespace
 
 WeaponVfxGradePaletteEntry WeaponVfxGradePaletteEntry::FromJson(const nlohmann::json& json) {
@@ -56,10 +49,10 @@ engine::Color WeaponVfxGradePaletteEntry::GradeColor(WeaponGrade grade) {
 WeaponVfxGradePaletteEntry WeaponVfxGradePaletteEntry::Default(WeaponGrade grade) {
     const engine::Color c = GradeColor(grade);
     return {.Grade = grade,
-            .Core = Toward(c, engine::Color::White(), 0.72f),
+            .Core = engine::Color::Lerp(c, engine::Color::White(), 0.72f),
             .Energy = c,
-            .Glow = Toward(c, engine::Color::White(), 0.28f),
-            .Accent = Toward(c, engine::Color{1, 0.82f, 0.3f, 1}, 0.32f),
+            .Glow = engine::Color::Lerp(c, engine::Color::White(), 0.28f),
+            .Accent = engine::Color::Lerp(c, engine::Color{1, 0.82f, 0.3f, 1}, 0.32f),
             .Emission = 1.8f};
 }
 
