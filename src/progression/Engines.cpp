@@ -85,13 +85,10 @@ std::vector<EngineInstance> Engines::Equipped() { return Store().Listed(Equipped
 
 bool Engines::IsEquipped(std::int32_t id) { return EquippedIds().Contains(IdText(id)); }
 
-int Engines::InventorySlotOf(std::int32_t id) {
-    std::int32_t cell = -1;
-    return Cells().TryGetValue(IdText(id), cell) ? cell : -1;
-}
+int Engines::InventorySlotOf(std::int32_t id) { return SavedCell(Cells(), id); }
 
 std::string Engines::Key(WeaponGrade grade, EngineType type) {
-    return std::to_string(static_cast<int>(grade)) + ":" + std::to_string(static_cast<int>(type));
+    return GradeTypeKey(static_cast<std::int32_t>(grade), static_cast<std::int32_t>(type));
 }
 
 bool Engines::IsDiscovered(WeaponGrade grade, EngineType type) {

@@ -144,10 +144,7 @@ std::vector<MedalInstance> Medals::InventorySlots(int count) {
     return LayOutInventory(Store(), Owned(), Cells(), nullptr, count, rules);
 }
 
-int Medals::InventorySlotOf(std::int32_t id) {
-    std::int32_t cell = -1;
-    return Cells().TryGetValue(IdText(id), cell) ? cell : -1;
-}
+int Medals::InventorySlotOf(std::int32_t id) { return SavedCell(Cells(), id); }
 
 int Medals::MaxOwned() { return GrowthDrawConfig::Load().Medal().MaxOwned(); }
 int Medals::DrawCost() { return GrowthDrawConfig::Load().Medal().StarCost(); }
