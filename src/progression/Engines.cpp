@@ -212,8 +212,9 @@ bool Engines::EquipAtSlot(std::int32_t id, int slotIndex) {
         Cells().Remove(text);
         if (formerCell >= 0) {
             Cells().Set(replaced, InventorySlotLayout::Clamp(formerCell, MaxInventorySlots));
-        } else if (InventorySlots(MaxInventorySlots); !Cells().ContainsKey(replaced)) {
-            // The full-width layout gave the replaced engine the first empty cell, or found none.
+        } else if (const int cell = FirstEmptyCell(); cell >= 0) {
+            Cells().Set(replaced, cell);
+        } else {
             engine::Log::Warning("[Engines] Replaced equipped engine id=" + replaced +
                                  ", but no inventory slot was available.");
         }
