@@ -137,8 +137,8 @@ float Engines::MoveSpeedBonus() {
 float Engines::GoldMultiplier() { return 1 + 0.01f * GoldMultiplierBonus(); }
 float Engines::MoveSpeedMultiplier() { return 1 + 0.01f * MoveSpeedBonus(); }
 
-int Engines::StarDrawCost() { return GrowthDrawConfig::Load().Engine().StarCost(); }
-int Engines::EngineCoinDrawCost() { return GrowthDrawConfig::Load().Engine().EngineCoinCost(); }
+int Engines::StarDrawCost() { return GrowthDrawConfig::Load()->Engine().StarCost(); }
+int Engines::EngineCoinDrawCost() { return GrowthDrawConfig::Load()->Engine().EngineCoinCost(); }
 
 bool Engines::GrantDrawn() {
     const int cell = FirstEmptyCell();

@@ -92,7 +92,7 @@ const MedalRow* RandomRow(WeaponGrade grade) {
 
 const MedalRow& RollRow(MedalDrawType type) {
     const int roll = engine::Random::Shared().Range(0, 100);
-    const std::optional<WeaponGrade> grade = GrowthDrawConfig::Load().Medal().GradeForRoll(type, roll);
+    const std::optional<WeaponGrade> grade = GrowthDrawConfig::Load()->Medal().GradeForRoll(type, roll);
     if (!grade) {
         throw DrawConfigError("Medal draw config " + EnumName(type) + " probabilities did not resolve roll " +
                               std::to_string(roll) + ".");
@@ -146,9 +146,9 @@ std::vector<MedalInstance> Medals::InventorySlots(int count) {
 
 int Medals::InventorySlotOf(std::int32_t id) { return SavedCell(Cells(), id); }
 
-int Medals::MaxOwned() { return GrowthDrawConfig::Load().Medal().MaxOwned(); }
-int Medals::DrawCost() { return GrowthDrawConfig::Load().Medal().StarCost(); }
-int Medals::DailyFreeDrawLimit() { return GrowthDrawConfig::Load().Medal().DailyFreeDrawLimit(); }
+int Medals::MaxOwned() { return GrowthDrawConfig::Load()->Medal().MaxOwned(); }
+int Medals::DrawCost() { return GrowthDrawConfig::Load()->Medal().StarCost(); }
+int Medals::DailyFreeDrawLimit() { return GrowthDrawConfig::Load()->Medal().DailyFreeDrawLimit(); }
 
 bool Medals::IsFull() { return static_cast<int>(Owned().size()) >= MaxOwned(); }
 

@@ -150,7 +150,7 @@ bool Weapons::GrantDrawn() {
     return true;
 }
 
-int Weapons::DrawCost() { return GrowthDrawConfig::Load().Weapon().StarCost(); }
+int Weapons::DrawCost() { return GrowthDrawConfig::Load()->Weapon().StarCost(); }
 
 bool Weapons::Draw() {
     if (!HasInventorySpace()) return false;
