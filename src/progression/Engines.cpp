@@ -85,13 +85,10 @@ std::vector<EngineInstance> Engines::Equipped() { return Store().Listed(Equipped
 
 bool Engines::IsEquipped(std::int32_t id) { return EquippedIds().Contains(IdText(id)); }
 
-int Engines::InventorySlotOf(std::int32_t id) {
-    std::int32_t cell = -1;
-    return Cells().TryGetValue(IdText(id), cell) ? cell : -1;
-}
+int Engines::InventorySlotOf(std::int32_t id) { return SavedCell(Cells(), id); }
 
 std::string Engines::Key(WeaponGrade grade, EngineType type) {
-    return std::to_string(static_cast<int>(grade)) + ":" + std::to_string(static_cast<int>(type));
+    return GradeTypeKey(static_cast<std::int32_t>(grade), static_cast<std::int32_t>(type));
 }
 
 bool Engines::IsDiscovered(WeaponGrade grade, EngineType type) {
@@ -140,8 +137,8 @@ float Engines::MoveSpeedBonus() {
 float Engines::GoldMultiplier() { return 1 + 0.01f * GoldMultiplierBonus(); }
 float Engines::MoveSpeedMultiplier() { return 1 + 0.01f * MoveSpeedBonus(); }
 
-int Engines::StarDrawCost() { return GrowthDrawConfig::Load().Engine().StarCost(); }
-int Engines::EngineCoinDrawCost() { return GrowthDrawConfig::Load().Engine().EngineCoinCost(); }
+int Engines::StarDrawCost() { return GrowthDrawConfig::Load()->Engine().StarCost(); }
+int Engines::EngineCoinDrawCost() { return GrowthDrawConfig::Load()->Engine().EngineCoinCost(); }
 
 bool Engines::GrantDrawn() {
     const int cell = FirstEmptyCell();
@@ -215,8 +212,9 @@ bool Engines::EquipAtSlot(std::int32_t id, int slotIndex) {
         Cells().Remove(text);
         if (formerCell >= 0) {
             Cells().Set(replaced, InventorySlotLayout::Clamp(formerCell, MaxInventorySlots));
-        } else if (InventorySlots(MaxInventorySlots); !Cells().ContainsKey(replaced)) {
-            // The full-width layout gave the replaced engine the first empty cell, or found none.
+        } else if (const int cell = FirstEmptyCell(); cell >= 0) {
+            Cells().Set(replaced, cell);
+        } else {
             engine::Log::Warning("[Engines] Replaced equipped engine id=" + replaced +
                                  ", but no inventory slot was available.");
         }

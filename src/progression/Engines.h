@@ -78,8 +78,8 @@ public:
     static bool SwapInventory(std::int32_t idA, std::int32_t idB);
 
     // Slot 0 to 2. Below the list's length the engine replaces that entry and the replaced one returns to
-    // the inventory (into the cell the new one left, else the first empty one); at or past it the engine is
-    // appended when fewer than 3 are equipped. An equipped engine moves instead (MoveEquippedToSlot). Raises
+    // the inventory (into the cell the new one left, else the first cell a full-width layout, which places
+    // it too, leaves empty); at or past it the engine is appended when fewer than 3 are equipped. An equipped engine moves instead (MoveEquippedToSlot). Raises
     // EquippedChanged after the save.
     static bool EquipAtSlot(std::int32_t id, int slotIndex);
     // Removes the entry and inserts it at slotIndex, shifting those in between; the index must be another

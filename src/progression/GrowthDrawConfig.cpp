@@ -6,14 +6,14 @@
 #include <string>
 #include <utility>
 
-#include "core/resources/JsonAssetLoader.h"
+#include "core/resources/JsonRecordLoader.h"
 #include "core/resources/ResourceManager.h"
 #include "progression/DrawConfigError.h"
 
 namespace quorbit {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 const Json* Member(const Json& object, const char* name) {
     if (!object.is_object()) return nullptr;
@@ -61,10 +61,10 @@ GrowthDrawConfig::GrowthDrawConfig(std::optional<WeaponDrawConfig> weapon, std::
                                    std::optional<MedalDrawConfig> medal)
     : weapon_(std::move(weapon)), engine_(std::move(engine)), medal_(std::move(medal)) {}
 
-GrowthDrawConfig GrowthDrawConfig::Load() {
-    const auto json = ResourceManager::GetShared<Json>(std::string(ResourcePath));
-    if (!json) throw DrawConfigError("Missing GrowthDrawConfig at Resources/Config/GrowthDrawConfig.");
-    return FromJson(*json);
+Asset<GrowthDrawConfig> GrowthDrawConfig::Load() {
+    Asset<GrowthDrawConfig> config = ResourceManager::GetShared<GrowthDrawConfig>(std::string(ResourcePath));
+    if (!config) throw DrawConfigError("Missing GrowthDrawConfig at Resources/Config/GrowthDrawConfig.");
+    return config;
 }
 
 GrowthDrawConfig GrowthDrawConfig::FromJson(const Json& json) {

@@ -23,6 +23,13 @@ struct InventoryLayoutRules {
     std::string_view Noun;        // item word in the overflow warning, "weapon"
 };
 
+// The saved cell of the id in a kind's slot dictionary, or -1.
+inline int SavedCell(const PlayerData::IntMap& slots, std::int32_t id) {
+    std::int32_t cell = -1;
+    slots.TryGetValue(std::to_string(id), cell);
+    return cell;
+}
+
 // `count` cells (none when negative); an empty cell holds an item with id 0. `owned` is the kind's
 // owned items in stored order; `equipped`, when given, lists the ids that never take a cell. Saves
 // every document once when anything was stored or deleted.

@@ -37,6 +37,10 @@ std::string FormatItemNumbers(const ItemNumbers& numbers) {
     return std::to_string(numbers.Id) + "|" + std::to_string(numbers.Grade) + "|" + std::to_string(numbers.Type);
 }
 
+std::string GradeTypeKey(std::int32_t grade, std::int32_t type) {
+    return std::to_string(grade) + ":" + std::to_string(type);
+}
+
 std::string EncodeWeapon(const WeaponInstance& weapon) {
     return FormatItemNumbers(
         {weapon.Id, static_cast<std::int32_t>(weapon.Grade), static_cast<std::int32_t>(weapon.Type)});

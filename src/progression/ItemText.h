@@ -22,6 +22,8 @@ struct ItemNumbers {
 // None unless the text splits on "|" into exactly three signed 32-bit integers (blanks around each allowed).
 std::optional<ItemNumbers> TryParseItemNumbers(std::string_view text);
 std::string FormatItemNumbers(const ItemNumbers& numbers);
+// The discovery key of a weapon or engine kind: "{grade}:{type}" by number.
+std::string GradeTypeKey(std::int32_t grade, std::int32_t type);
 
 std::string EncodeWeapon(const WeaponInstance& weapon);
 // A grade outside the ladder reads as D, a type outside the types as Projectile; grades D and C are

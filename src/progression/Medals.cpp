@@ -92,7 +92,7 @@ const MedalRow* RandomRow(WeaponGrade grade) {
 
 const MedalRow& RollRow(MedalDrawType type) {
     const int roll = engine::Random::Shared().Range(0, 100);
-    const std::optional<WeaponGrade> grade = GrowthDrawConfig::Load().Medal().GradeForRoll(type, roll);
+    const std::optional<WeaponGrade> grade = GrowthDrawConfig::Load()->Medal().GradeForRoll(type, roll);
     if (!grade) {
         throw DrawConfigError("Medal draw config " + EnumName(type) + " probabilities did not resolve roll " +
                               std::to_string(roll) + ".");
@@ -144,14 +144,11 @@ std::vector<MedalInstance> Medals::InventorySlots(int count) {
     return LayOutInventory(Store(), Owned(), Cells(), nullptr, count, rules);
 }
 
-int Medals::InventorySlotOf(std::int32_t id) {
-    std::int32_t cell = -1;
-    return Cells().TryGetValue(IdText(id), cell) ? cell : -1;
-}
+int Medals::InventorySlotOf(std::int32_t id) { return SavedCell(Cells(), id); }
 
-int Medals::MaxOwned() { return GrowthDrawConfig::Load().Medal().MaxOwned(); }
-int Medals::DrawCost() { return GrowthDrawConfig::Load().Medal().StarCost(); }
-int Medals::DailyFreeDrawLimit() { return GrowthDrawConfig::Load().Medal().DailyFreeDrawLimit(); }
+int Medals::MaxOwned() { return GrowthDrawConfig::Load()->Medal().MaxOwned(); }
+int Medals::DrawCost() { return GrowthDrawConfig::Load()->Medal().StarCost(); }
+int Medals::DailyFreeDrawLimit() { return GrowthDrawConfig::Load()->Medal().DailyFreeDrawLimit(); }
 
 bool Medals::IsFull() { return static_cast<int>(Owned().size()) >= MaxOwned(); }
 

@@ -88,11 +88,7 @@ std::optional<WeaponInstance> Weapons::TryGetOwned(std::int32_t id) {
     return Store().TryFind(id);
 }
 
-int Weapons::InventorySlotOf(std::int32_t id) {
-    std::int32_t cell = -1;
-    Data().WeaponInventorySlots.TryGetValue(IdText(id), cell);
-    return cell;
-}
+int Weapons::InventorySlotOf(std::int32_t id) { return SavedCell(Data().WeaponInventorySlots, id); }
 
 std::vector<WeaponInstance> Weapons::InventorySlots(int count) {
     return LayOutInventory(Store(), Owned(), Data().WeaponInventorySlots, &Data().EquippedWeapons, count, kLayoutRules);
@@ -113,7 +109,7 @@ bool Weapons::CanEventuallyCreateOrMerge() {
 }
 
 std::string Weapons::Key(WeaponGrade grade, WeaponType type) {
-    return std::to_string(static_cast<int>(grade)) + ":" + std::to_string(static_cast<int>(type));
+    return GradeTypeKey(static_cast<std::int32_t>(grade), static_cast<std::int32_t>(type));
 }
 
 bool Weapons::IsDiscovered(WeaponGrade grade, WeaponType type) {
@@ -154,7 +150,7 @@ bool Weapons::GrantDrawn() {
     return true;
 }
 
-int Weapons::DrawCost() { return GrowthDrawConfig::Load().Weapon().StarCost(); }
+int Weapons::DrawCost() { return GrowthDrawConfig::Load()->Weapon().StarCost(); }
 
 bool Weapons::Draw() {
     if (!HasInventorySpace()) return false;

@@ -11,6 +11,7 @@
 #include "core/data/rows/EngineRow.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/progression/EquipmentItemsTest.h"
 #include "progression/DrawConfigError.h"
 #include "progression/NewEquipmentAcquisition.h"
@@ -92,11 +93,24 @@ TEST_F(EnginesTest, AReplacedEngineTakesTheCellTheNewOneLeft) {
     ASSERT_TRUE(Engines::EquipAtSlot(9, 0));
     EXPECT_EQ(Engines::InventorySlotOf(1), 8);
 
-    // Without a cell to take over, the first empty one.
+    // Without a cell to take over, the first cell still empty once the full-width layout has placed it in cell 0.
     ProcessPlayerData().EngineInventorySlots.Remove("3");
     ASSERT_TRUE(Engines::EquipAtSlot(3, 0));
     EXPECT_EQ(EquippedIds(), (std::vector<std::string>{"3", "2"}));
-    EXPECT_EQ(Engines::InventorySlotOf(9), 0);
+    EXPECT_EQ(Engines::InventorySlotOf(9), 1);
+}
+
+TEST_F(EnginesTest, AReplacedEngineWithoutAFreeCellIsReported) {
+    OwnSparks(16);
+    Equip({"1"});
+    ProcessPlayerData().OwnedEngines.Add(std::string("17|0|0"));
+    engine::LogCapture log;
+
+    ASSERT_TRUE(Engines::EquipAtSlot(17, 0));
+
+    EXPECT_EQ(EquippedIds(), (std::vector<std::string>{"17"}));
+    EXPECT_TRUE(log.Contains("[Engines] Replaced equipped engine id=1, but no inventory slot was available."));
+    EXPECT_EQ(Engines::InventorySlotOf(1), 0);  // the layout still placed it in the last free cell
 }
 
 TEST_F(EnginesTest, RefusedEquipsChangeNothing) {

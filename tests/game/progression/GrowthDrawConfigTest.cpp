@@ -14,7 +14,7 @@
 namespace quorbit {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 GrowthDrawConfig FromText(const std::string& text) {
     return GrowthDrawConfig::FromJson(engine::ParseJsonText<Json>(text));
@@ -107,10 +107,10 @@ TEST_F(GrowthDrawConfigTest, AMissingAssetIsAnError) {
 // Every value of the shipped asset passes its checks.
 TEST_F(GrowthDrawConfigTest, TheShippedAssetIsValid) {
     engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
-    const GrowthDrawConfig config = GrowthDrawConfig::Load();
-    EXPECT_GT(config.Weapon().StarCost(), 0);
-    EXPECT_GT(config.Engine().EngineCoinCost() + config.Engine().StarCost(), 0);
-    const MedalDrawConfig& medal = config.Medal();
+    const Asset<GrowthDrawConfig> config = GrowthDrawConfig::Load();
+    EXPECT_GT(config->Weapon().StarCost(), 0);
+    EXPECT_GT(config->Engine().EngineCoinCost() + config->Engine().StarCost(), 0);
+    const MedalDrawConfig& medal = config->Medal();
     EXPECT_GT(medal.DailyFreeDrawLimit() + medal.StarCost() + medal.MaxOwned(), 0);
     EXPECT_NO_THROW(medal.Probabilities(MedalDrawType::Free));
     EXPECT_NO_THROW(medal.Probabilities(MedalDrawType::Premium));

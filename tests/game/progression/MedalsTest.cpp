@@ -73,7 +73,7 @@ protected:
 
 TEST_F(MedalsTest, TheOddsWalkGivesEachGradeItsShareOfRolls) {
     const MedalDrawConfig medal =
-        GrowthDrawConfig::FromJson(engine::ParseJsonText<nlohmann::ordered_json>(Config(4))).Medal();
+        GrowthDrawConfig::FromJson(engine::ParseJsonText<nlohmann::json>(Config(4))).Medal();
     const struct {
         int roll;
         std::optional<WeaponGrade> grade;
