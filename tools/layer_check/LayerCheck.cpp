@@ -1,7 +1,8 @@
 // Checks the include graph of the sources against the layers: every quoted include points down
 // (engine ← platform ← framework ← core ← subsystems ← root ← apps, tests and bench), the subsystems
-// include each other without a cycle between their folders, and no file includes itself through
-// others. Prints every violation and exits 1 when there is one.
+// include each other without a cycle between their units (a subsystem's sub-folder, such as field/targets,
+// or the files directly in a subsystem folder) through includes across subsystems, and no file includes
+// itself through others. Prints every violation and exits 1 when there is one.
 //
 // Usage: layer_check <project root> <subsystem folder>...
 
@@ -30,6 +31,7 @@ constexpr std::array<std::string_view, 7> LayerNames{"engine",    "platform", "f
 struct Place {
     Layer layer;
     std::string folder;  // the top folder under src/, or apps, tests, bench
+    std::string unit;    // for a subsystem: its folder, or folder/sub-folder for a file below one
 };
 
 struct Include {
@@ -48,8 +50,12 @@ std::optional<Place> PlaceOf(const fs::path& file, const std::set<std::string>& 
     if (folder == "framework") return Place{Layer::Framework, folder};
     if (folder == "core") return Place{Layer::Core, folder};
     if (folder == "root") return Place{Layer::Root, folder};
-    if (subsystems.contains(folder)) return Place{Layer::Subsystem, folder};
-    return std::nullopt;
+    if (!subsystems.contains(folder)) return std::nullopt;
+    // A subsystem's sub-folders are units of their own: the field's targets may use the actors'
+    // presentation while the actors use the field's combat geometry.
+    const auto sub = std::next(part);
+    const bool belowSubFolder = sub != file.end() && std::next(sub) != file.end();
+    return Place{Layer::Subsystem, folder, belowSubFolder ? folder + "/" + sub->string() : folder};
 }
 
 // Quoted includes resolved as the build does: beside the file, then from src/, then from tests/.
@@ -167,11 +173,11 @@ int main(int argc, char** argv) {
                        std::string(LayerNames[static_cast<int>(to->layer)]) + " (" + include.target.generic_string() +
                        ")");
             if (from->layer == Layer::Subsystem && to->layer == Layer::Subsystem && from->folder != to->folder)
-                subsystemEdges[from->folder].insert(to->folder);
+                subsystemEdges[from->unit].insert(to->unit);
         }
     }
     if (const auto cycle = FindCycle(fileEdges)) report("include cycle: " + Joined(*cycle));
-    if (const auto cycle = FindCycle(subsystemEdges)) report("subsystem folders include each other: " + Joined(*cycle));
+    if (const auto cycle = FindCycle(subsystemEdges)) report("subsystem units include each other: " + Joined(*cycle));
 
     if (violations == 0) std::cout << "layers: every include points down, no cycle\n";
     return violations == 0 ? 0 : 1;
