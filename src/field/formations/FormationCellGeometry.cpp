@@ -94,6 +94,29 @@ bool FormationCellGeometry::TryResolveAreaEffectRadius(WeaponType type, float& r
     return true;
 }
 
+float FormationCellGeometry::AreaEffectContactRadius(float visualRadius) {
+    const CombatGridSnapshot* grid = Grid();
+    const float smallerStep = grid == nullptr ? 0.0f : std::min(grid->ColumnStep(), grid->RowStep());
+    return std::min(std::max(visualRadius, 0.0f), 0.28f * smallerStep);
+}
+
+bool FormationCellGeometry::TryResolveAreaEffectHalfExtents(float rangeCells, engine::Vector2& halfExtents) {
+    const CombatGridSnapshot* grid = Grid();
+    const float cells = std::max(rangeCells, 0.0f);
+    halfExtents = grid == nullptr ? engine::Vector2{} : engine::Vector2{cells * grid->ColumnStep(), cells * grid->RowStep()};
+    return halfExtents.x > 0 && halfExtents.y > 0;
+}
+
+bool FormationCellGeometry::IsWithinOrthogonalAreaEffectCellRange(engine::Vector3 origin, engine::Vector3 target,
+                                                                  float rangeCells, float targetRadius) {
+    const CombatGridSnapshot* grid = Grid();
+    if (grid == nullptr) return false;
+    const float cells = std::fabs(target.x - origin.x) / grid->ColumnStep() +
+                        std::fabs(target.y - origin.y) / grid->RowStep();
+    return cells <= std::max(rangeCells, 0.0f) +
+                        AreaEffectContactRadius(targetRadius) / std::min(grid->ColumnStep(), grid->RowStep());
+}
+
 bool FormationCellGeometry::TryResolveContactRadius(float visualRadius, float& contactRadius) {
     contactRadius = std::max(visualRadius, 0.0f);
     const CombatGridSnapshot* grid = Grid();

@@ -33,6 +33,14 @@ public:
     // Explode: the diagonal of a step plus half a cell; other types the larger axis of it; at least 0.1.
     // False (0) without a grid.
     static bool TryResolveAreaEffectRadius(WeaponType type, float& radius);
+    // min(max(visualRadius, 0), 0.28 × the smaller step): a target's radius counts for at most 28 % of a cell.
+    static float AreaEffectContactRadius(float visualRadius);
+    // rangeCells (at least 0) steps on each axis; false when either is not above 0.
+    static bool TryResolveAreaEffectHalfExtents(float rangeCells, engine::Vector2& halfExtents);
+    // A diamond measured in cells: |dx| / ColumnStep + |dy| / RowStep within rangeCells plus the contact
+    // radius in cells; false without a grid.
+    static bool IsWithinOrthogonalAreaEffectCellRange(engine::Vector3 origin, engine::Vector3 target,
+                                                      float rangeCells, float targetRadius);
     // max(visualRadius, 0), limited to 0.28 × the smaller cell side; the result tells whether a grid exists.
     static bool TryResolveContactRadius(float visualRadius, float& contactRadius);
     // Whether target lies within rangeCells cells of origin on both axes, grown by the target radius;

@@ -1,12 +1,16 @@
 #pragma once
 // One target as combat geometry reads it. Least form until the targets land: plain settable state.
 
+#include <memory>
+
 #include "engine/math/Vector.h"
 #include "field/combat/CombatCellAddress.h"
 
 namespace quorbit {
 
-class TargetModel {
+// Made with std::make_shared and held by the field that registers it; work that outlives a frame keeps
+// weak_from_this() and finds the target gone once its field lets it go.
+class TargetModel : public std::enable_shared_from_this<TargetModel> {
 public:
     // World point at which weapons aim.
     engine::Vector3 AimPosition() const { return aimPosition_; }
