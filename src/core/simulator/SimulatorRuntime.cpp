@@ -1,26 +1,56 @@
 #include "core/simulator/SimulatorRuntime.h"
 
+#include <utility>
+
 #include "engine/core/Statics.h"
 
 namespace quorbit {
 
 namespace {
 
-bool& ActiveFlag() {
-    static bool active = false;
-    return active;
+struct SimulatorState {
+    bool active = false;
+    bool infiniteMode = false;
+    bool formationMode = false;
+    std::string selectedFormationId;
+    std::vector<std::string> formationBatch;
+};
+
+SimulatorState& State() {
+    static SimulatorState state;
+    return state;
 }
 
 ENGINE_REGISTER_STATICS(Game, &SimulatorRuntime::ResetStatics);
 
 }  // namespace
 
-bool SimulatorRuntime::Active() { return ActiveFlag(); }
+bool SimulatorRuntime::Active() { return State().active; }
 
-void SimulatorRuntime::SetActive(bool active) { ActiveFlag() = active; }
+void SimulatorRuntime::SetActive(bool active) { State().active = active; }
 
 BigNumber SimulatorRuntime::InfiniteGold() { return BigNumber::Parse("9e2000000000"); }
 
-void SimulatorRuntime::ResetStatics() { ActiveFlag() = false; }
+bool SimulatorRuntime::InfiniteMode() { return State().infiniteMode; }
+
+void SimulatorRuntime::SetInfiniteMode(bool infinite) { State().infiniteMode = infinite; }
+
+bool SimulatorRuntime::FormationMode() { return State().formationMode; }
+
+void SimulatorRuntime::SetFormationMode(bool formationMode) { State().formationMode = formationMode; }
+
+const std::string& SimulatorRuntime::SelectedFormationId() { return State().selectedFormationId; }
+
+void SimulatorRuntime::SetSelectedFormationId(std::string formationId) {
+    State().selectedFormationId = std::move(formationId);
+}
+
+const std::vector<std::string>& SimulatorRuntime::FormationBatch() { return State().formationBatch; }
+
+void SimulatorRuntime::SetFormationBatch(std::vector<std::string> formationIds) {
+    State().formationBatch = std::move(formationIds);
+}
+
+void SimulatorRuntime::ResetStatics() { State() = SimulatorState{}; }
 
 }  // namespace quorbit

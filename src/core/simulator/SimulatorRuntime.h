@@ -1,5 +1,9 @@
 #pragma once
-// Whether the developer balance simulator is running; the wallets then act as unlimited.
+// The state of the developer balance simulator that the game reads. Outside its scene every flag is false
+// and every list empty, and play takes its ordinary paths.
+
+#include <string>
+#include <vector>
 
 #include "core/numbers/BigNumber.h"
 
@@ -15,7 +19,19 @@ public:
     // The gold the wallets report while the simulator runs: 9e2000000000.
     static BigNumber InfiniteGold();
 
-    // Not active.
+    // Endless test targets: with Active, a target brought to zero hit points gets its maximum back.
+    static bool InfiniteMode();
+    static void SetInfiniteMode(bool infinite);
+    // Test formations replace the stage's own; SelectedFormationId is the one under test.
+    static bool FormationMode();
+    static void SetFormationMode(bool formationMode);
+    static const std::string& SelectedFormationId();
+    static void SetSelectedFormationId(std::string formationId);
+    // Two or more ids make a tiled batch of formations.
+    static const std::vector<std::string>& FormationBatch();
+    static void SetFormationBatch(std::vector<std::string> formationIds);
+
+    // Not active, every flag false and every list empty.
     static void ResetStatics();
 };
 
