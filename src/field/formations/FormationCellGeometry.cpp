@@ -115,8 +115,7 @@ bool FormationCellGeometry::TryResolveSpreadFan(engine::Vector3 origin, engine::
     aim = origin;
     if (!SpreadFanReady()) return false;
     const engine::Vector3 unit = forward.SqrMagnitude() <= 0.0001f ? engine::Vector3::Up() : forward.Normalized();
-    const float radians =
-        -static_cast<float>(columnOffset) * State().spreadHalfAngleDegrees * engine::Mathf::kDeg2Rad;
+    const float radians = -static_cast<float>(columnOffset) * State().spreadHalfAngleDegrees * engine::Mathf::kDeg2Rad;
     const float cos = std::cos(radians), sin = std::sin(radians);
     const engine::Vector3 turned{unit.x * cos - unit.y * sin, unit.x * sin + unit.y * cos, unit.z};
     aim = origin + turned * State().spreadForwardDistance;
@@ -155,8 +154,8 @@ bool FormationCellGeometry::IsWithinOrthogonalAreaEffectCellRange(engine::Vector
                                                                   float rangeCells, float targetRadius) {
     const CombatGridSnapshot* grid = Grid();
     if (grid == nullptr) return false;
-    const float cells = std::fabs(target.x - origin.x) / grid->ColumnStep() +
-                        std::fabs(target.y - origin.y) / grid->RowStep();
+    const float cells =
+        std::fabs(target.x - origin.x) / grid->ColumnStep() + std::fabs(target.y - origin.y) / grid->RowStep();
     return cells <= std::max(rangeCells, 0.0f) +
                         AreaEffectContactRadius(targetRadius) / std::min(grid->ColumnStep(), grid->RowStep());
 }

@@ -70,8 +70,8 @@ public:
     static bool TryResolveAreaEffectHalfExtents(float rangeCells, engine::Vector2& halfExtents);
     // A diamond measured in cells: |dx| / ColumnStep + |dy| / RowStep within rangeCells plus the contact
     // radius in cells; false without a grid.
-    static bool IsWithinOrthogonalAreaEffectCellRange(engine::Vector3 origin, engine::Vector3 target,
-                                                      float rangeCells, float targetRadius);
+    static bool IsWithinOrthogonalAreaEffectCellRange(engine::Vector3 origin, engine::Vector3 target, float rangeCells,
+                                                      float targetRadius);
 
     // Whether target lies within rangeCells cells of origin on both axes, grown by the target radius;
     // false (and withinRange false) without a grid.

@@ -145,7 +145,8 @@ std::optional<bool> TrySimulatorBuild(SequencePtr& sequence) {
     if (SimulatorRuntime::InfiniteMode()) return StageFormationDatabase::TryBuildInfiniteGrid(sequence);
     if (!SimulatorRuntime::FormationMode()) return std::nullopt;
     const std::vector<std::string>& batch = SimulatorRuntime::FormationBatch();
-    if (batch.size() < 2) return StageFormationDatabase::TryBuildFormation(SimulatorRuntime::SelectedFormationId(), sequence);
+    if (batch.size() < 2)
+        return StageFormationDatabase::TryBuildFormation(SimulatorRuntime::SelectedFormationId(), sequence);
     return StageFormationDatabase::TryBuildFormationBatch(batch, sequence);
 }
 

@@ -15,7 +15,8 @@ std::vector<const FormationGridRow*> RowsFor(const DataTable<FormationGridRow>& 
     for (const FormationGridRow& row : table.All()) {
         if (detail::EqualsIgnoringCase(row.FormationId, formationId)) rows.push_back(&row);
     }
-    std::ranges::stable_sort(rows, [](const FormationGridRow* a, const FormationGridRow* b) { return a->Row > b->Row; });
+    std::ranges::stable_sort(rows,
+                             [](const FormationGridRow* a, const FormationGridRow* b) { return a->Row > b->Row; });
     return rows;
 }
 

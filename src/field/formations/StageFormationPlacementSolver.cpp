@@ -70,7 +70,8 @@ engine::Vector3 StageFormationPlacementSolver::Position(const engine::Camera* ca
     const float presentationRadius = PresentationRadius(*entry, radius);
     const float referenceStep =
         ResolveReferencePresentationMetrics(&formation, radius, presentationRadius, cellSize).ColumnStep;
-    const HorizontalRange band = ResolveReferenceCombatViewport(camera, formation.ViewportLeft, formation.ViewportRight);
+    const HorizontalRange band =
+        ResolveReferenceCombatViewport(camera, formation.ViewportLeft, formation.ViewportRight);
     const PresentationColumns placed = ResolvePresentationColumns(
         camera, band.Left, band.Right, columns, cell.Column, presentationRadius, formation.CellPadding, referenceStep);
 
@@ -85,7 +86,8 @@ engine::Vector3 StageFormationPlacementSolver::Position(const engine::Camera* ca
 FormationCell StageFormationPlacementSolver::ResolveCell(const StageFormationUnit* unit, int columns, int rows,
                                                          OccupiedCells* occupiedCells) {
     const auto clamped = [&](int column, int row) {
-        return FormationCell{std::clamp(column, 0, std::max(columns - 1, 0)), std::clamp(row, 0, std::max(rows - 1, 0))};
+        return FormationCell{std::clamp(column, 0, std::max(columns - 1, 0)),
+                             std::clamp(row, 0, std::max(rows - 1, 0))};
     };
     const FormationCell wanted = unit ? clamped(unit->GridX, unit->GridY) : clamped(columns / 2, rows / 2);
     if (occupiedCells == nullptr || occupiedCells->insert(wanted).second) return wanted;
@@ -108,9 +110,9 @@ StageFormationPlacementSolver::ReferenceMetrics StageFormationPlacementSolver::R
     const float growth = std::max(presentationRadius - std::max(radius, 0.0f), 0.0f);
     const float contentWidth =
         std::max(formation->CameraWorldWidth, static_cast<float>(formation->GridColumns) * cellSize) + 2 * growth;
-    const float referenceSize = std::max({StageFieldTuning::CameraSize(),
-                                          contentWidth / (bandWidth * 2 * kReferenceAspect),
-                                          VerticalFitSize(*formation, cellSize)});
+    const float referenceSize =
+        std::max({StageFieldTuning::CameraSize(), contentWidth / (bandWidth * 2 * kReferenceAspect),
+                  VerticalFitSize(*formation, cellSize)});
     ReferenceMetrics metrics{.ViewportWorldWidth = bandWidth * 2 * referenceSize * kReferenceAspect};
     if (formation->GridColumns >= 2) {
         const float pad = std::max(std::max(formation->CellPadding, 0.0f), ScreenPadding) + presentationRadius;
@@ -154,7 +156,8 @@ StageFormationPlacementSolver::PresentationColumns StageFormationPlacementSolver
         result.ColumnStep = referenceColumnStep;
     else if (columns > 1)
         result.ColumnStep = std::fabs(hi - lo) / static_cast<float>(columns - 1);
-    const float offset = static_cast<float>(std::clamp(column, 0, columns - 1)) - static_cast<float>(columns - 1) * 0.5f;
+    const float offset =
+        static_cast<float>(std::clamp(column, 0, columns - 1)) - static_cast<float>(columns - 1) * 0.5f;
     result.PositionX = result.CenterX + offset * result.ColumnStep;
     return result;
 }
@@ -167,8 +170,7 @@ engine::Vector3 StageFormationPlacementSolver::ClampToScreen(const engine::Camer
     const float cameraY = camera ? camera->GetTransform().Position().y : 0.0f;
     const float margin = radius + ScreenPadding;
     return {engine::Mathf::Clamp(position.x, world.Left + margin, world.Right - margin),
-            engine::Mathf::Clamp(position.y, cameraY - halfHeight + margin, cameraY + halfHeight - margin),
-            position.z};
+            engine::Mathf::Clamp(position.y, cameraY - halfHeight + margin, cameraY + halfHeight - margin), position.z};
 }
 
 float StageFormationPlacementSolver::CellSize(float radius) {

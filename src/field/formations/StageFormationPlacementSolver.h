@@ -60,9 +60,8 @@ public:
     static FormationCell ResolveCell(const StageFormationUnit* unit, int columns, int rows,
                                      OccupiedCells* occupiedCells);
     // Zeros without a formation.
-    static ReferenceMetrics ResolveReferencePresentationMetrics(const StageFormationDefinition* formation,
-                                                                float radius, float presentationRadius,
-                                                                float cellSize);
+    static ReferenceMetrics ResolveReferencePresentationMetrics(const StageFormationDefinition* formation, float radius,
+                                                                float presentationRadius, float cellSize);
     // The authored band shrunk towards the screen centre on screens wider than 9:16 and cut to the safe
     // area; the ordered authored band when less than 0.01 would be left.
     static HorizontalRange ResolveReferenceCombatViewport(const engine::Camera* camera, float authoredLeft,

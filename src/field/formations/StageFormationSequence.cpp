@@ -7,7 +7,10 @@ namespace quorbit {
 StageFormationEntry::StageFormationEntry(int targetIndex, bool isBoss,
                                          std::shared_ptr<const StageFormationDefinition> formation,
                                          std::optional<StageFormationUnit> unit)
-    : targetIndex_(std::max(targetIndex, 0)), isBoss_(isBoss), formation_(std::move(formation)), unit_(std::move(unit)) {}
+    : targetIndex_(std::max(targetIndex, 0)),
+      isBoss_(isBoss),
+      formation_(std::move(formation)),
+      unit_(std::move(unit)) {}
 
 int StageFormationEntry::EnemyVariant() const {
     if (isBoss_) return 0;

@@ -71,11 +71,10 @@ TEST_F(CombatCellTargetRegistryTest, SpreadPelletsAimAtTheNeighbouringColumnsOfT
         TargetModel* target;
         engine::Vector3 aim;
     };
-    const Case cases[] = {
-        {0, nullptr, {0, 2, 0}},
-        {1, &left, {-std::sqrt(2.0f), std::sqrt(2.0f), 0}},
-        {2, &right, {std::sqrt(2.0f), std::sqrt(2.0f), 0}},
-        {7, &right, {std::sqrt(2.0f), std::sqrt(2.0f), 0}}};
+    const Case cases[] = {{0, nullptr, {0, 2, 0}},
+                          {1, &left, {-std::sqrt(2.0f), std::sqrt(2.0f), 0}},
+                          {2, &right, {std::sqrt(2.0f), std::sqrt(2.0f), 0}},
+                          {7, &right, {std::sqrt(2.0f), std::sqrt(2.0f), 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pellet);
         EXPECT_TRUE(CombatCellTargetRegistry::TrySpreadAim(&center, {0, 0, 0}, {0, 5, 0}, c.pellet, target, aim));

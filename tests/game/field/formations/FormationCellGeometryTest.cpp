@@ -66,9 +66,9 @@ TEST_F(FormationCellGeometryTest, AreaEffectsReachTheNeighbouringCells) {
         bool rectangle, diamond;
     };
     const Case cases[] = {
-        {{2, 1, 0}, 0, true, true},          // one cell across
-        {{2, 2, 0}, 0, true, false},         // diagonal: in the rectangle, two steps in the diamond
-        {{2.2f, 1, 0}, 0.5f, true, true},    // 0.2 beyond, within the 0.28 of the target
+        {{2, 1, 0}, 0, true, true},        // one cell across
+        {{2, 2, 0}, 0, true, false},       // diagonal: in the rectangle, two steps in the diamond
+        {{2.2f, 1, 0}, 0.5f, true, true},  // 0.2 beyond, within the 0.28 of the target
         // 0.3 beyond: outside the rectangle, but the diamond counts the radius in cells of the smaller step.
         {{2.3f, 1, 0}, 0.5f, false, true},
         {{0, 2.3f, 0}, 0.1f, false, false},
@@ -88,9 +88,9 @@ TEST_F(FormationCellGeometryTest, ColumnsHoldTheXWithinHalfACell) {
         float centerX;
     };
     const Case cases[] = {
-        {-1, true, 0, -2},    // exactly between two centres: the left one
-        {0.4f, true, 1, 0},   //
-        {3.0f, true, 2, 2},   // the outer edge
+        {-1, true, 0, -2},   // exactly between two centres: the left one
+        {0.4f, true, 1, 0},  //
+        {3.0f, true, 2, 2},  // the outer edge
         {3.01f, false, -1, 3.01f},
     };
     for (const Case& c : cases) {
@@ -161,7 +161,7 @@ TEST_F(FormationCellGeometryTest, AnOpenFieldGridHasSquareCellsOfTheShorterFit) 
     camera.GetTransform().SetPosition({1, 2, -10});
     camera.orthographic = true;
     camera.orthographicSize = 8;
-    camera.SetAspect(0.5f);  // 8 by 16 world units
+    camera.SetAspect(0.5f);                                          // 8 by 16 world units
     Geometry::CaptureGrid(&camera, 1.5f, 0, 0.25f, 0.75f, 2, 0, 0);  // 8 wide, 8 high: cells of 4 by 8
     ASSERT_EQ(Geometry::ColumnCenters().size(), 2u);
     ASSERT_EQ(Geometry::RowCenters().size(), 1u);

@@ -30,8 +30,8 @@ class StageFormationDatabaseTest : public FormationTablesTest {
 protected:
     void SetUp() override {
         FormationTablesTest::SetUp();
-        Formation("A", "C1,C2", "1,1,2");      // two targets
-        Formation("B", "C1", "1,3");           // one target
+        Formation("A", "C1,C2", "1,1,2");       // two targets
+        Formation("B", "C1", "1,3");            // one target
         Formation("K", "C1,C2,C3", "1,0,1,0");  // the boss formation
     }
 
@@ -64,8 +64,8 @@ TEST_F(StageFormationDatabaseTest, RowsOfAStageBecomeWavesInWaveOrderWithTheBoss
     EXPECT_EQ(stage2->TargetCount(), 5);
     EXPECT_EQ(stage2->Waves()[2].Entries()[0].EnemyVariant(), 0);
     EXPECT_EQ(stage2->Waves()[2].Entries()[0].Unit()->GridX, 1);  // the boss formation's first unit
-    const std::vector<int> variants{stage2->Variant(0), stage2->Variant(1), stage2->Variant(2), stage2->Variant(3),
-                                    stage2->Variant(4), stage2->Variant(-1)};
+    const std::vector<int> variants{stage2->Variant(0), stage2->Variant(1), stage2->Variant(2),
+                                    stage2->Variant(3), stage2->Variant(4), stage2->Variant(-1)};
     EXPECT_EQ(variants, (std::vector<int>{1, 2, 3, 3, 1, 1}));
     EXPECT_TRUE(log_.Messages().empty());
 }
@@ -167,11 +167,18 @@ TEST_F(StageFormationDatabaseTest, CombatCellsShareAGroupPerFormationOccurrence)
     LoadTables();
     std::vector<CombatCellAddress> cells(7);
     ASSERT_TRUE(StageFormationDatabase::TryBuildCombatCells(ContentType::Idle, 1, cells));
-    const auto group = [](int wave, int ordinal) { return StageFormationDatabase::CombatGridGroup(1, wave, ordinal, "A"); };
+    const auto group = [](int wave, int ordinal) {
+        return StageFormationDatabase::CombatGridGroup(1, wave, ordinal, "A");
+    };
     // Each formation id of a row is a wave of its own, so every occurrence is the first of its wave.
     const std::vector<CombatCellAddress> expected{
-        {group(0, 1), 0, 0, 2, 1}, {group(0, 1), 1, 0, 2, 1}, {group(1, 1), 0, 0, 2, 1}, {group(1, 1), 1, 0, 2, 1},
-        {group(2, 1), 0, 0, 2, 1}, {group(2, 1), 1, 0, 2, 1}, {},
+        {group(0, 1), 0, 0, 2, 1},
+        {group(0, 1), 1, 0, 2, 1},
+        {group(1, 1), 0, 0, 2, 1},
+        {group(1, 1), 1, 0, 2, 1},
+        {group(2, 1), 0, 0, 2, 1},
+        {group(2, 1), 1, 0, 2, 1},
+        {},
     };
     EXPECT_EQ(cells, expected);
     EXPECT_NE(group(0, 1), group(1, 1));
@@ -204,7 +211,7 @@ protected:
     void SetUp() override {
         StageFormationDatabaseTest::SetUp();
         Formation("Wide", "C1,C2,C3,C4,C5", "3,1,0,0,0,0\n1,0,0,0,0,7");  // 5 × 3
-        Formation("Tall", "C1,C2,C3,C4", "4,0,2,0,0");                   // 4 × 4
+        Formation("Tall", "C1,C2,C3,C4", "4,0,2,0,0");                    // 4 × 4
         StageWaves("1,1,A,\n");
         LoadTables();
         SimulatorRuntime::SetActive(true);
@@ -262,7 +269,7 @@ TEST_F(StageFormationSimulatorTest, ABatchTilesItsFormationsInCellsOfTheLargestO
         std::string formationId;
         int gridX, gridY, variant;
     };
-    const Expected expected[] = {{"Wide", 0, 2, 1}, {"Wide", 4, 0, 3}, {"Tall", 6, 3, 2}, {"Wide", 10, 2, 1},
+    const Expected expected[] = {{"Wide", 0, 2, 1},  {"Wide", 4, 0, 3}, {"Tall", 6, 3, 2}, {"Wide", 10, 2, 1},
                                  {"Wide", 14, 0, 3}, {"Tall", 1, 7, 2}, {"Wide", 5, 6, 1}, {"Wide", 9, 4, 3}};
     ASSERT_EQ(entries.size(), std::size(expected));
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -81,10 +81,11 @@ TEST(StageFormationParsing, StageTexts) {
         bool parsed;
         int stage;
     };
-    const Case cases[] = {{"1-1", true, 1},    {"1-5", true, 5},   {"2-1", true, 6},  {" 3 ", true, 3},
-                          {"12-5", true, 60},  {"1-6", false, 0},  {"0-2", false, 0}, {"x", false, 0},
-                          {"", false, 0},      {"  ", false, 0},   {"0", false, 0},   {"-3", false, 0},
-                          {"2-0", false, 0},   {"429496730-5", false, 0}, {"429496729-5", true, 2147483645}};
+    const Case cases[] = {{"1-1", true, 1},  {"1-5", true, 5},          {"2-1", true, 6},
+                          {" 3 ", true, 3},  {"12-5", true, 60},        {"1-6", false, 0},
+                          {"0-2", false, 0}, {"x", false, 0},           {"", false, 0},
+                          {"  ", false, 0},  {"0", false, 0},           {"-3", false, 0},
+                          {"2-0", false, 0}, {"429496730-5", false, 0}, {"429496729-5", true, 2147483645}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         int stage = -1;

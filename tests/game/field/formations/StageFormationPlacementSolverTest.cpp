@@ -32,8 +32,8 @@ std::shared_ptr<const StageFormationDefinition> Definition(int columns, int rows
 
 StageFormationEntry Entry(const std::shared_ptr<const StageFormationDefinition>& formation, int gridX, int gridY,
                           bool isBoss = false) {
-    return {0, isBoss, formation, StageFormationUnit{.FormationId = "F", .Order = 1, .EnemyVariant = 1,
-                                                     .GridX = gridX, .GridY = gridY}};
+    return {0, isBoss, formation,
+            StageFormationUnit{.FormationId = "F", .Order = 1, .EnemyVariant = 1, .GridX = gridX, .GridY = gridY}};
 }
 
 // Default tuning: camera size 8, player at viewport height 0.28, first row 9.5 above the player, targets
@@ -71,7 +71,6 @@ TEST_F(StageFormationPlacementSolverTest, TheCameraFitsTheWidestAndTallestFormat
         EXPECT_NEAR(camera.orthographicSize, c.size, 1e-4f);
     }
 }
-
 
 TEST_F(StageFormationPlacementSolverTest, TheCameraIsLeftAloneWithoutAWaveOrForEndlessTargets) {
     engine::Camera& camera = MakeCamera(false);
@@ -197,7 +196,12 @@ TEST(StageFormationPlacementCells, CellsAreClampedIntoTheGridAndTakenCellsMoveTo
         {"no unit: the centre cell", std::nullopt, 5, 4, {}, {2, 2}},
         {"taken: the ring's lower row first, leftmost", unit(2, 1), 5, 3, {{2, 1}}, {1, 0}},
         {"taken in a corner: clamped candidates", unit(0, 0), 5, 3, {{0, 0}}, {1, 0}},
-        {"the ring's lower rows taken", unit(1, 1), 3, 3, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}}, {1, 2}},
+        {"the ring's lower rows taken",
+         unit(1, 1),
+         3,
+         3,
+         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}},
+         {1, 2}},
         {"every cell taken: shared", unit(1, 0), 3, 2, full3x2, {1, 0}},
     };
     for (const Case& c : cases) {
