@@ -1,6 +1,7 @@
 // The procedural target layouts: step path, spiral arena, vertical grid, loose rows, stream rows,
 // diagonal lines across the floor, and the boss positions.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -31,6 +32,7 @@ constexpr int kLooseSlotSalt = 911;
 }  // namespace
 
 Vector3 StageTargetLayout::TargetPosition(int index, bool boss) {
+    assert(index >= 0 && "target positions are stored by index from 0");
     if (Circular())
         return boss ? RandomCirclePoint(index) : ResolveSeparatedTargetPosition(index, SpiralPosition(index));
     if (boss) {
