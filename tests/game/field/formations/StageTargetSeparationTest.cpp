@@ -12,7 +12,9 @@ namespace {
 using engine::NearlyEqual;
 using engine::Vector3;
 
-TEST_F(StageTargetLayoutTest, ATargetOnItsNeighbourIsAcceptedAtAttemptSix) {
+class StageTargetSeparationTest : public StageTargetLayoutTest {};
+
+TEST_F(StageTargetSeparationTest, ATargetOnItsNeighbourIsAcceptedAtAttemptSix) {
     // With no step, every target's base is the start itself.
     UseLayoutTuning(R"("_stepDistance": 0)");
     struct Case {
@@ -46,7 +48,7 @@ TEST_F(StageTargetLayoutTest, ATargetOnItsNeighbourIsAcceptedAtAttemptSix) {
     }
 }
 
-TEST_F(StageTargetLayoutTest, ACrowdedTargetKeepsTheFarthestCandidate) {
+TEST_F(StageTargetSeparationTest, ACrowdedTargetKeepsTheFarthestCandidate) {
     // A floor one unit square leaves target centres only ±0.05 to move in.
     layout_.SetFloorArea(MapFloorArea({}, {0, 1, 0}, {-1, 0, 0}, 0.5f, 0.5f, 0.5f, 0.5f));
     StageTargetLayoutConfig config = UpwardStage(StageFieldLayout::Column, 4);
@@ -62,7 +64,7 @@ TEST_F(StageTargetLayoutTest, ACrowdedTargetKeepsTheFarthestCandidate) {
     }
 }
 
-TEST_F(StageTargetLayoutTest, ClampAcrossForScreenKeepsThePointInTheBox) {
+TEST_F(StageTargetSeparationTest, ClampAcrossForScreenKeepsThePointInTheBox) {
     layout_.Configure(UpwardStage(StageFieldLayout::Column, 4));
     const Vector3 d = layout_.PathDirection(), r = layout_.PathRight();
     EXPECT_FLOAT_EQ(layout_.ClampAcrossForScreen(d, r, 0, 7), 7);  // no box
@@ -88,7 +90,7 @@ TEST_F(StageTargetLayoutTest, ClampAcrossForScreenKeepsThePointInTheBox) {
     EXPECT_NEAR(layout_.ClampAcrossForScreen(Vector3{0, 1, 0}, diagonal, 3, 2.8f), std::sqrt(2.0f), 1e-5f);
 }
 
-TEST_F(StageTargetLayoutTest, ConstraintsHoldTargetsInTheBoxOrOnTheFloor) {
+TEST_F(StageTargetSeparationTest, ConstraintsHoldTargetsInTheBoxOrOnTheFloor) {
     struct Case {
         const char* name;
         StageFieldLayout layout;
@@ -124,7 +126,7 @@ TEST_F(StageTargetLayoutTest, ConstraintsHoldTargetsInTheBoxOrOnTheFloor) {
     EXPECT_LE(std::fabs(p.y), 2.55f + 1e-5f);
 }
 
-TEST_F(StageTargetLayoutTest, AFloorNarrowerThanATargetPutsTargetsOnItsUpperBoundUnlessBelowTheLower) {
+TEST_F(StageTargetSeparationTest, AFloorNarrowerThanATargetPutsTargetsOnItsUpperBoundUnlessBelowTheLower) {
     // Across the path the floor is 0.4 wide, so the bounds are 0.25 and −0.25.
     layout_.SetFloorArea(MapFloorArea({}, {0, 1, 0}, {-1, 0, 0}, 50, 0.2f, 50, 0.2f));
     StageTargetLayoutConfig config = UpwardStage(StageFieldLayout::Column, 4);
@@ -135,7 +137,7 @@ TEST_F(StageTargetLayoutTest, AFloorNarrowerThanATargetPutsTargetsOnItsUpperBoun
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(-layout_.TargetPosition(i, false).x, expected[i], 1e-5f) << i;
 }
 
-TEST_F(StageTargetLayoutTest, ResolvedPositionsStayUntilTheNextConfigure) {
+TEST_F(StageTargetSeparationTest, ResolvedPositionsStayUntilTheNextConfigure) {
     layout_.Configure(UpwardStage(StageFieldLayout::Circular, 10));
     const Vector3 third = layout_.TargetPosition(3, false);
     // The skipped indices took copies of it.
