@@ -117,9 +117,7 @@ CombatHitShape& TargetFieldCore::HitShapeFor(const TargetModel& target) {
 void TargetFieldCore::RebuildGrid() { grid_.Rebuild(registered_, hitShapeByTarget_); }
 
 void TargetFieldCore::Clear() {
-    for (const auto& [target, connection] : brokenConnections_) {
-        const_cast<TargetModel*>(target)->Broken.Remove(connection);
-    }
+    for (const auto& [target, connection] : brokenConnections_) target->Broken.Remove(connection);
     brokenConnections_.clear();
     targets_.clear();
     registered_.clear();

@@ -135,7 +135,7 @@ private:
     std::unordered_map<const TargetModel*, TargetView*> viewByTarget_;
     TargetHitShapes hitShapeByTarget_;
     std::unordered_set<const TargetModel*> locked_;
-    std::unordered_map<const TargetModel*, engine::ConnectionId> brokenConnections_;
+    std::unordered_map<TargetModel*, engine::ConnectionId> brokenConnections_;
     SpatialTargetGrid grid_;
     std::vector<LineHit> lineHits_;
     std::vector<CombatHit> shapeHits_;

@@ -36,6 +36,19 @@ bool TryPlaneDirection(engine::Vector3 dir, engine::Vector2& unit) {
 
 engine::Vector3 PlanePoint(engine::Vector2 point) { return {point.x, point.y, 0}; }
 
+// The candidate with the smallest measure so far; strictly smaller wins, so ties keep the earlier one.
+struct Smallest {
+    TargetModel* target = nullptr;
+    float measure = kLargest;
+
+    void Offer(TargetModel* candidate, float candidateMeasure) {
+        if (candidateMeasure < measure) {
+            measure = candidateMeasure;
+            target = candidate;
+        }
+    }
+};
+
 bool IsExcluded(const TargetModel* target, TargetExclusions excluded) {
     return std::find(excluded.begin(), excluded.end(), target) != excluded.end();
 }
@@ -62,33 +75,25 @@ TargetModel* TargetFieldCore::Nearest(engine::Vector3 origin, TargetExclusions e
     const bool bounded = maxDistance > 0 && std::isfinite(maxDistance);
     const std::span<TargetModel* const> candidates =
         bounded ? std::span<TargetModel* const>(grid_.QueryCircle(origin.XY(), maxDistance)) : registered_;
-    TargetModel* best = nullptr;
-    float bestSqr = kLargest;
+    Smallest best;
     for (TargetModel* target : candidates) {
         if (!IsCandidate(target, excluded)) continue;
         int part = 0;
         const float sqr = (HitShapeFor(*target).ClosestPoint(origin.XY(), part) - origin.XY()).SqrMagnitude();
         if (bounded && sqr > maxDistance * maxDistance) continue;
-        if (sqr < bestSqr) {
-            bestSqr = sqr;
-            best = target;
-        }
+        best.Offer(target, sqr);
     }
-    return best;
+    return best.target;
 }
 
 TargetModel* TargetFieldCore::NearestCellTarget(engine::Vector3 point) const {
-    TargetModel* best = nullptr;
-    float bestSqr = kLargest;
+    Smallest best;
     for (TargetModel* target : registered_) {
         if (!IsSelectable(target) || !target->CombatCell().IsValid()) continue;
         const float sqr = (target->AimPosition() - point).SqrMagnitude();
-        if (sqr < bestSqr) {
-            bestSqr = sqr;
-            best = target;
-        }
+        best.Offer(target, sqr);
     }
-    return best;
+    return best.target;
 }
 
 TargetModel* TargetFieldCore::NearestInCellRange(engine::Vector3 origin, TargetExclusions excluded, float rangeCells) {
@@ -96,20 +101,16 @@ TargetModel* TargetFieldCore::NearestInCellRange(engine::Vector3 origin, TargetE
         return target != nullptr && target->CombatCell().IsValid();
     });
     const TargetModel* anchor = anchorEntry != excluded.end() ? *anchorEntry : NearestCellTarget(origin);
-    TargetModel* best = nullptr;
-    float bestSqr = kLargest;
+    Smallest best;
     if (anchor != nullptr) {
         const int range = WholeCells(std::floor(static_cast<double>(rangeCells)));
         for (TargetModel* target : registered_) {
             if (!IsCandidate(target, excluded)) continue;
             if (anchor->CombatCell().ManhattanDistance(target->CombatCell()) > range) continue;
             const float sqr = (target->AimPosition() - origin).SqrMagnitude();
-            if (sqr < bestSqr) {
-                bestSqr = sqr;
-                best = target;
-            }
+            best.Offer(target, sqr);
         }
-        return best;
+        return best.target;
     }
     const float cells = std::max(0.0f, rangeCells);
     for (TargetModel* target : registered_) {
@@ -120,29 +121,22 @@ TargetModel* TargetFieldCore::NearestInCellRange(engine::Vector3 origin, TargetE
             continue;
         }
         const float sqr = (closest - origin.XY()).SqrMagnitude();
-        if (sqr < bestSqr) {
-            bestSqr = sqr;
-            best = target;
-        }
+        best.Offer(target, sqr);
     }
-    return best;
+    return best.target;
 }
 
 TargetModel* TargetFieldCore::NearestForwardInBand(engine::Vector3 origin, float minX, float maxX) {
     const float low = std::min(minX, maxX), high = std::max(minX, maxX);
-    TargetModel* best = nullptr;
-    float bestAhead = kLargest;
+    Smallest best;
     for (TargetModel* target : registered_) {
         if (!IsSelectable(target)) continue;
         const engine::Vector3 aim = target->AimPosition();
         const float ahead = aim.y - origin.y;
         if (aim.x < low || aim.x > high || !(ahead > 0)) continue;
-        if (ahead < bestAhead) {
-            bestAhead = ahead;
-            best = target;
-        }
+        best.Offer(target, ahead);
     }
-    return best;
+    return best.target;
 }
 
 bool TargetFieldCore::TryFirstHit(engine::Vector3 from, engine::Vector3 dir, float length, float width,
