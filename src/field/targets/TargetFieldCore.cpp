@@ -67,7 +67,7 @@ void TargetFieldCore::RemoveView(TargetModel* target) {
     const auto mapped = viewByTarget_.find(target);
     if (mapped == viewByTarget_.end()) return;
     TargetView* view = mapped->second;
-    std::replace(views_.begin(), views_.end(), view, static_cast<TargetView*>(nullptr));
+    if (const int index = IndexOf(target); index >= 0) views_[index] = nullptr;
     viewByTarget_.erase(mapped);
     std::erase(activeViews_, view);
     if (IsAlive(target)) ++aliveWithoutViewCount_;

@@ -17,6 +17,14 @@ using engine::Vector3;
 using Targets = std::vector<TargetModel*>;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
+// A nearest query from the origin: its exclusions, its bound (distance or cells) and its answer.
+struct NearestCase {
+    const char* name;
+    Targets excluded;
+    float bound;
+    TargetModel* expected;
+};
+
 // A core of cell size 2.5 whose targets record every hit they take, in order.
 class TargetFieldCoreTest : public testing_support::EngineTest {
 protected:
@@ -51,13 +59,7 @@ TEST_F(TargetFieldCoreTest, NearestMeasuresToTheShapeEdgeWithinTheBound) {
     TargetModel* edgeAtThreeOhOne = Add({0, -4.01f, 0}, 1, 1);
     TargetModel* far = Add({100, 0, 0});
     core.RebuildGrid();
-    struct Case {
-        const char* name;
-        Targets excluded;
-        float maxDistance;
-        TargetModel* expected;
-    };
-    const Case cases[] = {
+    const NearestCase cases[] = {
         {"unbounded", {}, 0, edgeAtThree},
         {"edge exactly at the bound", {}, 3, edgeAtThree},
         {"edge just past the bound", {edgeAtThree}, 3, nullptr},
@@ -65,9 +67,9 @@ TEST_F(TargetFieldCoreTest, NearestMeasuresToTheShapeEdgeWithinTheBound) {
         {"infinite bound scans everything", {edgeAtThree, edgeAtThreeOhOne}, kInfinity, far},
         {"absent exclusions are ignored", {nullptr}, -1, edgeAtThree},
     };
-    for (const Case& c : cases) {
+    for (const NearestCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(core.Nearest({0, 0, 0}, c.excluded, c.maxDistance), c.expected);
+        EXPECT_EQ(core.Nearest({0, 0, 0}, c.excluded, c.bound), c.expected);
     }
     EXPECT_EQ(core.Nearest({0, 0, 0}), edgeAtThree);
 }
@@ -119,13 +121,7 @@ protected:
 };
 
 TEST_F(TargetFieldCoreCellTest, NearestInCellRangeFloorsTheRangeAndCountsManhattanSteps) {
-    struct Case {
-        const char* name;
-        Targets excluded;
-        float rangeCells;
-        TargetModel* expected;
-    };
-    const Case cases[] = {
+    const NearestCase cases[] = {
         {"1.9 reaches one step", {anchor}, 1.9f, right},
         {"2.5 reaches the diagonal", {anchor, right}, 2.5f, diagonal},
         {"3.9 is still not 4", {anchor, right, diagonal}, 3.9f, nullptr},
@@ -133,9 +129,9 @@ TEST_F(TargetFieldCoreCellTest, NearestInCellRangeFloorsTheRangeAndCountsManhatt
         {"infinity past an excluded anchor", {anchor}, kInfinity, nullptr},
         {"negative is no step", {}, -2, anchor},
     };
-    for (const Case& c : cases) {
+    for (const NearestCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(core.NearestInCellRange({0, 0, 0}, c.excluded, c.rangeCells), c.expected);
+        EXPECT_EQ(core.NearestInCellRange({0, 0, 0}, c.excluded, c.bound), c.expected);
     }
 }
 
