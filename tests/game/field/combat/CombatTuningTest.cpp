@@ -40,11 +40,8 @@ protected:
         GameData::Load<WeaponRow>("Weapon");
     }
 
-    static TargetModel Target(engine::Vector3 aim, float radius) {
-        TargetModel target;
-        target.SetAimPosition(aim);
-        target.SetCombatHitRadius(radius);
-        return target;
+    static std::shared_ptr<TargetModel> Target(engine::Vector3 aim, float radius) {
+        return std::make_shared<TargetModel>(BigNumber::One, aim, BigNumber::Zero, "", radius);
     }
 };
 
@@ -146,24 +143,24 @@ TEST_F(CombatTuningTest, PierceAndRicochetLengthsFollowTheViewportScale) {
 }
 
 TEST_F(CombatTuningTest, AttackRangeCountsTheTargetsRadiusInThreeDimensions) {
-    const TargetModel target = Target({3, 4, 0}, 0.5f);
-    EXPECT_TRUE(CombatTuning::InAttackRange({0, 0, 0}, &target, 4.5f));
-    EXPECT_FALSE(CombatTuning::InAttackRange({0, 0, 0}, &target, 4.4f));
-    EXPECT_FALSE(CombatTuning::InAttackRange({0, 0, 3}, &target, 4.5f));
+    const std::shared_ptr<TargetModel> target = Target({3, 4, 0}, 0.5f);
+    EXPECT_TRUE(CombatTuning::InAttackRange({0, 0, 0}, target.get(), 4.5f));
+    EXPECT_FALSE(CombatTuning::InAttackRange({0, 0, 0}, target.get(), 4.4f));
+    EXPECT_FALSE(CombatTuning::InAttackRange({0, 0, 3}, target.get(), 4.5f));
     EXPECT_FALSE(CombatTuning::InAttackRange({0, 0, 0}, nullptr, 100));
     EXPECT_TRUE(CombatTuning::InAttackRange({0, 0, 0}, {0.1f, 0, 0}, -5, -5));
     EXPECT_FALSE(CombatTuning::InAttackRange({0, 0, 0}, {0.11f, 0, 0}, -5, -5));
-    EXPECT_TRUE(CombatTuning::WithinSearchRange({2.4f, 4, 0}, &target, -1));
+    EXPECT_TRUE(CombatTuning::WithinSearchRange({2.4f, 4, 0}, target.get(), -1));
     EXPECT_FALSE(CombatTuning::WithinSearchRange({0, 0, 0}, nullptr, 10));
 }
 
 TEST_F(CombatTuningTest, CellRangeUsesTheCapturedGridOrFormationSteps) {
-    const TargetModel target = Target({2.9f, 0.5f, 0}, 1);
+    const std::shared_ptr<TargetModel> target = Target({2.9f, 0.5f, 0}, 1);
     EXPECT_FALSE(CombatTuning::InCellRange({0, 0, 0}, nullptr, 5));
     // No grid: 2 cells are 2.4 world units, plus the full radius.
-    EXPECT_TRUE(CombatTuning::InCellRange({0, 0, 0}, &target, 2));
-    EXPECT_FALSE(CombatTuning::InCellRange({0, 0, 0}, &target, 1.5f));
-    EXPECT_TRUE(CombatTuning::InCellAttackRange({0, 0, 0}, &target, 2.4f));
+    EXPECT_TRUE(CombatTuning::InCellRange({0, 0, 0}, target.get(), 2));
+    EXPECT_FALSE(CombatTuning::InCellRange({0, 0, 0}, target.get(), 1.5f));
+    EXPECT_TRUE(CombatTuning::InCellAttackRange({0, 0, 0}, target.get(), 2.4f));
 
     // A grid of square cells of side 2: the radius is limited to 0.56, the axes tested apart.
     engine::Camera& camera = engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
@@ -174,19 +171,19 @@ TEST_F(CombatTuningTest, CellRangeUsesTheCapturedGridOrFormationSteps) {
     float width = 0, height = 0;
     ASSERT_TRUE(FormationCellGeometry::TryResolveCellSize(width, height));
     EXPECT_FLOAT_EQ(width, 2);
-    EXPECT_TRUE(CombatTuning::InCellRange({0, 0, 0}, &target, 1.2f));  // 2.9 ≤ 0.56 + 2.4
-    EXPECT_FALSE(CombatTuning::InCellRange({0, 0, 0}, &target, 1.1f));
-    EXPECT_FALSE(CombatTuning::InCellRange({0, -2.6f, 0}, &target, 1.2f));  // too far on y alone
-    EXPECT_TRUE(CombatTuning::InCellRange({2.9f, 0.5f, 0}, &target, -3));
-    EXPECT_TRUE(CombatTuning::InCellAttackRange({0, 0, 0}, &target, 1.44f));
+    EXPECT_TRUE(CombatTuning::InCellRange({0, 0, 0}, target.get(), 1.2f));  // 2.9 ≤ 0.56 + 2.4
+    EXPECT_FALSE(CombatTuning::InCellRange({0, 0, 0}, target.get(), 1.1f));
+    EXPECT_FALSE(CombatTuning::InCellRange({0, -2.6f, 0}, target.get(), 1.2f));  // too far on y alone
+    EXPECT_TRUE(CombatTuning::InCellRange({2.9f, 0.5f, 0}, target.get(), -3));
+    EXPECT_TRUE(CombatTuning::InCellAttackRange({0, 0, 0}, target.get(), 1.44f));
 }
 
 TEST_F(CombatTuningTest, AirShooterDistancesRankTargetsBesideAndAheadOfTheLine) {
-    const TargetModel target = Target({3, -2, 0}, 0.4f);
-    EXPECT_FLOAT_EQ(CombatTuning::AirShooterTargetLateralDistance({0, 0, 0}, &target), 2.26f);
-    EXPECT_FLOAT_EQ(CombatTuning::AirShooterTargetLateralDistance({2.5f, 0, 0}, &target), 0);
-    EXPECT_FLOAT_EQ(CombatTuning::AirShooterTargetForwardDistance({0, -5, 0}, &target), 3);
-    EXPECT_FLOAT_EQ(CombatTuning::AirShooterTargetForwardDistance({0, 0, 0}, &target), 0);  // behind
+    const std::shared_ptr<TargetModel> target = Target({3, -2, 0}, 0.4f);
+    EXPECT_FLOAT_EQ(CombatTuning::AirShooterTargetLateralDistance({0, 0, 0}, target.get()), 2.26f);
+    EXPECT_FLOAT_EQ(CombatTuning::AirShooterTargetLateralDistance({2.5f, 0, 0}, target.get()), 0);
+    EXPECT_FLOAT_EQ(CombatTuning::AirShooterTargetForwardDistance({0, -5, 0}, target.get()), 3);
+    EXPECT_FLOAT_EQ(CombatTuning::AirShooterTargetForwardDistance({0, 0, 0}, target.get()), 0);  // behind
     EXPECT_EQ(CombatTuning::AirShooterTargetLateralDistance({0, 0, 0}, nullptr), kLargest);
     EXPECT_EQ(CombatTuning::AirShooterTargetForwardDistance({0, 0, 0}, nullptr), kLargest);
 }
