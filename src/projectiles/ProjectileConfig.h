@@ -11,6 +11,7 @@
 
 #include "actors/presentation/ProjectileVisualStyle.h"
 #include "core/data/WeaponGrade.h"
+#include "core/data/WeaponType.h"
 #include "core/numbers/BigNumber.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -52,6 +53,38 @@ struct ProjectileConfig {
     static constexpr float GlobalGlowScale = 0.62f;
     static constexpr float GlobalParticleSizeScale = 0.52f;
     static constexpr float GlobalBurstParticleScale = 0.58f;
+
+    // Base records; the colour's alpha is ignored.
+    static ProjectileConfig Shot(std::string key, engine::Color color);
+    static ProjectileConfig Beam(std::string key, engine::Color color, float length);
+    // Size is the diameter.
+    static ProjectileConfig Burst(std::string key, engine::Color color, float size);
+    // A weapon's records in its shot colour, styled for the type, graded and retuned.
+    static ProjectileConfig ForWeaponShot(WeaponType type, quorbit::WeaponGrade grade);
+    static ProjectileConfig ForWeaponBeam(WeaponType type, quorbit::WeaponGrade grade, float length);
+    // The laser's charged pulse: a beam-only visual that stays with its parent.
+    static ProjectileConfig ForChargedLaserBeam(quorbit::WeaponGrade grade);
+    // The impact of a shot whose damage reaches the radius (world units).
+    static ProjectileConfig ForWeaponBurst(WeaponType type, quorbit::WeaponGrade grade, float damageRadius);
+    static ProjectileConfig ForWeaponMuzzle(WeaponType type, quorbit::WeaponGrade grade);
+
+    // Steps on a caller's record. Grade: grows sizes, trails and particles up to grade ZZZ, then caps them.
+    static void ApplyGrade(ProjectileConfig& config, quorbit::WeaponGrade grade);
+    // Nothing below tier 1.
+    static void ApplyTierStep(ProjectileConfig& config, int tier);
+    static void ApplyGlobalVisualScale(ProjectileConfig& config);
+    // Retunes through the weapon effect tuning when it is loaded; nothing otherwise.
+    static void ApplyVfxTuning(ProjectileConfig& config, WeaponType type, quorbit::WeaponGrade grade);
+
+    // 0 for D and C, 1 for B and A, 2 for S to SSS, 3 from X up.
+    static int VisualTierOf(quorbit::WeaponGrade grade);
+    // Diameter of an impact's core.
+    static float BurstCoreSize(WeaponType type, quorbit::WeaponGrade grade);
+    // Particle size of an impact, at most 1.15 times the damage radius (taken as at least 0.1).
+    static float BurstParticleVisualSize(WeaponType type, quorbit::WeaponGrade grade, float damageRadius);
+    // Muzzle flash diameter and burst particle factor; Projectile's for a value outside the weapon types.
+    static float MuzzleSize(WeaponType type);
+    static float MuzzleBurstScale(WeaponType type);
 
     // Identity and look.
     // Pool key and instance name of the projectile object.
