@@ -1,0 +1,145 @@
+#include "field/targets/SpatialTargetGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quorbit {
+
+namespace {
+
+constexpr std::int32_t kLargestMark = std::numeric_limits<std::int32_t>::max();
+
+// floor(value) as a 32-bit integer; saturated so that a huge extent cannot overflow the cast.
+std::int32_t FloorToCell(float value) {
+    const double floored = std::floor(static_cast<double>(value));
+    if (!(floored > std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
+    if (floored >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(floored);
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    return engine::Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.XMax(), b.XMax()),
+                                                                            std::max(a.YMax(), b.YMax())});
+}
+
+}  // namespace
+
+SpatialTargetGrid::SpatialTargetGrid(float cellSize) : cellSize_(std::max(cellSize, MinimumCellSize)) {}
+
+std::uint64_t SpatialTargetGrid::Key(std::int32_t x, std::int32_t y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+SpatialTargetGrid::Cell SpatialTargetGrid::CellOf(engine::Vector2 position) const {
+    return {FloorToCell(position.x / cellSize_), FloorToCell(position.y / cellSize_)};
+}
+
+void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, const TargetHitShapes& hitShapes) {
+    cells_.clear();
+    hasWorldBounds_ = false;
+    for (TargetModel* target : targets) {
+        if (target == nullptr || target->IsBroken()) continue;
+        const auto shape = hitShapes.find(target);
+        if (shape == hitShapes.end() || !shape->second) {
+            const engine::Vector2 position = target->Position().XY();
+            IncludeWorldBounds({position.x, position.y, 0, 0});
+            AppendTarget(CellOf(position), target);
+            continue;
+        }
+        SynchronizeHitShape(*shape->second, *target);
+        AppendBounds(Union(shape->second->WorldBounds(), shape->second->PreviousWorldBounds()), target);
+    }
+}
+
+void SpatialTargetGrid::IncludeWorldBounds(const engine::Rect& bounds) {
+    worldBounds_ = hasWorldBounds_ ? Union(worldBounds_, bounds) : bounds;
+    hasWorldBounds_ = true;
+}
+
+void SpatialTargetGrid::AppendBounds(const engine::Rect& bounds, TargetModel* target) {
+    IncludeWorldBounds(bounds);
+    const Cell min = CellOf(bounds.Min()), max = CellOf(bounds.Max());
+    for (std::int64_t x = min.x; x <= max.x; ++x) {
+        for (std::int64_t y = min.y; y <= max.y; ++y) {
+            AppendTarget({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}, target);
+        }
+    }
+}
+
+void SpatialTargetGrid::AppendTarget(Cell cell, TargetModel* target) {
+    std::vector<TargetModel*>& list = cells_[Key(cell.x, cell.y)];
+    if (list.capacity() == 0) list.reserve(8);
+    list.push_back(target);
+}
+
+void SpatialTargetGrid::BeginQuery() {
+    query_.clear();
+    if (++queryMark_ < kLargestMark) return;
+    // Restart the stamps before they overflow, so an old stamp cannot match a new query.
+    queryMark_ = 1;
+    for (auto& [key, list] : cells_) {
+        for (TargetModel* target : list) {
+            if (target != nullptr) target->SpatialQueryMark = 0;
+        }
+    }
+}
+
+void SpatialTargetGrid::AppendBox(engine::Vector2 min, engine::Vector2 max) {
+    if (!hasWorldBounds_) return;
+    // Cells outside the world bounds are empty; skipping them keeps a huge box cheap.
+    const Cell worldMin = CellOf(worldBounds_.Min()), worldMax = CellOf(worldBounds_.Max());
+    const Cell boxMin = CellOf(min), boxMax = CellOf(max);
+    const std::int64_t xEnd = std::min(boxMax.x, worldMax.x), yEnd = std::min(boxMax.y, worldMax.y);
+    const std::int32_t yStart = std::max(boxMin.y, worldMin.y);
+    for (std::int64_t x = std::max(boxMin.x, worldMin.x); x <= xEnd; ++x) {
+        for (std::int64_t y = yStart; y <= yEnd; ++y) {
+            AppendCell(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+        }
+    }
+}
+
+void SpatialTargetGrid::AppendCell(std::int32_t x, std::int32_t y) {
+    const auto found = cells_.find(Key(x, y));
+    if (found == cells_.end()) return;
+    for (TargetModel* target : found->second) {
+        if (target == nullptr || target->IsBroken() || target->SpatialQueryMark == queryMark_) continue;
+        target->SpatialQueryMark = queryMark_;
+        query_.push_back(target);
+    }
+}
+
+const std::vector<TargetModel*>& SpatialTargetGrid::QueryCircle(engine::Vector2 center, float radius) {
+    BeginQuery();
+    AppendBox({center.x - radius, center.y - radius}, {center.x + radius, center.y + radius});
+    return query_;
+}
+
+const std::vector<TargetModel*>& SpatialTargetGrid::QueryLine(engine::Vector2 from, engine::Vector2 dir, float length,
+                                                             float width) {
+    BeginQuery();
+    const engine::Vector2 to = from + dir * length;
+    AppendBox({std::min(from.x, to.x) - width, std::min(from.y, to.y) - width},
+              {std::max(from.x, to.x) + width, std::max(from.y, to.y) + width});
+    return query_;
+}
+
+const std::vector<TargetModel*>& SpatialTargetGrid::QueryRay(engine::Vector2 from, engine::Vector2 dir, float width) {
+    if (!hasWorldBounds_ || dir.SqrMagnitude() <= 0.0001f) {
+        BeginQuery();
+        return query_;
+    }
+    dir = dir.Normalized();
+    const engine::Vector2 min = worldBounds_.Min(), max = worldBounds_.Max();
+    float reach = -std::numeric_limits<float>::infinity();
+    for (const engine::Vector2 corner : {min, max, engine::Vector2{min.x, max.y}, engine::Vector2{max.x, min.y}}) {
+        reach = std::max(reach, engine::Vector2::Dot(dir, corner - from));
+    }
+    if (reach < 0) {
+        BeginQuery();
+        return query_;
+    }
+    return QueryLine(from, dir, reach + std::max(0.0f, width) + cellSize_, width);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,19 @@
+#pragma once
+// The hit shapes of a field's targets, and how a shape follows its target.
+
+#include <memory>
+#include <unordered_map>
+
+#include "field/combat/CombatHitShape.h"
+#include "field/targets/TargetModel.h"
+
+namespace quorbit {
+
+using TargetHitShapes = std::unordered_map<const TargetModel*, std::shared_ptr<CombatHitShape>>;
+
+// The shape sweeps from the target's collision start to its aim position.
+inline void SynchronizeHitShape(CombatHitShape& shape, const TargetModel& target) {
+    shape.Synchronize(target.CollisionPreviousPosition().XY(), target.AimPosition().XY());
+}
+
+}  // namespace quorbit
