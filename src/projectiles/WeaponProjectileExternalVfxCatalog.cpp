@@ -82,7 +82,7 @@ const TypeEffects* EffectsOf(WeaponType type) {
     return index < Effects.size() ? &Effects[index] : nullptr;
 }
 
-std::string PathOf(WeaponType type, Template TypeEffects::* slot) {
+std::string PathOf(WeaponType type, Template TypeEffects::*slot) {
     const TypeEffects* effects = EffectsOf(type);
     if (!effects) return {};
     const Template& found = effects->*slot;
@@ -95,9 +95,7 @@ std::string PathOf(WeaponType type, Template TypeEffects::* slot) {
 
 std::string WeaponProjectileExternalVfxCatalog::ShotPath(WeaponType type) { return PathOf(type, &TypeEffects::shot); }
 
-std::string WeaponProjectileExternalVfxCatalog::BurstPath(WeaponType type) {
-    return PathOf(type, &TypeEffects::burst);
-}
+std::string WeaponProjectileExternalVfxCatalog::BurstPath(WeaponType type) { return PathOf(type, &TypeEffects::burst); }
 
 std::string WeaponProjectileExternalVfxCatalog::MuzzlePath(WeaponType type) {
     return PathOf(type, &TypeEffects::muzzle);

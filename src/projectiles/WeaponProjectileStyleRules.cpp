@@ -34,11 +34,13 @@ std::optional<StyleFactors> FactorsOf(WeaponType type, ProjectileVisualStyle sty
         case WeaponType::Pierce:
             return StyleFactors{{1.65f, 0.72f}, 1.55f, 0.72f, 1.12f, 0.95f, 1, 0.52f, 0.86f, 1.45f, 0.82f};
         case WeaponType::Explode:
-            if (burst) return StyleFactors{{1.05f, 1.05f}, 1, 0.92f, 0.88f, 0.78f, 0.9f, 1.15f, 0.95f, 0.9f, 0.88f, 1, 0};
-            return StyleFactors{{1.42f, 1.42f}, 1.08f, 1.22f, 1.22f, 1.12f, 1.08f, 1.42f, 0.95f, 0.72f, 1.18f, 0.82f,
-                                0.2f};
+            if (burst)
+                return StyleFactors{{1.05f, 1.05f}, 1, 0.92f, 0.88f, 0.78f, 0.9f, 1.15f, 0.95f, 0.9f, 0.88f, 1, 0};
+            return StyleFactors{{1.42f, 1.42f}, 1.08f, 1.22f, 1.22f, 1.12f, 1.08f,
+                                1.42f,          0.95f, 0.72f, 1.18f, 0.82f, 0.2f};
         case WeaponType::Missile:
-            if (burst) return StyleFactors{{0.34f, 0.34f}, 0.78f, 0.62f, 0.34f, 0.85f, 1.15f, 1.25f, 1.25f, 2, 0.9f, 1, 0};
+            if (burst)
+                return StyleFactors{{0.34f, 0.34f}, 0.78f, 0.62f, 0.34f, 0.85f, 1.15f, 1.25f, 1.25f, 2, 0.9f, 1, 0};
             return StyleFactors{{1.55f, 0.55f}, 2, 0.78f, 0.95f, 1.45f, 1, 0.92f, 1.22f, 1.12f, 1.05f, 1.32f, 0.64f};
         case WeaponType::Laser:
             return StyleFactors{{1.45f, 0.48f}, 0.75f, 1.15f, 1.25f, 1, 1, 1, 1.9f, 0.35f, 1.55f};
