@@ -15,6 +15,7 @@
 #include "projectiles/ProjectileBeamLink.h"
 #include "projectiles/ProjectileFlight.h"
 #include "projectiles/ProjectileSystem.h"
+#include "projectiles/visuals/BakedWeaponVfxCatalog.h"
 #include "projectiles/visuals/ProjectileVfx.h"
 
 namespace quorbit {
@@ -74,6 +75,9 @@ void Projectile::Initialize(engine::SpriteRenderer* renderer) {
 
 void Projectile::Configure(const ProjectileConfig& config) {
     config_ = config;
+    collisionClip_ = config_.Style == ProjectileVisualStyle::Shot
+                         ? BakedWeaponVfxCatalog::GetCollision(config_.ExternalVfxPath)
+                         : nullptr;
     duration_ = std::max(0.01f, config_.Duration);
     if (engine::SpriteRenderer* body = renderer_.Get()) {
         body->color = config_.CoreColor;
@@ -221,8 +225,10 @@ std::optional<ProjectilePathHit> Projectile::PathTest(engine::Vector3 previous, 
 }
 
 float Projectile::CollisionForward(float effectTime) const {
-    (void)effectTime;
-    return 0;
+    BakedProjectileCollisionFrame frame;
+    if (!collisionClip_ || !collisionClip_->TryCollisionFrame(effectTime, frame)) return 0;
+    const float radius = std::max(0.001f, config_.HitRadius);
+    return std::max(0.0f, frame.Forward / std::max(0.001f, frame.HalfWidth) * radius);
 }
 
 bool Projectile::DeliverPathHit(const ProjectilePathHit& hit) {
@@ -326,6 +332,7 @@ void Projectile::OnDespawnedToPool() {
     launched_ = releasePending_ = false;
     releaseTimer_ = 0;
     config_ = {};
+    collisionClip_ = nullptr;
     if (ProjectileBeamLink* beam = beamLink_.Get()) beam->ResetVisual();
     StopVisual();
     ProjectileSystem::Unregister(*this);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/presentation/IPooledObject.h"
+#include "core/resources/AssetLoader.h"
 #include "engine/math/Vector.h"
 #include "engine/physics2d/RaycastHit2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Ref.h"
 #include "projectiles/ProjectileConfig.h"
 #include "projectiles/ProjectileLeadingEdge.h"
+#include "projectiles/visuals/BakedWeaponVfxClip.h"
 
 namespace quorbit {
 
@@ -78,7 +80,8 @@ private:
     std::optional<engine::RaycastHit2D> CircleCast(engine::Vector3 previous, engine::Vector3 next) const;
     std::optional<ProjectilePathHit> PathTest(engine::Vector3 previous, engine::Vector3 next, float effectTime0,
                                               float effectTime1) const;
-    // The body's reach ahead of its centre at an effect time, from the collision clip; 0 without one.
+    // The body's reach ahead of its centre at an effect time, from the collision clip's capsule scaled to the
+    // hit radius; 0 without a valid frame.
     float CollisionForward(float effectTime) const;
     // False when the path-hit callback sent the projectile back to the pool.
     bool DeliverPathHit(const ProjectilePathHit& hit);
@@ -99,6 +102,8 @@ private:
     engine::Vector3 from_, to_;
     float duration_ = 0.01f;
     float collisionVfxElapsed_ = 0;
+    // Shots only: the extent of the external effect's body, frame by frame.
+    Asset<BakedWeaponVfxClip> collisionClip_;
     float elapsed_ = 0;
     bool launched_ = false;
     bool continuedPastLostTarget_ = false;

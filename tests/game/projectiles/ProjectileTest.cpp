@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ProjectileFixture.h"
@@ -155,6 +156,39 @@ TEST_F(ProjectileTest, APathHitWithoutContinuingCompletesWithoutCallbacksWhereTh
     EXPECT_TRUE(projectile->IsReleasePending());
     ExpectNear(projectile->GetTransform().Position(), {0, 2});
 }
+
+struct CapsuleCase {
+    const char* clip;  // the baked clip's only frame; none for no clip
+    float stopsAt;     // where the body's centre stands when it hits the target at y 2
+};
+
+class ProjectileCapsuleTest : public ProjectileTest, public testing::WithParamInterface<CapsuleCase> {};
+
+// The capsule reaches Forward / HalfWidth hit radii ahead of the centre: 0.4 / 0.1 × 0.12 = 0.48.
+TEST_P(ProjectileCapsuleTest, TheBodysLeadingEdgeStopsAtTheTarget) {
+    const CapsuleCase c = GetParam();
+    const std::string effect = "Prefabs/VFX/SpaceShooter/P1/Test/pref_Test_Projectile";
+    if (c.clip)
+        Asset("BakedVFX/" + effect, std::string(R"({"_bakeVersion": 11, "_frameRate": 30, "_duration": 0.5,
+            "_frames": [{"_collision": )") + c.clip + "}]}");
+    Lane lane{{Target({0, 2})}};
+    ProjectileConfig config = Shot(10);
+    config.ExternalVfxPath = effect;
+    config.HitRadius = 0.12f;
+    config.PathHitResolver = lane.Resolver();
+    Projectile* projectile = Fire(config, {0, 10});
+
+    Run(0.2f, 0.1f);
+
+    ExpectNear(projectile->GetTransform().Position(), {0, c.stopsAt});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, ProjectileCapsuleTest,
+    testing::Values(CapsuleCase{R"({"_valid": true, "_back": 0.4, "_forward": 0.4, "_halfWidth": 0.1})", 1.52f},
+                    CapsuleCase{R"({"_valid": true, "_back": 0.9, "_forward": 0, "_halfWidth": 0.1})", 2},
+                    CapsuleCase{R"({"_valid": false, "_forward": 0.4, "_halfWidth": 0.1})", 2},
+                    CapsuleCase{nullptr, 2}));
 
 TEST_F(ProjectileTest, AHomingShotTurnsAtItsRateAndRetargetsOnceBeforeItFliesOffWithoutDamage) {
     auto first = Target({10, 0});
