@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -13,9 +14,9 @@
 #include "projectiles/ProjectileConfig.h"
 #include "projectiles/ProjectileSystem.h"
 
-// One combat tick of the projectile system with 2000 projectiles in flight through a field of 500 targets:
-// the delayed actions of the tick, every projectile's flight step and its path test through the field core's
-// spatial grid. The baseline is the same tick with the path test as a scan of every target. Time per tick;
+// One combat tick of the projectile system with 2000 live projectiles (flying or lingering) and a field of 500
+// targets: the shots and delayed actions scheduled in the tick, every projectile's flight step and its path test
+// through the field core's spatial grid, and the releases of those done lingering. The baseline is the same tick with the path test as a scan of every target. Time per tick;
 // the scan's time per tick and the ratio as counters.
 
 namespace {
@@ -27,17 +28,17 @@ using quorbit::TargetModel;
 constexpr int kProjectiles = 2000;
 constexpr int kTargets = 500;
 constexpr float kDt = 1.0f / 60;
-// Flights last 3 s (180 ticks); the field is refilled before any shot ends.
-constexpr int kTicksPerFill = 150;
+// Long enough for the first shots to have hit, lingered and been replaced.
+constexpr int kWarmUpTicks = 240;
 constexpr int kActionsPerTick = 20;
 
-// 25 columns by 20 rows of targets that never break, above the shooters' line.
+// 20 columns by 25 rows of targets that never break, at the field's default grid spacing above the shooters.
 struct Field {
     quorbit::TargetFieldCore core{2.5f};
 
     Field() {
         for (int i = 0; i < kTargets; ++i) {
-            const Vector3 position{-6 + static_cast<float>(i % 25) * 0.5f, 4 + static_cast<float>(i / 25) * 0.5f};
+            const Vector3 position{-10 + static_cast<float>(i % 20) * 1.05f, 4 + static_cast<float>(i / 20) * 0.75f};
             core.Add(std::make_shared<TargetModel>(quorbit::BigNumber(1, 300), position, quorbit::BigNumber{}, "",
                                                    0.2f, i),
                      nullptr, true);
@@ -81,28 +82,37 @@ quorbit::ProjectilePathHitResolver ScanResolver(Field& field) {
     };
 }
 
-// Shots from below the field straight up through it, each passing every target in its lane.
-void FillField(engine::GameObject& root, const quorbit::ProjectilePathHitResolver& resolver) {
-    ProjectileSystem::ClearUnder(&root);
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> x(-6.5f, 6.5f), y(-4, 0);
+// Shots from the shooters' area below the field straight up at the shot speed: a shot that meets a target ends
+// there and lingers, one between the columns flies on through the whole field and past it.
+struct Shooters {
+    std::mt19937 random{7};
+    std::uniform_real_distribution<float> x{-10.5f, 10.5f}, y{-10, -2};
     quorbit::ProjectileConfig config;
-    config.Key = "Shot_Bench";
-    config.Size = {0.3f, 0.2f};
-    config.Speed = 6;
-    config.Duration = 0.18f;
-    config.MinDuration = 0.12f;
-    config.HitRadius = 0.12f;
-    config.PathHitResolver = resolver;
-    config.ContinueAfterPathHit = true;
-    for (int i = 0; i < kProjectiles; ++i) {
-        const Vector3 from{x(random), y(random)};
-        ProjectileSystem::Schedule(config, from, from + Vector3{0, 18}, &root, 0);
-    }
-}
 
-// One tick with the work a tick of combat schedules: a few hits landing later.
-void CombatTick(engine::GameObject& root) {
+    explicit Shooters(quorbit::ProjectilePathHitResolver resolver) {
+        config.Key = "Shot_Bench";
+        config.Size = {0.3f, 0.2f};
+        config.Speed = 18;
+        config.Duration = 0.18f;
+        config.MinDuration = 0.12f;
+        config.LingerTime = 0.5f;
+        config.HitRadius = 0.12f;
+        config.PathHitResolver = std::move(resolver);
+    }
+
+    // Keeps kProjectiles live or scheduled, each new one fired a few ticks later.
+    void Fire(engine::GameObject& root) {
+        for (auto live = ProjectileSystem::ActiveCount() + ProjectileSystem::ScheduledCount(); live < kProjectiles;
+             ++live) {
+            const Vector3 from{x(random), y(random)};
+            ProjectileSystem::Schedule(config, from, from + Vector3{0, 40}, &root, 0.05f);
+        }
+    }
+};
+
+// One tick with the work a tick of combat schedules: new shots, and hits landing later.
+void CombatTick(engine::GameObject& root, Shooters& shooters) {
+    shooters.Fire(root);
     for (int i = 0; i < kActionsPerTick; ++i) ProjectileSystem::ScheduleAction([] {}, &root, 0.1f);
     ProjectileSystem::Tick(kDt);
 }
@@ -117,38 +127,35 @@ struct Bench {
         root = &engine::GameObject::Create("Stage");
     }
     ~Bench() { engine::Engine::ResetStatics(); }
+
+    // Clears the field, then ticks until the shots stand in their steady mix of flying and lingering.
+    void WarmUp(Shooters& shooters) const {
+        ProjectileSystem::ClearUnder(root);
+        for (int i = 0; i < kWarmUpTicks; ++i) CombatTick(*root, shooters);
+    }
 };
 
-double MicrosecondsPerTick(Bench& bench, const quorbit::ProjectilePathHitResolver& resolver) {
+double MicrosecondsPerTick(Bench& bench, quorbit::ProjectilePathHitResolver resolver) {
     using Clock = std::chrono::steady_clock;
-    Clock::duration spent{};
+    Shooters shooters(std::move(resolver));
+    bench.WarmUp(shooters);
+    const auto start = Clock::now();
     int ticks = 0;
-    while (ticks < kTicksPerFill || spent < std::chrono::milliseconds(200)) {
-        FillField(*bench.root, resolver);
-        for (int i = 0; i < kTicksPerFill; ++i, ++ticks) {
-            const auto start = Clock::now();
-            CombatTick(*bench.root);
-            spent += Clock::now() - start;
-        }
+    while (ticks < kWarmUpTicks || Clock::now() - start < std::chrono::milliseconds(200)) {
+        CombatTick(*bench.root, shooters);
+        ++ticks;
     }
-    return std::chrono::duration<double, std::micro>(spent).count() / ticks;
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / ticks;
 }
 
 void BM_ProjectileSystemCombatTick(benchmark::State& state) {
     Bench bench;
-    const auto grid = GridResolver(bench.field);
-    int tick = 0;
-    for (auto _ : state) {
-        if (tick++ % kTicksPerFill == 0) {
-            state.PauseTiming();
-            FillField(*bench.root, grid);
-            state.ResumeTiming();
-        }
-        CombatTick(*bench.root);
-    }
+    Shooters shooters(GridResolver(bench.field));
+    bench.WarmUp(shooters);
+    for (auto _ : state) CombatTick(*bench.root, shooters);
     state.counters["active"] = static_cast<double>(ProjectileSystem::ActiveCount());
     const double scanUs = MicrosecondsPerTick(bench, ScanResolver(bench.field));
-    const double gridUs = MicrosecondsPerTick(bench, grid);
+    const double gridUs = MicrosecondsPerTick(bench, GridResolver(bench.field));
     state.counters["scan_us"] = scanUs;
     state.counters["speedup"] = scanUs / gridUs;
 }

@@ -99,6 +99,7 @@ void Projectile::Launch(engine::Vector3 to, float duration) {
     retargetCount_ = pathHitCount_ = 0;
     duration_ = ProjectileFlight::FlightTime((to_ - from_).Magnitude(), config_.Speed, duration, config_.MinDuration);
 
+    facing_ = engine::Vector3::Zero();  // the pool hands the object out unturned
     engine::Vector3 heading;
     if (config_.HomeToLiveTarget)
         heading = ProjectileFlight::InitialHomingDirection(from_, to_, config_.ArcHeight);
@@ -112,11 +113,16 @@ void Projectile::Launch(engine::Vector3 to, float duration) {
         GetTransform().SetRotation(engine::Quaternion::Identity());
     }
     if (ProjectileVfx* vfx = vfx_.Get()) vfx->Play();
+    vfxPlaybackSpeed_ = -1;  // Play set the visual's pace itself
     UpdateContinuousBeam();
 }
 
 bool Projectile::Tick(float dt, float vfxPlaybackSpeed) {
-    if (ProjectileVfx* vfx = vfx_.Get()) vfx->SetPlaybackSpeed(vfxPlaybackSpeed);
+    // The visual sits elsewhere in memory: it is told only of a change, not at every tick.
+    if (vfxPlaybackSpeed != vfxPlaybackSpeed_) {
+        vfxPlaybackSpeed_ = vfxPlaybackSpeed;
+        if (ProjectileVfx* vfx = vfx_.Get()) vfx->SetPlaybackSpeed(vfxPlaybackSpeed);
+    }
     if (releasePending_) {
         if (ProjectileBeamLink* beam = beamLink_.Get()) beam->TickFade(dt);
         releaseTimer_ -= dt;
@@ -218,9 +224,12 @@ std::optional<engine::RaycastHit2D> Projectile::CircleCast(engine::Vector3 previ
 
 std::optional<ProjectilePathHit> Projectile::PathTest(engine::Vector3 previous, engine::Vector3 next,
                                                       float effectTime0, float effectTime1) const {
-    const engine::Vector3 localX = GetTransform().Rotation() * engine::Vector3::Right();
+    // The local x axis stands in only for a step too short to give a direction.
+    const engine::Vector3 axis = (next - previous).Magnitude() > 0.0001f
+                                     ? engine::Vector3::Zero()
+                                     : GetTransform().Rotation() * engine::Vector3::Right();
     const std::shared_ptr<TargetModel> excluded = config_.LiveTarget.lock();
-    return ProjectileLeadingEdge::Test(config_.PathHitResolver, previous, next, localX, config_.HitRadius,
+    return ProjectileLeadingEdge::Test(config_.PathHitResolver, previous, next, axis, config_.HitRadius,
                                        CollisionForward(effectTime0), CollisionForward(effectTime1), excluded.get());
 }
 
@@ -298,8 +307,9 @@ void Projectile::ApplyConfiguredDamage() const {
 }
 
 void Projectile::UpdateContinuousBeam() {
+    if (!config_.ContinuousBeam) return;
     ProjectileBeamLink* beam = beamLink_.Get();
-    if (!config_.ContinuousBeam || !beam) return;
+    if (!beam) return;
     const engine::Vector3 position = GetTransform().Position();
     const engine::Vector3 origin = config_.BeamOrigin ? config_.BeamOrigin() : from_;
     const engine::Vector3 direction = config_.BeamDirection.SqrMagnitude() > 0.0001f
@@ -310,7 +320,12 @@ void Projectile::UpdateContinuousBeam() {
 }
 
 void Projectile::Face(engine::Vector3 direction) {
-    if (direction.SqrMagnitude() > 0.0001f) GetTransform().SetRotation(ProjectileFlight::Facing(direction));
+    if (direction.SqrMagnitude() <= 0.0001f) return;
+    // A straight flight keeps its heading: most ticks turn nothing.
+    const engine::Vector3 unit = direction.Normalized();
+    if (engine::NearlyEqual(unit, facing_, 1e-6f)) return;
+    facing_ = unit;
+    GetTransform().SetRotation(ProjectileFlight::Facing(unit));
 }
 
 void Projectile::StopVisual() {

@@ -102,12 +102,14 @@ private:
     engine::Vector3 from_, to_;
     float duration_ = 0.01f;
     float collisionVfxElapsed_ = 0;
+    float vfxPlaybackSpeed_ = -1;  // last pace handed to the visual; -1 for none
     // Shots only: the extent of the external effect's body, frame by frame.
     Asset<BakedWeaponVfxClip> collisionClip_;
     float elapsed_ = 0;
     bool launched_ = false;
     bool continuedPastLostTarget_ = false;
     engine::Vector3 homingDirection_ = engine::Vector3::Up();
+    engine::Vector3 facing_;  // unit direction of the last facing; zero for none
     int retargetCount_ = 0;
     int pathHitCount_ = 0;
     bool releasePending_ = false;
