@@ -27,16 +27,12 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
 
 SpatialTargetGrid::SpatialTargetGrid(float cellSize) : cellSize_(std::max(cellSize, MinimumCellSize)) {}
 
-std::uint64_t SpatialTargetGrid::Key(std::int32_t x, std::int32_t y) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
-}
-
 SpatialTargetGrid::Cell SpatialTargetGrid::CellOf(engine::Vector2 position) const {
     return {FloorToCell(position.x / cellSize_), FloorToCell(position.y / cellSize_)};
 }
 
 void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, const TargetHitShapes& hitShapes) {
-    cells_.clear();
+    cells_.Clear();
     hasWorldBounds_ = false;
     for (TargetModel* target : targets) {
         if (target == nullptr || target->IsBroken()) continue;
@@ -68,9 +64,7 @@ void SpatialTargetGrid::AppendBounds(const engine::Rect& bounds, TargetModel* ta
 }
 
 void SpatialTargetGrid::AppendTarget(Cell cell, TargetModel* target) {
-    std::vector<TargetModel*>& list = cells_[Key(cell.x, cell.y)];
-    if (list.capacity() == 0) list.reserve(8);
-    list.push_back(target);
+    cells_.At(cell.x, cell.y).push_back(target);
 }
 
 void SpatialTargetGrid::BeginQuery() {
@@ -78,7 +72,7 @@ void SpatialTargetGrid::BeginQuery() {
     if (++queryMark_ < kLargestMark) return;
     // Restart the stamps before they overflow, so an old stamp cannot match a new query.
     queryMark_ = 1;
-    for (auto& [key, list] : cells_) {
+    for (const std::vector<TargetModel*>& list : cells_.Lists()) {
         for (TargetModel* target : list) {
             if (target != nullptr) target->SpatialQueryMark = 0;
         }
@@ -100,9 +94,9 @@ void SpatialTargetGrid::AppendBox(engine::Vector2 min, engine::Vector2 max) {
 }
 
 void SpatialTargetGrid::AppendCell(std::int32_t x, std::int32_t y) {
-    const auto found = cells_.find(Key(x, y));
-    if (found == cells_.end()) return;
-    for (TargetModel* target : found->second) {
+    const std::vector<TargetModel*>* list = cells_.Find(x, y);
+    if (list == nullptr) return;
+    for (TargetModel* target : *list) {
         if (target == nullptr || target->IsBroken() || target->SpatialQueryMark == queryMark_) continue;
         target->SpatialQueryMark = queryMark_;
         query_.push_back(target);

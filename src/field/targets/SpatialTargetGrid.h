@@ -6,11 +6,11 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "field/targets/CellLists.h"
 #include "field/targets/TargetHitShapes.h"
 
 namespace quorbit {
@@ -42,8 +42,6 @@ private:
     struct Cell {
         std::int32_t x, y;
     };
-    static std::uint64_t Key(std::int32_t x, std::int32_t y);
-
     Cell CellOf(engine::Vector2 position) const;
     void IncludeWorldBounds(const engine::Rect& bounds);
     void AppendBounds(const engine::Rect& bounds, TargetModel* target);
@@ -54,7 +52,7 @@ private:
     void AppendCell(std::int32_t x, std::int32_t y);
 
     float cellSize_;
-    std::unordered_map<std::uint64_t, std::vector<TargetModel*>> cells_;
+    CellLists cells_;
     std::vector<TargetModel*> query_;
     std::int32_t queryMark_ = 0;
     bool hasWorldBounds_ = false;

@@ -1,0 +1,198 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "actors/presentation/CombatFeedbackSystem.h"
+#include "engine/core/Engine.h"
+#include "field/combat/CombatDamage.h"
+#include "field/targets/TargetFieldCore.h"
+
+// The field core's bounded queries against a scan of every target, over the same targets and query points
+// in the same run. Targets stand at a fixed density, so a query touches about the same number of them
+// whatever the field's size: the second argument is their spacing in tenths of a unit, 12 for a formation's
+// step and 24 for targets two steps apart. Each benchmark times the core and reports the scan's time
+// per query and the ratio as counters.
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using quorbit::BigNumber;
+using quorbit::CombatDamage;
+using quorbit::CombatFeedbackSystem;
+using quorbit::CombatHit;
+using quorbit::TargetFieldCore;
+using quorbit::TargetModel;
+
+constexpr int kQueries = 256;
+constexpr float kTargetRadius = 0.4f;
+constexpr float kNearestDistance = 3;
+constexpr float kAreaRadius = 1.5f;
+constexpr float kLineLength = 6;
+constexpr float kLineWidth = 0.35f;
+constexpr int kPierceHits = 3;
+
+struct Query {
+    Vector3 origin, dir;
+};
+
+// Targets with hit points no hit can exhaust, spread uniformly over a square that grows with their count.
+class Field {
+public:
+    // Over a square of side sqrt(count) × spacing.
+    Field(int count, float spacing) {
+        engine::Engine::ResetStatics();
+        const float side = std::sqrt(static_cast<float>(count)) * spacing;
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> place(0, side), angle(0, 6.2831853f);
+        for (int i = 0; i < count; ++i) {
+            core.Add(std::make_shared<TargetModel>(BigNumber::FromDouble(1e300), Vector3{place(random), place(random), 0},
+                                                   BigNumber::Zero, "", kTargetRadius, i),
+                     nullptr, true);
+        }
+        for (const auto& target : core.Targets()) core.HitShapeFor(*target);
+        core.RebuildGrid();
+        queries.resize(kQueries);
+        for (Query& query : queries) {
+            const float a = angle(random);
+            query = {{place(random), place(random), 0}, {std::cos(a), std::sin(a), 0}};
+        }
+    }
+
+    // To the target's shape; -1 for none.
+    float EdgeDistance(TargetModel* target, const Query& query) {
+        if (target == nullptr) return -1;
+        int part = 0;
+        return (core.HitShapeFor(*target).ClosestPoint(query.origin.XY(), part) - query.origin.XY()).SqrMagnitude();
+    }
+
+    TargetModel* ScanNearest(const Query& query) {
+        TargetModel* best = nullptr;
+        float bestSqr = std::numeric_limits<float>::max();
+        for (const auto& target : core.Targets()) {
+            if (!core.IsSelectable(target.get())) continue;
+            int part = 0;
+            const float sqr =
+                (core.HitShapeFor(*target).ClosestPoint(query.origin.XY(), part) - query.origin.XY()).SqrMagnitude();
+            if (sqr <= kNearestDistance * kNearestDistance && sqr < bestSqr) {
+                bestSqr = sqr;
+                best = target.get();
+            }
+        }
+        return best;
+    }
+
+    void ScanArea(const Query& query) {
+        for (const auto& target : core.Targets()) {
+            if (!core.IsSelectable(target.get())) continue;
+            const int count = core.HitShapeFor(*target).CollectCircleHits(query.origin.XY(), kAreaRadius, hits_);
+            for (int i = 0; i < count && !target->IsBroken(); ++i) target->Damage(CombatDamage::Roll(BigNumber::One));
+        }
+    }
+
+    // Every crossed target, nearest first, with the spark each hit shows; stops after maxHits when above 0.
+    void ScanLine(const Query& query, int maxHits) {
+        const Vector2 from = query.origin.XY(), to = from + query.dir.XY() * kLineLength;
+        crossed_.clear();
+        for (const auto& target : core.Targets()) {
+            if (!core.IsSelectable(target.get())) continue;
+            core.HitShapeFor(*target).CollectSegmentHits(from, to, kLineWidth, hits_);
+            for (const CombatHit& hit : hits_) crossed_.push_back({hit.PathTime, target.get(), hit.Point});
+        }
+        std::sort(crossed_.begin(), crossed_.end(), [](const Crossing& a, const Crossing& b) { return a.time < b.time; });
+        int applied = 0;
+        for (const Crossing& crossing : crossed_) {
+            if (maxHits > 0 && applied >= maxHits) break;
+            crossing.target->Damage(CombatDamage::Roll(BigNumber::One));
+            CombatFeedbackSystem::LineHit({crossing.point.x, crossing.point.y, 0}, query.dir);
+            ++applied;
+        }
+    }
+
+    TargetFieldCore core{2.5f};
+    std::vector<Query> queries;
+
+private:
+    struct Crossing {
+        float time;
+        TargetModel* target;
+        Vector2 point;
+    };
+    std::vector<CombatHit> hits_;
+    std::vector<Crossing> crossed_;
+};
+
+double Nanoseconds(std::chrono::steady_clock::duration elapsed, std::int64_t calls) {
+    return std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(std::max<std::int64_t>(calls, 1));
+}
+
+// Times the core through the benchmark loop and then the scan over as many queries (at least a round of
+// them), and reports both per query and their ratio.
+void Compare(benchmark::State& state, Field& field, const std::function<void(const Query&)>& core,
+             const std::function<void(const Query&)>& scan) {
+    using Clock = std::chrono::steady_clock;
+    std::int64_t step = 0;
+    const auto coreStart = Clock::now();
+    for (auto _ : state) core(field.queries[step++ % kQueries]);
+    const double coreNs = Nanoseconds(Clock::now() - coreStart, step);
+
+    const std::int64_t scans = std::max<std::int64_t>(step, kQueries);
+    const auto scanStart = Clock::now();
+    for (std::int64_t i = 0; i < scans; ++i) scan(field.queries[i % kQueries]);
+    const double scanNs = Nanoseconds(Clock::now() - scanStart, scans);
+    state.counters["scan_ns"] = scanNs;
+    state.counters["speedup"] = scanNs / coreNs;
+}
+
+void BM_NearestWithinDistance(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 10);
+    // Equal distances (an origin inside overlapping shapes) may pick different targets; the distance may not differ.
+    for (const Query& query : field.queries) {
+        if (field.EdgeDistance(field.core.Nearest(query.origin, {}, kNearestDistance), query) !=
+            field.EdgeDistance(field.ScanNearest(query), query)) {
+            state.SkipWithError("the core and the scan disagree");
+            return;
+        }
+    }
+    Compare(
+        state, field,
+        [&](const Query& q) { benchmark::DoNotOptimize(field.core.Nearest(q.origin, {}, kNearestDistance)); },
+        [&](const Query& q) { benchmark::DoNotOptimize(field.ScanNearest(q)); });
+}
+BENCHMARK(BM_NearestWithinDistance)->ArgsProduct({{50, 500, 5000}, {12, 24}});
+
+void BM_Area(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 10);
+    Compare(
+        state, field, [&](const Query& q) { field.core.Area(q.origin, kAreaRadius, BigNumber::One); },
+        [&](const Query& q) { field.ScanArea(q); });
+}
+BENCHMARK(BM_Area)->ArgsProduct({{50, 500, 5000}, {12, 24}});
+
+void BM_Line(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 10);
+    Compare(
+        state, field, [&](const Query& q) { field.core.Line(q.origin, q.dir, kLineLength, kLineWidth, BigNumber::One); },
+        [&](const Query& q) { field.ScanLine(q, 0); });
+}
+BENCHMARK(BM_Line)->ArgsProduct({{50, 500, 5000}, {12, 24}});
+
+void BM_Pierce(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 10);
+    Compare(
+        state, field,
+        [&](const Query& q) {
+            field.core.Pierce(q.origin, q.dir, kLineLength, kLineWidth, BigNumber::One, kPierceHits);
+        },
+        [&](const Query& q) { field.ScanLine(q, kPierceHits); });
+}
+BENCHMARK(BM_Pierce)->ArgsProduct({{50, 500, 5000}, {12, 24}});
+
+}  // namespace
