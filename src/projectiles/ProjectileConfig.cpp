@@ -19,22 +19,28 @@ using Catalog = WeaponProjectileExternalVfxCatalog;
 // Moves each channel the fraction of the way from the base towards the colour.
 float Toward(float base, float channel, float fraction) { return base + (channel - base) * fraction; }
 
-// What shots and beams share.
-ProjectileConfig InFlight(std::string key, ProjectileVisualStyle style, engine::Color c) {
+// What every base record shares: its identity and neutral particle factors.
+ProjectileConfig Base(std::string key, ProjectileVisualStyle style) {
     ProjectileConfig config;
     config.Key = std::move(key);
     config.Style = style;
-    config.CoreColor = {Toward(1, c.r, 0.58f), Toward(1, c.g, 0.58f), Toward(1, c.b, 0.58f), 1};
-    config.GlowColor = c.WithAlpha(0.72f);
-    config.SmokeColor = c.WithAlpha(0.48f);
-    config.SparkColor = {Toward(1, c.r, 0.36f), Toward(0.9f, c.g, 0.36f), Toward(0.45f, c.b, 0.36f), 0.85f};
-    config.Duration = 0.18f;
     config.BurstParticleScale = 1;
     config.SmokeSizeScale = 1;
     config.SparkSizeScale = 1;
     config.SparkSpeedScale = 1;
     config.SparkLifetimeScale = 1;
     config.UseSpark = true;
+    return config;
+}
+
+// What shots and beams share.
+ProjectileConfig InFlight(std::string key, ProjectileVisualStyle style, engine::Color c) {
+    ProjectileConfig config = Base(std::move(key), style);
+    config.CoreColor = {Toward(1, c.r, 0.58f), Toward(1, c.g, 0.58f), Toward(1, c.b, 0.58f), 1};
+    config.GlowColor = c.WithAlpha(0.72f);
+    config.SmokeColor = c.WithAlpha(0.48f);
+    config.SparkColor = {Toward(1, c.r, 0.36f), Toward(0.9f, c.g, 0.36f), Toward(0.45f, c.b, 0.36f), 0.85f};
+    config.Duration = 0.18f;
     config.HitRadius = 0.12f;
     config.SortingLayerName = ProjectileConfig::VfxSortingLayer;
     config.SortingOrder = ProjectileConfig::ShotSortingOrder;
@@ -110,9 +116,7 @@ ProjectileConfig ProjectileConfig::Beam(std::string key, engine::Color color, fl
 }
 
 ProjectileConfig ProjectileConfig::Burst(std::string key, engine::Color color, float size) {
-    ProjectileConfig config;
-    config.Key = std::move(key);
-    config.Style = ProjectileVisualStyle::Burst;
+    ProjectileConfig config = Base(std::move(key), ProjectileVisualStyle::Burst);
     config.CoreColor = {1, 1, 1, 0.45f};
     config.GlowColor = color.WithAlpha(0.7f);
     config.SmokeColor = color.WithAlpha(0.58f);
@@ -123,16 +127,10 @@ ProjectileConfig ProjectileConfig::Burst(std::string key, engine::Color color, f
     config.TrailWidth = size * 0.25f;
     config.GlowScale = 1.55f;
     config.ParticleRateScale = 1;
-    config.BurstParticleScale = 1;
-    config.SmokeSizeScale = 1;
-    config.SparkSizeScale = 1;
-    config.SparkSpeedScale = 1;
-    config.SparkLifetimeScale = 1;
     config.Speed = 1;
     config.MinDuration = 0.12f;
     config.LingerTime = 0.65f;
     config.UseSmoke = true;
-    config.UseSpark = true;
     config.SortingLayerName = OverVfxSortingLayer;
     config.SortingOrder = FrontHitSortingOrder;
     return config;

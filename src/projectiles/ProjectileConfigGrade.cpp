@@ -1,10 +1,11 @@
 // The grade's growth of a projectile's look and the global visual scales.
 
+#include "projectiles/ProjectileConfig.h"
+
 #include <algorithm>
 
 #include "actors/presentation/ThemeAssetFields.h"
 #include "progression/Weapon.h"
-#include "projectiles/ProjectileConfig.h"
 
 namespace quorbit {
 namespace {

@@ -26,27 +26,30 @@ struct StyleFactors {
 
 std::optional<StyleFactors> FactorsOf(WeaponType type, ProjectileVisualStyle style) {
     const bool burst = style == ProjectileVisualStyle::Burst;
+    // Size, trail time, trail width, glow, particle rate, burst particles, smoke size, spark size, spark speed,
+    // spark lifetime, speed and arc height; columns left out are 1, and the arc then stays.
+    // clang-format off
     switch (type) {
         case WeaponType::Projectile:
-            return StyleFactors{{1.28f, 0.92f}, 1.05f, 0.82f, 0.95f, 0.72f, 1, 0.72f, 1.05f};
+            return StyleFactors{{1.28f, 0.92f}, 1.05f, 0.82f, 0.95f, 0.72f, 1,     0.72f, 1.05f};
         case WeaponType::Spread:
-            return StyleFactors{{1.02f, 0.78f}, 0.72f, 0.72f, 0.84f, 0.62f, 1, 0.58f, 1.05f, 1.45f, 0.65f};
+            return StyleFactors{{1.02f, 0.78f}, 0.72f, 0.72f, 0.84f, 0.62f, 1,     0.58f, 1.05f, 1.45f, 0.65f};
         case WeaponType::Pierce:
-            return StyleFactors{{1.65f, 0.72f}, 1.55f, 0.72f, 1.12f, 0.95f, 1, 0.52f, 0.86f, 1.45f, 0.82f};
+            return StyleFactors{{1.65f, 0.72f}, 1.55f, 0.72f, 1.12f, 0.95f, 1,     0.52f, 0.86f, 1.45f, 0.82f};
         case WeaponType::Explode:
             if (burst)
-                return StyleFactors{{1.05f, 1.05f}, 1, 0.92f, 0.88f, 0.78f, 0.9f, 1.15f, 0.95f, 0.9f, 0.88f, 1, 0};
-            return StyleFactors{{1.42f, 1.42f}, 1.08f, 1.22f, 1.22f, 1.12f, 1.08f,
-                                1.42f,          0.95f, 0.72f, 1.18f, 0.82f, 0.2f};
+                return StyleFactors{{1.05f, 1.05f}, 1, 0.92f, 0.88f, 0.78f, 0.9f,  1.15f, 0.95f, 0.9f,  0.88f, 1,     0};
+            return StyleFactors{{1.42f, 1.42f}, 1.08f, 1.22f, 1.22f, 1.12f, 1.08f, 1.42f, 0.95f, 0.72f, 1.18f, 0.82f, 0.2f};
         case WeaponType::Missile:
             if (burst)
-                return StyleFactors{{0.34f, 0.34f}, 0.78f, 0.62f, 0.34f, 0.85f, 1.15f, 1.25f, 1.25f, 2, 0.9f, 1, 0};
-            return StyleFactors{{1.55f, 0.55f}, 2, 0.78f, 0.95f, 1.45f, 1, 0.92f, 1.22f, 1.12f, 1.05f, 1.32f, 0.64f};
+                return StyleFactors{{0.34f, 0.34f}, 0.78f, 0.62f, 0.34f, 0.85f, 1.15f, 1.25f, 1.25f, 2, 0.9f, 1,     0};
+            return StyleFactors{{1.55f, 0.55f}, 2,     0.78f, 0.95f, 1.45f, 1,     0.92f, 1.22f, 1.12f, 1.05f, 1.32f, 0.64f};
         case WeaponType::Laser:
-            return StyleFactors{{1.45f, 0.48f}, 0.75f, 1.15f, 1.25f, 1, 1, 1, 1.9f, 0.35f, 1.55f};
+            return StyleFactors{{1.45f, 0.48f}, 0.75f, 1.15f, 1.25f, 1,     1,     1,     1.9f,  0.35f, 1.55f};
         case WeaponType::ThreeAttack:
-            return StyleFactors{{1.34f, 0.7f}, 1.42f, 0.82f, 1.18f, 1.05f, 1, 0.55f, 1.45f, 1.75f, 0.92f, 2.8f};
+            return StyleFactors{{1.34f, 0.7f},  1.42f, 0.82f, 1.18f, 1.05f, 1,     0.55f, 1.45f, 1.75f, 0.92f, 2.8f};
     }
+    // clang-format on
     return std::nullopt;
 }
 

@@ -5,7 +5,13 @@
 #include <string>
 
 #include "ProjectileAssetTest.h"
+#include "core/data/EnumNames.h"
+#include "core/resources/ResourceManager.h"
+#include "core/resources/TemplateLoader.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "progression/Weapon.h"
+#include "projectiles/WeaponProjectileExternalVfxCatalog.h"
 
 namespace quorbit {
 namespace {
@@ -79,6 +85,24 @@ TEST_F(BakedWeaponVfxCatalogTest, AMissingClipIsReportedOncePerPath) {
     EXPECT_EQ(errors[0], "[BakedWeaponVfx] Missing particle-free clip 'BakedVFX/" + Muzzle +
                              "'. Run Tools/Quorbit/VFX/Bake All Particle-Free Weapon VFX.");
     EXPECT_NE(errors[1].find(other), std::string::npos);
+}
+
+TEST_F(BakedWeaponVfxCatalogTest, ShippedEffectsHaveTemplatesAndClipsForEveryWeaponType) {
+    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    using Effects = WeaponProjectileExternalVfxCatalog;
+    for (WeaponType type : Weapon::Types) {
+        SCOPED_TRACE(EnumName(type));
+        for (const std::string& path : {Effects::ShotPath(type), Effects::BurstPath(type), Effects::MuzzlePath(type)}) {
+            SCOPED_TRACE(path);
+            EXPECT_NE(ResourceManager::GetShared<engine::Template>(path), nullptr);
+            const Asset<BakedWeaponVfxClip> clip = Catalog::GetCollision(path);
+            ASSERT_NE(clip, nullptr);
+            EXPECT_GT(clip->FrameCount(), 0);
+        }
+        BakedProjectileCollisionFrame body;
+        EXPECT_TRUE(Catalog::GetCollision(Effects::ShotPath(type))->TryCollisionFrame(0.2f, body));
+        EXPECT_GT(body.Forward, 0);
+    }
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "ProjectileAssetTest.h"
+#include "support/ExpectVector.h"
 
 namespace quorbit {
 namespace {
 
 using nlohmann::json;
+using testing_support::ExpectNear;
 using Config = ProjectileConfig;
 using Style = ProjectileVisualStyle;
 
@@ -21,12 +23,6 @@ void ExpectColor(engine::Color actual, engine::Color expected) {
 void ExpectSize(engine::Vector2 actual, engine::Vector2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f);
     EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-}
-
-void ExpectScale(engine::Vector3 actual, engine::Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
 }
 
 constexpr auto Grade(int value) { return static_cast<WeaponGrade>(value); }
@@ -108,7 +104,7 @@ TEST(ProjectileConfig, GradeCapsBurstsAndGrowsAnExternalEffectByStyle) {
         config.ExternalVfxPath = c.path;
         config.ExternalVfxScale = {1, 2, 3};
         Config::ApplyGrade(config, WeaponGrade::ZZZ);
-        ExpectScale(config.ExternalVfxScale, engine::Vector3{1, 2, 3} * c.factor);
+        ExpectNear(config.ExternalVfxScale, engine::Vector3{1, 2, 3} * c.factor);
     }
 }
 
@@ -285,7 +281,7 @@ TEST_F(ProjectileConfigWeaponTest, WeaponFactoriesStackStyleGradeAndGlobalScale)
         EXPECT_EQ(c.config.SortingLayerName, c.layer);
         EXPECT_EQ(c.config.SortingOrder, c.order);
         EXPECT_EQ(c.config.ExternalVfxPath, c.path);
-        if (*c.path) ExpectScale(c.config.ExternalVfxScale, c.scale);
+        if (*c.path) ExpectNear(c.config.ExternalVfxScale, c.scale);
     }
 }
 
@@ -351,10 +347,10 @@ TEST_F(ProjectileConfigWeaponTest, EffectTuningRetunesShotsAndScalesMuzzlesWhenI
                          {"MuzzleGradeScales", {2}}}}));
     const Config shot = Config::ForWeaponShot(WeaponType::Projectile, WeaponGrade::D);
     EXPECT_EQ(shot.ExternalVfxPath, "Fx/TunedShot");
-    ExpectScale(shot.ExternalVfxScale, {1, 1, 1});
+    ExpectNear(shot.ExternalVfxScale, {1, 1, 1});
     EXPECT_FLOAT_EQ(shot.ExternalTrailLengthMultiplier, 2);
     const Config muzzle = Config::ForWeaponMuzzle(WeaponType::Projectile, WeaponGrade::D);
-    ExpectScale(muzzle.ExternalVfxScale, {0.72f, 0.72f, 0.72f});
+    ExpectNear(muzzle.ExternalVfxScale, {0.72f, 0.72f, 0.72f});
     // The general tuning step leaves muzzles alone.
     EXPECT_EQ(muzzle.ExternalVfxPath, "Prefabs/VFX/SpaceShooter/P2/Projectile/EnergyProjectiles/pref_Energy_Flare_04");
     const Config untouched = Config::ForWeaponShot(WeaponType::Pierce, WeaponGrade::D);

@@ -66,14 +66,16 @@ TEST_F(CombatCellTargetRegistryTest, SpreadPelletsAimAtTheNeighbouringColumnsOfT
     EXPECT_FALSE(CombatCellTargetRegistry::TrySpreadAim(center.get(), {0, 0, 0}, {0, 1, 0}, 1, target, aim));
     EXPECT_EQ(aim, engine::Vector3{});  // no fan: the fan's resolution leaves the origin
 
-    FormationCellGeometry::CaptureSpreadFan(90, 2);
+    FormationCellGeometry::CaptureSpreadFan(2, 2);  // a column step of 2 at distance 2: 45 degrees
     struct Case {
         int pellet;
         TargetModel* target;
         engine::Vector3 aim;
     };
-    const Case cases[] = {
-        {0, nullptr, {0, 2, 0}}, {1, left.get(), {-2, 0, 0}}, {2, right.get(), {2, 0, 0}}, {7, right.get(), {2, 0, 0}}};
+    const Case cases[] = {{0, nullptr, {0, 2, 0}},
+                          {1, left.get(), {-std::sqrt(2.0f), std::sqrt(2.0f), 0}},
+                          {2, right.get(), {std::sqrt(2.0f), std::sqrt(2.0f), 0}},
+                          {7, right.get(), {std::sqrt(2.0f), std::sqrt(2.0f), 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pellet);
         EXPECT_TRUE(CombatCellTargetRegistry::TrySpreadAim(center.get(), {0, 0, 0}, {0, 5, 0}, c.pellet, target, aim));

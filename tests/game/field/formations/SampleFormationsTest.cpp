@@ -1,0 +1,72 @@
+// The shipped design data gives every authored stage and challenge level a playable sequence.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/data/GameData.h"
+#include "core/data/GameDataSchedule.h"
+#include "core/data/LocalGameDataSource.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "field/formations/StageFormationDatabase.h"
+#include "progression/Stage.h"
+#include "support/EngineTest.h"
+
+namespace quorbit {
+namespace {
+
+class SampleFormationsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+        GameData::SetSource(std::make_shared<LocalGameDataSource>());
+        GameDataSchedule::LoadAll([](int, int) {});
+    }
+
+    // Every normal target has a valid cell inside its formation's grid.
+    static void ExpectCells(ContentType content, int stage, const StageFormationSequence& sequence) {
+        std::vector<CombatCellAddress> cells(static_cast<std::size_t>(sequence.NormalTargetCount()));
+        ASSERT_TRUE(StageFormationDatabase::TryBuildCombatCells(content, stage, cells));
+        for (const CombatCellAddress& cell : cells) {
+            EXPECT_TRUE(cell.IsValid());
+            EXPECT_LT(cell.Column, cell.Columns);
+            EXPECT_LT(cell.Row, cell.Rows);
+        }
+    }
+};
+
+TEST_F(SampleFormationsTest, EveryStageFromOneOneToTwelveFiveBuildsAValidSequence) {
+    engine::LogCapture log;
+    for (int stage = 1; stage <= 60; ++stage) {
+        SCOPED_TRACE(Stage::Label(stage));
+        StageFormationDatabase::SequencePtr sequence;
+        ASSERT_TRUE(StageFormationDatabase::TryBuild(stage, sequence));
+        EXPECT_GT(sequence->NormalTargetCount(), 0);
+        int previousWave = 0;
+        for (const StageFormationWave& wave : sequence->Waves()) {
+            EXPECT_GE(wave.WaveIndex(), previousWave);
+            previousWave = wave.WaveIndex();
+        }
+        // Every chapter ends on its boss.
+        EXPECT_EQ(sequence->HasBoss(), stage % 5 == 0);
+        EXPECT_EQ(sequence->Waves().back().HasBoss(), stage % 5 == 0);
+        ExpectCells(ContentType::Idle, stage, *sequence);
+    }
+    EXPECT_TRUE(log.Messages().empty()) << log.Messages().front();
+}
+
+TEST_F(SampleFormationsTest, EveryChallengeLevelBuildsAValidSequence) {
+    engine::LogCapture log;
+    for (int level = 1; level <= 30; ++level) {  // the sample's 30 challenge keys
+        SCOPED_TRACE(level);
+        StageFormationDatabase::SequencePtr sequence;
+        ASSERT_TRUE(StageFormationDatabase::TryBuildContent(ContentType::Challenge, level, sequence));
+        ExpectCells(ContentType::Challenge, level, *sequence);
+    }
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+}  // namespace
+}  // namespace quorbit
