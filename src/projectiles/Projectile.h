@@ -1,0 +1,121 @@
+#pragma once
+// The component of the pooled template "PF_Projectile". One instance carries one shot, beam pulse, burst or
+// muzzle flash: spawned from the in-game pool under its config's key, it moves every combat frame as the
+// projectile system ticks it (straight with an optional arc, or homing with a retarget limit), tests its
+// path against the targets, delivers its completion (damage and callbacks) or its path hits, flies on past a
+// lost target, lets its visual finish and linger, and goes back to the pool. Targets are held weakly through
+// the config copy: a target its field let go reads as none.
+
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "actors/presentation/IPooledObject.h"
+#include "core/resources/AssetLoader.h"
+#include "engine/math/Vector.h"
+#include "engine/physics2d/RaycastHit2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "projectiles/ProjectileConfig.h"
+#include "projectiles/ProjectileLeadingEdge.h"
+#include "projectiles/visuals/BakedWeaponVfxClip.h"
+
+namespace quorbit {
+
+class ProjectileBeamLink;
+class ProjectileVfx;
+
+class Projectile final : public engine::Component, public IPooledObject {
+public:
+    static constexpr const char* TemplateName = "PF_Projectile";
+    // A homing flight that lasts this long gives up its target.
+    static constexpr float MaxHomingTime = 3;
+
+    // Spawns, configures, launches and registers a projectile from `from` to `to` under parent; none when the
+    // pool gives nothing or the template lacks this component (logged, the object released).
+    static Projectile* Fire(const ProjectileConfig& config, engine::Vector3 from, engine::Vector3 to,
+                            engine::GameObject* parent);
+
+    // Adopts the body renderer unless one is cached, then hands it to the visual (an error without one).
+    void Initialize(engine::SpriteRenderer* renderer);
+    // Takes its own copy of the config and applies it to the body, the visual and the beam link.
+    void Configure(const ProjectileConfig& config);
+    // Starts a flight from the current position; its time follows the config's speed, at least duration.
+    void Launch(engine::Vector3 to, float duration);
+    // One combat frame of dt seconds, the visual running at vfxPlaybackSpeed; false when the projectile
+    // went back to the pool in this tick.
+    bool Tick(float dt, float vfxPlaybackSpeed);
+    // Back to the pool at once, without damage or callbacks.
+    void ForceRelease();
+
+    // The target chased, or after a path hit the last one hit; none once gone.
+    std::shared_ptr<TargetModel> LiveTarget() const { return config_.LiveTarget.lock(); }
+    const ProjectileConfig& Config() const { return config_; }
+    // Seconds of the current flight leg.
+    float FlightDuration() const { return duration_; }
+    bool IsLaunched() const { return launched_; }
+    // Completed, its visual finishing before it goes back to the pool.
+    bool IsReleasePending() const { return releasePending_; }
+    bool HasContinuedPastLostTarget() const { return continuedPastLostTarget_; }
+
+    void OnSpawnedFromPool() override;
+    void OnDespawnedToPool() override;
+
+    void SetFields(const nlohmann::json& fields) { (void)fields; }
+
+protected:
+    void Awake() override;
+
+private:
+    friend class ProjectileSystem;
+
+    bool IsHoming() const { return config_.HomeToLiveTarget && !continuedPastLostTarget_; }
+    void FindParts();
+    void UpdateHomingTarget();
+    engine::Vector3 HomingStep(engine::Vector3 current, float dt);
+    engine::Vector3 StraightPoint(float t) const;
+    std::optional<engine::RaycastHit2D> CircleCast(engine::Vector3 previous, engine::Vector3 next) const;
+    std::optional<ProjectilePathHit> PathTest(engine::Vector3 previous, engine::Vector3 next, float effectTime0,
+                                              float effectTime1) const;
+    // The body's reach ahead of its centre at an effect time, from the collision clip's capsule scaled to the
+    // hit radius; 0 without a valid frame.
+    float CollisionForward(float effectTime) const;
+    // False when the path-hit callback sent the projectile back to the pool.
+    bool DeliverPathHit(const ProjectilePathHit& hit);
+    // The straight end of a flight: fly on, or complete with or without callbacks.
+    void EndStraightFlight();
+    void ContinuePastLostTarget();
+    void Complete(bool invokeCompletion);
+    void ApplyConfiguredDamage() const;
+    void UpdateContinuousBeam();
+    void Face(engine::Vector3 direction);
+    void StopVisual();
+    void ReleaseToPool();
+
+    engine::Ref<engine::SpriteRenderer> renderer_;
+    engine::Ref<ProjectileVfx> vfx_;
+    engine::Ref<ProjectileBeamLink> beamLink_;
+    ProjectileConfig config_;
+    engine::Vector3 from_, to_;
+    float duration_ = 0.01f;
+    float collisionVfxElapsed_ = 0;
+    float vfxPlaybackSpeed_ = -1;  // last pace handed to the visual; -1 for none
+    // Shots only: the extent of the external effect's body, frame by frame.
+    Asset<BakedWeaponVfxClip> collisionClip_;
+    float elapsed_ = 0;
+    bool launched_ = false;
+    bool continuedPastLostTarget_ = false;
+    engine::Vector3 homingDirection_ = engine::Vector3::Up();
+    engine::Vector3 facing_;  // unit direction of the last facing; zero for none
+    int retargetCount_ = 0;
+    int pathHitCount_ = 0;
+    bool releasePending_ = false;
+    float releaseTimer_ = 0;
+    bool inPool_ = false;
+    int activeIndex_ = -1;  // kept by the projectile system
+};
+
+}  // namespace quorbit

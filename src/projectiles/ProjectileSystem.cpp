@@ -1,0 +1,196 @@
+#include "projectiles/ProjectileSystem.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "actors/presentation/GameplayVfxTime.h"
+#include "actors/presentation/InGameObjectPool.h"
+#include "actors/presentation/WeaponCombatAudio.h"
+#include "engine/core/Statics.h"
+#include "projectiles/DelayedWorkList.h"
+#include "projectiles/Projectile.h"
+#include "projectiles/ScheduledWork.h"
+#include "projectiles/visuals/BakedWeaponVfxBatch.h"
+#include "projectiles/visuals/SpreadProjectileRenderBatch.h"
+
+namespace quorbit {
+namespace {
+
+struct SystemState {
+    // Order is not meaningful: a removal moves the last entry into the hole.
+    std::vector<engine::Ref<Projectile>> active;
+    DelayedWorkList<ScheduledProjectile> scheduled;
+    DelayedWorkList<ScheduledGameplayAction> actions;
+    DelayedWorkList<ScheduledWeaponAudio> audios;
+    DelayedWorkList<ScheduledPooledRelease> releases;
+};
+
+std::unique_ptr<SystemState>& Held() {
+    static std::unique_ptr<SystemState> state;
+    return state;
+}
+
+SystemState& S() {
+    auto& state = Held();
+    if (!state) {
+        state = std::make_unique<SystemState>();
+        InGameObjectPool::SetScheduledWorkClearer(
+            [](engine::GameObject& object) { ProjectileSystem::ClearScheduledUnder(&object); });
+    }
+    return *state;
+}
+
+// None once destroyed, or from the moment its destruction is asked for.
+engine::GameObject* Living(const engine::ObjectHandle& handle) {
+    engine::GameObject* object = handle.Get();
+    return object && !object->IsBeingDestroyed() ? object : nullptr;
+}
+
+Projectile* Living(const engine::Ref<Projectile>& handle) {
+    Projectile* projectile = handle.Get();
+    return projectile && !projectile->GetGameObject().IsBeingDestroyed() ? projectile : nullptr;
+}
+
+// Also true without an object: work nobody owns counts as owned under every root.
+bool IsUnder(const engine::GameObject* object, const engine::GameObject& root) {
+    if (!object) return true;
+    for (const engine::GameObject* node = object; node; node = node->Parent())
+        if (node == &root) return true;
+    return false;
+}
+
+void Release(const engine::ObjectHandle& object) {
+    if (engine::GameObject* alive = Living(object)) InGameObjectPool::Release(alive);
+}
+
+void Fire(const ScheduledProjectile& work) { Projectile::Fire(work.Config, work.From, work.To, Living(work.Parent)); }
+
+}  // namespace
+
+ENGINE_REGISTER_STATICS(Game, &ProjectileSystem::ResetStatics);
+
+void ProjectileSystem::Schedule(const ProjectileConfig& config, engine::Vector3 from, engine::Vector3 to,
+                                engine::GameObject* parent, float delay) {
+    if (delay <= 0) {
+        Projectile::Fire(config, from, to, parent);
+        return;
+    }
+    S().scheduled.Add({config, from, to, parent}, delay);
+}
+
+void ProjectileSystem::ScheduleAction(std::function<void()> action, engine::GameObject* owner, float delay) {
+    if (!action) return;
+    if (delay <= 0) {
+        action();
+        return;
+    }
+    S().actions.Add({std::move(action), owner}, delay);
+}
+
+void ProjectileSystem::ScheduleWeaponAudio(WeaponType type, engine::GameObject* owner, float delay) {
+    if (delay <= 0) {
+        WeaponCombatAudio::Fire(type);
+        return;
+    }
+    S().audios.Add({type, owner}, delay);
+}
+
+void ProjectileSystem::ScheduleRelease(engine::GameObject* object, engine::GameObject* owner, float delay) {
+    if (!object) return;
+    if (delay <= 0) {
+        InGameObjectPool::Release(object);
+        return;
+    }
+    S().releases.Add({object, owner}, delay);
+}
+
+void ProjectileSystem::Register(Projectile& projectile) {
+    if (projectile.activeIndex_ >= 0) return;
+    auto& active = S().active;
+    projectile.activeIndex_ = static_cast<int>(active.size());
+    active.emplace_back(&projectile);
+}
+
+void ProjectileSystem::Unregister(Projectile& projectile) {
+    if (projectile.activeIndex_ >= 0) RemoveActiveAt(static_cast<std::size_t>(projectile.activeIndex_));
+}
+
+void ProjectileSystem::Tick(float dt) {
+    SystemState& state = S();
+    state.scheduled.Tick(dt, [](const ScheduledProjectile& work) { Fire(work); });
+    state.actions.Tick(dt, [](const ScheduledGameplayAction& work) { work.Action(); });
+    state.audios.Tick(dt, [](const ScheduledWeaponAudio& work) { WeaponCombatAudio::Fire(work.Type); });
+    state.releases.Tick(dt, [](const ScheduledPooledRelease& work) { Release(work.Object); });
+    const float playbackSpeed = GameplayVfxTime::Multiplier();
+    TickActive(dt, playbackSpeed);
+    SpreadProjectileRenderBatch::Render(playbackSpeed);
+}
+
+void ProjectileSystem::ClearUnder(engine::GameObject* root) {
+    if (!root) return;
+    ClearScheduledUnder(root);
+    auto& active = S().active;
+    for (std::size_t i = active.size(); i-- > 0;) {
+        if (i >= active.size()) {
+            i = active.size();
+            continue;
+        }
+        Projectile* projectile = Living(active[i]);
+        if (!projectile)
+            RemoveActiveAt(i);
+        else if (IsUnder(projectile->GetGameObject().Parent(), *root))
+            projectile->ForceRelease();
+    }
+    SpreadProjectileRenderBatch::ClearRenderedMeshes();
+    BakedWeaponVfxBatch::Clear();
+}
+
+void ProjectileSystem::ClearScheduledUnder(engine::GameObject* root) {
+    if (!root) return;
+    SystemState& state = S();
+    const auto owned = [root](const engine::ObjectHandle& owner) { return IsUnder(Living(owner), *root); };
+    state.scheduled.RemoveIf([&](const ScheduledProjectile& work) { return owned(work.Parent); });
+    state.actions.RemoveIf([&](const ScheduledGameplayAction& work) { return owned(work.Owner); });
+    state.audios.RemoveIf([&](const ScheduledWeaponAudio& work) { return owned(work.Owner); });
+    state.releases.RemoveIf([&](const ScheduledPooledRelease& work) { return owned(work.Owner); },
+                            [](const ScheduledPooledRelease& work) { Release(work.Object); });
+}
+
+void ProjectileSystem::RemoveActiveAt(std::size_t index) {
+    auto& active = S().active;
+    if (index >= active.size()) return;
+    if (Projectile* leaving = active[index].Get()) leaving->activeIndex_ = -1;
+    if (index + 1 < active.size()) {
+        active[index] = std::move(active.back());
+        if (Projectile* moved = active[index].Get()) moved->activeIndex_ = static_cast<int>(index);
+    }
+    active.pop_back();
+}
+
+void ProjectileSystem::TickActive(float dt, float playbackSpeed) {
+    auto& active = S().active;
+    for (std::size_t i = active.size(); i-- > 0;) {
+        if (i >= active.size()) {  // a tick released several at once
+            i = active.size();
+            continue;
+        }
+        if (Projectile* projectile = Living(active[i]))
+            projectile->Tick(dt, playbackSpeed);
+        else
+            RemoveActiveAt(i);
+    }
+}
+
+std::size_t ProjectileSystem::ActiveCount() { return S().active.size(); }
+
+std::size_t ProjectileSystem::ScheduledCount() { return S().scheduled.Count(); }
+
+std::size_t ProjectileSystem::VisualLoadCount() {
+    const SystemState& state = S();
+    return state.active.size() + state.scheduled.Count() + state.actions.Count() + state.releases.Count();
+}
+
+void ProjectileSystem::ResetStatics() { Held().reset(); }
+
+}  // namespace quorbit
