@@ -54,7 +54,7 @@ std::optional<StyleFactors> FactorsOf(WeaponType type, ProjectileVisualStyle sty
 }
 
 void ApplyFactors(ProjectileConfig& config, const StyleFactors& f) {
-    config.Size = {config.Size.x * f.size.x, config.Size.y * f.size.y};
+    config.Size = engine::Vector2::Scale(config.Size, f.size);
     config.TrailTime *= f.trailTime;
     config.TrailWidth *= f.trailWidth;
     config.GlowScale *= f.glowScale;
