@@ -15,8 +15,6 @@
 namespace quorbit {
 namespace {
 
-engine::Color WithAlpha(engine::Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
-
 WeaponVfxGradePaletteEntry GradePalette(WeaponGrade grade) {
     const WeaponVfxTuning* tuning = ThemeDatabase::WeaponVfxTuning();
     return tuning ? tuning->Palette(grade) : WeaponVfxGradePaletteEntry::Default(grade);
@@ -38,11 +36,11 @@ void ProjectileBeamLink::Configure(const ProjectileConfig& config) {
     fullWidth_ = std::max(0.01f, config.BeamFullWidth > 0 ? config.BeamFullWidth : 0.72f);
 
     const WeaponVfxGradePaletteEntry palette = GradePalette(config.WeaponGrade);
-    SetBaseColor(OuterGlow, WithAlpha(palette.Glow, 0.58f));
-    SetBaseColor(MainBeam, WithAlpha(palette.Energy, 0.92f));
-    SetBaseColor(WhiteCore, WithAlpha(palette.Core, 0.96f));
+    SetBaseColor(OuterGlow, palette.Glow.WithAlpha(0.58f));
+    SetBaseColor(MainBeam, palette.Energy.WithAlpha(0.92f));
+    SetBaseColor(WhiteCore, palette.Core.WithAlpha(0.96f));
     if (engine::SpriteRenderer* stretched = stretchedProjectile_.Get())
-        stretched->color = WithAlpha(palette.Energy, 0.68f);
+        stretched->color = palette.Energy.WithAlpha(0.68f);
     SetVisible(enabled_);
 }
 
@@ -138,7 +136,7 @@ void ProjectileBeamLink::DrawCurrent() {
 void ProjectileBeamLink::ApplyAlpha(float multiplier) {
     for (int i = 0; i < LayerCount; ++i)
         if (engine::SpriteRenderer* renderer = layers_[i].Get())
-            renderer->color = WithAlpha(baseColors_[i], baseColors_[i].a * multiplier);
+            renderer->color = baseColors_[i].WithAlpha(baseColors_[i].a * multiplier);
 }
 
 void ProjectileBeamLink::SetBaseColor(int layer, engine::Color color) {

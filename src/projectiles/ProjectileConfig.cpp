@@ -16,9 +16,6 @@ namespace {
 
 using Catalog = WeaponProjectileExternalVfxCatalog;
 
-// Moves each channel the fraction of the way from the base towards the colour.
-float Toward(float base, float channel, float fraction) { return base + (channel - base) * fraction; }
-
 // What every base record shares: its identity and neutral particle factors.
 ProjectileConfig Base(std::string key, ProjectileVisualStyle style) {
     ProjectileConfig config;
@@ -36,10 +33,10 @@ ProjectileConfig Base(std::string key, ProjectileVisualStyle style) {
 // What shots and beams share.
 ProjectileConfig InFlight(std::string key, ProjectileVisualStyle style, engine::Color c) {
     ProjectileConfig config = Base(std::move(key), style);
-    config.CoreColor = {Toward(1, c.r, 0.58f), Toward(1, c.g, 0.58f), Toward(1, c.b, 0.58f), 1};
+    config.CoreColor = engine::Color::Lerp(engine::Color::White(), c, 0.58f).WithAlpha(1);
     config.GlowColor = c.WithAlpha(0.72f);
     config.SmokeColor = c.WithAlpha(0.48f);
-    config.SparkColor = {Toward(1, c.r, 0.36f), Toward(0.9f, c.g, 0.36f), Toward(0.45f, c.b, 0.36f), 0.85f};
+    config.SparkColor = engine::Color::Lerp({1, 0.9f, 0.45f}, c, 0.36f).WithAlpha(0.85f);
     config.Duration = 0.18f;
     config.HitRadius = 0.12f;
     config.SortingLayerName = ProjectileConfig::VfxSortingLayer;

@@ -54,7 +54,7 @@ std::optional<StyleFactors> FactorsOf(WeaponType type, ProjectileVisualStyle sty
 }
 
 void ApplyFactors(ProjectileConfig& config, const StyleFactors& f) {
-    config.Size = {config.Size.x * f.size.x, config.Size.y * f.size.y};
+    config.Size = engine::Vector2::Scale(config.Size, f.size);
     config.TrailTime *= f.trailTime;
     config.TrailWidth *= f.trailWidth;
     config.GlowScale *= f.glowScale;
@@ -86,7 +86,7 @@ void ApplyTypeSpecifics(ProjectileConfig& config, WeaponType type, engine::Color
             }
             break;
         case WeaponType::Laser:
-            config.CoreColor = {1 + 0.72f * (shot.r - 1), 1 + 0.72f * (shot.g - 1), 1 + 0.72f * (shot.b - 1), 1};
+            config.CoreColor = engine::Color::Lerp(engine::Color::White(), shot, 0.72f).WithAlpha(1);
             config.GlowColor = shot.WithAlpha(0.95f);
             config.SparkColor = shot.WithAlpha(0.95f);
             config.UseSmoke = false;
