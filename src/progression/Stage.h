@@ -19,8 +19,7 @@ public:
     static constexpr std::int32_t ChapterOf(std::int32_t stage) { return stage < 2 ? 1 : (stage - 1) / 5 + 1; }
     // "chapter-stage within the chapter": 1 is "1-1", 6 is "2-1"; stages below 1 read as 1.
     static std::string Label(std::int32_t stage) {
-        const std::int32_t index = std::max(stage, 1) - 1;
-        return std::to_string(index / 5 + 1) + "-" + std::to_string(index % 5 + 1);
+        return std::to_string(ChapterOf(stage)) + "-" + std::to_string((std::max(stage, 1) - 1) % 5 + 1);
     }
 };
 

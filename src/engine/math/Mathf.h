@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::Mathf {
 
@@ -16,8 +17,10 @@ constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 // Where v lies between a and b, clamped to [0, 1]; 0 when a equals b.
 constexpr float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
+// Within a millionth of the larger magnitude, or within eight of the smallest positive float near zero.
 inline bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8);
+    return std::fabs(b - a) <
+           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::denorm_min());
 }
 inline float MoveTowards(float current, float target, float maxDelta) {
     return std::fabs(target - current) <= maxDelta ? target : current + std::copysign(maxDelta, target - current);

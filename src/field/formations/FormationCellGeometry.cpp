@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Statics.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "field/camera/StageCameraView.h"
 #include "field/combat/CombatGridSnapshot.h"
 
@@ -115,10 +116,9 @@ bool FormationCellGeometry::TryResolveSpreadFan(engine::Vector3 origin, engine::
     aim = origin;
     if (!SpreadFanReady()) return false;
     const engine::Vector3 unit = forward.SqrMagnitude() <= 0.0001f ? engine::Vector3::Up() : forward.Normalized();
-    const float radians = -static_cast<float>(columnOffset) * State().spreadHalfAngleDegrees * engine::Mathf::kDeg2Rad;
-    const float cos = std::cos(radians), sin = std::sin(radians);
-    const engine::Vector3 turned{unit.x * cos - unit.y * sin, unit.x * sin + unit.y * cos, unit.z};
-    aim = origin + turned * State().spreadForwardDistance;
+    const engine::Quaternion turn =
+        engine::Quaternion::Euler(0, 0, -static_cast<float>(columnOffset) * State().spreadHalfAngleDegrees);
+    aim = origin + turn * unit * State().spreadForwardDistance;
     return true;
 }
 

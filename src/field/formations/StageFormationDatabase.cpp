@@ -89,9 +89,9 @@ bool AddRowWaves(StageFormationSequenceBuilder& builder, const GridTable* grid, 
 // Steps through the rows by wave (rows of one wave in table order); false when a row fails the build,
 // with the sequence left null.
 template <typename Row>
-bool TryBuildRows(std::vector<const Row*> rows, MissingFormation missing, SequencePtr& sequence) {
+bool TryBuildRows(const GridTable* grid, std::vector<const Row*> rows, MissingFormation missing,
+                  SequencePtr& sequence) {
     std::ranges::stable_sort(rows, [](const Row* a, const Row* b) { return a->Wave < b->Wave; });
-    const GridTable* grid = GameData::Table<FormationGridRow>();
     StageFormationSequenceBuilder builder;
     for (const Row* row : rows) {
         if (!AddRowWaves(builder, grid, *row, missing)) return false;
@@ -166,7 +166,7 @@ bool StageFormationDatabase::TryBuild(int stage, SequencePtr& sequence) {
     std::vector<const StageWaveRow*> rows = StageRows(*waves, stage);
     if (rows.empty()) rows = LastStageRows(*waves, stage);
     if (rows.empty()) return false;
-    if (!TryBuildRows(std::move(rows), MissingFormation::SkipWithWarning, sequence)) return false;
+    if (!TryBuildRows(grid, std::move(rows), MissingFormation::SkipWithWarning, sequence)) return false;
     cache = {stage, sequence};
     return true;
 }
@@ -181,7 +181,7 @@ bool StageFormationDatabase::TryBuildContent(ContentType content, int level, Seq
     if (grid == nullptr || content != ContentType::Challenge || grid->Count() == 0) return false;
     std::vector<const ChallengeRow*> rows = ChallengeRows(level);
     if (rows.empty()) return false;
-    return TryBuildRows(std::move(rows), MissingFormation::FailWithError, sequence);
+    return TryBuildRows(grid, std::move(rows), MissingFormation::FailWithError, sequence);
 }
 
 bool StageFormationDatabase::TryBuildCombatCells(ContentType content, int stage, std::span<CombatCellAddress> cells) {

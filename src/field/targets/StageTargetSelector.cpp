@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "field/targets/TargetFieldCore.h"
 
 namespace quorbit {
@@ -13,12 +14,6 @@ namespace {
 
 // Origins closer than 0.01 share the cached answer.
 constexpr float kSameOriginSqr = 0.0001f;
-
-// Relative closeness with a floor of eight of the smallest positive float, finer than Mathf's epsilon floor.
-bool NearlySame(float a, float b) {
-    const float floor = 8 * std::numeric_limits<float>::denorm_min();
-    return std::fabs(a - b) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), floor);
-}
 
 // The best target by the shooter's axes so far.
 class AxisChoice {
@@ -38,8 +33,8 @@ public:
 
 private:
     bool Beats(float dy, float dx, int index) const {
-        if (!NearlySame(dy, dy_)) return dy < dy_;
-        if (!NearlySame(dx, dx_)) return dx < dx_;
+        if (!engine::Mathf::Approximately(dy, dy_)) return dy < dy_;
+        if (!engine::Mathf::Approximately(dx, dx_)) return dx < dx_;
         return index < best_->Index();
     }
 

@@ -38,6 +38,7 @@ TEST_F(StageTargetSelectorTest, VerticalDistanceDecidesThenHorizontalThenIndex) 
         {"lower index breaks an exact tie", {2, 1, 0}, {-2, 1, 0}, 7, 3, true},
         {"higher index loses an exact tie", {2, 1, 0}, {-2, 1, 0}, 3, 7, false},
         {"a near tie counts as a tie", {2, 1, 0}, {-1, 1.0000001f, 0}, 0, 1, true},
+        {"a tiny height next to the shooter still decides", {3, 0, 0}, {1, 5e-7f, 0}, 0, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
