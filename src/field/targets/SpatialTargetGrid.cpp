@@ -31,7 +31,7 @@ SpatialTargetGrid::Cell SpatialTargetGrid::CellOf(engine::Vector2 position) cons
     return {FloorToCell(position.x / cellSize_), FloorToCell(position.y / cellSize_)};
 }
 
-void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, const TargetHitShapes& hitShapes) {
+void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, TargetHitShapes& hitShapes) {
     cells_.Clear();
     hasWorldBounds_ = false;
     for (TargetModel* target : targets) {
@@ -40,11 +40,12 @@ void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, const Tar
         if (shape == hitShapes.end() || !shape->second) {
             const engine::Vector2 position = target->Position().XY();
             IncludeWorldBounds({position.x, position.y, 0, 0});
-            AppendTarget(CellOf(position), target);
+            AppendTarget(CellOf(position), {target, shape == hitShapes.end() ? nullptr : &shape->second});
             continue;
         }
         SynchronizeHitShape(*shape->second, *target);
-        AppendBounds(Union(shape->second->WorldBounds(), shape->second->PreviousWorldBounds()), target);
+        AppendBounds(Union(shape->second->WorldBounds(), shape->second->PreviousWorldBounds()),
+                     {target, &shape->second});
     }
 }
 
@@ -53,28 +54,27 @@ void SpatialTargetGrid::IncludeWorldBounds(const engine::Rect& bounds) {
     hasWorldBounds_ = true;
 }
 
-void SpatialTargetGrid::AppendBounds(const engine::Rect& bounds, TargetModel* target) {
+void SpatialTargetGrid::AppendBounds(const engine::Rect& bounds, CellEntry entry) {
     IncludeWorldBounds(bounds);
     const Cell min = CellOf(bounds.Min()), max = CellOf(bounds.Max());
     for (std::int64_t x = min.x; x <= max.x; ++x) {
         for (std::int64_t y = min.y; y <= max.y; ++y) {
-            AppendTarget({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}, target);
+            AppendTarget({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}, entry);
         }
     }
 }
 
-void SpatialTargetGrid::AppendTarget(Cell cell, TargetModel* target) {
-    cells_.At(cell.x, cell.y).push_back(target);
-}
+void SpatialTargetGrid::AppendTarget(Cell cell, CellEntry entry) { cells_.At(cell.x, cell.y).push_back(entry); }
 
 void SpatialTargetGrid::BeginQuery() {
     query_.clear();
+    queryShapes_.clear();
     if (++queryMark_ < kLargestMark) return;
     // Restart the stamps before they overflow, so an old stamp cannot match a new query.
     queryMark_ = 1;
-    for (const std::vector<TargetModel*>& list : cells_.Lists()) {
-        for (TargetModel* target : list) {
-            if (target != nullptr) target->SpatialQueryMark = 0;
+    for (const std::vector<CellEntry>& list : cells_.Lists()) {
+        for (const CellEntry& entry : list) {
+            if (entry.Target != nullptr) entry.Target->SpatialQueryMark = 0;
         }
     }
 }
@@ -94,12 +94,14 @@ void SpatialTargetGrid::AppendBox(engine::Vector2 min, engine::Vector2 max) {
 }
 
 void SpatialTargetGrid::AppendCell(std::int32_t x, std::int32_t y) {
-    const std::vector<TargetModel*>* list = cells_.Find(x, y);
+    const std::vector<CellEntry>* list = cells_.Find(x, y);
     if (list == nullptr) return;
-    for (TargetModel* target : *list) {
+    for (const CellEntry& entry : *list) {
+        TargetModel* target = entry.Target;
         if (target == nullptr || target->IsBroken() || target->SpatialQueryMark == queryMark_) continue;
         target->SpatialQueryMark = queryMark_;
         query_.push_back(target);
+        queryShapes_.push_back(entry.Shape);
     }
 }
 
