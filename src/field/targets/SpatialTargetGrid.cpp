@@ -47,6 +47,9 @@ void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, TargetHit
         AppendBounds(Union(shape->second->WorldBounds(), shape->second->PreviousWorldBounds()),
                      {target, &shape->second});
     }
+    if (!hasWorldBounds_) return;
+    worldMin_ = CellOf(worldBounds_.Min());
+    worldMax_ = CellOf(worldBounds_.Max());
 }
 
 void SpatialTargetGrid::IncludeWorldBounds(const engine::Rect& bounds) {
@@ -82,11 +85,10 @@ void SpatialTargetGrid::BeginQuery() {
 void SpatialTargetGrid::AppendBox(engine::Vector2 min, engine::Vector2 max) {
     if (!hasWorldBounds_) return;
     // Cells outside the world bounds are empty; skipping them keeps a huge box cheap.
-    const Cell worldMin = CellOf(worldBounds_.Min()), worldMax = CellOf(worldBounds_.Max());
     const Cell boxMin = CellOf(min), boxMax = CellOf(max);
-    const std::int64_t xEnd = std::min(boxMax.x, worldMax.x), yEnd = std::min(boxMax.y, worldMax.y);
-    const std::int32_t yStart = std::max(boxMin.y, worldMin.y);
-    for (std::int64_t x = std::max(boxMin.x, worldMin.x); x <= xEnd; ++x) {
+    const std::int64_t xEnd = std::min(boxMax.x, worldMax_.x), yEnd = std::min(boxMax.y, worldMax_.y);
+    const std::int32_t yStart = std::max(boxMin.y, worldMin_.y);
+    for (std::int64_t x = std::max(boxMin.x, worldMin_.x); x <= xEnd; ++x) {
         for (std::int64_t y = yStart; y <= yEnd; ++y) {
             AppendCell(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
         }

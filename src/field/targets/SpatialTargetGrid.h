@@ -63,6 +63,7 @@ private:
     std::int32_t queryMark_ = 0;
     bool hasWorldBounds_ = false;
     engine::Rect worldBounds_;
+    Cell worldMin_{}, worldMax_{};  // the cells of worldBounds_, fixed between rebuilds
 };
 
 }  // namespace quorbit
