@@ -11,6 +11,12 @@ Vector3 DivideScale(Vector3 a, Vector3 b) {
     return {a.x * SafeInverse(b.x), a.y * SafeInverse(b.y), a.z * SafeInverse(b.z)};
 }
 
+// Unrotated and unscaled, as most parents (stage roots, holding nodes) are: a point only moves, and is
+// spared the rotation and division of the general case.
+bool OnlyTranslates(Quaternion rotation, Vector3 scale) {
+    return rotation == Quaternion::Identity() && scale == Vector3::One();
+}
+
 }  // namespace
 
 const Transform* Transform::Parent() const {
@@ -46,7 +52,9 @@ Vector3 Transform::LossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
+    const Vector3 inParent = OnlyTranslates(localRotation_, localScale_)
+                                 ? localPosition_ + point
+                                 : localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
     const Transform* parent = Parent();
     return parent ? parent->TransformPoint(inParent) : inParent;
 }
@@ -54,6 +62,7 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     const Transform* parent = Parent();
     const Vector3 inParent = parent ? parent->InverseTransformPoint(point) : point;
+    if (OnlyTranslates(localRotation_, localScale_)) return inParent - localPosition_;
     return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 

@@ -35,7 +35,7 @@ void CellLists::Grow() {
     }
 }
 
-std::vector<TargetModel*>& CellLists::At(std::int32_t x, std::int32_t y) {
+std::vector<CellEntry>& CellLists::At(std::int32_t x, std::int32_t y) {
     if ((lists_.size() + 1) * 2 > slots_.size()) Grow();
     const std::uint64_t key = Key(x, y);
     Slot& slot = slots_[Probe(key)];
@@ -46,7 +46,7 @@ std::vector<TargetModel*>& CellLists::At(std::int32_t x, std::int32_t y) {
     return lists_[slot.list];
 }
 
-const std::vector<TargetModel*>* CellLists::Find(std::int32_t x, std::int32_t y) const {
+const std::vector<CellEntry>* CellLists::Find(std::int32_t x, std::int32_t y) const {
     if (slots_.empty()) return nullptr;
     const Slot& slot = slots_[Probe(Key(x, y))];
     return slot.list == kEmpty ? nullptr : &lists_[slot.list];

@@ -3,22 +3,31 @@
 // short probe instead of a node walk, which is most of what a small query pays.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quorbit {
 
+class CombatHitShape;
 class TargetModel;
+
+// A target listed in a cell, with the field's slot for its stored hit shape (none when it was bucketed
+// without one), so a query reaches the shape without a lookup.
+struct CellEntry {
+    TargetModel* Target = nullptr;
+    std::shared_ptr<CombatHitShape>* Shape = nullptr;
+};
 
 class CellLists {
 public:
     // Drops every list.
     void Clear();
     // The cell's list, made on first use with room for 8.
-    std::vector<TargetModel*>& At(std::int32_t x, std::int32_t y);
+    std::vector<CellEntry>& At(std::int32_t x, std::int32_t y);
     // None for a cell without a list.
-    const std::vector<TargetModel*>* Find(std::int32_t x, std::int32_t y) const;
+    const std::vector<CellEntry>* Find(std::int32_t x, std::int32_t y) const;
     // Every list, in the order the cells were first used.
-    std::vector<std::vector<TargetModel*>>& Lists() { return lists_; }
+    std::vector<std::vector<CellEntry>>& Lists() { return lists_; }
 
 private:
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
@@ -32,7 +41,7 @@ private:
     void Grow();
 
     std::vector<Slot> slots_;  // a power of two, at most half full
-    std::vector<std::vector<TargetModel*>> lists_;
+    std::vector<std::vector<CellEntry>> lists_;
 };
 
 }  // namespace quorbit

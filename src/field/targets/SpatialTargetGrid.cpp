@@ -31,7 +31,7 @@ SpatialTargetGrid::Cell SpatialTargetGrid::CellOf(engine::Vector2 position) cons
     return {FloorToCell(position.x / cellSize_), FloorToCell(position.y / cellSize_)};
 }
 
-void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, const TargetHitShapes& hitShapes) {
+void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, TargetHitShapes& hitShapes) {
     cells_.Clear();
     hasWorldBounds_ = false;
     for (TargetModel* target : targets) {
@@ -40,12 +40,16 @@ void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, const Tar
         if (shape == hitShapes.end() || !shape->second) {
             const engine::Vector2 position = target->Position().XY();
             IncludeWorldBounds({position.x, position.y, 0, 0});
-            AppendTarget(CellOf(position), target);
+            AppendTarget(CellOf(position), {target, shape == hitShapes.end() ? nullptr : &shape->second});
             continue;
         }
         SynchronizeHitShape(*shape->second, *target);
-        AppendBounds(Union(shape->second->WorldBounds(), shape->second->PreviousWorldBounds()), target);
+        AppendBounds(Union(shape->second->WorldBounds(), shape->second->PreviousWorldBounds()),
+                     {target, &shape->second});
     }
+    if (!hasWorldBounds_) return;
+    worldMin_ = CellOf(worldBounds_.Min());
+    worldMax_ = CellOf(worldBounds_.Max());
 }
 
 void SpatialTargetGrid::IncludeWorldBounds(const engine::Rect& bounds) {
@@ -53,28 +57,27 @@ void SpatialTargetGrid::IncludeWorldBounds(const engine::Rect& bounds) {
     hasWorldBounds_ = true;
 }
 
-void SpatialTargetGrid::AppendBounds(const engine::Rect& bounds, TargetModel* target) {
+void SpatialTargetGrid::AppendBounds(const engine::Rect& bounds, CellEntry entry) {
     IncludeWorldBounds(bounds);
     const Cell min = CellOf(bounds.Min()), max = CellOf(bounds.Max());
     for (std::int64_t x = min.x; x <= max.x; ++x) {
         for (std::int64_t y = min.y; y <= max.y; ++y) {
-            AppendTarget({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}, target);
+            AppendTarget({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}, entry);
         }
     }
 }
 
-void SpatialTargetGrid::AppendTarget(Cell cell, TargetModel* target) {
-    cells_.At(cell.x, cell.y).push_back(target);
-}
+void SpatialTargetGrid::AppendTarget(Cell cell, CellEntry entry) { cells_.At(cell.x, cell.y).push_back(entry); }
 
 void SpatialTargetGrid::BeginQuery() {
     query_.clear();
+    queryShapes_.clear();
     if (++queryMark_ < kLargestMark) return;
     // Restart the stamps before they overflow, so an old stamp cannot match a new query.
     queryMark_ = 1;
-    for (const std::vector<TargetModel*>& list : cells_.Lists()) {
-        for (TargetModel* target : list) {
-            if (target != nullptr) target->SpatialQueryMark = 0;
+    for (const std::vector<CellEntry>& list : cells_.Lists()) {
+        for (const CellEntry& entry : list) {
+            if (entry.Target != nullptr) entry.Target->SpatialQueryMark = 0;
         }
     }
 }
@@ -82,11 +85,10 @@ void SpatialTargetGrid::BeginQuery() {
 void SpatialTargetGrid::AppendBox(engine::Vector2 min, engine::Vector2 max) {
     if (!hasWorldBounds_) return;
     // Cells outside the world bounds are empty; skipping them keeps a huge box cheap.
-    const Cell worldMin = CellOf(worldBounds_.Min()), worldMax = CellOf(worldBounds_.Max());
     const Cell boxMin = CellOf(min), boxMax = CellOf(max);
-    const std::int64_t xEnd = std::min(boxMax.x, worldMax.x), yEnd = std::min(boxMax.y, worldMax.y);
-    const std::int32_t yStart = std::max(boxMin.y, worldMin.y);
-    for (std::int64_t x = std::max(boxMin.x, worldMin.x); x <= xEnd; ++x) {
+    const std::int64_t xEnd = std::min(boxMax.x, worldMax_.x), yEnd = std::min(boxMax.y, worldMax_.y);
+    const std::int32_t yStart = std::max(boxMin.y, worldMin_.y);
+    for (std::int64_t x = std::max(boxMin.x, worldMin_.x); x <= xEnd; ++x) {
         for (std::int64_t y = yStart; y <= yEnd; ++y) {
             AppendCell(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
         }
@@ -94,12 +96,14 @@ void SpatialTargetGrid::AppendBox(engine::Vector2 min, engine::Vector2 max) {
 }
 
 void SpatialTargetGrid::AppendCell(std::int32_t x, std::int32_t y) {
-    const std::vector<TargetModel*>* list = cells_.Find(x, y);
+    const std::vector<CellEntry>* list = cells_.Find(x, y);
     if (list == nullptr) return;
-    for (TargetModel* target : *list) {
+    for (const CellEntry& entry : *list) {
+        TargetModel* target = entry.Target;
         if (target == nullptr || target->IsBroken() || target->SpatialQueryMark == queryMark_) continue;
         target->SpatialQueryMark = queryMark_;
         query_.push_back(target);
+        queryShapes_.push_back(entry.Shape);
     }
 }
 

@@ -2,7 +2,9 @@
 // Broad phase of the field's hit queries: square cells over the play plane (z plays no part), each listing
 // the live targets whose swept hit-shape bounds touch it at the last rebuild. Results are candidates in cell
 // column, then cell row, then rebuild order, each target at most once; the exact test is the caller's.
-// A result is the grid's one shared list, valid until the next query. Main thread only.
+// A result is the grid's one shared list, valid until the next query. Each listed target keeps a pointer to
+// its slot in the hit shapes given at the rebuild, which must stay in place until the next one. Main thread
+// only.
 
 #include <cstdint>
 #include <span>
@@ -26,7 +28,7 @@ public:
 
     // Buckets the live targets: by the swept bounds of their shape (synchronised here), or by their logical
     // position when they have none. Targets that move or break later keep their cells until the next rebuild.
-    void Rebuild(std::span<TargetModel* const> targets, const TargetHitShapes& hitShapes);
+    void Rebuild(std::span<TargetModel* const> targets, TargetHitShapes& hitShapes);
 
     // The cells of the circle's bounding box.
     const std::vector<TargetModel*>& QueryCircle(engine::Vector2 center, float radius);
@@ -35,6 +37,9 @@ public:
     // A segment from `from` just long enough to cross everything listed; empty for a direction shorter than
     // 0.01 or when everything lies behind the origin.
     const std::vector<TargetModel*>& QueryRay(engine::Vector2 from, engine::Vector2 dir, float width);
+    // Index-aligned with the last query's result: each candidate's hit-shape slot, none for a target
+    // bucketed by its position.
+    std::span<std::shared_ptr<CombatHitShape>* const> QueryShapes() const { return queryShapes_; }
 
 private:
     friend struct SpatialTargetGridProbe;
@@ -44,8 +49,8 @@ private:
     };
     Cell CellOf(engine::Vector2 position) const;
     void IncludeWorldBounds(const engine::Rect& bounds);
-    void AppendBounds(const engine::Rect& bounds, TargetModel* target);
-    void AppendTarget(Cell cell, TargetModel* target);
+    void AppendBounds(const engine::Rect& bounds, CellEntry entry);
+    void AppendTarget(Cell cell, CellEntry entry);
     void BeginQuery();
     // Every cell of the box, x outer and y inner, clipped to the cells that can hold anything.
     void AppendBox(engine::Vector2 min, engine::Vector2 max);
@@ -54,9 +59,11 @@ private:
     float cellSize_;
     CellLists cells_;
     std::vector<TargetModel*> query_;
+    std::vector<std::shared_ptr<CombatHitShape>*> queryShapes_;
     std::int32_t queryMark_ = 0;
     bool hasWorldBounds_ = false;
     engine::Rect worldBounds_;
+    Cell worldMin_{}, worldMax_{};  // the cells of worldBounds_, fixed between rebuilds
 };
 
 }  // namespace quorbit

@@ -39,6 +39,7 @@ void TargetFieldCore::Add(std::shared_ptr<TargetModel> target, TargetView* view,
         activeViews_.push_back(view);
     }
     if (!selectable) locked_.insert(model);
+    hitShapeByTarget_.try_emplace(model);  // an empty slot: no shape yet, but one the grid can point at
 }
 
 int TargetFieldCore::IndexOf(const TargetModel* target) const {
@@ -93,7 +94,9 @@ void TargetFieldCore::SetSelectable(TargetModel* target, bool selectable) {
 void TargetFieldCore::SetHitShape(TargetModel* target, std::shared_ptr<CombatHitShape> shape) {
     if (target == nullptr) return;
     if (!shape) {
-        hitShapeByTarget_.erase(target);
+        // Emptied, not erased: the grid points at the slot until its next rebuild.
+        const auto stored = hitShapeByTarget_.find(target);
+        if (stored != hitShapeByTarget_.end()) stored->second.reset();
         return;
     }
     SynchronizeHitShape(*shape, *target);
@@ -108,10 +111,13 @@ bool TargetFieldCore::TryGetHitShape(const TargetModel* target, CombatHitShape*&
 }
 
 CombatHitShape& TargetFieldCore::HitShapeFor(const TargetModel& target) {
-    std::shared_ptr<CombatHitShape>& shape = hitShapeByTarget_[&target];
-    if (!shape) shape = std::make_shared<CircleCombatHitShape>(target.AimPosition().XY(), target.CombatHitRadius());
-    SynchronizeHitShape(*shape, target);
-    return *shape;
+    return HitShapeIn(hitShapeByTarget_[&target], target);
+}
+
+CombatHitShape& TargetFieldCore::HitShapeIn(std::shared_ptr<CombatHitShape>& slot, const TargetModel& target) {
+    if (!slot) slot = std::make_shared<CircleCombatHitShape>(target.AimPosition().XY(), target.CombatHitRadius());
+    SynchronizeHitShape(*slot, target);
+    return *slot;
 }
 
 void TargetFieldCore::RebuildGrid() { grid_.Rebuild(registered_, hitShapeByTarget_); }

@@ -113,6 +113,8 @@ private:
     };
 
     int IndexOf(const TargetModel* target) const;
+    // HitShapeFor on the target's slot of hitShapeByTarget_.
+    static CombatHitShape& HitShapeIn(std::shared_ptr<CombatHitShape>& slot, const TargetModel& target);
     void OnTargetBroken(TargetModel& target);
     bool IsCandidate(const TargetModel* target, TargetExclusions excluded) const;
     TargetModel* NearestCellTarget(engine::Vector3 point) const;

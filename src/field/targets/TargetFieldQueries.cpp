@@ -147,9 +147,13 @@ bool TargetFieldCore::TryFirstHit(engine::Vector3 from, engine::Vector3 dir, flo
     if (!(length > 0) || !TryPlaneDirection(dir, unit)) return false;
     const engine::Vector2 start = from.XY(), end = start + unit * length;
     float bestAlong = kLargest;
-    for (TargetModel* candidate : grid_.QueryLine(start, unit, length, std::max(0.0f, width))) {
+    const std::vector<TargetModel*>& candidates = grid_.QueryLine(start, unit, length, std::max(0.0f, width));
+    const auto shapes = grid_.QueryShapes();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        TargetModel* candidate = candidates[i];
         if (!IsCandidate(candidate, excluded)) continue;
-        if (HitShapeFor(*candidate).CollectSegmentHits(start, end, width, shapeHits_) == 0) continue;
+        CombatHitShape& shape = shapes[i] ? HitShapeIn(*shapes[i], *candidate) : HitShapeFor(*candidate);
+        if (shape.CollectSegmentHits(start, end, width, shapeHits_) == 0) continue;
         const float along = shapeHits_.front().PathTime * length;
         if (along < bestAlong) {
             bestAlong = along;

@@ -38,6 +38,19 @@ TEST_F(TransformTest, WorldPointsFollowTheParentChainAndInvertBack) {
     ExpectNear(child.GetTransform().Position(), {4, 5, 6}, "a world position set through the chain");
 }
 
+TEST_F(TransformTest, AParentThatOnlyMovesOffsetsPointsBothWays) {
+    GameObject& stage = GameObject::Create("Stage");
+    stage.GetTransform().SetLocalPosition({0, -3, 1});
+    GameObject& parent = MakeParent("Parent");
+    parent.SetParent(&stage, false);
+    GameObject& child = GameObject::Create("Child", &parent);
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    ExpectNear(parent.GetTransform().Position(), {10, -3, 1}, "the parent moved by the stage");
+    ExpectNear(child.GetTransform().Position(), {10, -1, 1}, "the child through both");
+    parent.GetTransform().SetPosition({4, 5, 6});
+    ExpectNear(parent.GetTransform().LocalPosition(), {4, 8, 5}, "a world position back in the stage's space");
+}
+
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOneAsAsked) {
     struct Case {
         const char* what;

@@ -17,14 +17,14 @@ TEST(CellListsTest, EveryCellKeepsItsOwnListThroughGrowth) {
     const auto cellOf = [](int i) { return std::pair{i % 30 - 15, i / 30 - 10}; };
     for (int i = 0; i < 600; ++i) {
         const auto [x, y] = cellOf(i);
-        cells.At(x, y).push_back(stamps[i]);
+        cells.At(x, y).push_back({stamps[i]});
     }
-    cells.At(-15, -10).push_back(stamps[1]);
+    cells.At(-15, -10).push_back({stamps[1]});
     for (int i = 0; i < 600; ++i) {
         const auto [x, y] = cellOf(i);
-        const std::vector<TargetModel*>* list = cells.Find(x, y);
+        const std::vector<CellEntry>* list = cells.Find(x, y);
         ASSERT_NE(list, nullptr) << i;
-        EXPECT_EQ(list->front(), stamps[i]);
+        EXPECT_EQ(list->front().Target, stamps[i]);
     }
     EXPECT_EQ(cells.Find(-15, -10)->size(), 2u);
     EXPECT_EQ(cells.Lists().size(), 600u);
@@ -32,8 +32,8 @@ TEST(CellListsTest, EveryCellKeepsItsOwnListThroughGrowth) {
 
     // The corners of the coordinate range are cells like any other.
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min(), kMax = std::numeric_limits<std::int32_t>::max();
-    cells.At(kMin, kMax).push_back(stamps[0]);
-    EXPECT_EQ(cells.Find(kMin, kMax)->front(), stamps[0]);
+    cells.At(kMin, kMax).push_back({stamps[0]});
+    EXPECT_EQ(cells.Find(kMin, kMax)->front().Target, stamps[0]);
     EXPECT_EQ(cells.Find(kMax, kMin), nullptr);
 
     cells.Clear();

@@ -127,7 +127,8 @@ TEST_F(SpatialTargetGridTest, ARebuildReplacesEverything) {
     Rebuild();
     EXPECT_TRUE(grid_.QueryCircle({0, 0}, 1).empty());
     EXPECT_EQ(grid_.QueryCircle({20, 0}, 1), (Candidates{target}));
-    grid_.Rebuild({}, {});
+    TargetHitShapes none;
+    grid_.Rebuild({}, none);
     EXPECT_TRUE(grid_.QueryCircle({20, 0}, 1).empty());
     EXPECT_TRUE(grid_.QueryRay({0, 0}, {1, 0}, 0).empty());
 }

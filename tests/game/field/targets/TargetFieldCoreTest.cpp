@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "field/combat/CellMaskCombatHitShape.h"
+#include "field/combat/CircleCombatHitShape.h"
 #include "field/targets/TargetFieldCore.h"
 #include "support/EngineTest.h"
 
@@ -363,6 +364,25 @@ TEST_F(TargetFieldCoreTest, HitShapesAreStoredOrMadeOnceAndFollowTheirTargets) {
     EXPECT_EQ(shape->Center(), (engine::Vector2{4, 1}));
     core.SetHitShape(target, nullptr);
     EXPECT_FALSE(core.TryGetHitShape(target, shape));
+}
+
+// The grid keeps each target's shape slot from the rebuild: a shape stored, replaced or removed after it is
+// still the one a first hit tests.
+TEST_F(TargetFieldCoreTest, AFirstHitTestsTheShapeStoredSinceTheRebuild) {
+    TargetModel* target = Add({0, 2, 0}, 1, 0.4f);
+    core.RebuildGrid();
+    TargetModel* hit = nullptr;
+    Vector3 point;
+    const auto firstHitY = [&] {
+        EXPECT_TRUE(core.TryFirstHit({0, 0, 0}, {0, 1, 0}, 5, 0, {}, hit, point));
+        EXPECT_EQ(hit, target);
+        return point.y;
+    };
+    EXPECT_NEAR(firstHitY(), 1.6f, 1e-4f);  // the circle made on first use
+    core.SetHitShape(target, std::make_shared<CircleCombatHitShape>(engine::Vector2{0, 2}, 1.0f));
+    EXPECT_NEAR(firstHitY(), 1.0f, 1e-4f);
+    core.SetHitShape(target, nullptr);
+    EXPECT_NEAR(firstHitY(), 1.6f, 1e-4f);
 }
 
 }  // namespace
