@@ -11,6 +11,7 @@
 
 #include "actors/presentation/CombatFeedbackSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
 #include "field/combat/CombatDamage.h"
 #include "field/targets/TargetFieldCore.h"
 
@@ -49,6 +50,8 @@ public:
     // Over a square of side sqrt(count) × spacing.
     Field(int count, float spacing) {
         engine::Engine::ResetStatics();
+        // The line queries' sparks come from the shipped feedback templates, as in play.
+        engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
         const float side = std::sqrt(static_cast<float>(count)) * spacing;
         std::mt19937 random(11);
         std::uniform_real_distribution<float> place(0, side), angle(0, 6.2831853f);
