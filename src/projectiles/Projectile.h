@@ -116,6 +116,7 @@ private:
     float releaseTimer_ = 0;
     bool inPool_ = false;
     int activeIndex_ = -1;  // kept by the projectile system
+    unsigned tickedIn_ = 0;  // the system's tick that last ticked it
 };
 
 }  // namespace quorbit

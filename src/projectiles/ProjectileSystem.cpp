@@ -24,6 +24,7 @@ struct SystemState {
     DelayedWorkList<ScheduledGameplayAction> actions;
     DelayedWorkList<ScheduledWeaponAudio> audios;
     DelayedWorkList<ScheduledPooledRelease> releases;
+    unsigned tick = 0;  // numbers the active walks, so no projectile is ticked twice in one
 };
 
 std::unique_ptr<SystemState>& Held() {
@@ -169,16 +170,24 @@ void ProjectileSystem::RemoveActiveAt(std::size_t index) {
 }
 
 void ProjectileSystem::TickActive(float dt, float playbackSpeed) {
-    auto& active = S().active;
+    SystemState& state = S();
+    auto& active = state.active;
+    // Zero stays the stamp of a projectile no walk has ticked yet.
+    if (++state.tick == 0) state.tick = 1;
     for (std::size_t i = active.size(); i-- > 0;) {
         if (i >= active.size()) {  // a tick released several at once
             i = active.size();
             continue;
         }
-        if (Projectile* projectile = Living(active[i]))
-            projectile->Tick(dt, playbackSpeed);
-        else
+        Projectile* projectile = Living(active[i]);
+        if (!projectile) {
             RemoveActiveAt(i);
+            continue;
+        }
+        // A tick that releases another projectile below this index moves the last one, already ticked, here.
+        if (projectile->tickedIn_ == state.tick) continue;
+        projectile->tickedIn_ = state.tick;
+        projectile->Tick(dt, playbackSpeed);
     }
 }
 

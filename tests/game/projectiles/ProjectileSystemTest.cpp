@@ -214,5 +214,19 @@ TEST_F(ProjectileSystemTest, ADestroyedProjectileIsDroppedAndTheOthersAreTickedO
     for (const int i : {0, 2, 3}) EXPECT_NEAR(fired[i]->GetTransform().Position().y, 2, 1e-4f) << i;
 }
 
+TEST_F(ProjectileSystemTest, AProjectileMovedDownByAnotherTicksReleaseIsNotTickedAgain) {
+    Projectile* below = Fire(Shot(10), {0, 10});
+    ProjectileConfig brief = Shot(100, 0.01f);
+    brief.OnCompleteSimple = [below] { below->ForceRelease(); };
+    Fire(brief, {0, 0.5f});
+    Projectile* last = Fire(Shot(10), {0, 10});
+
+    // The last is ticked first; the brief shot's completion then frees the lowest slot, and the last moves there.
+    ProjectileSystem::Tick(0.1f);
+
+    EXPECT_EQ(ProjectileSystem::ActiveCount(), 2u);
+    EXPECT_NEAR(last->GetTransform().Position().y, 1, 1e-4f);
+}
+
 }  // namespace
 }  // namespace quorbit
