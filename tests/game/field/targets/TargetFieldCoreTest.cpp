@@ -343,6 +343,15 @@ TEST_F(TargetFieldCoreTest, CountersFollowViewsBreaksAndClear) {
     EXPECT_TRUE(core.AllBroken());
 }
 
+TEST_F(TargetFieldCoreTest, ATargetAddedTwiceIsWatchedOnceAndLeftAloneByClear) {
+    const auto target = std::make_shared<TargetModel>(BigNumber::One, engine::Vector3{}, BigNumber::Zero, "", 0.2f, 0);
+    core.Add(target, nullptr, true);
+    core.Add(target, nullptr, true);
+    EXPECT_EQ(target->Broken.Count(), 1u);
+    core.Clear();
+    EXPECT_EQ(target->Broken.Count(), 0u);  // no handler left to call a core that may be gone
+}
+
 TEST_F(TargetFieldCoreTest, HealthProgressCountsBrokenTargets) {
     for (int i = 0; i < 4; ++i) Add({static_cast<float>(i), 0, 0});
     core.Targets()[2]->Damage(BigNumber::One);
