@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "actors/presentation/InGameObjectPool.h"
-#include "engine/camera/Camera.h"
+#include "field/camera/GameplayCamera.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/Physics2D.h"
@@ -272,7 +272,7 @@ void Projectile::ContinuePastLostTarget() {
     if (direction.Magnitude() < 0.01f) direction = transform.Rotation() * engine::Vector3::Up();
     from_ = transform.Position();
     direction = direction.Normalized();
-    to_ = ProjectileFlight::OffScreenPoint(engine::Camera::Main(), from_, direction);
+    to_ = ProjectileFlight::OffScreenPoint(GameplayCamera::Main(), from_, direction);
     duration_ = ProjectileFlight::FlightTime((from_ - to_).Magnitude(), config_.Speed, config_.Duration,
                                              config_.MinDuration);
     elapsed_ = 0;

@@ -3,7 +3,7 @@
 #include "core/scene/TransformFinder.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
-#include "engine/camera/Camera.h"
+#include "field/camera/GameplayCamera.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -28,7 +28,7 @@ engine::GameObject* UICombatTextLayer::Get() {
 
 std::optional<engine::Vector2> UICombatTextLayer::WorldToLocal(const engine::GameObject& layer,
                                                                engine::Vector3 worldPosition) {
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = GameplayCamera::Main();
     const auto* rect = layer.GetComponent<engine::RectTransform>();
     if (!camera || !rect) return std::nullopt;
     const engine::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
