@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "modes/combat/ContentCombatStats.h"
-#include "progression/AdBuffs.h"
+#include "actors/AttackGrowth.h"
 #include "progression/Engines.h"
 #include "progression/MovementSpeedRules.h"
-#include "progression/Skins.h"
 #include "progression/TimeX2Boost.h"
 
 namespace quorbit {
@@ -21,8 +19,7 @@ float PlayerModel::MoveSpeed(bool idleCatchUpActive, float engineMultiplier, flo
 }
 
 BigNumber PlayerModel::AttackPower() const {
-    return BigNumber::FromDouble(BaseAttackPower) * ContentCombatStats::AttackGrowthMultiplier() *
-           double(Skins::DamageMultiplier()) * double(Multiplier()) * double(AdBuffs::AttackMultiplier());
+    return AttackGrowth::Apply(BigNumber::FromDouble(BaseAttackPower), Multiplier());
 }
 
 void PlayerModel::MoveTowards(engine::Vector3 target, float dt) {
