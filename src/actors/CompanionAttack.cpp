@@ -8,7 +8,6 @@
 #include "field/formations/FormationCellGeometry.h"
 #include "field/targets/IMultiCellTargetField.h"
 #include "field/targets/ITargetField.h"
-#include "field/targets/TargetFieldCore.h"
 #include "field/targets/TargetModel.h"
 #include "progression/Weapon.h"
 
@@ -19,8 +18,6 @@ namespace {
 using engine::Vector3;
 
 constexpr float RecoilKick = 0.35f;
-
-bool IsAlive(const TargetModel* target) { return TargetFieldCore::IsAlive(target); }
 
 }  // namespace
 
@@ -50,7 +47,7 @@ bool CompanionModel::CanFireAssistMissVisual(WeaponType type) {
 void CompanionModel::Tick(float dt, float time) {
     _supportTargetDecisionRemaining = std::max(0.0f, _supportTargetDecisionRemaining - dt);
     TargetModel* target = ResolveTarget();
-    if (_wander && _targetCoordinator != nullptr) _targetCoordinator->Assign(target);
+    if (IsCompanion() && _targetCoordinator != nullptr) _targetCoordinator->Assign(target);
     Move(dt, time, target);
 
     const bool alive = IsAlive(target);
@@ -73,7 +70,7 @@ void CompanionModel::Tick(float dt, float time) {
 
     if (inRange) {
         _timer = 0;
-        if (!_straightShooterMode || _wander || IsStraightTargetAligned(target)) {
+        if (!_straightShooterMode || IsCompanion() || IsStraightTargetAligned(target)) {
             if (_type == WeaponType::ThreeAttack) {
                 AttackRicochet(target);
                 return;
@@ -84,7 +81,7 @@ void CompanionModel::Tick(float dt, float time) {
         }
     } else {
         // Companions keep their timer running, so an assist cue can fire at once.
-        if (!_straightShooterMode || _wander) return;
+        if (!_straightShooterMode || IsCompanion()) return;
         _timer = 0;
         if (!alive) target = nullptr;
     }
@@ -93,7 +90,7 @@ void CompanionModel::Tick(float dt, float time) {
 }
 
 bool CompanionModel::TryAssistStraightShot(TargetModel* cueTarget) {
-    if (!_straightShooterMode || !_wander || !IsAlive(cueTarget) || _laserSequenceRemaining > 0 ||
+    if (!_straightShooterMode || !IsCompanion() || !IsAlive(cueTarget) || _laserSequenceRemaining > 0 ||
         _timer < AttackInterval()) {
         return false;
     }

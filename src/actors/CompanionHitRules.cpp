@@ -13,7 +13,6 @@
 #include "field/formations/FormationCellGeometry.h"
 #include "field/targets/IMultiCellTargetField.h"
 #include "field/targets/ITargetField.h"
-#include "field/targets/TargetFieldCore.h"
 #include "field/targets/TargetModel.h"
 
 namespace quorbit {
@@ -25,8 +24,6 @@ using engine::Vector3;
 constexpr float MissilePrimaryMultiplier = 1.8f;
 constexpr float MissileSplashMultiplier = 0.4f;
 constexpr float StraightPierceWidthScale = 1.85f;
-
-bool IsAlive(const TargetModel* target) { return TargetFieldCore::IsAlive(target); }
 
 bool HasCellSize() {
     float width = 0;

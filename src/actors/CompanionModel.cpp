@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "field/combat/CombatTuning.h"
 #include "field/combat/CombatViewportScale.h"
+#include "field/targets/TargetModel.h"
 #include "modes/combat/ContentCombatStats.h"
 #include "progression/AttackSpeedRules.h"
 #include "progression/Skins.h"
@@ -67,6 +68,8 @@ CompanionModel::CompanionModel(const Setup& setup)
     // The first laser lock points up.
     DebugFireTarget = Position + engine::Vector3::Up();
 }
+
+bool CompanionModel::IsAlive(const TargetModel* target) { return target != nullptr && !target->IsBroken(); }
 
 float CompanionModel::AttackInterval() const {
     return AttackSpeedRules::Interval(_weaponInterval, _weaponMinimumInterval,

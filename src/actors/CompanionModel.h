@@ -131,7 +131,6 @@ public:
     float EstimatedKillSeconds(const TargetModel* target) const;
     bool CanKeepStickyTarget(const TargetModel* candidate) const;
     TargetModel* BestSameColumnTarget();
-    bool TryLateralAssistTarget(TargetModel*& target);
 
     // Hit and damage rules (CompanionHitRules.cpp).
     bool TryProjectilePathHit(engine::Vector3 from, engine::Vector3 to, float projectileRadius,
@@ -156,6 +155,18 @@ public:
 private:
     // A companion cat, not the player's own weapon.
     bool IsCompanion() const { return _wander; }
+    // Present and not broken.
+    static bool IsAlive(const TargetModel* target);
+    // The player's position, or the model's own without an anchor.
+    engine::Vector3 AnchorPosition() const { return _anchor ? _anchor() : Position; }
+
+    // Targeting (CompanionTargeting.cpp).
+    TargetModel* StickyTarget() const { return _stickyTarget.lock().get(); }
+    // Keeps the target as the sticky one and returns it.
+    TargetModel* KeepSticky(TargetModel* target);
+    // Keeps the target, aiming at its aim position.
+    TargetModel* KeepStraightTarget(TargetModel* target);
+    TargetModel* FieldTarget() const { return _target ? _target() : nullptr; }
 
     // Movement (CompanionMovement.cpp).
     void MoveShooterFormation(float dt, float time, engine::Vector3 anchor, TargetModel* target);
