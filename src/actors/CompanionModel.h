@@ -108,9 +108,13 @@ public:
     // Degrees per second: 360 at an interval of 1.2 s or more, 1080 at 0.12 s or less.
     float AimTurnSpeed() const;
 
+    // Attack predicates (CompanionAttack.cpp). False for Pierce and Laser, which go on without their target.
     static bool RequiresLiveTargetForImpact(WeaponType type);
+    // Projectile, Pierce, Explode, Missile and Laser.
     static bool UsesProjectilePathHit(WeaponType type);
     static bool UsesProjectilePathDamage(WeaponType type);
+    // Projectile and Spread: the types that show an assist shot into an empty lane.
+    static bool CanFireAssistMissVisual(WeaponType type);
 
     // Targeting (CompanionTargeting.cpp).
     TargetModel* ResolveTarget();
@@ -186,9 +190,18 @@ private:
     void ShootStraightAssistMiss(TargetModel* cueTarget);
     engine::Vector3 ResolveSameColumnFireOrigin(engine::Vector3 origin, const TargetModel* target) const;
     float LineVisualLength(engine::Vector3 origin, engine::Vector3 direction, float targetDistance);
+    // _recoil += 0.35 × the unit vector from `from` toward `toward`; nothing when they are 0.00001 apart or less.
     void AddRecoil(engine::Vector3 from, engine::Vector3 toward);
     void ApplyImmediatePierce(engine::Vector3 origin, engine::Vector3 direction, float targetDistance);
+    // The field's multi-cell side, or null.
     IMultiCellTargetField* MultiCellField() const;
+    // A payload with what every producer fills: type, grade, colour, expected hits, the two points and the
+    // live target.
+    ShotVisual NewShotVisual(engine::Vector3 origin, engine::Vector3 target, TargetModel* liveTarget) const;
+    // Payload callbacks: each keeps this model alive for as long as the emitter holds it.
+    ProjectilePathHitResolver PathHitResolverCallback();
+    // Shared ownership of a target a payload callback captures; null for none.
+    static std::shared_ptr<TargetModel> KeepAlive(TargetModel* target);
 
     // Spread, laser and ricochet (CompanionSpread.cpp, CompanionLaser.cpp, CompanionRicochet.cpp).
     void AttackSpread(TargetModel* target, engine::Vector3 origin, engine::Vector3 targetPos, engine::Vector3 dir);
