@@ -169,6 +169,8 @@ private:
     TargetModel* FieldTarget() const { return _target ? _target() : nullptr; }
 
     // Movement (CompanionMovement.cpp).
+    // Shots push the cat back; movement drains it at RecoilReturnSpeed.
+    void RecoverRecoil(float dt);
     void MoveShooterFormation(float dt, float time, engine::Vector3 anchor, TargetModel* target);
     engine::Vector3 WanderOffset(float time) const;
     float FormationMoveSpeedForContent() const;
