@@ -61,7 +61,7 @@ CompanionModel::CompanionModel(const Setup& setup)
     _targetCandidates.reserve(TargetCandidateLimit);
     _missileSplashTargets.reserve(scratchSize);
     _pierceVisualExcluded.resize(scratchSize);
-    _spreadDamageTargets.resize(scratchSize);
+    _ricochetTargets.resize(scratchSize);
     if (_targetCoordinator != nullptr) _targetCoordinator->Register(this);
     Position = _anchor ? _anchor() + _baseOffset : _baseOffset;
     DebugFireOrigin = Position;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "actors/ShotVisual.h"
@@ -169,6 +170,8 @@ private:
     TargetModel* FieldTarget() const { return _target ? _target() : nullptr; }
 
     // Movement (CompanionMovement.cpp).
+    // Shots push the cat back; movement drains it at RecoilReturnSpeed.
+    void RecoverRecoil(float dt);
     void MoveShooterFormation(float dt, float time, engine::Vector3 anchor, TargetModel* target);
     engine::Vector3 WanderOffset(float time) const;
     float FormationMoveSpeedForContent() const;
@@ -201,20 +204,40 @@ private:
     // Shared ownership of a target a payload callback captures; null for none.
     static std::shared_ptr<TargetModel> KeepAlive(TargetModel* target);
 
-    // Spread, laser and ricochet (CompanionSpread.cpp, CompanionLaser.cpp, CompanionRicochet.cpp).
+    // Spread (CompanionSpread.cpp): three pellets, each damaging a target no earlier pellet of the shot hit.
     void AttackSpread(TargetModel* target, engine::Vector3 origin, engine::Vector3 targetPos, engine::Vector3 dir);
     void AttackStraightSpread(TargetModel* target, engine::Vector3 origin, engine::Vector3 dir);
     void ShootStraightSpreadMiss();
+    // pelletHits: each pellet's target, null for a miss; origins empty when every pellet starts at Position.
+    void ShootSpread(std::span<const engine::Vector3> ends, std::span<TargetModel* const> pelletHits,
+                     TargetModel* liveTarget, std::span<const engine::Vector3> origins);
+
+    // Laser (CompanionLaser.cpp): a beam three formation columns wide, its aim held for the visual sequence.
     void ResolveLaserThreeColumnGeometry(const TargetModel* target, engine::Vector3 origin,
                                          engine::Vector3 direction, float& damageHalfWidth,
                                          float& visualFullWidth);
     float ResolveLaserThreeColumnHalfWidthFallback(engine::Vector3 origin, engine::Vector3 direction);
+    // How far beside the line the nearest target column stands, probing outwards; 0 for none.
     float FindNearestLaserColumnOffset(engine::Vector3 origin, engine::Vector3 forward, engine::Vector3 side);
     float LaserLengthTo(float targetDistance) const;
     void BeginLaserSequenceLock();
+    // Pierce and Laser: the player's shot up an empty lane.
     void ShootStraightClosingBeam();
+
+    // Ricochet (CompanionRicochet.cpp): legs from target to target, each dealing the full attack.
     void AttackRicochet(TargetModel* first);
+    // Up to max(1, expected hits) targets from first, each hop to the nearest target not yet in the chain,
+    // however far; empty for an absent or broken first.
+    std::span<TargetModel* const> BuildRicochetTargets(TargetModel* first);
+    TargetModel* FindRicochetRetarget(TargetModel* previous);
+    // One leg per point; damageTargets index-aligned with points.
+    void ShootRicochet(std::span<const engine::Vector3> points, std::span<TargetModel* const> damageTargets,
+                       const BigNumber& damage, TargetModel* liveTarget, IMultiCellTargetField* multiCell);
     void ShootStraightRicochetMiss();
+    // What both ricochet producers fill: the legs and their damage, the retarget, the path query, the
+    // target impact and, on a multi-cell field, the cell impact and the further bounces.
+    ShotVisual NewRicochetShotVisual(std::span<const engine::Vector3> points, const BigNumber& damage,
+                                     TargetModel* liveTarget, IMultiCellTargetField* multiCell);
 
     BigNumber _weaponAttack;
     float _weaponInterval = 1;
@@ -255,9 +278,8 @@ private:
     // Scratch, allocated once and reused by every shot; nothing holds on to them after a call.
     std::vector<TargetModel*> _missileSplashTargets;
     TargetModel* _projectilePathExcluded[1] = {};
-    TargetModel* _shotgunPlannedTargets[ShotgunPelletCount] = {};
     std::vector<TargetModel*> _pierceVisualExcluded;  // max(1, expected hits)
-    std::vector<TargetModel*> _spreadDamageTargets;   // max(1, expected hits)
+    std::vector<TargetModel*> _ricochetTargets;       // max(1, expected hits)
 };
 
 }  // namespace quorbit
