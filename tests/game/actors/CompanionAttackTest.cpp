@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "core/data/rows/WeaponRow.h"
 #include "field/combat/CombatTuning.h"
 #include "game/actors/CompanionFixture.h"
+#include "game/actors/ShotRecorder.h"
 #include "progression/Weapon.h"
 #include "support/ExpectVector.h"
 
@@ -20,23 +23,23 @@ using T = WeaponType;
 
 constexpr float kLaneFallback = 32;  // the tuning's straight-shot length
 
-// Shots raised by the models a test records, copied as they come.
 class CompanionAttackTest : public CompanionFixture {
 protected:
-    void Record(CompanionModel& model) {
-        model.Fired.Add([this](const ShotVisual& shot) { shots.push_back(shot); });
-    }
-    // The ticks (from 1) at which the model raised a shot.
+    // Records the model's shots from now on, in place of the model recorded before.
+    void Record(CompanionModel& model) { recorder_ = std::make_unique<ShotRecorder>(model); }
+    std::vector<RecordedShot>& Shots() { return recorder_->shots; }
+    // The ticks (from 1) at which the recorded model raised a shot.
     std::vector<int> FiringTicks(CompanionModel& model, float dt, int ticks) {
         std::vector<int> firing;
         for (int tick = 1; tick <= ticks; ++tick) {
-            const std::size_t before = shots.size();
+            const std::size_t before = ShotCount();
             time_ += dt;
             model.Tick(dt, time_);
-            if (shots.size() > before) firing.push_back(tick);
+            if (ShotCount() > before) firing.push_back(tick);
         }
         return firing;
     }
+    std::size_t ShotCount() const { return recorder_ ? recorder_->shots.size() : 0; }
     // A target with hit points no test exhausts, that records the hits it takes.
     TargetModel* AddTargetRecording(Vector3 position) {
         TargetModel* target = AddTarget(position, 1e6);
@@ -51,9 +54,11 @@ protected:
         return total;
     }
 
-    std::vector<ShotVisual> shots;
     std::vector<std::pair<TargetModel*, double>> damage;
     float time_ = 0;
+
+private:
+    std::unique_ptr<ShotRecorder> recorder_;
 };
 
 struct IntervalCase {
@@ -73,7 +78,6 @@ TEST_F(CompanionAttackTest, TheTimerFiresOnReachingTheIntervalAndRestartsFromZer
     };
     for (const IntervalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        shots.clear();
         fieldTarget = AddTarget({0, 3, 0}, 1e6);
         const auto model = Make(PlayerWeaponSetup());
         Record(*model);
@@ -104,12 +108,10 @@ TEST_F(CompanionAttackTest, InStraightModeOnlyThePlayersWeaponClosesAnEmptyLaneE
     const auto weapon = Make(own);
     Record(*weapon);
     EXPECT_EQ(FiringTicks(*weapon, 0.25f, 12), (std::vector<int>{4, 8, 12}));
-    ASSERT_EQ(shots.size(), 3u);
-    ExpectNear(shots[0].target, shots[0].origin + Vector3::Up() * kLaneFallback);
-    EXPECT_EQ(shots[0].liveTarget, nullptr);
-    EXPECT_FLOAT_EQ(shots[0].lineLength, kLaneFallback);
-
-    shots.clear();
+    ASSERT_EQ(Shots().size(), 3u);
+    ExpectNear(Shots()[0].shot.target, Shots()[0].shot.origin + Vector3::Up() * kLaneFallback);
+    EXPECT_EQ(Shots()[0].shot.liveTarget, nullptr);
+    EXPECT_FLOAT_EQ(Shots()[0].shot.lineLength, kLaneFallback);
     CompanionModel::Setup cat = CompanionSetup({1, 0, 0});
     cat.straightShooterMode = true;
     const auto companion = Make(cat);
@@ -118,15 +120,47 @@ TEST_F(CompanionAttackTest, InStraightModeOnlyThePlayersWeaponClosesAnEmptyLaneE
     // Its timer ran on, so the cue of the player's shot fires it at once.
     TargetModel* cue = AddTarget({20, 20, 0});
     EXPECT_TRUE(companion->TryAssistStraightShot(cue));
-    EXPECT_EQ(shots.size(), 1u);
+    EXPECT_EQ(Shots().size(), 1u);
     EXPECT_FALSE(companion->TryAssistStraightShot(cue));  // its timer restarted
+}
+
+// The player's straight shot at a target 4 up and dx aside, which its lane query sees either way.
+struct StraightCase {
+    T type;
+    float dx;
+    bool aimsAtTarget;  // else up the empty lane
+    Vector3 target;
+};
+
+TEST_F(CompanionAttackTest, ThePlayersStraightShotRunsUpItsLaneOnlyAtAnAlignedTarget) {
+    const float contact = 0.4f + 0.35f;  // the target's radius and the lane's width
+    const StraightCase cases[] = {
+        {T::Projectile, 0.1f, true, {0, 4 - std::sqrt(contact * contact - 0.01f), 0}},
+        {T::Projectile, 0.3f, false, {0, kLaneFallback, 0}},
+        {T::Missile, 0.1f, true, {0.1f, 4, 0}},  // a missile flies to its target
+        {T::Missile, 0.3f, true, {0.3f, 4, 0}},  // and closes the lane at what it saw
+    };
+    for (const StraightCase& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.type)) + " " + std::to_string(c.dx));
+        field.Clear();
+        TargetModel* target = AddTarget({c.dx, 4, 0}, 1e6);
+        CompanionModel::Setup own = PlayerWeaponSetup(c.type);
+        own.straightShooterMode = true;
+        const auto weapon = Make(own);
+        Record(*weapon);
+        FiringTicks(*weapon, 0.5f, 2);
+        ASSERT_EQ(Shots().size(), 1u);
+        const ShotVisual& shot = Shots()[0].shot;
+        ExpectNear(shot.origin, {0, 0, 0});
+        ExpectNear(shot.target, c.target, 1e-3f);
+        EXPECT_EQ(shot.liveTarget, c.aimsAtTarget ? target : nullptr);
+    }
 }
 
 TEST_F(CompanionAttackTest, AnAssistIntoAnEmptyLaneIsForTheProjectileAndSpreadOnly) {
     TargetModel* cue = AddTarget({20, 40, 0});
     for (const T type : {T::Projectile, T::Spread, T::Pierce, T::Explode, T::Missile, T::Laser, T::ThreeAttack}) {
         SCOPED_TRACE(EnumName(type));
-        shots.clear();
         CompanionModel::Setup cat = CompanionSetup({1, 0, 0}, type);
         cat.straightShooterMode = true;
         const auto companion = Make(cat);
@@ -134,9 +168,9 @@ TEST_F(CompanionAttackTest, AnAssistIntoAnEmptyLaneIsForTheProjectileAndSpreadOn
         FiringTicks(*companion, 0.5f, 2);
         const bool fires = type == T::Projectile || type == T::Spread;
         EXPECT_EQ(companion->TryAssistStraightShot(cue), fires);
-        ASSERT_EQ(shots.size(), fires ? 1u : 0u);
+        ASSERT_EQ(Shots().size(), fires ? 1u : 0u);
         if (!fires) continue;
-        const ShotVisual& shot = shots[0];
+        const ShotVisual& shot = Shots()[0].shot;
         // Up to the cue's height, at least the lane's length.
         ExpectNear(shot.target, companion->Position + Vector3::Up() * (40 - companion->Position.y));
         EXPECT_EQ(shot.liveTarget, nullptr);
@@ -167,12 +201,11 @@ TEST_F(CompanionAttackTest, EachAimedShotFillsItsProducersFields) {
     fieldTarget = AddTarget({0, 3, 0}, 1e6);
     for (const ProducerCase& c : cases) {
         SCOPED_TRACE(EnumName(c.type));
-        shots.clear();
         const auto model = Make(PlayerWeaponSetup(c.type));
         Record(*model);
         FiringTicks(*model, 0.5f, 2);
-        ASSERT_EQ(shots.size(), 1u);
-        const ShotVisual& shot = shots[0];
+        ASSERT_EQ(Shots().size(), 1u);
+        const ShotVisual& shot = Shots()[0].shot;
         EXPECT_EQ(shot.type, c.type);
         EXPECT_EQ(shot.grade, WeaponGrade::B);
         EXPECT_EQ(shot.color, Weapon::ShotColor(c.type));
@@ -200,8 +233,8 @@ TEST_F(CompanionAttackTest, APierceLineReachesPastItsTarget) {
     const auto pierce = Make(PlayerWeaponSetup(T::Pierce));
     Record(*pierce);
     FiringTicks(*pierce, 0.5f, 2);
-    ASSERT_EQ(shots.size(), 1u);
-    EXPECT_FLOAT_EQ(shots[0].lineLength, CombatTuning::PierceLength(pierce->Range(), 3, 1));
+    ASSERT_EQ(Shots().size(), 1u);
+    EXPECT_FLOAT_EQ(Shots()[0].shot.lineLength, CombatTuning::PierceLength(pierce->Range(), 3, 1));
 }
 
 // What a shot at a target 3 units up lands at once when nothing is subscribed to Fired, with a second target
@@ -243,16 +276,15 @@ TEST_F(CompanionAttackTest, APayloadKeepsItsModelAndItsCallbacksLandAfterTheMode
     fieldTarget = AddTargetRecording({0, 3, 0});
     for (const T type : {T::Projectile, T::Pierce}) {
         SCOPED_TRACE(EnumName(type));
-        shots.clear();
         auto model = Make(PlayerWeaponSetup(type));
         Record(*model);
         FiringTicks(*model, 0.5f, 2);
-        ASSERT_EQ(shots.size(), 1u);
+        ASSERT_EQ(Shots().size(), 1u);
         const std::weak_ptr<CompanionModel> watched = model;
         model.reset();  // a released or rebuilt loadout
         EXPECT_FALSE(watched.expired());
 
-        const ShotVisual& shot = shots[0];
+        const ShotVisual& shot = Shots()[0].shot;
         TargetModel* hit = nullptr;
         Vector3 point;
         ASSERT_TRUE(shot.pathHitResolver(shot.origin, shot.target, shot.collisionRadius, nullptr, hit, point));
@@ -265,7 +297,7 @@ TEST_F(CompanionAttackTest, APayloadKeepsItsModelAndItsCallbacksLandAfterTheMode
             shot.impact();
             EXPECT_DOUBLE_EQ(DamageTo(fieldTarget), 100);
         }
-        shots.clear();
+        Shots().clear();
         EXPECT_TRUE(watched.expired());
     }
 }

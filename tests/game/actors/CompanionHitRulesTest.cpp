@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "actors/CompanionModel.h"
-#include "actors/ShotVisual.h"
 #include "core/data/rows/WeaponRow.h"
 #include "field/combat/CombatTuning.h"
 #include "field/formations/FormationCellGeometry.h"
 #include "game/actors/CompanionFixture.h"
 #include "game/actors/MultiCellFieldFake.h"
+#include "game/actors/ShotRecorder.h"
 #include "support/ExpectVector.h"
 
 namespace quorbit {
@@ -200,13 +200,12 @@ TEST_F(CompanionHitRulesTest, OnAMultiCellFieldHitsDamageCells) {
 
     setup.weapon = Weapon(T::Pierce);
     const auto pierce = Make(setup);
-    std::vector<ShotVisual> shots;
-    pierce->Fired.Add([&shots](const ShotVisual& shot) { shots.push_back(shot); });
+    ShotRecorder recorder(*pierce);
     fieldTarget = boss.get();
     for (int tick = 0; tick < 2; ++tick) pierce->Tick(0.5f, 0.5f * tick);
-    ASSERT_EQ(shots.size(), 1u);
-    ASSERT_TRUE(shots[0].segmentImpact);
-    shots[0].segmentImpact({0, 0, 0}, {0, 8, 0}, 0.5f);
+    ASSERT_EQ(recorder.shots.size(), 1u);
+    ASSERT_TRUE(recorder.shots[0].shot.segmentImpact);
+    recorder.shots[0].shot.segmentImpact({0, 0, 0}, {0, 8, 0}, 0.5f);
     ASSERT_EQ(multiCell.segmentDamage.size(), 1u);
     const auto& segment = multiCell.segmentDamage[0];
     EXPECT_EQ(segment.target, nullptr);  // a pierce has no live target: the field's own
