@@ -21,8 +21,8 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float MissilePrimaryMultiplier = 1.8f;
-constexpr float MissileSplashMultiplier = 0.4f;
+constexpr double MissilePrimaryMultiplier = 1.8;
+constexpr double MissileSplashMultiplier = 0.4;
 constexpr float StraightPierceWidthScale = 1.85f;
 
 bool HasCellSize() {
@@ -90,8 +90,8 @@ void CompanionModel::ApplyMissileDamage(TargetModel* target, Vector3 impactPosit
     const BigNumber power = AttackPowerValue();
     const int hits = std::max(1, _expectedHits);
     if (IMultiCellTargetField* multiCell = MultiCellField()) {
-        multiCell->DamageCells(target, impactPosition, power, WeaponType::Missile, 1, hits, MissilePrimaryMultiplier,
-                               MissileSplashMultiplier);
+        multiCell->DamageCells(target, impactPosition, power, WeaponType::Missile, 1, hits,
+                               static_cast<float>(MissilePrimaryMultiplier), static_cast<float>(MissileSplashMultiplier));
         return;
     }
     target->Damage(CombatDamage::Roll(power * MissilePrimaryMultiplier));
