@@ -165,5 +165,30 @@ TEST_F(CompanionMovementTest, OnlyAnUnlimitedStraightChaseIgnoresTheOtherCats) {
     }
 }
 
+TEST_F(CompanionMovementTest, RecoilDrainsAtItsReturnSpeedAndIsGoneOnceDtTimesItReachesOne) {
+    struct Case {
+        float dt, recoilLeft;
+    };
+    // A shot pushes the cat 0.35 away from its target; the next frame drains dt x 4.5 of it.
+    const Case cases[] = {{0.25f, 0}, {1.0f / 4.5f, 0}, {0.1f, 0.35f * 0.55f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dt);
+        field.Clear();
+        // Omnidirectional at a great speed: each move lands on the desired point.
+        CompanionModel::Setup setup = CompanionSetup({1, 0, 0});
+        setup.targetCoordinator = nullptr;
+        setup.omnidirectionalTargetingMode = true;
+        setup.formationMoveSpeed = [] { return 1000.f; };
+        const auto shooter = Make(setup);
+        const auto calm = Make(setup);
+        AddTarget({0, 3, 0}, 1e6);
+        shooter->Tick(0.5f, 0.5f);
+        shooter->Tick(0.5f, 1);  // the interval's first shot
+        shooter->Tick(c.dt, 1 + c.dt);
+        calm->Move(c.dt, 1 + c.dt, nullptr);
+        EXPECT_NEAR(Vector3::Distance(shooter->Position, calm->Position), c.recoilLeft, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace quorbit

@@ -5,12 +5,14 @@
 #include "actors/CompanionModel.h"
 #include "field/formations/FormationCellGeometry.h"
 #include "game/actors/CompanionFixture.h"
+#include "support/ExpectVector.h"
 
 namespace quorbit {
 namespace {
 
 using engine::Vector3;
 using T = WeaponType;
+using testing_support::ExpectNear;
 
 // The player stands at the origin; a companion set up with a zero home offset stands there too.
 class CompanionTargetingTest : public CompanionFixture {
@@ -19,6 +21,12 @@ protected:
         CompanionModel::Setup setup = CompanionSetup(offset, type);
         setup.straightShooterMode = true;
         return Make(setup);
+    }
+    // Where the model aims this frame: a tick short of its first shot.
+    static Vector3 AimOf(CompanionModel& model) {
+        model.Tick(0.01f, 0);
+        EXPECT_TRUE(model.HasDebugTarget);
+        return model.DebugTargetPosition;
     }
 };
 
@@ -208,13 +216,18 @@ TEST_F(CompanionTargetingTest, StraightModeTakesTheLaneThenTheColumnThenASupport
     const auto companion = StraightCompanion();
     TargetModel* support = AddTarget({2, 3, 0});
     EXPECT_EQ(companion->ResolveTarget(), support) << "nothing in the lane or column";
+    ExpectNear(AimOf(*companion), {2, 3, 0});
 
     FormationCellGeometry::CaptureWorldGrid({0, 5}, 3, 3, 2);
     TargetModel* column = AddTarget({0.9f, 6, 0}, 100, 0.1f);  // beside the lane
     EXPECT_EQ(companion->ResolveTarget(), column);
+    ExpectNear(AimOf(*companion), {0.9f, 6, 0});
 
     TargetModel* lane = AddTarget({0.1f, 9, 0});
     EXPECT_EQ(companion->ResolveTarget(), lane) << "the lane beats a nearer target in the column";
+    const Vector3 laneHit = AimOf(*companion);
+    EXPECT_LT(laneHit.y, 9) << "the lane aims where it first meets the target";
+    EXPECT_GT(laneHit.y, 8);
 }
 
 TEST_F(CompanionTargetingTest, AStraightSupportDecisionHoldsUntilAnotherCompanionTakesItsTarget) {
@@ -235,6 +248,9 @@ TEST_F(CompanionTargetingTest, ThePlayersStraightWeaponFallsBackToTheFieldTarget
     const auto weapon = Make(setup);
     fieldTarget = AddTarget({3, 2, 0});
     EXPECT_EQ(weapon->ResolveTarget(), fieldTarget);
+    ExpectNear(AimOf(*weapon), {0, 5.4f, 0});  // straight up, at least the weapon's range
+    fieldTarget = AddTarget({-3, 8, 0});
+    ExpectNear(AimOf(*weapon), {0, 8, 0});
 
     fieldTarget = AddTarget({-3, -2, 0});
     EXPECT_EQ(weapon->ResolveTarget(), nullptr) << "behind the shooter";
