@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "actors/ShotVisual.h"
@@ -81,6 +82,9 @@ public:
 
     // One frame of targeting, movement and attack.
     void Tick(float dt, float time);
+    // This frame's movement toward the target Tick chose (none for no target); time is the game's running
+    // time in seconds (CompanionMovement.cpp).
+    void Move(float dt, float time, TargetModel* target);
     void TranslateForPresentation(engine::Vector3 delta) { Position += delta; }
     // Straight-mode assist on the cue of the player's shot; true when it fired.
     bool TryAssistStraightShot(TargetModel* cueTarget);
@@ -105,9 +109,13 @@ public:
     // Degrees per second: 360 at an interval of 1.2 s or more, 1080 at 0.12 s or less.
     float AimTurnSpeed() const;
 
+    // Attack predicates (CompanionAttack.cpp). False for Pierce and Laser, which go on without their target.
     static bool RequiresLiveTargetForImpact(WeaponType type);
+    // Projectile, Pierce, Explode, Missile and Laser.
     static bool UsesProjectilePathHit(WeaponType type);
     static bool UsesProjectilePathDamage(WeaponType type);
+    // Projectile and Spread: the types that show an assist shot into an empty lane.
+    static bool CanFireAssistMissVisual(WeaponType type);
 
     // Targeting (CompanionTargeting.cpp).
     TargetModel* ResolveTarget();
@@ -124,7 +132,6 @@ public:
     float EstimatedKillSeconds(const TargetModel* target) const;
     bool CanKeepStickyTarget(const TargetModel* candidate) const;
     TargetModel* BestSameColumnTarget();
-    bool TryLateralAssistTarget(TargetModel*& target);
 
     // Hit and damage rules (CompanionHitRules.cpp).
     bool TryProjectilePathHit(engine::Vector3 from, engine::Vector3 to, float projectileRadius,
@@ -147,8 +154,24 @@ public:
     float PierceVisualLength(engine::Vector3 origin, engine::Vector3 direction, float targetDistance);
 
 private:
+    // A companion cat, not the player's own weapon.
+    bool IsCompanion() const { return _wander; }
+    // Present and not broken.
+    static bool IsAlive(const TargetModel* target);
+    // The player's position, or the model's own without an anchor.
+    engine::Vector3 AnchorPosition() const { return _anchor ? _anchor() : Position; }
+
+    // Targeting (CompanionTargeting.cpp).
+    TargetModel* StickyTarget() const { return _stickyTarget.lock().get(); }
+    // Keeps the target as the sticky one and returns it.
+    TargetModel* KeepSticky(TargetModel* target);
+    // Keeps the target, aiming at its aim position.
+    TargetModel* KeepStraightTarget(TargetModel* target);
+    TargetModel* FieldTarget() const { return _target ? _target() : nullptr; }
+
     // Movement (CompanionMovement.cpp).
-    void Move(float dt, float time, TargetModel* target);
+    // Shots push the cat back; movement drains it at RecoilReturnSpeed.
+    void RecoverRecoil(float dt);
     void MoveShooterFormation(float dt, float time, engine::Vector3 anchor, TargetModel* target);
     engine::Vector3 WanderOffset(float time) const;
     float FormationMoveSpeedForContent() const;
@@ -160,6 +183,8 @@ private:
 
     // Attacks (CompanionAttack.cpp).
     void Attack(TargetModel* target);
+    // Raises a line shot's payload; with no handler it lands at once: the impact, else the beam, else a hit on
+    // the first target the line meets on its way to targetPos.
     void Shoot(engine::Vector3 targetPos, TargetModel* liveTarget, std::function<void()> impact, float lineLength,
                bool resolvePathHits, const BigNumber& beamDamage, float beamHalfWidth, float beamVisualWidth,
                const engine::Vector3* originOverride);
@@ -168,24 +193,53 @@ private:
     void ShootStraightAssistMiss(TargetModel* cueTarget);
     engine::Vector3 ResolveSameColumnFireOrigin(engine::Vector3 origin, const TargetModel* target) const;
     float LineVisualLength(engine::Vector3 origin, engine::Vector3 direction, float targetDistance);
+    // _recoil += 0.35 × the unit vector from `from` toward `toward`; nothing when they are 0.00001 apart or less.
     void AddRecoil(engine::Vector3 from, engine::Vector3 toward);
     void ApplyImmediatePierce(engine::Vector3 origin, engine::Vector3 direction, float targetDistance);
+    // The field's multi-cell side, or null.
     IMultiCellTargetField* MultiCellField() const;
+    // A payload with what every producer fills: type, grade, colour, expected hits, the two points and the
+    // live target.
+    ShotVisual NewShotVisual(engine::Vector3 origin, engine::Vector3 target, TargetModel* liveTarget) const;
+    // The payload's path query; like every payload callback it keeps this model alive while it is held.
+    ProjectilePathHitResolver PathHitResolverCallback();
+    // Shared ownership of a target a payload callback captures; null for none.
+    static std::shared_ptr<TargetModel> KeepAlive(TargetModel* target);
 
-    // Spread, laser and ricochet (CompanionSpread.cpp, CompanionLaser.cpp, CompanionRicochet.cpp).
+    // Spread (CompanionSpread.cpp): three pellets, each damaging a target no earlier pellet of the shot hit.
     void AttackSpread(TargetModel* target, engine::Vector3 origin, engine::Vector3 targetPos, engine::Vector3 dir);
     void AttackStraightSpread(TargetModel* target, engine::Vector3 origin, engine::Vector3 dir);
     void ShootStraightSpreadMiss();
+    // pelletHits: each pellet's target, null for a miss; origins empty when every pellet starts at Position.
+    void ShootSpread(std::span<const engine::Vector3> ends, std::span<TargetModel* const> pelletHits,
+                     TargetModel* liveTarget, std::span<const engine::Vector3> origins);
+
+    // Laser (CompanionLaser.cpp): a beam three formation columns wide, its aim held for the visual sequence.
     void ResolveLaserThreeColumnGeometry(const TargetModel* target, engine::Vector3 origin,
                                          engine::Vector3 direction, float& damageHalfWidth,
                                          float& visualFullWidth);
     float ResolveLaserThreeColumnHalfWidthFallback(engine::Vector3 origin, engine::Vector3 direction);
+    // How far beside the line the nearest target column stands, probing outwards; 0 for none.
     float FindNearestLaserColumnOffset(engine::Vector3 origin, engine::Vector3 forward, engine::Vector3 side);
     float LaserLengthTo(float targetDistance) const;
     void BeginLaserSequenceLock();
+    // Pierce and Laser: the player's shot up an empty lane.
     void ShootStraightClosingBeam();
+
+    // Ricochet (CompanionRicochet.cpp): legs from target to target, each dealing the full attack.
     void AttackRicochet(TargetModel* first);
+    // Up to max(1, expected hits) targets from first, each hop to the nearest target not yet in the chain,
+    // however far; empty for an absent or broken first.
+    std::span<TargetModel* const> BuildRicochetTargets(TargetModel* first);
+    TargetModel* FindRicochetRetarget(TargetModel* previous);
+    // One leg per point; damageTargets index-aligned with points.
+    void ShootRicochet(std::span<const engine::Vector3> points, std::span<TargetModel* const> damageTargets,
+                       const BigNumber& damage, TargetModel* liveTarget, IMultiCellTargetField* multiCell);
     void ShootStraightRicochetMiss();
+    // What both ricochet producers fill: the legs and their damage, the retarget, the path query, the
+    // target impact and, on a multi-cell field, the cell impact and the further bounces.
+    ShotVisual NewRicochetShotVisual(std::span<const engine::Vector3> points, const BigNumber& damage,
+                                     TargetModel* liveTarget, IMultiCellTargetField* multiCell);
 
     BigNumber _weaponAttack;
     float _weaponInterval = 1;
@@ -226,9 +280,8 @@ private:
     // Scratch, allocated once and reused by every shot; nothing holds on to them after a call.
     std::vector<TargetModel*> _missileSplashTargets;
     TargetModel* _projectilePathExcluded[1] = {};
-    TargetModel* _shotgunPlannedTargets[ShotgunPelletCount] = {};
     std::vector<TargetModel*> _pierceVisualExcluded;  // max(1, expected hits)
-    std::vector<TargetModel*> _spreadDamageTargets;   // max(1, expected hits)
+    std::vector<TargetModel*> _ricochetTargets;       // max(1, expected hits)
 };
 
 }  // namespace quorbit

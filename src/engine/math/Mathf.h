@@ -1,9 +1,11 @@
 #pragma once
-// Scalar helpers in single precision.
+// Scalar helpers in single precision, and the smoothing of points.
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "engine/math/Vector.h"
 
 namespace engine::Mathf {
 
@@ -28,5 +30,8 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 
 // Critically damped smoothing towards target; velocity is kept by the caller.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
+// The same on each axis, except that the point stops on target once it would pass it as a whole.
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime);
 
 }  // namespace engine::Mathf
