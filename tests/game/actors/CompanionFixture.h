@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "actors/CompanionModel.h"
 #include "actors/CompanionTargetCoordinator.h"
@@ -78,8 +79,12 @@ protected:
         setup.targetCoordinator = &coordinator;
         return setup;
     }
-    static std::shared_ptr<CompanionModel> Make(const CompanionModel::Setup& setup) {
-        return std::make_shared<CompanionModel>(setup);
+    // The coordinator holds its companions by pointer, so a model registered with it lives until the test
+    // ends; any other lives while the test holds it.
+    std::shared_ptr<CompanionModel> Make(const CompanionModel::Setup& setup) {
+        auto model = std::make_shared<CompanionModel>(setup);
+        if (setup.targetCoordinator == &coordinator) registered_.push_back(model);
+        return model;
     }
 
     static double Value(const BigNumber& number) { return number.Mantissa() * std::pow(10.0, number.Exponent()); }
@@ -88,6 +93,9 @@ protected:
     TargetModel* fieldTarget = nullptr;  // the field's auto-target
     engine::Vector3 player;              // the anchor
     CompanionTargetCoordinator coordinator;
+
+private:
+    std::vector<std::shared_ptr<CompanionModel>> registered_;
 };
 
 }  // namespace quorbit
