@@ -183,6 +183,8 @@ private:
 
     // Attacks (CompanionAttack.cpp).
     void Attack(TargetModel* target);
+    // Raises a line shot's payload; with no handler it lands at once: the impact, else the beam, else a hit on
+    // the first target the line meets on its way to targetPos.
     void Shoot(engine::Vector3 targetPos, TargetModel* liveTarget, std::function<void()> impact, float lineLength,
                bool resolvePathHits, const BigNumber& beamDamage, float beamHalfWidth, float beamVisualWidth,
                const engine::Vector3* originOverride);
@@ -199,7 +201,7 @@ private:
     // A payload with what every producer fills: type, grade, colour, expected hits, the two points and the
     // live target.
     ShotVisual NewShotVisual(engine::Vector3 origin, engine::Vector3 target, TargetModel* liveTarget) const;
-    // Payload callbacks: each keeps this model alive for as long as the emitter holds it.
+    // The payload's path query; like every payload callback it keeps this model alive while it is held.
     ProjectilePathHitResolver PathHitResolverCallback();
     // Shared ownership of a target a payload callback captures; null for none.
     static std::shared_ptr<TargetModel> KeepAlive(TargetModel* target);
