@@ -67,9 +67,10 @@ TEST_F(CompanionRicochetTest, TheRetargetAndTheTargetImpactPassOverBrokenTargets
     TargetModel* near = AddTarget({1, 3}, 1000);
     TargetModel* broken = AddTarget({0, 4}, 100);
     broken->Damage(BigNumber::FromDouble(100));
-    const auto model = Ricochet();
+    auto model = Ricochet();
     ShotRecorder recorder(*model);
     model->Tick(1, 0);
+    model.reset();  // a released loadout's shot still lands
     ASSERT_EQ(recorder.shots.size(), 1u);
     const ShotVisual& shot = recorder.shots[0].shot;
 

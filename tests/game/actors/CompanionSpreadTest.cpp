@@ -127,9 +127,10 @@ TEST_F(CompanionSpreadTest, OnAMultiCellFieldEachPelletDamagesTheCellItHitsAtIts
 
     CompanionModel::Setup setup = PlayerWeaponSetup(WeaponType::Spread);
     setup.field = &multiCell;
-    const auto model = Make(setup);
+    auto model = Make(setup);
     ShotRecorder recorder(*model);
     model->Tick(1, 0);
+    model.reset();  // a released loadout's pellets still land
     ASSERT_EQ(recorder.shots.size(), 1u);
     const ShotVisual& shot = recorder.shots[0].shot;
     for (const int pellet : {0, 2}) shot.indexedTargetImpact(pellet, *fieldTarget, {0.5f, 3});
