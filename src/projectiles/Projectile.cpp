@@ -30,6 +30,11 @@ auto CallCopy(const std::function<Signature>& callback, Args&&... args) {
 
 bool IsGone(const std::shared_ptr<TargetModel>& target) { return !target || target->IsBroken(); }
 
+// Directions with a squared length at most this give no facing.
+constexpr float kMinimumFacingSqr = 0.0001f;
+// Vector3::Normalized's bound: below it a vector has no direction.
+constexpr float kNormaliseEpsilon = 1e-5f;
+
 }  // namespace
 
 ENGINE_REGISTER_COMPONENT(Projectile, "Projectile");
@@ -195,14 +200,19 @@ bool Projectile::Step(ProjectileMotion& motion, engine::Transform& transform, fl
             return !inPool_;
         }
     }
+    // The path test and the facing share the step's one square root.
+    const engine::Vector3 step = next - previous;
+    const float stepLength = step.Magnitude();
+    const engine::Vector3 unit = stepLength > kNormaliseEpsilon ? step / stepLength : engine::Vector3::Zero();
     if (m.PathHitResolver) {
-        if (const auto hit = PathTest(m, transform, previous, next, effectTime0, m.CollisionVfxElapsed)) {
+        if (const auto hit =
+                PathTest(m, transform, previous, next, unit, stepLength, effectTime0, m.CollisionVfxElapsed)) {
             if (DeliverPathHit(*hit) && !config_.ContinueAfterPathHit) Complete(false);
             return !inPool_;
         }
     }
     transform.SetPosition(next);
-    Face(m, transform, next - previous);
+    if (step.SqrMagnitude() > kMinimumFacingSqr) FaceUnit(m, transform, unit);
     UpdateContinuousBeam(m, transform);
     if (!homing && t >= 1) {
         EndStraightFlight();
@@ -261,15 +271,14 @@ std::optional<engine::RaycastHit2D> Projectile::CircleCast(engine::Vector3 previ
 
 std::optional<ProjectilePathHit> Projectile::PathTest(const ProjectileMotion& m, const engine::Transform& transform,
                                                       engine::Vector3 previous, engine::Vector3 next,
-                                                      float effectTime0, float effectTime1) {
+                                                      engine::Vector3 unit, float stepLength, float effectTime0,
+                                                      float effectTime1) {
     // The local x axis stands in only for a step too short to give a direction.
-    const engine::Vector3 axis = (next - previous).Magnitude() > 0.0001f
-                                     ? engine::Vector3::Zero()
-                                     : transform.Rotation() * engine::Vector3::Right();
+    const engine::Vector3 along = stepLength > 0.0001f ? unit : transform.Rotation() * engine::Vector3::Right();
     const std::shared_ptr<TargetModel> excluded = m.LiveTarget.lock();
-    return ProjectileLeadingEdge::Test(m.PathHitResolver, previous, next, axis, m.HitRadius,
-                                       CollisionForward(m, effectTime0), CollisionForward(m, effectTime1),
-                                       excluded.get());
+    return ProjectileLeadingEdge::TestAlong(m.PathHitResolver, previous, next, along, m.HitRadius,
+                                            CollisionForward(m, effectTime0), CollisionForward(m, effectTime1),
+                                            excluded.get());
 }
 
 float Projectile::CollisionForward(const ProjectileMotion& m, float effectTime) {
@@ -368,9 +377,11 @@ void Projectile::UpdateContinuousBeam(const ProjectileMotion& m, const engine::T
 }
 
 void Projectile::Face(ProjectileMotion& m, engine::Transform& transform, engine::Vector3 direction) {
-    if (direction.SqrMagnitude() <= 0.0001f) return;
+    if (direction.SqrMagnitude() > kMinimumFacingSqr) FaceUnit(m, transform, direction.Normalized());
+}
+
+void Projectile::FaceUnit(ProjectileMotion& m, engine::Transform& transform, engine::Vector3 unit) {
     // A straight flight keeps its heading: most ticks turn nothing.
-    const engine::Vector3 unit = direction.Normalized();
     if (engine::NearlyEqual(unit, m.Facing, 1e-6f)) return;
     m.Facing = unit;
     transform.SetRotation(ProjectileFlight::Facing(unit));

@@ -93,9 +93,11 @@ private:
     engine::Vector3 HomingStep(ProjectileMotion& motion, engine::Vector3 current, float dt) const;
     static engine::Vector3 StraightPoint(const ProjectileMotion& motion, float t);
     std::optional<engine::RaycastHit2D> CircleCast(engine::Vector3 previous, engine::Vector3 next) const;
+    // unit is the step's unit direction, zero for a step too short to have one.
     static std::optional<ProjectilePathHit> PathTest(const ProjectileMotion& motion, const engine::Transform& transform,
                                                      engine::Vector3 previous, engine::Vector3 next,
-                                                     float effectTime0, float effectTime1);
+                                                     engine::Vector3 unit, float stepLength, float effectTime0,
+                                                     float effectTime1);
     // The body's reach ahead of its centre at an effect time, from the collision clip's capsule scaled to the
     // hit radius; 0 without a valid frame.
     static float CollisionForward(const ProjectileMotion& motion, float effectTime);
@@ -108,6 +110,8 @@ private:
     void ApplyConfiguredDamage() const;
     void UpdateContinuousBeam(const ProjectileMotion& motion, const engine::Transform& transform);
     static void Face(ProjectileMotion& motion, engine::Transform& transform, engine::Vector3 direction);
+    // Face a unit direction.
+    static void FaceUnit(ProjectileMotion& motion, engine::Transform& transform, engine::Vector3 unit);
     void StopVisual();
     void ReleaseToPool();
 
