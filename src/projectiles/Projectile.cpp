@@ -30,6 +30,11 @@ auto CallCopy(const std::function<Signature>& callback, Args&&... args) {
 
 bool IsGone(const std::shared_ptr<TargetModel>& target) { return !target || target->IsBroken(); }
 
+// Directions with a squared length at most this give no facing.
+constexpr float kMinimumFacingSqr = 0.0001f;
+// Vector3::Normalized's bound: below it a vector has no direction.
+constexpr float kNormaliseEpsilon = 1e-5f;
+
 }  // namespace
 
 ENGINE_REGISTER_COMPONENT(Projectile, "Projectile");
@@ -50,6 +55,14 @@ Projectile* Projectile::Fire(const ProjectileConfig& config, engine::Vector3 fro
     projectile->Launch(to, projectile->config_.Duration);
     ProjectileSystem::Register(*projectile);
     return projectile;
+}
+
+Projectile::~Projectile() { ProjectileSystem::Unregister(*this); }
+
+ProjectileMotion& Projectile::Motion() { return activeIndex_ >= 0 ? ProjectileSystem::MotionAt(activeIndex_) : motion_; }
+
+const ProjectileMotion& Projectile::Motion() const {
+    return activeIndex_ >= 0 ? ProjectileSystem::MotionAt(activeIndex_) : motion_;
 }
 
 void Projectile::Awake() {
@@ -78,7 +91,9 @@ void Projectile::Configure(const ProjectileConfig& config) {
     collisionClip_ = config_.Style == ProjectileVisualStyle::Shot
                          ? BakedWeaponVfxCatalog::GetCollision(config_.ExternalVfxPath)
                          : nullptr;
-    duration_ = std::max(0.01f, config_.Duration);
+    ProjectileMotion& motion = Motion();
+    AdoptFlightInputs(motion);
+    motion.Duration = std::max(0.01f, config_.Duration);
     if (engine::SpriteRenderer* body = renderer_.Get()) {
         body->color = config_.CoreColor;
         body->sortingLayerName =
@@ -89,100 +104,130 @@ void Projectile::Configure(const ProjectileConfig& config) {
     if (ProjectileBeamLink* beam = beamLink_.Get()) beam->Configure(config_);
 }
 
-void Projectile::Launch(engine::Vector3 to, float duration) {
-    from_ = GetTransform().Position();
-    to_ = to;
-    elapsed_ = collisionVfxElapsed_ = 0;
-    releasePending_ = false;
-    launched_ = true;
-    continuedPastLostTarget_ = false;
-    retargetCount_ = pathHitCount_ = 0;
-    duration_ = ProjectileFlight::FlightTime((to_ - from_).Magnitude(), config_.Speed, duration, config_.MinDuration);
-
-    facing_ = engine::Vector3::Zero();  // the pool hands the object out unturned
-    engine::Vector3 heading;
-    if (config_.HomeToLiveTarget)
-        heading = ProjectileFlight::InitialHomingDirection(from_, to_, config_.ArcHeight);
-    else
-        heading = config_.VisualFacingDirection.SqrMagnitude() > 0.0001f ? config_.VisualFacingDirection : to_ - from_;
-    if (heading.SqrMagnitude() > 0.0001f) {
-        homingDirection_ = heading.Normalized();
-        Face(heading);
-    } else {
-        homingDirection_ = engine::Vector3::Up();
-        GetTransform().SetRotation(engine::Quaternion::Identity());
-    }
-    if (ProjectileVfx* vfx = vfx_.Get()) vfx->Play();
-    vfxPlaybackSpeed_ = -1;  // Play set the visual's pace itself
-    UpdateContinuousBeam();
+void Projectile::AdoptFlightInputs(ProjectileMotion& motion) const {
+    motion.PathHitResolver = config_.PathHitResolver;
+    motion.LiveTarget = config_.LiveTarget;
+    motion.CollisionClip = collisionClip_.get();
+    motion.HitRadius = config_.HitRadius;
+    motion.ArcHeight = config_.ArcHeight;
+    motion.FollowParent = config_.FollowParent;
+    motion.HomeToLiveTarget = config_.HomeToLiveTarget;
+    motion.UseCollision = config_.UseCollision;
+    motion.ContinuousBeam = config_.ContinuousBeam;
+    motion.BeamFading = false;  // configuring the beam link stops its fade
 }
 
-bool Projectile::Tick(float dt, float vfxPlaybackSpeed) {
+void Projectile::SetLiveTarget(std::weak_ptr<TargetModel> target) {
+    config_.LiveTarget = target;
+    Motion().LiveTarget = std::move(target);
+}
+
+void Projectile::Launch(engine::Vector3 to, float duration) {
+    ProjectileMotion& m = Motion();
+    engine::Transform& transform = GetTransform();
+    m.From = transform.Position();
+    m.To = to;
+    m.Elapsed = m.CollisionVfxElapsed = 0;
+    m.ReleasePending = false;
+    m.Launched = true;
+    m.ContinuedPastLostTarget = false;
+    m.RetargetCount = m.PathHitCount = 0;
+    m.Duration = ProjectileFlight::FlightTime((m.To - m.From).Magnitude(), config_.Speed, duration, config_.MinDuration);
+
+    m.Facing = engine::Vector3::Zero();  // the pool hands the object out unturned
+    engine::Vector3 heading;
+    if (config_.HomeToLiveTarget)
+        heading = ProjectileFlight::InitialHomingDirection(m.From, m.To, config_.ArcHeight);
+    else
+        heading = config_.VisualFacingDirection.SqrMagnitude() > 0.0001f ? config_.VisualFacingDirection : m.To - m.From;
+    if (heading.SqrMagnitude() > 0.0001f) {
+        m.HomingDirection = heading.Normalized();
+        Face(m, transform, heading);
+    } else {
+        m.HomingDirection = engine::Vector3::Up();
+        transform.SetRotation(engine::Quaternion::Identity());
+    }
+    if (ProjectileVfx* vfx = vfx_.Get()) vfx->Play();
+    m.VfxPlaybackSpeed = -1;  // Play set the visual's pace itself
+    UpdateContinuousBeam(m, transform);
+}
+
+bool Projectile::Tick(float dt, float vfxPlaybackSpeed) { return Step(Motion(), GetTransform(), dt, vfxPlaybackSpeed); }
+
+bool Projectile::Step(ProjectileMotion& motion, engine::Transform& transform, float dt, float vfxPlaybackSpeed) {
     // The visual sits elsewhere in memory: it is told only of a change, not at every tick.
-    if (vfxPlaybackSpeed != vfxPlaybackSpeed_) {
-        vfxPlaybackSpeed_ = vfxPlaybackSpeed;
+    if (vfxPlaybackSpeed != motion.VfxPlaybackSpeed) {
+        motion.VfxPlaybackSpeed = vfxPlaybackSpeed;
         if (ProjectileVfx* vfx = vfx_.Get()) vfx->SetPlaybackSpeed(vfxPlaybackSpeed);
     }
-    if (releasePending_) {
-        if (ProjectileBeamLink* beam = beamLink_.Get()) beam->TickFade(dt);
-        releaseTimer_ -= dt;
-        if (releaseTimer_ > 0) return true;
-        releasePending_ = false;
+    if (motion.ReleasePending) {
+        if (motion.BeamFading)
+            if (ProjectileBeamLink* beam = beamLink_.Get()) beam->TickFade(dt);
+        motion.ReleaseTimer -= dt;
+        if (motion.ReleaseTimer > 0) return true;
+        motion.ReleasePending = false;
         ReleaseToPool();
         return false;
     }
-    if (!launched_) return true;
+    if (!motion.Launched) return true;
 
-    if (config_.FollowParent) {
-        UpdateContinuousBeam();
+    if (motion.FollowParent) {
+        UpdateContinuousBeam(motion, transform);
         if (ProjectileBeamLink* beam = beamLink_.Get(); beam && beam->IsEnabled() && !beam->IsFading())
             beam->TickActive(dt);
-        elapsed_ += dt;
-        if (elapsed_ >= duration_) Complete(true);
+        motion.Elapsed += dt;
+        if (motion.Elapsed >= motion.Duration) Complete(true);
         return !inPool_;
     }
 
-    if (IsHoming()) UpdateHomingTarget();
-    engine::Transform& transform = GetTransform();
+    const bool homingBefore = IsHoming(motion);
+    if (homingBefore) UpdateHomingTarget();
+    ProjectileMotion& m = homingBefore ? Motion() : motion;  // the retarget callback may have moved it
     const engine::Vector3 previous = transform.Position();
-    elapsed_ += dt;
-    const float effectTime0 = collisionVfxElapsed_;
-    collisionVfxElapsed_ += std::max(0.01f, vfxPlaybackSpeed) * dt;
-    const float t = engine::Mathf::Clamp01(elapsed_ / duration_);
-    const bool homing = IsHoming();
-    const engine::Vector3 next = homing ? HomingStep(previous, dt) : StraightPoint(t);
+    m.Elapsed += dt;
+    const float effectTime0 = m.CollisionVfxElapsed;
+    m.CollisionVfxElapsed += std::max(0.01f, vfxPlaybackSpeed) * dt;
+    const float t = engine::Mathf::Clamp01(m.Elapsed / m.Duration);
+    const bool homing = IsHoming(m);
+    const engine::Vector3 next = homing ? HomingStep(m, previous, dt) : StraightPoint(m, t);
 
-    if (config_.UseCollision) {
+    if (m.UseCollision) {
         if (const auto hit = CircleCast(previous, next)) {
             transform.SetPosition({hit->point.x, hit->point.y, 0});
-            UpdateContinuousBeam();
+            UpdateContinuousBeam(m, transform);
             if (config_.OnHit) CallCopy(config_.OnHit, *hit, *this);
             if (!inPool_) Complete(true);
             return !inPool_;
         }
     }
-    if (config_.PathHitResolver) {
-        if (const auto hit = PathTest(previous, next, effectTime0, collisionVfxElapsed_)) {
+    // The path test and the facing share the step's one square root.
+    const engine::Vector3 step = next - previous;
+    const float stepLength = step.Magnitude();
+    const engine::Vector3 unit = stepLength > kNormaliseEpsilon ? step / stepLength : engine::Vector3::Zero();
+    if (m.PathHitResolver) {
+        if (const auto hit =
+                PathTest(m, transform, previous, next, unit, stepLength, effectTime0, m.CollisionVfxElapsed)) {
             if (DeliverPathHit(*hit) && !config_.ContinueAfterPathHit) Complete(false);
             return !inPool_;
         }
     }
     transform.SetPosition(next);
-    Face(next - previous);
-    UpdateContinuousBeam();
-    if (!homing && t >= 1)
+    if (step.SqrMagnitude() > kMinimumFacingSqr) FaceUnit(m, transform, unit);
+    UpdateContinuousBeam(m, transform);
+    if (!homing && t >= 1) {
         EndStraightFlight();
-    else if (homing && elapsed_ >= MaxHomingTime)
-        ContinuePastLostTarget();
-    return !inPool_;
+        return !inPool_;
+    }
+    if (homing && m.Elapsed >= MaxHomingTime) ContinuePastLostTarget();
+    return true;
 }
 
 void Projectile::ForceRelease() { ReleaseToPool(); }
 
 void Projectile::UpdateHomingTarget() {
-    std::shared_ptr<TargetModel> target = config_.LiveTarget.lock();
+    std::shared_ptr<TargetModel> target = Motion().LiveTarget.lock();
     if (IsGone(target)) {
-        if (retargetCount_ >= std::max(0, config_.MaxRetargets) || !config_.Retarget) {
+        if (Motion().RetargetCount >= std::max(0, config_.MaxRetargets) || !config_.Retarget) {
             ContinuePastLostTarget();
             return;
         }
@@ -192,26 +237,28 @@ void Projectile::UpdateHomingTarget() {
             ContinuePastLostTarget();
             return;
         }
-        config_.LiveTarget = target;
-        ++retargetCount_;
+        SetLiveTarget(target);
+        ++Motion().RetargetCount;
     }
-    to_ = target->AimPosition();
+    Motion().To = target->AimPosition();
 }
 
-engine::Vector3 Projectile::HomingStep(engine::Vector3 current, float dt) {
-    const std::shared_ptr<TargetModel> target = config_.LiveTarget.lock();
+engine::Vector3 Projectile::HomingStep(ProjectileMotion& m, engine::Vector3 current, float dt) const {
+    const std::shared_ptr<TargetModel> target = m.LiveTarget.lock();
     if (IsGone(target)) return current;
-    to_ = target->AimPosition();
-    const engine::Vector3 toTarget = to_ - current;
-    const engine::Vector3 desired = toTarget.Magnitude() < 0.0001f ? homingDirection_ : toTarget.Normalized();
+    m.To = target->AimPosition();
+    const engine::Vector3 toTarget = m.To - current;
+    const engine::Vector3 desired = toTarget.Magnitude() < 0.0001f ? m.HomingDirection : toTarget.Normalized();
     const float turnRate = std::max(0.0f, config_.HomingTurnRateDegrees) * engine::Mathf::kDeg2Rad;
-    homingDirection_ = turnRate > 0 ? ProjectileFlight::TurnTowards(homingDirection_, desired, turnRate * dt) : desired;
-    const float speed = config_.Speed > 0 ? config_.Speed : (from_ - to_).Magnitude() / std::max(0.01f, config_.Duration);
-    return current + homingDirection_ * std::max(0.0f, speed * dt);
+    m.HomingDirection =
+        turnRate > 0 ? ProjectileFlight::TurnTowards(m.HomingDirection, desired, turnRate * dt) : desired;
+    const float speed =
+        config_.Speed > 0 ? config_.Speed : (m.From - m.To).Magnitude() / std::max(0.01f, config_.Duration);
+    return current + m.HomingDirection * std::max(0.0f, speed * dt);
 }
 
-engine::Vector3 Projectile::StraightPoint(float t) const {
-    return engine::Vector3::Lerp(from_, to_, t) + ProjectileFlight::ArcOffset(from_, to_, config_.ArcHeight, t);
+engine::Vector3 Projectile::StraightPoint(const ProjectileMotion& m, float t) {
+    return engine::Vector3::Lerp(m.From, m.To, t) + ProjectileFlight::ArcOffset(m.From, m.To, m.ArcHeight, t);
 }
 
 std::optional<engine::RaycastHit2D> Projectile::CircleCast(engine::Vector3 previous, engine::Vector3 next) const {
@@ -222,82 +269,92 @@ std::optional<engine::RaycastHit2D> Projectile::CircleCast(engine::Vector3 previ
                                          config_.HitMask);
 }
 
-std::optional<ProjectilePathHit> Projectile::PathTest(engine::Vector3 previous, engine::Vector3 next,
-                                                      float effectTime0, float effectTime1) const {
+std::optional<ProjectilePathHit> Projectile::PathTest(const ProjectileMotion& m, const engine::Transform& transform,
+                                                      engine::Vector3 previous, engine::Vector3 next,
+                                                      engine::Vector3 unit, float stepLength, float effectTime0,
+                                                      float effectTime1) {
     // The local x axis stands in only for a step too short to give a direction.
-    const engine::Vector3 axis = (next - previous).Magnitude() > 0.0001f
-                                     ? engine::Vector3::Zero()
-                                     : GetTransform().Rotation() * engine::Vector3::Right();
-    const std::shared_ptr<TargetModel> excluded = config_.LiveTarget.lock();
-    return ProjectileLeadingEdge::Test(config_.PathHitResolver, previous, next, axis, config_.HitRadius,
-                                       CollisionForward(effectTime0), CollisionForward(effectTime1), excluded.get());
+    const engine::Vector3 along = stepLength > 0.0001f ? unit : transform.Rotation() * engine::Vector3::Right();
+    const std::shared_ptr<TargetModel> excluded = m.LiveTarget.lock();
+    return ProjectileLeadingEdge::TestAlong(m.PathHitResolver, previous, next, along, m.HitRadius,
+                                            CollisionForward(m, effectTime0), CollisionForward(m, effectTime1),
+                                            excluded.get());
 }
 
-float Projectile::CollisionForward(float effectTime) const {
+float Projectile::CollisionForward(const ProjectileMotion& m, float effectTime) {
     BakedProjectileCollisionFrame frame;
-    if (!collisionClip_ || !collisionClip_->TryCollisionFrame(effectTime, frame)) return 0;
-    const float radius = std::max(0.001f, config_.HitRadius);
+    if (!m.CollisionClip || !m.CollisionClip->TryCollisionFrame(effectTime, frame)) return 0;
+    const float radius = std::max(0.001f, m.HitRadius);
     return std::max(0.0f, frame.Forward / std::max(0.001f, frame.HalfWidth) * radius);
 }
 
 bool Projectile::DeliverPathHit(const ProjectilePathHit& hit) {
-    GetTransform().SetPosition(hit.Center);
-    UpdateContinuousBeam();
-    config_.LiveTarget = hit.Target->weak_from_this();
+    engine::Transform& transform = GetTransform();
+    transform.SetPosition(hit.Center);
+    UpdateContinuousBeam(Motion(), transform);
+    SetLiveTarget(hit.Target->weak_from_this());
     if (config_.OnPathTargetHit) CallCopy(config_.OnPathTargetHit, *hit.Target, hit.Point);
     if (inPool_) return false;
-    ++pathHitCount_;
-    if (config_.MaxPathHits > 0 && pathHitCount_ >= config_.MaxPathHits) {
+    ProjectileMotion& m = Motion();
+    ++m.PathHitCount;
+    if (config_.MaxPathHits > 0 && m.PathHitCount >= config_.MaxPathHits) {
         config_.PathHitResolver = nullptr;
+        m.PathHitResolver = nullptr;
         if (ProjectileVfx* vfx = vfx_.Get(); vfx && config_.HideBodyAfterMaxPathHits) vfx->HideProjectileBody();
     }
     return true;
 }
 
 void Projectile::EndStraightFlight() {
-    const std::shared_ptr<TargetModel> target = config_.LiveTarget.lock();
-    if (config_.ContinueWhenTargetLost && !continuedPastLostTarget_ && target && target->IsBroken())
+    const ProjectileMotion& m = Motion();
+    const std::shared_ptr<TargetModel> target = m.LiveTarget.lock();
+    if (config_.ContinueWhenTargetLost && !m.ContinuedPastLostTarget && target && target->IsBroken())
         ContinuePastLostTarget();
-    else if (continuedPastLostTarget_)
+    else if (m.ContinuedPastLostTarget)
         Complete(false);
-    else if (config_.ContinuePastEndpointWhenNoPathHit && config_.PathHitResolver && pathHitCount_ == 0)
+    else if (config_.ContinuePastEndpointWhenNoPathHit && m.PathHitResolver && m.PathHitCount == 0)
         ContinuePastLostTarget();
     else
         Complete(true);
 }
 
 void Projectile::ContinuePastLostTarget() {
+    ProjectileMotion& m = Motion();
     engine::Transform& transform = GetTransform();
-    engine::Vector3 direction = config_.HomeToLiveTarget ? homingDirection_ : to_ - from_;
+    engine::Vector3 direction = m.HomeToLiveTarget ? m.HomingDirection : m.To - m.From;
     if (direction.Magnitude() < 0.01f) direction = transform.Rotation() * engine::Vector3::Up();
-    from_ = transform.Position();
+    m.From = transform.Position();
     direction = direction.Normalized();
-    to_ = ProjectileFlight::OffScreenPoint(GameplayCamera::Main(), from_, direction);
-    duration_ = ProjectileFlight::FlightTime((from_ - to_).Magnitude(), config_.Speed, config_.Duration,
-                                             config_.MinDuration);
-    elapsed_ = 0;
-    continuedPastLostTarget_ = true;
-    config_.ArcHeight = 0;
-    Face(direction);
+    m.To = ProjectileFlight::OffScreenPoint(GameplayCamera::Main(), m.From, direction);
+    m.Duration = ProjectileFlight::FlightTime((m.From - m.To).Magnitude(), config_.Speed, config_.Duration,
+                                              config_.MinDuration);
+    m.Elapsed = 0;
+    m.ContinuedPastLostTarget = true;
+    config_.ArcHeight = m.ArcHeight = 0;
+    Face(m, transform, direction);
 }
 
 void Projectile::Complete(bool invokeCompletion) {
-    launched_ = false;
+    Motion().Launched = false;
     if (invokeCompletion) {
         ApplyConfiguredDamage();
         if (config_.OnCompleteSimple) CallCopy(config_.OnCompleteSimple);
         if (!inPool_ && config_.OnComplete) CallCopy(config_.OnComplete, *this);
         if (inPool_) return;
     }
+    ProjectileMotion& m = Motion();
     if (ProjectileVfx* vfx = vfx_.Get()) {
         if (config_.Style == ProjectileVisualStyle::Beam)
             vfx->FinishBeam();
         else
             vfx->Finish();
     }
-    if (ProjectileBeamLink* beam = beamLink_.Get(); beam && beam->IsEnabled()) beam->BeginFade();
-    releaseTimer_ = config_.ContinuousBeam ? 0.01f : std::max(config_.LingerTime, config_.TrailTime + 0.18f);
-    releasePending_ = true;
+    if (ProjectileBeamLink* beam = beamLink_.Get(); beam && beam->IsEnabled()) {
+        beam->BeginFade();
+        m.BeamFading = true;
+    }
+    m.ReleaseTimer = config_.ContinuousBeam ? 0.01f : std::max(config_.LingerTime, config_.TrailTime + 0.18f);
+    m.ReleasePending = true;
 }
 
 void Projectile::ApplyConfiguredDamage() const {
@@ -306,12 +363,12 @@ void Projectile::ApplyConfiguredDamage() const {
     target->Damage(CombatDamage::Roll(config_.DamageAmount));
 }
 
-void Projectile::UpdateContinuousBeam() {
-    if (!config_.ContinuousBeam) return;
+void Projectile::UpdateContinuousBeam(const ProjectileMotion& m, const engine::Transform& transform) {
+    if (!m.ContinuousBeam) return;
     ProjectileBeamLink* beam = beamLink_.Get();
     if (!beam) return;
-    const engine::Vector3 position = GetTransform().Position();
-    const engine::Vector3 origin = config_.BeamOrigin ? config_.BeamOrigin() : from_;
+    const engine::Vector3 position = transform.Position();
+    const engine::Vector3 origin = config_.BeamOrigin ? config_.BeamOrigin() : m.From;
     const engine::Vector3 direction = config_.BeamDirection.SqrMagnitude() > 0.0001f
                                           ? config_.BeamDirection.Normalized()
                                           : (position - origin).Normalized();
@@ -319,13 +376,15 @@ void Projectile::UpdateContinuousBeam() {
     if (beam->IsEnabled()) beam->SetEndpoints(origin, head);
 }
 
-void Projectile::Face(engine::Vector3 direction) {
-    if (direction.SqrMagnitude() <= 0.0001f) return;
+void Projectile::Face(ProjectileMotion& m, engine::Transform& transform, engine::Vector3 direction) {
+    if (direction.SqrMagnitude() > kMinimumFacingSqr) FaceUnit(m, transform, direction.Normalized());
+}
+
+void Projectile::FaceUnit(ProjectileMotion& m, engine::Transform& transform, engine::Vector3 unit) {
     // A straight flight keeps its heading: most ticks turn nothing.
-    const engine::Vector3 unit = direction.Normalized();
-    if (engine::NearlyEqual(unit, facing_, 1e-6f)) return;
-    facing_ = unit;
-    GetTransform().SetRotation(ProjectileFlight::Facing(unit));
+    if (engine::NearlyEqual(unit, m.Facing, 1e-6f)) return;
+    m.Facing = unit;
+    transform.SetRotation(ProjectileFlight::Facing(unit));
 }
 
 void Projectile::StopVisual() {
@@ -338,19 +397,21 @@ void Projectile::ReleaseToPool() {
 }
 
 void Projectile::OnSpawnedFromPool() {
-    releasePending_ = false;
-    releaseTimer_ = 0;
+    ProjectileMotion& m = Motion();
+    m.ReleasePending = false;
+    m.ReleaseTimer = 0;
     inPool_ = false;
 }
 
 void Projectile::OnDespawnedToPool() {
-    launched_ = releasePending_ = false;
-    releaseTimer_ = 0;
+    ProjectileSystem::Unregister(*this);
+    motion_.Launched = motion_.ReleasePending = false;
+    motion_.ReleaseTimer = 0;
     config_ = {};
     collisionClip_ = nullptr;
+    AdoptFlightInputs(motion_);
     if (ProjectileBeamLink* beam = beamLink_.Get()) beam->ResetVisual();
     StopVisual();
-    ProjectileSystem::Unregister(*this);
     inPool_ = true;
 }
 

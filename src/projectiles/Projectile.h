@@ -21,6 +21,7 @@
 #include "engine/scene/Ref.h"
 #include "projectiles/ProjectileConfig.h"
 #include "projectiles/ProjectileLeadingEdge.h"
+#include "projectiles/ProjectileMotion.h"
 #include "projectiles/visuals/BakedWeaponVfxClip.h"
 
 namespace quorbit {
@@ -55,16 +56,18 @@ public:
     std::shared_ptr<TargetModel> LiveTarget() const { return config_.LiveTarget.lock(); }
     const ProjectileConfig& Config() const { return config_; }
     // Seconds of the current flight leg.
-    float FlightDuration() const { return duration_; }
-    bool IsLaunched() const { return launched_; }
+    float FlightDuration() const { return Motion().Duration; }
+    bool IsLaunched() const { return Motion().Launched; }
     // Completed, its visual finishing before it goes back to the pool.
-    bool IsReleasePending() const { return releasePending_; }
-    bool HasContinuedPastLostTarget() const { return continuedPastLostTarget_; }
+    bool IsReleasePending() const { return Motion().ReleasePending; }
+    bool HasContinuedPastLostTarget() const { return Motion().ContinuedPastLostTarget; }
 
     void OnSpawnedFromPool() override;
     void OnDespawnedToPool() override;
 
     void SetFields(const nlohmann::json& fields) { (void)fields; }
+
+    ~Projectile() override;
 
 protected:
     void Awake() override;
@@ -72,17 +75,32 @@ protected:
 private:
     friend class ProjectileSystem;
 
-    bool IsHoming() const { return config_.HomeToLiveTarget && !continuedPastLostTarget_; }
+    // The system's entry while active, else its own. Callbacks may fire or release projectiles, which moves
+    // the entries: a reference is not kept across a callback.
+    ProjectileMotion& Motion();
+    const ProjectileMotion& Motion() const;
+    // Tick on the motion and the object's transform, which the system hands over without reaching them
+    // through the component; touches the component only when something else than the position changes.
+    bool Step(ProjectileMotion& motion, engine::Transform& transform, float dt, float vfxPlaybackSpeed);
+    // The motion's copies of the config's flight inputs.
+    void AdoptFlightInputs(ProjectileMotion& motion) const;
+    void SetLiveTarget(std::weak_ptr<TargetModel> target);
+    static bool IsHoming(const ProjectileMotion& motion) {
+        return motion.HomeToLiveTarget && !motion.ContinuedPastLostTarget;
+    }
     void FindParts();
     void UpdateHomingTarget();
-    engine::Vector3 HomingStep(engine::Vector3 current, float dt);
-    engine::Vector3 StraightPoint(float t) const;
+    engine::Vector3 HomingStep(ProjectileMotion& motion, engine::Vector3 current, float dt) const;
+    static engine::Vector3 StraightPoint(const ProjectileMotion& motion, float t);
     std::optional<engine::RaycastHit2D> CircleCast(engine::Vector3 previous, engine::Vector3 next) const;
-    std::optional<ProjectilePathHit> PathTest(engine::Vector3 previous, engine::Vector3 next, float effectTime0,
-                                              float effectTime1) const;
+    // unit is the step's unit direction, zero for a step too short to have one.
+    static std::optional<ProjectilePathHit> PathTest(const ProjectileMotion& motion, const engine::Transform& transform,
+                                                     engine::Vector3 previous, engine::Vector3 next,
+                                                     engine::Vector3 unit, float stepLength, float effectTime0,
+                                                     float effectTime1);
     // The body's reach ahead of its centre at an effect time, from the collision clip's capsule scaled to the
     // hit radius; 0 without a valid frame.
-    float CollisionForward(float effectTime) const;
+    static float CollisionForward(const ProjectileMotion& motion, float effectTime);
     // False when the path-hit callback sent the projectile back to the pool.
     bool DeliverPathHit(const ProjectilePathHit& hit);
     // The straight end of a flight: fly on, or complete with or without callbacks.
@@ -90,8 +108,10 @@ private:
     void ContinuePastLostTarget();
     void Complete(bool invokeCompletion);
     void ApplyConfiguredDamage() const;
-    void UpdateContinuousBeam();
-    void Face(engine::Vector3 direction);
+    void UpdateContinuousBeam(const ProjectileMotion& motion, const engine::Transform& transform);
+    static void Face(ProjectileMotion& motion, engine::Transform& transform, engine::Vector3 direction);
+    // Face a unit direction.
+    static void FaceUnit(ProjectileMotion& motion, engine::Transform& transform, engine::Vector3 unit);
     void StopVisual();
     void ReleaseToPool();
 
@@ -99,24 +119,11 @@ private:
     engine::Ref<ProjectileVfx> vfx_;
     engine::Ref<ProjectileBeamLink> beamLink_;
     ProjectileConfig config_;
-    engine::Vector3 from_, to_;
-    float duration_ = 0.01f;
-    float collisionVfxElapsed_ = 0;
-    float vfxPlaybackSpeed_ = -1;  // last pace handed to the visual; -1 for none
     // Shots only: the extent of the external effect's body, frame by frame.
     Asset<BakedWeaponVfxClip> collisionClip_;
-    float elapsed_ = 0;
-    bool launched_ = false;
-    bool continuedPastLostTarget_ = false;
-    engine::Vector3 homingDirection_ = engine::Vector3::Up();
-    engine::Vector3 facing_;  // unit direction of the last facing; zero for none
-    int retargetCount_ = 0;
-    int pathHitCount_ = 0;
-    bool releasePending_ = false;
-    float releaseTimer_ = 0;
+    ProjectileMotion motion_;  // while not active
     bool inPool_ = false;
     int activeIndex_ = -1;  // kept by the projectile system
-    unsigned tickedIn_ = 0;  // the system's tick that last ticked it
 };
 
 }  // namespace quorbit

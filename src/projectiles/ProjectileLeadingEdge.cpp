@@ -11,7 +11,15 @@ std::optional<ProjectilePathHit> ProjectileLeadingEdge::Test(const ProjectilePat
                                                              engine::Vector3 axis, float hitRadius, float forward0,
                                                              float forward1, TargetModel* excluded) {
     const engine::Vector3 step = next - previous;
-    const engine::Vector3 along = step.Magnitude() > 0.0001f ? step.Normalized() : axis;
+    return TestAlong(resolver, previous, next, step.Magnitude() > 0.0001f ? step.Normalized() : axis, hitRadius,
+                     forward0, forward1, excluded);
+}
+
+std::optional<ProjectilePathHit> ProjectileLeadingEdge::TestAlong(const ProjectilePathHitResolver& resolver,
+                                                                  engine::Vector3 previous, engine::Vector3 next,
+                                                                  engine::Vector3 along, float hitRadius,
+                                                                  float forward0, float forward1,
+                                                                  TargetModel* excluded) {
     const engine::Vector3 from = previous + along * forward0;
     const engine::Vector3 to = next + along * forward1;
     TargetModel* target = nullptr;

@@ -30,6 +30,11 @@ public:
     static std::optional<ProjectilePathHit> Test(const ProjectilePathHitResolver& resolver, engine::Vector3 previous,
                                                  engine::Vector3 next, engine::Vector3 axis, float hitRadius,
                                                  float forward0, float forward1, TargetModel* excluded);
+    // Test with the step's direction already known: the unit step, or the axis for a step of 0.0001 or less.
+    static std::optional<ProjectilePathHit> TestAlong(const ProjectilePathHitResolver& resolver,
+                                                      engine::Vector3 previous, engine::Vector3 next,
+                                                      engine::Vector3 along, float hitRadius, float forward0,
+                                                      float forward1, TargetModel* excluded);
 };
 
 }  // namespace quorbit

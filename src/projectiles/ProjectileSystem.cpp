@@ -17,9 +17,26 @@
 namespace quorbit {
 namespace {
 
+// A projectile while it is active. Its component and object are reached only when its tick needs them; the
+// projectile's destructor takes it out, so the pointers never dangle.
+struct ActiveProjectile {
+    Projectile* projectile;
+    engine::GameObject* object;
+    unsigned tickedIn = 0;  // the walk that last ticked it
+    ProjectileMotion motion;
+};
+
+// How many entries ahead of the walk the objects are fetched, so their transforms are in cache when reached.
+constexpr std::size_t kPrefetchAhead = 4;
+
+void Prefetch(const engine::GameObject& object) {
+    const char* bytes = reinterpret_cast<const char*>(&object);
+    for (std::size_t offset = 0; offset < sizeof(engine::GameObject); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
 struct SystemState {
     // Order is not meaningful: a removal moves the last entry into the hole.
-    std::vector<engine::Ref<Projectile>> active;
+    std::vector<ActiveProjectile> active;
     DelayedWorkList<ScheduledProjectile> scheduled;
     DelayedWorkList<ScheduledGameplayAction> actions;
     DelayedWorkList<ScheduledWeaponAudio> audios;
@@ -46,11 +63,6 @@ SystemState& S() {
 engine::GameObject* Living(const engine::ObjectHandle& handle) {
     engine::GameObject* object = handle.Get();
     return object && !object->IsBeingDestroyed() ? object : nullptr;
-}
-
-Projectile* Living(const engine::Ref<Projectile>& handle) {
-    Projectile* projectile = handle.Get();
-    return projectile && !projectile->GetGameObject().IsBeingDestroyed() ? projectile : nullptr;
 }
 
 // Also true without an object: work nobody owns counts as owned under every root.
@@ -110,12 +122,15 @@ void ProjectileSystem::Register(Projectile& projectile) {
     if (projectile.activeIndex_ >= 0) return;
     auto& active = S().active;
     projectile.activeIndex_ = static_cast<int>(active.size());
-    active.emplace_back(&projectile);
+    active.push_back({&projectile, &projectile.GetGameObject(), 0, std::move(projectile.motion_)});
 }
 
 void ProjectileSystem::Unregister(Projectile& projectile) {
-    if (projectile.activeIndex_ >= 0) RemoveActiveAt(static_cast<std::size_t>(projectile.activeIndex_));
+    // Also from the projectile's destructor, after a statics reset dropped the state.
+    if (projectile.activeIndex_ >= 0 && Held()) RemoveActiveAt(static_cast<std::size_t>(projectile.activeIndex_));
 }
+
+ProjectileMotion& ProjectileSystem::MotionAt(int index) { return S().active[static_cast<std::size_t>(index)].motion; }
 
 void ProjectileSystem::Tick(float dt) {
     SystemState& state = S();
@@ -137,11 +152,11 @@ void ProjectileSystem::ClearUnder(engine::GameObject* root) {
             i = active.size();
             continue;
         }
-        Projectile* projectile = Living(active[i]);
-        if (!projectile)
+        const ActiveProjectile& entry = active[i];
+        if (entry.object->IsBeingDestroyed())
             RemoveActiveAt(i);
-        else if (IsUnder(projectile->GetGameObject().Parent(), *root))
-            projectile->ForceRelease();
+        else if (IsUnder(entry.object->Parent(), *root))
+            entry.projectile->ForceRelease();
     }
     SpreadProjectileRenderBatch::ClearRenderedMeshes();
     BakedWeaponVfxBatch::Clear();
@@ -161,10 +176,12 @@ void ProjectileSystem::ClearScheduledUnder(engine::GameObject* root) {
 void ProjectileSystem::RemoveActiveAt(std::size_t index) {
     auto& active = S().active;
     if (index >= active.size()) return;
-    if (Projectile* leaving = active[index].Get()) leaving->activeIndex_ = -1;
+    Projectile& leaving = *active[index].projectile;
+    leaving.motion_ = std::move(active[index].motion);
+    leaving.activeIndex_ = -1;
     if (index + 1 < active.size()) {
         active[index] = std::move(active.back());
-        if (Projectile* moved = active[index].Get()) moved->activeIndex_ = static_cast<int>(index);
+        active[index].projectile->activeIndex_ = static_cast<int>(index);
     }
     active.pop_back();
 }
@@ -179,15 +196,16 @@ void ProjectileSystem::TickActive(float dt, float playbackSpeed) {
             i = active.size();
             continue;
         }
-        Projectile* projectile = Living(active[i]);
-        if (!projectile) {
+        if (i >= kPrefetchAhead) Prefetch(*active[i - kPrefetchAhead].object);
+        ActiveProjectile& entry = active[i];
+        if (entry.object->IsBeingDestroyed()) {
             RemoveActiveAt(i);
             continue;
         }
         // A tick that releases another projectile below this index moves the last one, already ticked, here.
-        if (projectile->tickedIn_ == state.tick) continue;
-        projectile->tickedIn_ = state.tick;
-        projectile->Tick(dt, playbackSpeed);
+        if (entry.tickedIn == state.tick) continue;
+        entry.tickedIn = state.tick;
+        entry.projectile->Step(entry.motion, entry.object->GetTransform(), dt, playbackSpeed);
     }
 }
 

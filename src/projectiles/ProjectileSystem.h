@@ -15,6 +15,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "projectiles/ProjectileConfig.h"
+#include "projectiles/ProjectileMotion.h"
 
 namespace quorbit {
 
@@ -60,7 +61,12 @@ public:
     static void ResetStatics();
 
 private:
-    // Moves the last projectile into the index; nothing outside the list.
+    friend class Projectile;
+
+    // The motion of the active projectile at the index.
+    static ProjectileMotion& MotionAt(int index);
+    // Hands the motion back to the projectile and moves the last entry into the index; nothing outside the
+    // list.
     static void RemoveActiveAt(std::size_t index);
     // From the last index down: a projectile that leaves during its tick is replaced by the last one,
     // already ticked, so none is ticked twice or skipped.

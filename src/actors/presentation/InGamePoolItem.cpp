@@ -173,10 +173,12 @@ void InGamePoolItem::RestoreDefaults() {
         engine::GameObject* target = node.node.Get();
         if (!target) continue;
         if (i > 0 && target->ActiveSelf() != node.active) target->SetActive(node.active);
+        // A pose nobody changed is left alone: every write counts as a move, and a counted move makes the
+        // physics index rebuild at its next query.
         engine::Transform& transform = target->GetTransform();
-        transform.SetLocalPosition(node.localPosition);
-        transform.SetLocalRotation(node.localRotation);
-        transform.SetLocalScale(node.localScale);
+        if (transform.LocalPosition() != node.localPosition) transform.SetLocalPosition(node.localPosition);
+        if (transform.LocalRotation() != node.localRotation) transform.SetLocalRotation(node.localRotation);
+        if (transform.LocalScale() != node.localScale) transform.SetLocalScale(node.localScale);
     }
 
     for (std::size_t i = 0; i < c.renderers.size() && i < c.sprites.size(); ++i)

@@ -1,7 +1,6 @@
 #include "field/targets/SpatialTargetGrid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace quorbit {
@@ -10,12 +9,15 @@ namespace {
 
 constexpr std::int32_t kLargestMark = std::numeric_limits<std::int32_t>::max();
 
-// floor(value) as a 32-bit integer; saturated so that a huge extent cannot overflow the cast.
+// floor(value) as a 32-bit integer; saturated so that a huge extent (or NaN) cannot overflow the cast. Every
+// query pays four of these, so the floor is the truncation stepped down for a negative fraction rather than
+// a call: a float this far from the bounds truncates exactly, and one at 2^24 or beyond is whole already.
 std::int32_t FloorToCell(float value) {
-    const double floored = std::floor(static_cast<double>(value));
-    if (!(floored > std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    if (floored >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(floored);
+    constexpr float kBound = 2147483648.0f;  // 2^31
+    if (!(value > -kBound)) return std::numeric_limits<std::int32_t>::min();
+    if (value >= kBound) return std::numeric_limits<std::int32_t>::max();
+    const auto truncated = static_cast<std::int32_t>(value);
+    return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
 }
 
 engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {

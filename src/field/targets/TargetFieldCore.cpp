@@ -148,7 +148,8 @@ void TargetFieldCore::OnTargetBroken(TargetModel& target) {
 }
 
 bool TargetFieldCore::IsSelectable(const TargetModel* target) const {
-    return IsAlive(target) && !locked_.contains(target);
+    // Most fields lock nothing while they fight, and every candidate of every query asks.
+    return IsAlive(target) && (locked_.empty() || !locked_.contains(target));
 }
 
 int TargetFieldCore::SelectableCount() const {

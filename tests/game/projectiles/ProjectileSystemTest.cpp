@@ -214,6 +214,39 @@ TEST_F(ProjectileSystemTest, ADestroyedProjectileIsDroppedAndTheOthersAreTickedO
     for (const int i : {0, 2, 3}) EXPECT_NEAR(fired[i]->GetTransform().Position().y, 2, 1e-4f) << i;
 }
 
+TEST_F(ProjectileSystemTest, ProjectilesFreedWithTheirParentLeaveTheActiveList) {
+    GameObject& stage = GameObject::Create("Stage");
+    Projectile* survivor = Fire(Shot(10), {0, 10});
+    for (int i = 0; i < 3; ++i) Fire(Shot(10), {0, 10}, &stage);
+    engine::SceneGraph::Destroy(&stage);
+    Frame();  // the stage and its projectiles are freed
+
+    ProjectileSystem::Tick(0.1f);
+
+    EXPECT_EQ(ProjectileSystem::ActiveCount(), 1u);
+    EXPECT_NEAR(survivor->GetTransform().Position().y, 1, 1e-4f);
+}
+
+TEST_F(ProjectileSystemTest, ACallbackThatFiresManyProjectilesMidTickLeavesEveryFlightIntact) {
+    // Enough new shots to move the active entries while the completing one and those below it are ticked.
+    std::vector<Projectile*> fired;
+    ProjectileConfig brief = Shot(100, 0.01f);
+    brief.OnCompleteSimple = [&fired] {
+        for (int i = 0; i < 64; ++i) fired.push_back(Fire(Shot(10), {5, 10}, nullptr, {5, 0}));
+    };
+    Projectile* below = Fire(Shot(10), {0, 10});
+    Projectile* completing = Fire(brief, {0, 0.5f});
+
+    ProjectileSystem::Tick(0.1f);
+
+    EXPECT_TRUE(completing->IsReleasePending());
+    EXPECT_NEAR(below->GetTransform().Position().y, 1, 1e-4f);
+    ASSERT_EQ(ProjectileSystem::ActiveCount(), 66u);
+    ProjectileSystem::Tick(0.1f);
+    for (Projectile* shot : fired) EXPECT_NEAR(shot->GetTransform().Position().y, 1, 1e-4f);
+    EXPECT_NEAR(below->GetTransform().Position().y, 2, 1e-4f);
+}
+
 TEST_F(ProjectileSystemTest, AProjectileMovedDownByAnotherTicksReleaseIsNotTickedAgain) {
     Projectile* below = Fire(Shot(10), {0, 10});
     ProjectileConfig brief = Shot(100, 0.01f);

@@ -47,6 +47,20 @@ TEST_F(InGamePoolItemTest, ReleaseBringsBackChildFlagsAndPosesButLeavesTheTopToT
     EXPECT_TRUE(ship->ActiveSelf());
 }
 
+TEST_F(InGamePoolItemTest, ReleaseWritesBackOnlyThePosesThatChanged) {
+    PooledTemplate("PF_Ship", "", R"({"name": "Wing", "position": [1, 0, 0]}, {"name": "Tail"})");
+    GameObject* ship = Spawn("Ship");
+    ship->FindChild("Wing")->GetTransform().SetLocalPosition({5, 5, 5});
+    const auto moves = engine::Transform::ChangeCount();
+
+    InGameObjectPool::Release(ship);
+
+    // The wing's position; the top was spawned where it was made, so it, the wing's rotation and scale and
+    // the tail stay as they are.
+    EXPECT_EQ(engine::Transform::ChangeCount() - moves, 1u);
+    EXPECT_EQ(ship->FindChild("Wing")->GetTransform().LocalPosition(), (engine::Vector3{1, 0, 0}));
+}
+
 TEST_F(InGamePoolItemTest, RestoredTrailsAreClearedAndNeverEmit) {
     PooledTemplate(
         "PF_Bolt",

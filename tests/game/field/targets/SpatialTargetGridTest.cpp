@@ -48,6 +48,9 @@ TEST_F(SpatialTargetGridTest, CircleQueriesVisitTheCellBoxColumnByColumn) {
     EXPECT_EQ(grid_.QueryCircle({1.2f, 1.2f}, 1), (Candidates{cell(0, 0)}));
     EXPECT_EQ(grid_.QueryLine({-1, -1}, {0.8f, 0.4f}, 5, 0.2f),  // to (3, 1), grown to x -1.2..3.2, y -1.2..1.2
               (Candidates{cell(-1, -1), cell(-1, 0), cell(0, -1), cell(0, 0), cell(1, -1), cell(1, 0)}));
+    // A cell's lower edge belongs to it, below zero too.
+    EXPECT_EQ(grid_.QueryCircle({-2.5f, -2.5f}, 0), (Candidates{cell(-1, -1)}));
+    EXPECT_EQ(grid_.QueryCircle({-2.5001f, 0}, 0), (Candidates{cell(-2, 0)}));
     // A box far larger than the field costs no more than the field.
     EXPECT_EQ(grid_.QueryCircle({0, 0}, 1e30f).size(), 16u);
 }
