@@ -1,0 +1,7 @@
+#include "field/StageField.h"
+
+namespace quorbit {
+
+void StageField::Update() {}
+
+}  // namespace quorbit
