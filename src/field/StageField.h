@@ -154,11 +154,12 @@ private:
     static int AirShooterGridColumns(const engine::Camera* camera);
 
     // ---- Lifecycle (StageFieldLifecycle.cpp)
-    void RestartStage(int previousStage);
-    void BeginPrepareStage(int previousStage, bool keepPlayer);
-    engine::Routine PrepareStage(int generation, int previousStage, bool keepPlayer);
+    // The following stage with the player kept and only moved.
+    void RestartStage();
+    void BeginPrepareStage(bool keepPlayer);
+    engine::Routine PrepareStage(int generation, bool keepPlayer);
     void StopPrepareStageRoutine();
-    void FinishStageSetup(int previousStage, bool keepPlayer);
+    void FinishStageSetup(bool keepPlayer);
     // Start position, steering, the layout's floor and stage start, the progress floor.
     void ResetStageStart();
     void ReleaseStageObjects();
@@ -182,8 +183,12 @@ private:
 
     // ---- Clear and failure (StageFieldFinish.cpp)
     void TimeOut();
+    // Clears the stage once every target is broken; fails it without target data or targets;
+    // otherwise refuses with a warning.
     void StartStageClearSequence();
+    // Ends the stage with the failure label.
     void FailStage(const std::string& label);
+    // Reports the failure once the result presentation is over.
     void StartStageFailureSequence();
     void StopStageClearRoutine();
     void ReleaseFinishedStageEffects();
