@@ -28,6 +28,8 @@ public:
     virtual int IntroPending() const = 0;
     virtual void RefreshSelectableTargets() = 0;
 
+    // The target belongs to the wave in play; only such targets get views.
+    virtual bool IsCurrentWaveTarget(const TargetModel& target) const = 0;
     // The player's target from the origin (a world point); none when there is none.
     virtual TargetModel* CombatTarget(engine::Vector3 origin) = 0;
     // The player moved by hand this frame, and its unit direction (z 0; zero when not moving).

@@ -24,6 +24,8 @@
 #include "field/backdrop/StageScrollingBackgroundController.h"
 #include "field/camera/StageFieldCameraController.h"
 #include "field/config/StageFieldConfig.h"
+#include "field/spawning/IBossBehavior.h"
+#include "field/spawning/TargetViewVirtualizer.h"
 #include "field/floor/MapFloorArea.h"
 #include "field/formations/StageTargetLayout.h"
 #include "field/targets/ITargetField.h"
@@ -45,7 +47,7 @@ class StageFormationSequence;
 class StageTargetIntroController;
 class StageTargetManager;
 class StageTargetRules;
-class StageTargetSpawnContext;
+struct StageTargetSpawnContext;
 class TargetIndicatorController;
 class TargetModel;
 class TargetView;
@@ -206,13 +208,16 @@ private:
     StagePrewarm PrewarmPools() const;
 
     // ---- Spawning and views (StageFieldSpawning.cpp, field-spawn)
+    // The stage's targets as models, locked and without views; an air-shooter stage without formation
+    // data gets none and is marked failed.
     void SpawnTargets();
+    // The spawn context of the stage as configured, over targetRules_ and the formation sequence.
+    std::shared_ptr<StageTargetSpawnContext> MakeTargetSpawnContext();
+    // One pass of view virtualisation; forced at set-up and when a wave comes in.
     void UpdateVirtualizedTargetViews(bool forceAttach);
+    // Gives an alive target's view back to the pool; the target stays, locked, and may get one again.
     void DetachTargetView(TargetModel& target, TargetView& view);
-    static bool IsTargetInsideViewport(const engine::Camera* camera, const TargetModel* target, float viewportPadding);
-    static bool IsInsideViewport(const engine::Camera* camera, engine::Vector3 position, float xPadding,
-                                 float yPadding);
-    static int MaxActiveTargetViews();
+    bool IsCurrentWaveTarget(const TargetModel& target) const;
     void EnsureTargetManager();
     void EnsureTargetIntros();
     void EnsureTargetIndicator();
@@ -230,26 +235,27 @@ private:
     std::shared_ptr<TargetIndicatorController> targetIndicator_;
     std::shared_ptr<StageTargetRules> targetRules_;
     std::shared_ptr<StageTargetSpawnContext> targetSpawnContext_;
-    std::shared_ptr<StageFormationSequence> airFormationSequence_;
+    std::shared_ptr<const StageFormationSequence> airFormationSequence_;
+    std::shared_ptr<IBossBehavior> boss_;
+    TargetViewVirtualizer::Hooks targetViewHooks_;
     int targetViewScanIndex_ = 0;
 
     // ---- Queries and breaks (StageFieldQueries.cpp, field-spawn)
     TargetModel* CurrentTargetFor(engine::Vector3 origin);
-    float CleanupWaveWidth() const;
-    float AutoTargetMinProgress() const;
+    // Runs once per broken target, before the core's own bookkeeping: pays the reward, shows the break and
+    // lets the view go.
     void OnTargetBroken(TargetModel& target);
+    // Gives a broken target's view back to the pool once its break has played.
+    static void ReleaseBrokenTargetView(TargetView& view);
     // Takes the field's break handler off every target.
     void RemoveBreakHandlers();
     // The selector forgets its target and the indicator hides.
     void ClearTargetSelection();
 
     // ---- Floor and placement bounds (StageFieldFloor.cpp, field-spawn)
-    static constexpr float TargetPlacementScreenPadding = 0.35f;
-    static constexpr int InvasionBackgroundChapter = 3;
-    static constexpr int MilkyWayBackgroundChapter = 4;
+    // The stage's floor, stored and handed to the target layout.
     void BuildFloor();
-    static MapFloorArea CreateFloorArea(float width, float height, engine::Vector3 centre, float rotationDegrees,
-                                        float contentHeight, float contentWidth);
+    // The screen-safe area for the target layout; cleared without a camera.
     void ApplyTargetPlacementBounds();
     void TargetPlacementScreenArea(const engine::Camera& camera, float& halfAcross, float& halfWidth,
                                    float& halfHeight) const;

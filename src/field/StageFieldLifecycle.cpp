@@ -208,6 +208,7 @@ void StageField::ReleaseTargetsOnly() {
     InGameObjectPool::ReleaseAllUnder(&TargetRoot());
     InGameObjectPool::ReleaseAllUnder(&BossRoot());
     targets_.Clear();
+    boss_.reset();
     targetSpawnContext_.reset();
     airFormationSequence_.reset();
     if (airShooter_) airShooter_->ReleaseWaves();

@@ -1,6 +1,14 @@
 #include "field/StageField.h"
 
+#include "actors/PlayerModel.h"
+#include "actors/presentation/CombatFeedbackSystem.h"
+#include "actors/presentation/InGameObjectPool.h"
+#include "field/IAirShooterControl.h"
+#include "field/spawning/StageTargetManager.h"
+#include "field/spawning/StageTargetRules.h"
+#include "field/spawning/StageTargetServices.h"
 #include "field/targets/TargetModel.h"
+#include "field/targets/TargetView.h"
 
 namespace quorbit {
 
@@ -40,10 +48,37 @@ void StageField::Pierce(engine::Vector3 from, engine::Vector3 dir, float length,
 }
 void StageField::DamageAll(const BigNumber& amount) { targets_.DamageAll(amount); }
 
-// Least forms until the field's current-target rules and break handling land.
-TargetModel* StageField::CurrentTarget() { return targetSelector_.Current(targets_, StartPosition()); }
-void StageField::OnTargetBroken(TargetModel&) {}
-void StageField::RemoveBreakHandlers() {}
-void StageField::ClearTargetSelection() { targetSelector_.ClearCache(); }
+TargetModel* StageField::CurrentTarget() {
+    const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
+    const engine::Vector3 origin = player ? player->Position : StartPosition();
+    if (AirShooterMode() && airShooter_) return airShooter_->CombatTarget(origin);
+    return CurrentTargetFor(origin);
+}
+
+TargetModel* StageField::CurrentTargetFor(engine::Vector3 origin) { return targetSelector_.Current(targets_, origin); }
+
+void StageField::OnTargetBroken(TargetModel& target) {
+    targetManager_->RemoveBrokenHandler(target);
+    HideTargetIndicator();
+    targetSelector_.ClearCache();
+    if (Type == ContentType::Invasion) StageTargetServices::Current().RecordInvasionEnemyDefeated();
+    if (targetRules_) targetRules_->GrantReward(&target);
+    TargetView* view = nullptr;
+    if (!targets_.TryGetView(&target, view)) return;
+    CombatFeedbackSystem::Break(view->GetGameObject().GetTransform().Position(), target.Reward());
+    view->PlayBreak(ReleaseBrokenTargetView);
+    targets_.RemoveView(&target);
+}
+
+void StageField::ReleaseBrokenTargetView(TargetView& view) { InGameObjectPool::Release(&view.GetGameObject()); }
+
+void StageField::RemoveBreakHandlers() {
+    if (targetManager_) targetManager_->RemoveBrokenHandlers();
+}
+
+void StageField::ClearTargetSelection() {
+    targetSelector_.ClearCache();
+    HideTargetIndicator();
+}
 
 }  // namespace quorbit

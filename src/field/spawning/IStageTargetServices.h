@@ -1,10 +1,12 @@
 #pragma once
-// What the target rules read and pay through outside the field: the design values of each content's
-// targets and the payouts of a kill. StageTargetServices holds the one in use.
+// What target spawning, the target rules and breaks read and call outside the field: the content's
+// pattern, the design values of each content's targets and the payouts of a kill. StageTargetServices
+// holds the one in use.
 
 #include <optional>
 #include <string_view>
 
+#include "core/data/ContentType.h"
 #include "core/data/rows/BossRow.h"
 #include "core/data/rows/InvasionRow.h"
 #include "core/numbers/BigNumber.h"
@@ -16,6 +18,10 @@ namespace quorbit {
 class IStageTargetServices {
 public:
     virtual ~IStageTargetServices() = default;
+
+    // The content's pattern lays its targets out in formation waves; its boss chases the player.
+    virtual bool UsesFormationWaves(ContentType content) const = 0;
+    virtual bool UsesBossChase(ContentType content) const = 0;
 
     // The monster statistics of the stage's chapter; variant 1 or less is monster 1, above 2 monster 3.
     // Zero when there are none.
@@ -32,6 +38,8 @@ public:
     virtual engine::Decimal MilkyWayReward(int targetIndex) const = 0;
     virtual engine::Vector2 MilkyWaySize(int targetIndex) const = 0;
 
+    // One invasion enemy down, for the invasion session.
+    virtual void RecordInvasionEnemyDefeated() = 0;
     // One enemy killed, for the season pass.
     virtual void ReportKillEnemy(int amount) = 0;
     // Adds a positive amount to the milky-way run's total.

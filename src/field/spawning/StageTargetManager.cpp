@@ -52,7 +52,7 @@ std::shared_ptr<IBossBehavior> StageTargetManager::SpawnTargets(const StageTarge
         target->SetFixedOneDamage(context.FixedOneDamage);
         if (!boss && static_cast<std::size_t>(i) < cells.size() && cells[i].IsValid()) target->SetCombatCell(cells[i]);
         CombatCellTargetRegistry::Register(target.get());
-        if (context.OnBroken) target->Broken.Add(context.OnBroken);
+        if (context.OnBroken) brokenHandlers_[target.get()] = {target, target->Broken.Add(context.OnBroken)};
         TargetModel* model = target.get();
         targets_.Add(target, nullptr, false);
         targets_.SetHitShape(model, CreateHitShape(context.Content, boss, position.XY(), size, model->CombatHitRadius()));
@@ -61,6 +61,20 @@ std::shared_ptr<IBossBehavior> StageTargetManager::SpawnTargets(const StageTarge
         }
     }
     return bossBehavior;
+}
+
+void StageTargetManager::RemoveBrokenHandler(TargetModel& target) {
+    const auto handler = brokenHandlers_.find(&target);
+    if (handler == brokenHandlers_.end()) return;
+    target.Broken.Remove(handler->second.Connection);
+    brokenHandlers_.erase(handler);
+}
+
+void StageTargetManager::RemoveBrokenHandlers() {
+    for (const auto& [model, handler] : brokenHandlers_) {
+        if (const std::shared_ptr<TargetModel> target = handler.Target.lock()) target->Broken.Remove(handler.Connection);
+    }
+    brokenHandlers_.clear();
 }
 
 TargetView* StageTargetManager::AttachView(const StageTargetSpawnContext& context, TargetModel* model) {

@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "core/data/ContentType.h"
+#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,6 +32,10 @@ public:
     // raises aborts the spawn at that target, with the targets before it kept.
     std::shared_ptr<IBossBehavior> SpawnTargets(const StageTargetSpawnContext& context);
 
+    // Takes the context's break handler off the target, or off every spawned target.
+    void RemoveBrokenHandler(TargetModel& target);
+    void RemoveBrokenHandlers();
+
     // The model's view: the one the core already maps, else a pooled "PF_Target" ("PF_Boss") under the
     // context's root, bound, animated and made selectable, its entrance registered when the context asks.
     // None for a missing or broken model, when the pool gives nothing, or for a template without a
@@ -53,8 +59,14 @@ public:
     }
 
 private:
+    struct BrokenHandler {
+        std::weak_ptr<TargetModel> Target;
+        engine::ConnectionId Connection;
+    };
+
     TargetFieldCore& targets_;
     BossBehaviorFactory createBossBehavior_;
+    std::unordered_map<const TargetModel*, BrokenHandler> brokenHandlers_;
 };
 
 }  // namespace quorbit

@@ -14,6 +14,8 @@ namespace {
 
 class GameStageTargetServices final : public IStageTargetServices {
 public:
+    bool UsesFormationWaves(ContentType) const override { return false; }
+    bool UsesBossChase(ContentType) const override { return false; }
     BigNumber MonsterHp(int stage, int variant) const override { return Stats(stage).HpOf(variant); }
     BigNumber MonsterDropGold(int stage, int variant) const override { return Stats(stage).DropGoldOf(variant); }
     BigNumber BossHp(int stage) const override { return Stats(stage).BossHp; }
@@ -29,6 +31,7 @@ public:
     engine::Decimal MilkyWayReward(int) const override { MissingMilkyWay(); }
     engine::Vector2 MilkyWaySize(int) const override { MissingMilkyWay(); }
 
+    void RecordInvasionEnemyDefeated() override {}
     void ReportKillEnemy(int) override {}
     void AddMilkyWayReward(const engine::Decimal&) override { MissingMilkyWay(); }
     void GrantReward(std::string_view id, const BigNumber& fallbackGold) override { Rewards::Grant(id, fallbackGold); }

@@ -1,7 +1,9 @@
 #pragma once
 // The target services in use: the game's unless a test installed its own. The game's read the formula
-// design data and pay through Rewards. Least form until the milky-way design and the season pass land:
-// milky-way reads raise "Missing required MilkyWay design." and kills are not reported. Main thread only.
+// design data and pay through Rewards. Least form until the content patterns, the milky-way design, the
+// invasion session and the season pass land: no content but the idle stage has formation waves, no boss
+// chases, milky-way reads raise "Missing required MilkyWay design.", and kills are not reported. Main
+// thread only.
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 namespace quorbit {
 
 void TargetViewVirtualizer::Pass(const TargetFieldCore& targets, const engine::Camera* camera, bool forceAttach,
-                                 const Hooks& hooks) {
+                                 int& scanIndex, const Hooks& hooks) {
     const auto models = targets.Targets();
     const int n = static_cast<int>(models.size());
     if (n == 0) return;
@@ -22,7 +22,7 @@ void TargetViewVirtualizer::Pass(const TargetFieldCore& targets, const engine::C
     int attached = 0;
     int detached = 0;
     for (int i = 0; i < scanLimit && (forceAttach || attached < attachBudget); ++i) {
-        TargetModel& model = *models[static_cast<std::size_t>(forceAttach ? i : (scanIndex_ + i) % n)];
+        TargetModel& model = *models[static_cast<std::size_t>(forceAttach ? i : (scanIndex + i) % n)];
         if (model.IsBroken()) continue;
         if (TargetView* view = nullptr; targets.TryGetView(&model, view)) {
             if (!forceAttach && detached < DetachBudget &&
@@ -35,11 +35,11 @@ void TargetViewVirtualizer::Pass(const TargetFieldCore& targets, const engine::C
             ++attached;
         }
     }
-    scanIndex_ = forceAttach ? 0 : (scanIndex_ + window) % n;
+    scanIndex = forceAttach ? 0 : (scanIndex + window) % n;
 }
 
 bool TargetViewVirtualizer::CanAttach(const TargetFieldCore& targets, const TargetModel& target, int attached,
-                                      int attachBudget, const Hooks& hooks) const {
+                                      int attachBudget, const Hooks& hooks) {
     if (!hooks.InCurrentWave(target)) return false;
     if (target.IsBoss()) return true;
     return attached < attachBudget &&

@@ -1,7 +1,7 @@
 #pragma once
 // Gives target models their pooled views only while they are, or are about to be, on screen, and takes
 // the views back once they have left it. Each pass examines a window of the models that moves round the
-// list, so a stage of many targets spreads its attaching over frames. Main thread only.
+// list (the caller keeps the cursor), so a stage of many targets spreads its attaching over frames.
 
 #include <functional>
 
@@ -15,6 +15,8 @@ class TargetView;
 
 class TargetViewVirtualizer {
 public:
+    TargetViewVirtualizer() = delete;
+
     static constexpr int ScanBudget = 64;         // models examined by a normal pass
     static constexpr int AttachBudget = 3;        // views attached by a normal pass
     static constexpr int ForceAttachBudget = 8;   // non-boss views attached by a forced pass
@@ -33,13 +35,12 @@ public:
         std::function<void(TargetModel&, TargetView&)> Detach;
     };
 
-    // One pass over the core's models. A forced pass examines every model, never detaches and restarts the
-    // window at 0; a normal one examines up to 64 from the window, stops after 3 attachments, and moves the
-    // window by 64 however early it stopped. Bosses attach past every budget and never detach.
-    void Pass(const TargetFieldCore& targets, const engine::Camera* camera, bool forceAttach, const Hooks& hooks);
-    // Where the next normal pass starts.
-    int ScanIndex() const { return scanIndex_; }
-    void Reset() { scanIndex_ = 0; }
+    // One pass over the core's models from the cursor. A forced pass examines every model, never detaches
+    // and puts the cursor back to 0; a normal one examines up to 64 from the cursor, stops after 3
+    // attachments, and moves the cursor by 64 however early it stopped. Bosses attach past every budget
+    // and never detach.
+    static void Pass(const TargetFieldCore& targets, const engine::Camera* camera, bool forceAttach, int& scanIndex,
+                     const Hooks& hooks);
 
     // Without camera every model attaches; else on screen within 0.03.
     static bool ShouldAttach(const engine::Camera* camera, const TargetModel& target);
@@ -48,10 +49,8 @@ public:
                              bool keepOffscreen);
 
 private:
-    bool CanAttach(const TargetFieldCore& targets, const TargetModel& target, int attached, int attachBudget,
-                   const Hooks& hooks) const;
-
-    int scanIndex_ = 0;
+    static bool CanAttach(const TargetFieldCore& targets, const TargetModel& target, int attached, int attachBudget,
+                          const Hooks& hooks);
 };
 
 }  // namespace quorbit

@@ -18,6 +18,8 @@ public:
         BigNumber Gold;
     };
 
+    bool UsesFormationWaves(quorbit::ContentType) const override { return formationWaves; }
+    bool UsesBossChase(quorbit::ContentType) const override { return bossChase; }
     // Monster hit points are 10 × variant and gold 100 × variant, so a value names the variant it came from.
     BigNumber MonsterHp(int, int variant) const override { return BigNumber::FromLong(monsterHpUnit * variant); }
     BigNumber MonsterDropGold(int, int variant) const override { return BigNumber::FromLong(100L * variant); }
@@ -32,12 +34,15 @@ public:
     engine::Decimal MilkyWayReward(int) const override { return milkyWayReward; }
     engine::Vector2 MilkyWaySize(int) const override { return {2, 2}; }
 
+    void RecordInvasionEnemyDefeated() override { ++invasionDefeats; }
     void ReportKillEnemy(int amount) override { killsReported += amount; }
     void AddMilkyWayReward(const engine::Decimal& amount) override { milkyWayRewards.push_back(amount); }
     void GrantReward(std::string_view id, const BigNumber& fallbackGold) override {
         grants.push_back({std::string(id), fallbackGold});
     }
 
+    bool formationWaves = false;
+    bool bossChase = false;
     long monsterHpUnit = 10;
     long challengeHpUnit = 20;
     BigNumber bossHp = BigNumber::FromLong(500);
@@ -45,6 +50,7 @@ public:
     std::optional<quorbit::InvasionRow> invasionRow = quorbit::InvasionRow{.MonsterHp = BigNumber::FromLong(40)};
     engine::Decimal milkyWayReward = *engine::Decimal::TryParse("2.5");
 
+    int invasionDefeats = 0;
     int killsReported = 0;
     std::vector<engine::Decimal> milkyWayRewards;
     std::vector<Grant> grants;

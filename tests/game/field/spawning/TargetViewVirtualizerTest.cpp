@@ -44,7 +44,7 @@ protected:
         return &camera;
     }
     void Pass(bool force = false, const engine::Camera* camera = nullptr) {
-        virtualizer.Pass(core, camera, force, hooks);
+        TargetViewVirtualizer::Pass(core, camera, force, scanIndex, hooks);
     }
     static std::vector<int> Range(int from, int to) {
         std::vector<int> indices;
@@ -54,7 +54,7 @@ protected:
 
     TargetFieldCore core{2.5f};
     std::deque<TargetView> views;
-    TargetViewVirtualizer virtualizer;
+    int scanIndex = 0;
     std::vector<int> examined, attached, detached;
     bool inWave = true;
     bool keepOffscreen = false;
@@ -89,7 +89,7 @@ TEST_F(TargetViewVirtualizerTest, NormalPassesExamineAWindowOf64ThatWrapsRoundTh
     std::vector<int> expected = Range(64, 100);
     for (int i : Range(0, 28)) expected.push_back(i);
     EXPECT_EQ(examined, expected);
-    EXPECT_EQ(virtualizer.ScanIndex(), 28);
+    EXPECT_EQ(scanIndex, 28);
 }
 
 TEST_F(TargetViewVirtualizerTest, APassStopsAfterThreeAttachmentsButItsWindowStillMovesBy64) {
@@ -100,7 +100,7 @@ TEST_F(TargetViewVirtualizerTest, APassStopsAfterThreeAttachmentsButItsWindowSti
     EXPECT_EQ(attached, (std::vector<int>{0, 1, 2, 64, 65, 66}));
     core.Targets()[67]->Damage(BigNumber::One);  // broken models are passed over
     attached.clear();
-    virtualizer.Reset();
+    scanIndex = 0;
     Pass();
     Pass();
     EXPECT_EQ(attached, (std::vector<int>{3, 4, 5, 68, 69, 70}));
@@ -118,7 +118,7 @@ TEST_F(TargetViewVirtualizerTest, AForcedPassAttachesEightNeverDetachesAndRestar
     Pass(true, camera);
     EXPECT_EQ(attached, Range(0, 8));
     EXPECT_TRUE(detached.empty());
-    EXPECT_EQ(virtualizer.ScanIndex(), 0);
+    EXPECT_EQ(scanIndex, 0);
     attached.clear();
     Pass(false, camera);
     EXPECT_EQ(attached, (std::vector<int>{8, 9, 10}));
