@@ -96,6 +96,11 @@ public:
     // A following stage on the entered field: configures, then restarts with the player kept.
     void RestartStage(const StageFieldConfig& config);
 
+    // ---- Clear and failure (StageFieldFinish.cpp)
+    // Clears the stage once every target is broken; fails it without target data or targets;
+    // otherwise refuses with a warning and the stage goes on. Nothing once the stage has ended.
+    void StartStageClearSequence();
+
     // ---- Layout (forwarded to the target layout)
     engine::Vector3 StartPosition() const { return targetLayout_.StartPosition(); }
     engine::Vector3 PathDirection() const { return targetLayout_.PathDirection(); }
@@ -115,6 +120,7 @@ public:
     bool OmnidirectionalContentCombat() const {
         return Type == ContentType::Boss || Type == ContentType::MilkyWay || Type == ContentType::Invasion;
     }
+    const StageTargetLayoutConfig& LayoutConfig() const { return targetLayout_.Config(); }
     // The gameplay camera, fetched again whenever it is missing.
     engine::Camera* MainCamera();
 
@@ -185,9 +191,6 @@ private:
 
     // ---- Clear and failure (StageFieldFinish.cpp)
     void TimeOut();
-    // Clears the stage once every target is broken; fails it without target data or targets;
-    // otherwise refuses with a warning.
-    void StartStageClearSequence();
     // Ends the stage with the failure label.
     void FailStage(const std::string& label);
     // Reports the failure once the result presentation is over.

@@ -9,21 +9,19 @@ namespace quorbit {
 void StageField::EnsureActors() {
     if (!actors_ && actorFactory_) {
         actors_ = actorFactory_(
-            *this, {.Target = [this] { return CurrentTarget(); },
-                    .PlayerStart = [this] { return StartPosition(); },
-                    .CompanionOffset = [this](int companion) { return CompanionOffset(companion); },
-                    .StraightShooterMode = [this] { return AirShooterMode(); },
-                    .PlayerOmnidirectionalShooterMode = [this] { return OmnidirectionalContentCombat(); },
-                    .PlayerCellAttackRangeMode = [this] { return OmnidirectionalContentCombat(); },
-                    .PlayerManualMoving =
-                        [this] {
-                            return OmnidirectionalContentCombat() && airShooter_ &&
-                                   airShooter_->PlayerManualMoving();
-                        },
-                    .PlayerManualMoveDirection =
-                        [this] { return airShooter_ ? airShooter_->PlayerManualMoveDirection() : engine::Vector3{}; },
-                    .TargetChaseEnabled = [] { return true; },
-                    .UnlimitedCompanionTargetChase = [this] { return Type == ContentType::Idle; }});
+            *this,
+            {.Target = [this] { return CurrentTarget(); },
+             .PlayerStart = [this] { return StartPosition(); },
+             .CompanionOffset = [this](int companion) { return CompanionOffset(companion); },
+             .StraightShooterMode = [this] { return AirShooterMode(); },
+             .PlayerOmnidirectionalShooterMode = [this] { return OmnidirectionalContentCombat(); },
+             .PlayerCellAttackRangeMode = [this] { return OmnidirectionalContentCombat(); },
+             .PlayerManualMoving =
+                 [this] { return OmnidirectionalContentCombat() && airShooter_ && airShooter_->PlayerManualMoving(); },
+             .PlayerManualMoveDirection =
+                 [this] { return airShooter_ ? airShooter_->PlayerManualMoveDirection() : engine::Vector3{}; },
+             .TargetChaseEnabled = [] { return true; },
+             .UnlimitedCompanionTargetChase = [this] { return Type == ContentType::Idle; }});
     }
     if (actors_) actors_->BindRoots(ActorRoot(), CompanionRoot(), ProjectileRoot());
 }

@@ -49,9 +49,9 @@ TargetModel* StageFieldDebugState::Target() const { return target_.lock().get();
 
 std::int32_t StageFieldDebugState::StateHash(int stage) const {
     std::uint32_t hash = static_cast<std::uint32_t>(stage);
-    for (const std::uint32_t part :
-         {LabelHash(playerState_), Tenths(targetDistance_), Tenths(standRange_), static_cast<std::uint32_t>(aliveTargets_),
-          static_cast<std::uint32_t>(aliveWithoutView_), moving_ ? 1u : 0u}) {
+    for (const std::uint32_t part : {LabelHash(playerState_), Tenths(targetDistance_), Tenths(standRange_),
+                                     static_cast<std::uint32_t>(aliveTargets_),
+                                     static_cast<std::uint32_t>(aliveWithoutView_), moving_ ? 1u : 0u}) {
         hash = hash * 31u + part;
     }
     return static_cast<std::int32_t>(hash);

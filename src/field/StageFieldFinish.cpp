@@ -54,9 +54,10 @@ void StageField::StartStageClearSequence() {
     }
     if (targets_.AliveCount() > 0) {
         targetSelector_.ClearCache();
-        engine::Log::Warning(engine::Format("[StageField] Clear requested while targets are still alive. stage={0} "
-                                            "alive={1}",
-                                            Stage::Label(stage_), targets_.AliveCount()));
+        engine::Log::Warning(
+            engine::Format("[StageField] Clear requested while targets are still alive. stage={0} "
+                           "alive={1}",
+                           Stage::Label(stage_), targets_.AliveCount()));
         return;
     }
     finished_ = true;

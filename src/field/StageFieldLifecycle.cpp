@@ -150,8 +150,7 @@ engine::Routine StageField::PrepareStage(int generation, bool keepPlayer) {
 
     if (bossContentIntro_ && bossContentIntro_->ShouldPlay()) {
         bossContentIntroActive_ = true;
-        while (generation_ == generation &&
-               (services_->IsContentSwitching() || LoadingScreen::IsOverlayVisible())) {
+        while (generation_ == generation && (services_->IsContentSwitching() || LoadingScreen::IsOverlayVisible())) {
             co_await engine::WaitFrame{};
         }
         if (generation_ == generation) {

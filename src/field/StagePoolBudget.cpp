@@ -20,9 +20,8 @@ void StagePrewarm::Begin() {
     const int projectiles = std::max(StageFieldTuning::BaseProjectilePoolSize(), std::max(equipped, 1) * 72);
     const int normalTargets = hasBoss_ ? std::max(targetCount_ - 1, 0) : targetCount_;
 
-    InGameObjectPool::SetBudget(
-        "PF_Target", std::min(normalTargets, StageFieldTuning::BaseTargetViewPoolSize() +
-                                                 StageFieldTuning::TargetViewPoolExtra()));
+    InGameObjectPool::SetBudget("PF_Target", std::min(normalTargets, StageFieldTuning::BaseTargetViewPoolSize() +
+                                                                         StageFieldTuning::TargetViewPoolExtra()));
     InGameObjectPool::SetBudget("PF_Boss", 2);
     InGameObjectPool::SetBudget("PF_Companion", 2);
     InGameObjectPool::SetBudget("PF_TargetIndicator", 1);
