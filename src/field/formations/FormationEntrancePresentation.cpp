@@ -24,8 +24,9 @@ Asset<FormationEntranceProfile>& Cached() {
 
 const FormationEntranceProfile* EnabledProfile() {
     auto& cached = Cached();
-    if (!cached) cached = ResourceManager::GetShared<FormationEntranceProfile>(
-                     std::string(FormationEntranceProfile::ResourcePath));
+    if (!cached)
+        cached =
+            ResourceManager::GetShared<FormationEntranceProfile>(std::string(FormationEntranceProfile::ResourcePath));
     return cached && cached->Enabled() ? cached.get() : nullptr;
 }
 

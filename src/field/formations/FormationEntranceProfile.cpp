@@ -24,7 +24,8 @@ FormationEntranceGroup FormationEntranceGroup::FromJson(const nlohmann::json& js
     group.settledScale_ = Fields::Float(json, "_settledScale", group.settledScale_);
     group.startAlpha_ = Fields::Float(json, "_startAlpha", group.startAlpha_);
     group.mirrorByColumn_ = Fields::Bool(json, "_mirrorByColumn", group.mirrorByColumn_);
-    group.centerUsesDefaultEntrance_ = Fields::Bool(json, "_centerUsesDefaultEntrance", group.centerUsesDefaultEntrance_);
+    group.centerUsesDefaultEntrance_ =
+        Fields::Bool(json, "_centerUsesDefaultEntrance", group.centerUsesDefaultEntrance_);
     return group;
 }
 

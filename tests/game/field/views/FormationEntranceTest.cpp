@@ -42,28 +42,27 @@ TEST_P(FormationEntranceGroupForRowTest, TheFirstGroupHoldingTheRowsHeightWinsEl
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, FormationEntranceGroupForRowTest,
-    testing::Values(
-        GroupCase{"MiddleRowOnTheSharedBound",
-                  R"([{"_minNormalizedRow": 0, "_maxNormalizedRow": 0.5, "_duration": 1},
+    testing::Values(GroupCase{"MiddleRowOnTheSharedBound",
+                              R"([{"_minNormalizedRow": 0, "_maxNormalizedRow": 0.5, "_duration": 1},
                       {"_minNormalizedRow": 0.5, "_maxNormalizedRow": 1, "_duration": 2}])",
-                  1, 3, 1},
-        GroupCase{"ReversedBoundsMatchTheSame",
-                  R"([{"_minNormalizedRow": 0.6, "_maxNormalizedRow": 0.3, "_duration": 1},
+                              1, 3, 1},
+                    GroupCase{"ReversedBoundsMatchTheSame",
+                              R"([{"_minNormalizedRow": 0.6, "_maxNormalizedRow": 0.3, "_duration": 1},
                       {"_minNormalizedRow": 0, "_maxNormalizedRow": 1, "_duration": 2}])",
-                  1, 3, 1},
-        GroupCase{"ARowInAGapTakesTheLast",
-                  R"([{"_minNormalizedRow": 0, "_maxNormalizedRow": 0.3, "_duration": 1},
+                              1, 3, 1},
+                    GroupCase{"ARowInAGapTakesTheLast",
+                              R"([{"_minNormalizedRow": 0, "_maxNormalizedRow": 0.3, "_duration": 1},
                       {"_minNormalizedRow": 0.7, "_maxNormalizedRow": 1, "_duration": 2}])",
-                  1, 3, 2},
-        GroupCase{"OneRowIsTheNearest",
-                  R"([{"_minNormalizedRow": 0.5, "_maxNormalizedRow": 1, "_duration": 2},
+                              1, 3, 2},
+                    GroupCase{"OneRowIsTheNearest",
+                              R"([{"_minNormalizedRow": 0.5, "_maxNormalizedRow": 1, "_duration": 2},
                       {"_minNormalizedRow": 0, "_maxNormalizedRow": 0, "_duration": 1}])",
-                  3, 1, 1},
-        GroupCase{"RowsBeyondTheGridClampToTheFarthest",
-                  R"([{"_minNormalizedRow": 0, "_maxNormalizedRow": 0.9, "_duration": 1},
+                              3, 1, 1},
+                    GroupCase{"RowsBeyondTheGridClampToTheFarthest",
+                              R"([{"_minNormalizedRow": 0, "_maxNormalizedRow": 0.9, "_duration": 1},
                       {"_minNormalizedRow": 1, "_maxNormalizedRow": 1, "_duration": 2},
                       {"_minNormalizedRow": 0, "_maxNormalizedRow": 1, "_duration": 3}])",
-                  7, 3, 2}),
+                              7, 3, 2}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FormationEntranceProfile, WithoutGroupsEveryRowTakesTheDefaultEntrance) {
@@ -128,9 +127,8 @@ protected:
 
     // The entry of a unit at the cell of a formation of the size.
     static StageFormationEntry Entry(int column, int row, int columns = 5, int rows = 3) {
-        auto formation =
-            std::make_shared<const StageFormationDefinition>(StageFormationDefinition{.GridColumns = columns,
-                                                                                      .GridRows = rows});
+        auto formation = std::make_shared<const StageFormationDefinition>(
+            StageFormationDefinition{.GridColumns = columns, .GridRows = rows});
         return {0, false, formation, StageFormationUnit{.GridX = column, .GridY = row}};
     }
 
@@ -219,7 +217,7 @@ TEST_F(FormationEntrancePresentationTest, NoEntranceWithoutCameraUnitOrEnabledPr
     EXPECT_FLOAT_EQ(FormationEntrancePresentation::SettledScaleFor(entry), 1);
 
     WriteGroup(R"({"_settledScale": 1.3})");  // a missing profile is looked up again
-    ResourceManager::ResetSharedCache();       // which remembers misses until cleared
+    ResourceManager::ResetSharedCache();      // which remembers misses until cleared
     EXPECT_FLOAT_EQ(FormationEntrancePresentation::SettledScaleFor(entry), 1.3f);
     EXPECT_TRUE(fails(nullptr, &entry));
     EXPECT_TRUE(fails(camera, nullptr));

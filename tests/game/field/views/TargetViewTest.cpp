@@ -144,8 +144,8 @@ TEST_F(TargetViewTest, AHitFlashesWhiteAndShowsItsBurst) {
 TEST_F(TargetViewTest, TheFirstFrameHoldsOneSecondAndTheOthersAnEighth) {
     auto target = Target();
     TargetView& view = Bound(*target);
-    const auto frames = std::make_shared<const std::vector<engine::SpriteHandle>>(
-        std::vector{Sprite("frame0"), Sprite("frame1")});
+    const auto frames =
+        std::make_shared<const std::vector<engine::SpriteHandle>>(std::vector{Sprite("frame0"), Sprite("frame1")});
     view.SetAnimationFrames(frames, true);
     const auto shown = [&] { return view.Renderer()->sprite->name; };
 
@@ -277,7 +277,7 @@ TEST_F(TargetViewTest, TheBreakPopsToItsPeakAtAQuarterAndEndsSmallAndTransparent
     int completed = 0;
     view.PlayBreak([&](TargetView&) { ++completed; });
     view.PlayBreak([&](TargetView&) { completed += 10; });  // ignored while breaking
-    EXPECT_NEAR(view.Renderer()->color.g, 1, 1e-5f);         // starts white
+    EXPECT_NEAR(view.Renderer()->color.g, 1, 1e-5f);        // starts white
 
     Frame(TargetView::BreakAnimationDuration * TargetView::BreakPopPortion);
     EXPECT_NEAR(Scale(view).x, TargetView::BreakPopScale, 1e-3f);
