@@ -81,6 +81,9 @@ public:
 
     // One frame of targeting, movement and attack.
     void Tick(float dt, float time);
+    // This frame's movement toward the target Tick chose (none for no target); time is the game's running
+    // time in seconds (CompanionMovement.cpp).
+    void Move(float dt, float time, TargetModel* target);
     void TranslateForPresentation(engine::Vector3 delta) { Position += delta; }
     // Straight-mode assist on the cue of the player's shot; true when it fired.
     bool TryAssistStraightShot(TargetModel* cueTarget);
@@ -147,8 +150,10 @@ public:
     float PierceVisualLength(engine::Vector3 origin, engine::Vector3 direction, float targetDistance);
 
 private:
+    // A companion cat, not the player's own weapon.
+    bool IsCompanion() const { return _wander; }
+
     // Movement (CompanionMovement.cpp).
-    void Move(float dt, float time, TargetModel* target);
     void MoveShooterFormation(float dt, float time, engine::Vector3 anchor, TargetModel* target);
     engine::Vector3 WanderOffset(float time) const;
     float FormationMoveSpeedForContent() const;

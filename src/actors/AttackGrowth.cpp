@@ -1,0 +1,14 @@
+#include "actors/AttackGrowth.h"
+
+#include "modes/combat/ContentCombatStats.h"
+#include "progression/AdBuffs.h"
+#include "progression/Skins.h"
+
+namespace quorbit {
+
+BigNumber AttackGrowth::Apply(const BigNumber& base, float boostMultiplier) {
+    return base * ContentCombatStats::AttackGrowthMultiplier() * double(Skins::DamageMultiplier()) *
+           double(boostMultiplier) * double(AdBuffs::AttackMultiplier());
+}
+
+}  // namespace quorbit
