@@ -87,9 +87,8 @@ void TargetView::Bind(TargetModel& model, engine::SpriteRenderer* renderer, Colo
     UpdateHealthBar();
 
     damaged_ = engine::ScopedConnection<TargetModel&, BigNumber, DamageTextKind>(
-        model.Damaged, [this](TargetModel& hit, const BigNumber& amount, DamageTextKind kind) {
-            OnDamaged(hit, amount, kind);
-        });
+        model.Damaged,
+        [this](TargetModel& hit, const BigNumber& amount, DamageTextKind kind) { OnDamaged(hit, amount, kind); });
     SetAimPoint(model.Position());
 }
 
