@@ -10,6 +10,8 @@
 #include "field/config/StageFieldTuning.h"
 #include "field/formations/StageFormationDatabase.h"
 #include "field/formations/StageFormationSequence.h"
+#include "field/presentation/StageTargetIntroController.h"
+#include "field/presentation/TargetIndicatorController.h"
 #include "field/spawning/StageTargetManager.h"
 #include "field/spawning/StageTargetRules.h"
 #include "field/spawning/StageTargetServices.h"
@@ -160,14 +162,44 @@ void StageField::TickTargetViews(float dt) {
     for (std::size_t i = 0; i < targets_.ActiveViews().size(); ++i) targets_.ActiveViews()[i]->Tick(dt);
 }
 
-// Least forms until the intro controller and the target indicator land.
-void StageField::EnsureTargetIntros() {}
-void StageField::EnsureTargetIndicator() {}
-void StageField::StartPendingTargetIntros() {}
-void StageField::ClearTargetIntros() {}
-void StageField::ShowTargetIndicator(TargetModel*) {}
-void StageField::HideTargetIndicator() {}
-void StageField::SyncTargetIndicator() {}
-void StageField::ReleaseTargetIndicator() {}
+void StageField::EnsureTargetIntros() {
+    if (targetIntros_) return;
+    targetIntros_ = std::make_shared<StageTargetIntroController>(
+        [this] { return MainCamera(); },
+        [this] {
+            const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
+            return player ? player->Position : StartPosition();
+        },
+        targetIntroTriggerDistance_, TargetView::ViewCallback{});
+}
+
+void StageField::StartPendingTargetIntros() {
+    if (targetIntros_) targetIntros_->TryStart();
+}
+
+void StageField::ClearTargetIntros() {
+    if (targetIntros_) targetIntros_->Clear();
+}
+
+void StageField::EnsureTargetIndicator() {
+    if (!targetIndicator_) targetIndicator_ = std::make_shared<TargetIndicatorController>();
+    targetIndicator_->BindRoot(&VfxRoot());
+}
+
+void StageField::ShowTargetIndicator(TargetModel* target) {
+    if (targetIndicator_) targetIndicator_->SetTarget(target);
+}
+
+void StageField::HideTargetIndicator() {
+    if (targetIndicator_) targetIndicator_->Hide();
+}
+
+void StageField::SyncTargetIndicator() {
+    if (targetIndicator_) targetIndicator_->Sync();
+}
+
+void StageField::ReleaseTargetIndicator() {
+    if (targetIndicator_) targetIndicator_->Release();
+}
 
 }  // namespace quorbit

@@ -15,6 +15,7 @@
 #include "field/combat/EllipseCombatHitShape.h"
 #include "field/config/StageFieldTuning.h"
 #include "field/formations/StageFormationDatabase.h"
+#include "field/presentation/StageTargetIntroController.h"
 #include "field/targets/TargetFieldCore.h"
 #include "field/targets/TargetView.h"
 #include "progression/Stage.h"
@@ -106,7 +107,9 @@ TargetView* StageTargetManager::AttachView(const StageTargetSpawnContext& contex
     targets_.SetView(model, view);
     targets_.SetSelectable(model, true);
     if (context.UseIntro && context.UseIntro(boss)) {
-        view->SetIntroWaitingPosition(context.IntroStart(model->Position(), index));
+        const engine::Vector3 start = context.IntroStart(model->Position(), index);
+        view->SetIntroWaitingPosition(start);
+        if (context.Intros) context.Intros->Add(model, view, start, context.IntroDuration, context.IntroDelay(index));
     }
     return view;
 }

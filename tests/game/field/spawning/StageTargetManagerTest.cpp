@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "field/combat/CircleCombatHitShape.h"
 #include "field/combat/EllipseCombatHitShape.h"
+#include "field/presentation/StageTargetIntroController.h"
 #include "field/spawning/StageTargetManager.h"
 #include "field/targets/TargetFieldCore.h"
 #include "field/targets/TargetModel.h"
@@ -156,6 +157,26 @@ TEST_F(StageTargetManagerTest, AttachingGivesALiveTargetOnePooledViewAndMakesItS
     EXPECT_EQ(manager.AttachView(context, gone), nullptr);
     EXPECT_EQ(manager.AttachView(context, nullptr), nullptr);
     EXPECT_EQ(core.ActiveViews().size(), 2u);
+}
+
+TEST_F(StageTargetManagerTest, AViewAskedToEnterWaitsAtItsStartWithTheIntroController) {
+    StageTargetIntroController intros({}, {}, 0, {});
+    context.Intros = &intros;
+    context.IntroDuration = 0.5f;
+    context.UseIntro = [](bool boss) { return !boss; };
+    context.IntroStart = [](engine::Vector3 position, int) { return position + engine::Vector3{0, 6, 0}; };
+    context.IntroDelay = [](int index) { return 0.1f * static_cast<float>(index); };
+    StageTargetManager manager(core);
+    manager.SpawnTargets(context);
+
+    TargetView* view = manager.AttachView(context, core.Targets()[2].get());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->PreserveAfterIntro());
+    EXPECT_FLOAT_EQ(view->GetGameObject().GetTransform().Position().y, 8);
+    EXPECT_TRUE(intros.HasEntries());
+    intros.Clear();
+    manager.AttachView(context, core.Targets()[4].get());
+    EXPECT_FALSE(intros.HasEntries());  // the boss enters without one
 }
 
 TEST_F(StageTargetManagerTest, ATemplateWithoutATargetViewIsGivenBackAndLogged) {

@@ -72,7 +72,7 @@ TEST_F(StageFieldFinishTest, EachEndOfAStageHasItsLabelAndEvent) {
          {"Failed Failed: Time"},
          {"BeginResultPresentation failed"}},
         {"no targets",
-         ContentType::Idle,
+         ContentType::Invasion,
          StageOf(StageFieldLayout::Column, 0),
          false,
          false,

@@ -2,8 +2,14 @@
 // A stage field on its own scene object with recording services, actors and camera follow, under a
 // main orthographic camera, over the default stage tuning. Pool templates are written on demand. A table
 // of cases may run SetUp again for each case: it starts everything afresh.
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include "core/data/GameData.h"
+#include "core/data/LocalGameDataSource.h"
+#include "core/data/rows/FormationGridRow.h"
+#include "core/data/rows/StageWaveRow.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -19,7 +25,22 @@ class StageFieldTest : public StageConfigTest {
 protected:
     void SetUp() override {
         StageConfigTest::SetUp();
+        ShipTargetAssets();
         Build();
+    }
+
+    // The shipped target templates and hit-shape scales, and a wave of three targets for the idle stage 3
+    // (every air-shooter idle stage is built from formations), which target spawning needs.
+    void ShipTargetAssets() const {
+        for (const char* path : {"Prefabs/InGame/PF_Target", "Prefabs/InGame/PF_Boss", "Config/CombatHitShapeTuning"}) {
+            std::ifstream file(std::string(QUORBIT_ASSETS_DIR) + "/" + path + ".json");
+            assets_.Set(path, std::string(std::istreambuf_iterator<char>(file), {}), ".json");
+        }
+        assets_.Set("Data/Stage_Wave", "Stage,Wave,FormationIds,BossFormationId\n1-3,1,Three,\n");
+        assets_.Set("Data/Waves/Three", "FormationId,Canvas,Scale,Row,C1,C2,C3\n_,,,1,1,1,1\n");
+        GameData::SetSource(std::make_shared<LocalGameDataSource>());
+        GameData::LoadOptional<StageWaveRow>("Stage_Wave");
+        GameData::AppendFolder<FormationGridRow>("Waves");
     }
 
     // The camera and the field with fresh fakes; again after a statics reset.
@@ -61,7 +82,10 @@ protected:
         while (field_->IsPreparing()) Frame();
     }
 
-    void BreakAllTargets() const { field_->DamageAll(BigNumber(1, 300)); }
+    // Every target, with or without a view.
+    void BreakAllTargets() const {
+        for (const auto& target : field_->Targets().Targets()) target->Damage(BigNumber(1, 300));
+    }
 
     // Writes a pooled template of the name with nothing on it but its pool item.
     void PooledTemplate(const std::string& name) const {
