@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,6 +47,7 @@ public:
         TargetModel* target = callbacks_.Target();
         if (target == nullptr) return;
         ASSERT_FALSE(target->IsBroken());
+        if (beforeShot) beforeShot(*target);
         target->Damage(target->Hp());
         if (target->IsBroken()) broken.push_back(target);
     }
@@ -58,6 +60,7 @@ public:
     void TranslateCompanionsForPresentation(engine::Vector3) override {}
 
     std::vector<const TargetModel*> broken;
+    std::function<void(const TargetModel&)> beforeShot;
 
 private:
     CombatActorCallbacks callbacks_;
@@ -74,10 +77,10 @@ protected:
 
         engine::GameObject& cameraObject = engine::GameObject::Create("Camera");
         cameraObject.GetTransform().SetPosition({0, 0, -10});
-        auto& camera = cameraObject.AddComponent<engine::Camera>();
-        camera.isMain = true;
-        camera.orthographic = true;
-        camera.orthographicSize = 8;
+        camera = &cameraObject.AddComponent<engine::Camera>();
+        camera->isMain = true;
+        camera->orthographic = true;
+        camera->orthographicSize = 8;
 
         field = &engine::GameObject::Create("Field").AddComponent<StageField>();
         field->SetServices(services);
@@ -109,6 +112,7 @@ protected:
     }
 
     std::shared_ptr<RecordingStageServices> services = std::make_shared<RecordingStageServices>();
+    engine::Camera* camera = nullptr;
     StageField* field = nullptr;
     RecordingShooter* shooter = nullptr;
     int cleared = 0;
@@ -166,6 +170,28 @@ TEST_F(StageFieldPlayTest, ASampleStageIsBrokenTargetByTargetClearsAndTheNextSta
         EXPECT_TRUE(error.find("PF_Player") != std::string::npos ||
                     error.find("PF_ScrollingBackground") != std::string::npos)
             << error;
+}
+
+TEST_F(StageFieldPlayTest, InTheCircularLayoutTheIndicatorMarksEachTargetAsItIsShot) {
+    camera->orthographicSize = 30;  // the whole arena in view: nothing here moves the camera
+    field->Initialize(ContentType::Idle);
+    field->Configure(StageFieldConfig::Create(StageDirection::Up, StageFieldLayout::Circular, 6, false, 1, 0, false));
+    field->OnEnter();
+    int marked = 0;
+    shooter->beforeShot = [&](const TargetModel& target) {
+        const engine::GameObject* marker = field->VfxRoot().FindChild("TargetIndicator");
+        ASSERT_NE(marker, nullptr);
+        EXPECT_TRUE(marker->ActiveSelf());
+        EXPECT_EQ(marker->GetTransform().Position(), target.AimPosition());
+        ++marked;
+    };
+
+    EXPECT_LT(PlayUntilFinished(10 * 60), 10 * 60);
+
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(marked, 6);
+    EXPECT_EQ(static_cast<int>(shooter->broken.size()), 6);
+    EXPECT_EQ(InGameObjectPool::Stats("PF_TargetIndicator").Active, 0);  // given back with the stage
 }
 
 }  // namespace
