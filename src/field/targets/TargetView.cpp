@@ -222,9 +222,13 @@ void TargetView::AdvanceAnimation(float dt) {
 
 // --- Per-frame visual ---
 
-float TargetView::IdleBounce(float dt) {
+bool TargetView::IsSettled() const {
     const TargetModel* model = Model();
-    if (IntroPending() || model == nullptr || model->IsBroken()) return 0;
+    return !IntroPending() && model != nullptr && !model->IsBroken();
+}
+
+float TargetView::IdleBounce(float dt) {
+    if (!IsSettled()) return 0;
     if (!idleBouncing_) {
         idleBounceTimer_ -= dt;
         if (idleBounceTimer_ > 0) return 0;
@@ -242,9 +246,8 @@ float TargetView::IdleBounce(float dt) {
 }
 
 float TargetView::WoundedStrength() const {
-    const TargetModel* model = Model();
-    if (IntroPending() || model == nullptr || model->IsBroken()) return 0;
-    const float ratio = model->HealthRatio();
+    if (!IsSettled()) return 0;
+    const float ratio = Model()->HealthRatio();
     if (ratio >= WoundedHealthThreshold) return 0;
     return Mathf::Clamp01((WoundedHealthThreshold - ratio) / WoundedHealthThreshold);
 }
@@ -257,11 +260,10 @@ Vector3 TargetView::IntroPosition(float dt) {
     const float t = Mathf::Clamp01((introElapsed_ - introDelay_) / introDuration_);
     introProgress_ = t;
     const float eased = 1 - (1 - t) * (1 - t) * (1 - t);
-    Vector3 position = Vector3::Lerp(introFrom_, introTo_, eased);
-    if (introCurved_) {
-        position = QuadraticCurve(introFrom_, introControl_, introTo_, eased);
-        position.y += (1 - t) * std::sin(2 * Mathf::kPi * t) * introArrivalFloat_;
-    }
+    Vector3 position = introCurved_ ? QuadraticCurve(introFrom_, introControl_, introTo_, eased)
+                                    : Vector3::Lerp(introFrom_, introTo_, eased);
+    // A curved entrance floats up and settles as it arrives.
+    if (introCurved_) position.y += (1 - t) * std::sin(2 * Mathf::kPi * t) * introArrivalFloat_;
     if (t >= 1) {
         introWaiting_ = introActive_ = false;
         introProgress_ = 1;

@@ -121,6 +121,8 @@ private:
     float IdleBounce(float dt);
     float WoundedStrength() const;
     bool IntroPending() const { return introWaiting_ || introActive_; }
+    // Bound to a live target and past its entrance: it may bounce and wobble.
+    bool IsSettled() const;
     void AdvanceAnimation(float dt);
     void BreakStep(float dt);
     void Place(engine::Vector3 position);
