@@ -18,6 +18,8 @@ class TargetViewFixture : public PoolFixture {
 protected:
     static constexpr const char* kTemplate = "PF_TestTarget";
     static constexpr const char* kBarlessTemplate = "PF_TestBarlessTarget";
+    // The bar's parts straight under the view, with no bar object to switch.
+    static constexpr const char* kLooseBarTemplate = "PF_TestLooseBarTarget";
 
     void SetUp() override {
         PoolFixture::SetUp();
@@ -29,6 +31,10 @@ protected:
                             {"name": "imgFill", "components": [{"type": "SpriteRenderer", "fields": {"drawMode": "Sliced"}}]},
                             {"name": "imgHealth", "components": [{"type": "SpriteRenderer", "fields": {"drawMode": "Sliced"}}]}]})");
         PooledTemplate(kBarlessTemplate, R"({"type": "SpriteRenderer"}, {"type": "TargetView"})");
+        PooledTemplate(kLooseBarTemplate, R"({"type": "SpriteRenderer"}, {"type": "TargetView"})",
+                       R"({"name": "imgBack", "components": [{"type": "SpriteRenderer"}]},
+                          {"name": "imgFill", "components": [{"type": "SpriteRenderer"}]},
+                          {"name": "imgHealth", "components": [{"type": "SpriteRenderer"}]})");
     }
 
     // A target of maxHp whose hit points are `health` of it.

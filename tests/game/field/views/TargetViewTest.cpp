@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "TargetViewFixture.h"
@@ -75,6 +77,36 @@ TEST_F(TargetViewTest, ARentedViewAgainStartsWithAHiddenFullBar) {
     EXPECT_FALSE(BarShown(again));
     EXPECT_FLOAT_EQ(Fill(again).size.x, 1);
     EXPECT_FLOAT_EQ(Fill(again).GetTransform().LocalPosition().x, 0);
+}
+
+TEST_F(TargetViewTest, ABarWithoutItsOwnObjectSwitchesItsBackAndFillButNotItsFrame) {
+    auto target = Target();
+    TargetView& view = Bound(*target, Color::White(), kLooseBarTemplate);
+    const auto enabled = [&](const char* part) {
+        return Part(view, part).GetComponent<engine::SpriteRenderer>()->Enabled();
+    };
+    EXPECT_FALSE(enabled("imgBack"));
+    EXPECT_FALSE(enabled("imgFill"));
+    EXPECT_TRUE(enabled("imgHealth"));
+
+    target->Damage(BigNumber::One);
+
+    EXPECT_TRUE(enabled("imgBack"));
+    EXPECT_TRUE(enabled("imgFill"));
+}
+
+TEST_F(TargetViewTest, ATargetStartsItsAnimationAtARandomFrame) {
+    std::vector<engine::SpriteHandle> sprites;
+    for (const char* name : {"f0", "f1", "f2", "f3", "f4", "f5", "f6", "f7"}) sprites.push_back(Sprite(name));
+    const auto frames = std::make_shared<const std::vector<engine::SpriteHandle>>(sprites);
+    std::set<std::string> shown;
+    std::vector<std::shared_ptr<TargetModel>> targets;
+    for (int i = 0; i < 8; ++i) {
+        TargetView& view = Bound(*targets.emplace_back(Target()));
+        view.SetAnimationFrames(frames, false);
+        shown.insert(view.Renderer()->sprite->name);
+    }
+    EXPECT_GT(shown.size(), 1u);
 }
 
 TEST_F(TargetViewTest, AViewWithoutItsBarPartsSaysWhichAndStillMovesAndAims) {
