@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "SquareCamera.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -107,19 +108,13 @@ INSTANTIATE_TEST_SUITE_P(Fields, FormationEntranceGroupClampTest,
                                          ClampCase{"_groupDelay", -1, &FormationEntranceGroup::GroupDelay, 0},
                                          ClampCase{"_arrivalFloat", -1, &FormationEntranceGroup::ArrivalFloat, 0}));
 
-// An orthographic camera ten units in front of the plane showing x and y from -5 to 5, so a viewport
-// unit is ten world units.
+// Under the square camera a viewport unit is ten world units.
 class FormationEntrancePresentationTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         assets.Use();
-        engine::GameObject& object = engine::GameObject::Create("Camera");
-        object.GetTransform().SetPosition({0, 0, -10});
-        camera = &object.AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 5;
-        camera->SetAspect(1);
+        camera = &testing_support::SquareCamera();
     }
 
     void WriteProfile(const std::string& json) const { assets.Set("Config/FormationEntranceProfile", json, ".json"); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "SquareCamera.h"
 #include "TargetViewFixture.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/SceneGraph.h"
@@ -21,12 +22,7 @@ class StageTargetIntroControllerTest : public testing_support::TargetViewFixture
 protected:
     void SetUp() override {
         TargetViewFixture::SetUp();
-        engine::GameObject& object = engine::GameObject::Create("Camera");
-        object.GetTransform().SetPosition({0, 0, -10});
-        camera = &object.AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 5;
-        camera->SetAspect(1);
+        camera = &testing_support::SquareCamera();
     }
 
     StageTargetIntroController Controller(float triggerDistance = 0, bool withCamera = true) {
