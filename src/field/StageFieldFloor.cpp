@@ -5,10 +5,10 @@
 
 #include "actors/presentation/ThemeDatabase.h"
 #include "engine/math/Mathf.h"
+#include "field/backdrop/IStageBackdropLayout.h"
 #include "field/camera/StageCameraView.h"
 #include "field/config/StageFieldTuning.h"
 #include "field/floor/StageFloorRules.h"
-#include "field/backdrop/IStageBackdropLayout.h"
 
 namespace quorbit {
 
@@ -39,14 +39,14 @@ void StageField::BuildFloor() {
         const engine::Vector3 centre = diagonal ? d * (FieldSpan() * 0.5f) : StartPosition() + d * (length * 0.5f);
         const float contentWidth = diagonal ? DiagonalContentWidth() : HorizontalPath() ? length : width;
         const float contentHeight = diagonal ? DiagonalContentHeight() : HorizontalPath() ? width : length;
-        const float floorWidth = diagonal        ? contentWidth + 2 * StageFieldTuning::DiagonalFloorHorizontalMargin()
+        const float floorWidth = diagonal ? contentWidth + 2 * StageFieldTuning::DiagonalFloorHorizontalMargin()
                                  : HorizontalPath() ? contentWidth + 2 * StageFieldTuning::VerticalFloorMargin()
                                                     : StageFieldTuning::FixedFloorWidth();
         const float floorHeight = contentHeight + 2 * (diagonal ? StageFieldTuning::DiagonalFloorVerticalMargin()
                                                                 : StageFieldTuning::VerticalFloorMargin());
         const float rotation = diagonal ? std::atan2(d.y, d.x) * engine::Mathf::kRad2Deg : 0.0f;
-        floorArea_ = StageFloorRules::CreateFloorArea(floorWidth, floorHeight, centre, rotation, contentHeight,
-                                                      contentWidth);
+        floorArea_ =
+            StageFloorRules::CreateFloorArea(floorWidth, floorHeight, centre, rotation, contentHeight, contentWidth);
     }
     hasFloorArea_ = true;
     targetLayout_.SetFloorArea(floorArea_);

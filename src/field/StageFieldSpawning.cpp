@@ -39,10 +39,10 @@ void StageField::SpawnTargets() {
     const int targetObjects = TargetRoot().ChildCount();
     const int bossObjects = BossRoot().ChildCount();
     if (!targets_.Targets().empty() || targetObjects > 0 || bossObjects > 0) {
-        engine::Log::Warning(engine::Format(
-            "[StageField] SpawnTargets found existing targets. stage={0} models={1} targetObjects={2} "
-            "bossObjects={3}. Cleaning before spawn.",
-            Stage::Label(stage_), targets_.Targets().size(), targetObjects, bossObjects));
+        engine::Log::Warning(
+            engine::Format("[StageField] SpawnTargets found existing targets. stage={0} models={1} targetObjects={2} "
+                           "bossObjects={3}. Cleaning before spawn.",
+                           Stage::Label(stage_), targets_.Targets().size(), targetObjects, bossObjects));
         ReleaseTargetsOnly();
     }
     targetSetupFailed_ = false;
@@ -116,8 +116,7 @@ std::shared_ptr<StageTargetSpawnContext> StageField::MakeTargetSpawnContext() {
         const PlayerModel* player = self->actors_ ? self->actors_->Player() : nullptr;
         return player ? player->Position : self->StartPosition();
     };
-    context->UseBossBehavior =
-        content == ContentType::Boss && !StageTargetServices::Current().UsesBossChase(content);
+    context->UseBossBehavior = content == ContentType::Boss && !StageTargetServices::Current().UsesBossChase(content);
     context->FixedOneDamage = content == ContentType::MilkyWay;
     return context;
 }

@@ -23,7 +23,7 @@ MapFloorArea StageFloorRules::CircularFloor(float circleRadius) {
 }
 
 MapFloorArea StageFloorRules::CreateFloorArea(float width, float height, engine::Vector3 centre, float rotationDegrees,
-                                             float contentHeight, float contentWidth) {
+                                              float contentHeight, float contentWidth) {
     const float radians = rotationDegrees * engine::Mathf::kDeg2Rad;
     const engine::Vector3 along{std::cos(radians), std::sin(radians), 0};
     const engine::Vector3 across{-std::sin(radians), std::cos(radians), 0};

@@ -56,7 +56,8 @@ std::shared_ptr<IBossBehavior> StageTargetManager::SpawnTargets(const StageTarge
         if (context.OnBroken) brokenHandlers_[target.get()] = {target, target->Broken.Add(context.OnBroken)};
         TargetModel* model = target.get();
         targets_.Add(target, nullptr, false);
-        targets_.SetHitShape(model, CreateHitShape(context.Content, boss, position.XY(), size, model->CombatHitRadius()));
+        targets_.SetHitShape(model,
+                             CreateHitShape(context.Content, boss, position.XY(), size, model->CombatHitRadius()));
         if (boss && context.UseBossBehavior && createBossBehavior_) {
             bossBehavior = createBossBehavior_(target, context.PlayerPosition, StageFieldTuning::CircleRadius());
         }
@@ -73,7 +74,8 @@ void StageTargetManager::RemoveBrokenHandler(TargetModel& target) {
 
 void StageTargetManager::RemoveBrokenHandlers() {
     for (const auto& [model, handler] : brokenHandlers_) {
-        if (const std::shared_ptr<TargetModel> target = handler.Target.lock()) target->Broken.Remove(handler.Connection);
+        if (const std::shared_ptr<TargetModel> target = handler.Target.lock())
+            target->Broken.Remove(handler.Connection);
     }
     brokenHandlers_.clear();
 }

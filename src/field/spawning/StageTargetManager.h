@@ -6,12 +6,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "actors/presentation/ThemeSpriteResolver.h"
 #include "core/data/ContentType.h"
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/SpriteRenderer.h"
-#include "actors/presentation/ThemeSpriteResolver.h"
 #include "field/combat/CombatHitShape.h"
 #include "field/spawning/IBossBehavior.h"
 #include "field/spawning/StageTargetSpawnContext.h"
@@ -51,8 +51,8 @@ public:
                                                           engine::Vector2 visualSize, float circularRadius);
     // The content's enemy frames, else the boss's or the monster's art of the stage; sets the sprite and turns
     // the renderer and color white. None (the sprite cleared, logged) when there is no art.
-    static SpriteFrames ApplyTargetSprite(engine::SpriteRenderer* renderer, ContentType content, int stage,
-                                          int variant, bool boss, engine::Color& color);
+    static SpriteFrames ApplyTargetSprite(engine::SpriteRenderer* renderer, ContentType content, int stage, int variant,
+                                          bool boss, engine::Color& color);
     // Draw order by height, then by index.
     static float VisualDepth(engine::Vector3 position, int index) {
         return position.y * 0.0001f + static_cast<float>(index) * 0.0000001f;

@@ -47,12 +47,13 @@ BigNumber StageTargetRules::Hp(int index, bool boss) const {
         case ContentType::Challenge: {
             BigNumber hp = services_.ChallengeMonsterHp(stage_, Variant(index, false));
             if (hp.IsZero()) {
-                Missing(engine::Format("Missing required Challenge monster HP for level {0}, target {1}.", stage_,
-                                       index));
+                Missing(
+                    engine::Format("Missing required Challenge monster HP for level {0}, target {1}.", stage_, index));
             }
             return hp;
         }
-        case ContentType::MilkyWay: return services_.MilkyWayHp(index);
+        case ContentType::MilkyWay:
+            return services_.MilkyWayHp(index);
         default: {
             BigNumber hp = services_.MonsterHp(stage_, Variant(index, false));
             if (hp.IsZero()) {
@@ -90,10 +91,14 @@ std::string StageTargetRules::RewardId(int index) const {
 engine::Color StageTargetRules::Color(bool boss) const {
     if (boss) return {0.8f, 0.3f, 0.3f, 1};
     switch (content_) {
-        case ContentType::MilkyWay: return {0.4f, 0.7f, 0.85f, 1};
-        case ContentType::Challenge: return {0.55f, 0.55f, 0.55f, 1};
-        case ContentType::Invasion: return {0.45f, 0.65f, 0.45f, 1};
-        default: return {0.55f, 0.45f, 0.3f, 1};
+        case ContentType::MilkyWay:
+            return {0.4f, 0.7f, 0.85f, 1};
+        case ContentType::Challenge:
+            return {0.55f, 0.55f, 0.55f, 1};
+        case ContentType::Invasion:
+            return {0.45f, 0.65f, 0.45f, 1};
+        default:
+            return {0.55f, 0.45f, 0.3f, 1};
     }
 }
 

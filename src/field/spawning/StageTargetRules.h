@@ -22,6 +22,7 @@ class TargetModel;
 class StageTargetRules {
 public:
     // variantMap: the formation's variant of each normal target by index, when the stage has formations.
+    // The services must outlive the rules.
     StageTargetRules(ContentType content, int stage, std::optional<std::vector<int>> variantMap,
                      IStageTargetServices& services = StageTargetServices::Current());
 

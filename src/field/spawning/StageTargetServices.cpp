@@ -20,9 +20,7 @@ public:
     BigNumber MonsterDropGold(int stage, int variant) const override { return Stats(stage).DropGoldOf(variant); }
     BigNumber BossHp(int stage) const override { return Stats(stage).BossHp; }
     std::optional<BossRow> BossContentRow(int level) const override { return FormulaGameData::Boss(level); }
-    std::optional<InvasionRow> InvasionContentRow(int level) const override {
-        return FormulaGameData::Invasion(level);
-    }
+    std::optional<InvasionRow> InvasionContentRow(int level) const override { return FormulaGameData::Invasion(level); }
     BigNumber ChallengeMonsterHp(int level, int variant) const override {
         return FormulaGameData::ChallengeMonsterHp(level, variant);
     }

@@ -48,7 +48,8 @@ bool TargetViewVirtualizer::CanAttach(const TargetFieldCore& targets, const Targ
 }
 
 bool TargetViewVirtualizer::ShouldAttach(const engine::Camera* camera, const TargetModel& target) {
-    return camera == nullptr || target.IsBoss() || TargetViewport::IsTargetInside(camera, &target, AttachViewportPadding);
+    return camera == nullptr || target.IsBoss() ||
+           TargetViewport::IsTargetInside(camera, &target, AttachViewportPadding);
 }
 
 bool TargetViewVirtualizer::ShouldDetach(const engine::Camera* camera, const TargetModel& target,

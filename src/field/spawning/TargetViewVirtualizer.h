@@ -17,10 +17,10 @@ class TargetViewVirtualizer {
 public:
     TargetViewVirtualizer() = delete;
 
-    static constexpr int ScanBudget = 64;         // models examined by a normal pass
-    static constexpr int AttachBudget = 3;        // views attached by a normal pass
-    static constexpr int ForceAttachBudget = 8;   // non-boss views attached by a forced pass
-    static constexpr int DetachBudget = 16;       // views detached by a pass
+    static constexpr int ScanBudget = 64;        // models examined by a normal pass
+    static constexpr int AttachBudget = 3;       // views attached by a normal pass
+    static constexpr int ForceAttachBudget = 8;  // non-boss views attached by a forced pass
+    static constexpr int DetachBudget = 16;      // views detached by a pass
     static constexpr float AttachViewportPadding = 0.03f;
     static constexpr float DetachViewportMargin = 0.22f;
 

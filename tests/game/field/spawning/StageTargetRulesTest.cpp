@@ -101,8 +101,8 @@ TEST_F(StageTargetRulesTest, MissingHitPointsRaiseTheirOwnTexts) {
          "Missing required boss HP for stage 12."},
         {"invasion row missing", [](auto& s) { s.invasionRow.reset(); }, ContentType::Invasion, 7, 0, false,
          "Missing required Invasion row '2-2'."},
-        {"invasion row without hp", [](auto& s) { s.invasionRow->MonsterHp = BigNumber::Zero; },
-         ContentType::Invasion, 7, 0, false, "Invasion row '2-2' has no MonsterHp."},
+        {"invasion row without hp", [](auto& s) { s.invasionRow->MonsterHp = BigNumber::Zero; }, ContentType::Invasion,
+         7, 0, false, "Invasion row '2-2' has no MonsterHp."},
         {"challenge without hp", [](auto& s) { s.challengeHpUnit = 0; }, ContentType::Challenge, 5, 3, false,
          "Missing required Challenge monster HP for level 5, target 3."},
         {"monster without hp", [](auto& s) { s.monsterHpUnit = 0; }, ContentType::Idle, 9, 2, false,
@@ -120,8 +120,8 @@ TEST_F(StageTargetRulesTest, MissingHitPointsRaiseTheirOwnTexts) {
 TEST_F(StageTargetRulesTest, OnlyTheIdleStagesMonstersPayGoldAndOnlyMilkyWayCarriesARewardKey) {
     EXPECT_TRUE(Rules(ContentType::Idle).Reward(2, false).Equals(BigNumber::FromLong(300)));
     EXPECT_TRUE(Rules(ContentType::Idle).Reward(4, true).IsZero());
-    for (ContentType content : {ContentType::Boss, ContentType::MilkyWay, ContentType::Challenge,
-                                ContentType::Invasion}) {
+    for (ContentType content :
+         {ContentType::Boss, ContentType::MilkyWay, ContentType::Challenge, ContentType::Invasion}) {
         EXPECT_TRUE(Rules(content).Reward(0, false).IsZero());
     }
     EXPECT_EQ(Rules(ContentType::MilkyWay).RewardId(1), "2.5");
@@ -137,9 +137,12 @@ TEST_F(StageTargetRulesTest, TintsByModeWithTheBossFirst) {
         engine::Color expected;
     };
     const Case cases[] = {
-        {ContentType::Challenge, true, {0.8f, 0.3f, 0.3f, 1}},  {ContentType::MilkyWay, false, {0.4f, 0.7f, 0.85f, 1}},
-        {ContentType::Challenge, false, {0.55f, 0.55f, 0.55f, 1}}, {ContentType::Invasion, false, {0.45f, 0.65f, 0.45f, 1}},
-        {ContentType::Idle, false, {0.55f, 0.45f, 0.3f, 1}},    {ContentType::Boss, false, {0.55f, 0.45f, 0.3f, 1}},
+        {ContentType::Challenge, true, {0.8f, 0.3f, 0.3f, 1}},
+        {ContentType::MilkyWay, false, {0.4f, 0.7f, 0.85f, 1}},
+        {ContentType::Challenge, false, {0.55f, 0.55f, 0.55f, 1}},
+        {ContentType::Invasion, false, {0.45f, 0.65f, 0.45f, 1}},
+        {ContentType::Idle, false, {0.55f, 0.45f, 0.3f, 1}},
+        {ContentType::Boss, false, {0.55f, 0.45f, 0.3f, 1}},
     };
     for (const Case& c : cases) EXPECT_EQ(Rules(c.content).Color(c.boss), c.expected);
 }
@@ -153,7 +156,7 @@ TEST_F(StageTargetRulesTest, APayoutReportsTheKillAndPaysGoldOrTheMilkyWayTotal)
     };
 
     Rules(ContentType::Idle).GrantReward(Target(120, "").get());
-    Rules(ContentType::Idle).GrantReward(Target(0, "").get());       // nothing to pay
+    Rules(ContentType::Idle).GrantReward(Target(0, "").get());          // nothing to pay
     Rules(ContentType::MilkyWay).GrantReward(Target(50, "2.5").get());  // the key wins over gold
     Rules(ContentType::MilkyWay).GrantReward(Target(0, "").get());
     Rules(ContentType::Idle).GrantReward(nullptr);
