@@ -31,7 +31,7 @@ void TargetFieldCore::Add(std::shared_ptr<TargetModel> target, TargetView* view,
         ++aliveCount_;
         if (view == nullptr) ++aliveWithoutViewCount_;
     }
-    if (!brokenConnections_.contains(model)) {
+    if (IsAlive(model) && !brokenConnections_.contains(model)) {
         brokenConnections_[model] = model->Broken.Add([this](TargetModel& broken) { OnTargetBroken(broken); });
     }
     if (view != nullptr) {
@@ -52,7 +52,7 @@ void TargetFieldCore::SetView(TargetModel* target, TargetView* view) {
     if (index < 0) return;
     if (TargetView* previous = views_[index]) {
         std::erase(activeViews_, previous);
-        if (IsAlive(target)) ++aliveWithoutViewCount_;
+        if (CountsAsAlive(target)) ++aliveWithoutViewCount_;
     }
     views_[index] = view;
     if (view == nullptr) {
@@ -61,7 +61,7 @@ void TargetFieldCore::SetView(TargetModel* target, TargetView* view) {
     }
     viewByTarget_[target] = view;
     activeViews_.push_back(view);
-    if (IsAlive(target)) aliveWithoutViewCount_ = std::max(0, aliveWithoutViewCount_ - 1);
+    if (CountsAsAlive(target)) aliveWithoutViewCount_ = std::max(0, aliveWithoutViewCount_ - 1);
 }
 
 void TargetFieldCore::RemoveView(TargetModel* target) {
@@ -71,7 +71,7 @@ void TargetFieldCore::RemoveView(TargetModel* target) {
     if (const int index = IndexOf(target); index >= 0) views_[index] = nullptr;
     viewByTarget_.erase(mapped);
     std::erase(activeViews_, view);
-    if (IsAlive(target)) ++aliveWithoutViewCount_;
+    if (CountsAsAlive(target)) ++aliveWithoutViewCount_;
 }
 
 bool TargetFieldCore::TryGetView(const TargetModel* target, TargetView*& view) const {
@@ -145,6 +145,10 @@ void TargetFieldCore::OnTargetBroken(TargetModel& target) {
     }
     aliveCount_ = std::max(0, aliveCount_ - 1);
     if (!HasView(&target)) aliveWithoutViewCount_ = std::max(0, aliveWithoutViewCount_ - 1);
+}
+
+bool TargetFieldCore::CountsAsAlive(TargetModel* target) const {
+    return IsAlive(target) || brokenConnections_.contains(target);
 }
 
 bool TargetFieldCore::IsSelectable(const TargetModel* target) const {

@@ -116,6 +116,9 @@ private:
     // HitShapeFor on the target's slot of hitShapeByTarget_.
     static CombatHitShape& HitShapeIn(std::shared_ptr<CombatHitShape>& slot, const TargetModel& target);
     void OnTargetBroken(TargetModel& target);
+    // Alive in the counters: not broken, or broken inside a Broken raise that has not reached the core yet
+    // (a handler subscribed before it may move the view first).
+    bool CountsAsAlive(TargetModel* target) const;
     bool IsCandidate(const TargetModel* target, TargetExclusions excluded) const;
     TargetModel* NearestCellTarget(engine::Vector3 point) const;
     // Bounded lines use the grid; the rest test every target.

@@ -343,6 +343,41 @@ TEST_F(TargetFieldCoreTest, CountersFollowViewsBreaksAndClear) {
     EXPECT_TRUE(core.AllBroken());
 }
 
+// The stage field's break handler runs before the core's and takes the view away first.
+TEST_F(TargetFieldCoreTest, AViewRemovedByAnEarlierBreakHandlerLeavesTheWithoutViewCountExact) {
+    TargetView seen, kept;
+    const auto MakeTarget = [this](float x) {
+        auto target = std::make_shared<TargetModel>(BigNumber::One, Vector3{x, 0, 0}, BigNumber::Zero, "", 0.4f);
+        target->Broken.Add([this](TargetModel& broken) { core.RemoveView(&broken); });
+        core.Add(target, nullptr, true);
+        return target.get();
+    };
+    TargetModel* viewed = MakeTarget(0);
+    TargetModel* unseen = MakeTarget(1);
+    TargetModel* other = MakeTarget(2);
+    core.SetView(viewed, &seen);
+    core.SetView(other, &kept);
+    ASSERT_EQ(core.AliveWithoutViewCount(), 1);
+
+    viewed->Damage(BigNumber::One);
+    EXPECT_EQ(core.AliveWithoutViewCount(), 1);  // the unseen one
+    unseen->Damage(BigNumber::One);
+    EXPECT_EQ(core.AliveWithoutViewCount(), 0);
+    core.RemoveView(other);
+    EXPECT_EQ(core.AliveWithoutViewCount(), 1);
+    EXPECT_EQ(core.AliveCount(), 1);
+}
+
+TEST_F(TargetFieldCoreTest, ABrokenTargetAddedLaterCountsNowhere) {
+    const auto broken = std::make_shared<TargetModel>(BigNumber::One, Vector3{}, BigNumber::Zero, "", 0.4f);
+    broken->Damage(BigNumber::One);
+    TargetView view;
+    core.Add(broken, &view, true);
+    core.RemoveView(broken.get());
+    EXPECT_EQ(core.AliveCount(), 0);
+    EXPECT_EQ(core.AliveWithoutViewCount(), 0);
+}
+
 TEST_F(TargetFieldCoreTest, ATargetAddedTwiceIsWatchedOnceAndLeftAloneByClear) {
     const auto target = std::make_shared<TargetModel>(BigNumber::One, engine::Vector3{}, BigNumber::Zero, "", 0.2f, 0);
     core.Add(target, nullptr, true);

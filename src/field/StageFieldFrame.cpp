@@ -1,0 +1,172 @@
+#include "field/StageField.h"
+
+#include <algorithm>
+#include "actors/PlayerModel.h"
+#include "engine/core/Time.h"
+#include "field/IAirShooterControl.h"
+#include "field/IStageCameraFollow.h"
+#include "field/IStageFieldServices.h"
+#include "field/combat/CombatTuning.h"
+#include "field/config/StageFieldTuning.h"
+#include "field/targets/TargetModel.h"
+#include "progression/WeaponInstance.h"
+#include "progression/Weapons.h"
+#include "projectiles/ProjectileSystem.h"
+
+namespace quorbit {
+
+void StageField::Update() {
+    if (GuardStep()) return;
+    const float multiplier = GameplaySpeedMultiplier();
+    const float dt = engine::Time::DeltaTime() * multiplier;
+    const auto time = static_cast<float>(engine::Time::TimeSinceStart());
+    if (IsTimed()) {
+        remaining_ -= dt;
+        if (remaining_ <= 0) {
+            TimeOut();
+            return;
+        }
+    }
+    PlayerModel* player = actors_ ? actors_->Player() : nullptr;
+    if (!player) {
+        HideTargetIndicator();
+        UpdatePlayerDebug(nullptr, 0, false, "No Player");
+        return;
+    }
+    if (Type == ContentType::Idle) backgroundController_.SetWorldMotion(0, multiplier * player->MoveSpeed());
+    if (AirShooterMode()) {
+        TickAirShooter(dt, time);
+    } else {
+        TickCircular(dt, time);
+    }
+}
+
+bool StageField::GuardStep() {
+    std::string state;
+    float standRange = 0;
+    if (preparingStage_) {
+        state = "Preparing";
+    } else if (bossContentIntroActive_) {
+        state = "Boss Intro";
+    } else if (finished_) {
+        state = finishState_.empty() ? "Finished" : finishState_;
+    } else if (services_->IsContentSwitching()) {
+        state = "Loading";
+        standRange = PlayerStandRange();
+    } else {
+        return false;
+    }
+    HideTargetIndicator();
+    UpdatePlayerDebug(nullptr, standRange, false, state);
+    return true;
+}
+
+float StageField::GameplaySpeedMultiplier() const {
+    return Type == ContentType::Idle ? services_->GameplaySpeedMultiplier() : 1.0f;
+}
+
+void StageField::TickAirShooter(float dt, float time) {
+    actors_->Player()->Boosting = false;
+    if (airShooter_) airShooter_->UpdateCameraSize(dt);
+    UpdatePlayerProgressFloor();
+    UpdateVirtualizedTargetViews(false);
+    StartPendingTargetIntros();
+    if (airShooter_) {
+        airShooter_->HandleInput();
+        airShooter_->UpdateAutoTarget(dt);
+        airShooter_->AdvancePlayer(dt);
+        airShooter_->UpdateWave(dt);
+        if (airShooter_->IntroPending() <= 0) airShooter_->RefreshSelectableTargets();
+    }
+    if (AllTargetsBroken()) {
+        HideTargetIndicator();
+        UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "All Targets Broken");
+        StartStageClearSequence();
+        return;
+    }
+    TargetModel* target = CurrentTarget();
+    // The air shooter fires straight ahead and shows no indicator.
+    HideTargetIndicator();
+    actors_->ClearPlayerAimOverride();
+    UpdatePlayerDebug(target, PlayerStandRange(), false, target ? "Shooter: Firing Line" : "Shooter: Advancing");
+    TickCombat(dt, time);
+}
+
+void StageField::TickCircular(float dt, float time) {
+    PlayerModel& player = *actors_->Player();
+    player.Boosting = false;
+    UpdatePlayerProgressFloor();
+    UpdateVirtualizedTargetViews(false);
+    StartPendingTargetIntros();
+    if (AllTargetsBroken()) {
+        HideTargetIndicator();
+        UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "All Targets Broken");
+        StartStageClearSequence();
+        return;
+    }
+    actors_->ClearPlayerAimOverride();
+    if (TargetModel* target = CurrentTarget()) {
+        const float range = PlayerStandRange();
+        ShowTargetIndicator(target);
+        const engine::Vector3 aim = target->AimPosition();
+        if ((aim - player.Position).SqrMagnitude() > range * range) {
+            UpdatePlayerDebug(target, range, true, "Moving To Target");
+            player.MoveTowards(aim, dt);
+        } else {
+            UpdatePlayerDebug(target, range, false, "In Range: Stopped");
+            if (playerContactDamage_) target->Damage(player.AttackPower() * dt);
+        }
+    } else {
+        // Alive targets none of which is selectable yet: ask again next frame.
+        HideTargetIndicator();
+        targetSelector_.ClearCache();
+        UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "No Target: Retrying");
+    }
+    TickCombat(dt, time);
+}
+
+void StageField::TickCombat(float dt, float time) {
+    TickCompanions(dt, time);
+    ProjectileSystem::Tick(dt);
+    SyncViews(dt, time);
+    FollowCamera();
+}
+
+void StageField::SyncViews(float dt, float time) {
+    TickTargetViews(dt);
+    if (actors_) actors_->SyncViews(time);
+    SyncTargetIndicator();
+}
+
+void StageField::FollowCamera() {
+    // The camera keeps the frame's own pace: the time boost speeds up play, not the view.
+    if (cameraFollow_) cameraFollow_->Follow(engine::Time::DeltaTime());
+}
+
+float StageField::PlayerStandRange() {
+    const std::optional<WeaponInstance> weapon = Weapons::TryFirstEquipped();
+    return CombatTuning::StandRange(weapon.value_or(WeaponInstance{}), weapon.has_value(),
+                                    StageFieldTuning::ContactRange());
+}
+
+void StageField::UpdatePlayerDebug(TargetModel* target, float standRange, bool moving, const std::string& state) {
+    const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
+    debug_.Update({.Stage = stage_,
+                   .PlayerPosition = player ? std::optional(player->Position) : std::nullopt,
+                   .Target = target,
+                   .StandRange = standRange,
+                   .Moving = moving,
+                   .State = state,
+                   .AliveTargets = targets_.AliveCount(),
+                   .AliveWithoutView = targets_.AliveWithoutViewCount()},
+                  logPlayerStateChanges_);
+}
+
+void StageField::UpdatePlayerProgressFloor() {
+    const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
+    if (!player) return;
+    const float progress = engine::Vector3::Dot(player->Position - StartPosition(), PathDirection());
+    playerProgressFloor_ = std::max(playerProgressFloor_, progress);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,217 @@
+#include "field/StageField.h"
+
+#include <algorithm>
+#include <exception>
+#include "actors/PlayerModel.h"
+#include "actors/presentation/CombatFeedbackSystem.h"
+#include "actors/presentation/InGameObjectPool.h"
+#include "core/loading/LoadingScreen.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "field/IAirShooterControl.h"
+#include "field/IBossContentIntro.h"
+#include "field/IStageCameraFollow.h"
+#include "field/IStageFieldServices.h"
+#include "field/camera/GameplayCamera.h"
+#include "progression/Weapons.h"
+#include "projectiles/ProjectileSystem.h"
+
+namespace quorbit {
+
+namespace {
+
+constexpr float PrepareStartProgress = 0.08f;
+constexpr float PrepareStepProgress = 0.015f;
+constexpr float PrewarmEndProgress = 0.72f;
+constexpr float SetupProgress = 0.78f;
+
+void LogPrepareError(const std::exception& error) {
+    engine::Log::Error(std::string("[StageField] Stage preparation failed: ") + error.what());
+}
+
+}  // namespace
+
+void StageField::OnEnter() {
+    finished_ = false;
+    remaining_ = timeLimit_;
+    ++generation_;
+    finishState_.clear();
+    StopStageClearRoutine();
+    floorArea_ = {};
+    hasFloorArea_ = false;
+    ResetStageStart();
+    EnsureTargetIntros();
+    ClearTargetIntros();
+    targetViewScanIndex_ = 0;
+    ClearTargetSelection();
+    camera_ = GameplayCamera::Main();
+    EnsureActors();
+    EnsureTargetManager();
+    EnsureTargetIndicator();
+    StageFieldCameraController::Configure(MainCamera());
+    ApplyTargetPlacementBounds();
+    StageFieldCameraController::ResetRoll(MainCamera());
+    BeginPrepareStage(false);
+    Weapons::Changed().Remove(weaponsChanged_);
+    weaponsChanged_ = Weapons::Changed().Add([this] { RebuildCompanions(); });
+}
+
+void StageField::RestartStage(const StageFieldConfig& config) {
+    Configure(config);
+    RestartStage();
+}
+
+void StageField::RestartStage() {
+    ++generation_;
+    StopStageClearRoutine();
+    finished_ = false;
+    remaining_ = timeLimit_;
+    finishState_.clear();
+    EnsureTargetManager();
+    EnsureTargetIntros();
+    EnsureTargetIndicator();
+    ClearTargetIntros();
+    ClearTargetSelection();
+    targetViewScanIndex_ = 0;
+    ReleaseStageObjects();
+    ReleaseCompanions();
+    // The field's own floor stays until the next one is built.
+    ResetStageStart();
+    StageFieldCameraController::Configure(MainCamera());
+    ApplyTargetPlacementBounds();
+    BeginPrepareStage(true);
+}
+
+void StageField::OnExit() {
+    ++generation_;
+    StopStageClearRoutine();
+    StopPrepareStageRoutine();
+    Weapons::Changed().Remove(std::exchange(weaponsChanged_, 0));
+    StageFieldCameraController::ResetRoll(MainCamera());
+    CancelBossContentIntro();
+    ReleaseTargetIndicator();
+    if (actors_) actors_->ReleaseFollowers();
+    ClearTargetIntros();
+    ReleaseScrollingBackground();
+    ProjectileSystem::ClearUnder(&GetGameObject());
+    ReleaseTargetsOnly();
+    InGameObjectPool::ReleaseAllUnder(&GetGameObject());
+    CombatFeedbackSystem::ReleaseAll();
+}
+
+void StageField::OnDestroy() {
+    StopPrepareStageRoutine();
+    StopStageClearRoutine();
+    Weapons::Changed().Remove(std::exchange(weaponsChanged_, 0));
+    CancelBossContentIntro();
+}
+
+void StageField::ResetStageStart() {
+    stageStartPosition_ = targetLayout_.DefaultStartPosition();
+    if (airShooter_) airShooter_->ResetInput();
+    targetLayout_.ClearFloorArea();
+    targetLayout_.SetStageStartPosition(stageStartPosition_);
+    playerProgressFloor_ = 0;
+}
+
+void StageField::BeginPrepareStage(bool keepPlayer) {
+    StopPrepareStageRoutine();
+    preparingStage_ = true;
+    prepareProgress_ = 0;
+    prepareStageRoutine_ = StartRoutine(PrepareStage(generation_, keepPlayer));
+}
+
+engine::Routine StageField::PrepareStage(int generation, bool keepPlayer) {
+    const auto end = [this] {
+        preparingStage_ = false;
+        prepareStageRoutine_ = {};
+    };
+    prepareProgress_ = PrepareStartProgress;
+    try {
+        StagePrewarm prewarm = PrewarmPools();
+        while (prewarm.Step()) {
+            if (generation_ != generation) break;
+            prepareProgress_ = std::min(prepareProgress_ + PrepareStepProgress, PrewarmEndProgress);
+            co_await engine::WaitFrame{};
+        }
+        if (generation_ != generation) {
+            end();
+            co_return;
+        }
+        prepareProgress_ = SetupProgress;
+        FinishStageSetup(keepPlayer);
+    } catch (const std::exception& error) {
+        LogPrepareError(error);
+        end();
+        co_return;
+    }
+    prepareProgress_ = 1;
+    preparingStage_ = false;
+
+    if (bossContentIntro_ && bossContentIntro_->ShouldPlay()) {
+        bossContentIntroActive_ = true;
+        while (generation_ == generation && (services_->IsContentSwitching() || LoadingScreen::IsOverlayVisible())) {
+            co_await engine::WaitFrame{};
+        }
+        if (generation_ == generation) {
+            try {
+                co_await bossContentIntro_->Play(generation);
+            } catch (const std::exception& error) {
+                LogPrepareError(error);
+            }
+        }
+    }
+    CancelBossContentIntro();
+    prepareStageRoutine_ = {};
+}
+
+void StageField::StopPrepareStageRoutine() {
+    if (!engine::RoutineRunner::IsRunning(prepareStageRoutine_)) return;
+    StopRoutine(std::exchange(prepareStageRoutine_, {}));
+    preparingStage_ = false;
+    prepareProgress_ = 0;
+    CancelBossContentIntro();
+}
+
+void StageField::CancelBossContentIntro() {
+    if (bossContentIntroActive_ && bossContentIntro_) bossContentIntro_->Cancel();
+    bossContentIntroActive_ = false;
+}
+
+void StageField::FinishStageSetup(bool keepPlayer) {
+    BuildFloor();
+    SetupScrollingBackground();
+    if (PlayerModel* player = actors_ ? actors_->Player() : nullptr; keepPlayer && player) {
+        player->Position = StartPosition();
+    } else {
+        SpawnPlayer();
+    }
+    SpawnCompanions();
+    SpawnTargets();
+    if (airShooter_) airShooter_->InitializeWaves();
+    targets_.RebuildGrid();
+    if (cameraFollow_) cameraFollow_->FollowImmediate();
+    UpdateVirtualizedTargetViews(true);
+    SyncViews(0, static_cast<float>(engine::Time::TimeSinceStart()));
+    if (Type == ContentType::Idle) services_->TrackLevelAttempt(stage_);
+}
+
+void StageField::ReleaseStageObjects() {
+    ProjectileSystem::ClearUnder(&GetGameObject());
+    ReleaseTargetsOnly();
+    InGameObjectPool::ReleaseAllUnder(&ProjectileRoot());
+}
+
+void StageField::ReleaseTargetsOnly() {
+    RemoveBreakHandlers();
+    InGameObjectPool::ReleaseAllUnder(&TargetRoot());
+    InGameObjectPool::ReleaseAllUnder(&BossRoot());
+    targets_.Clear();
+    boss_.reset();
+    targetSpawnContext_.reset();
+    airFormationSequence_.reset();
+    if (airShooter_) airShooter_->ReleaseWaves();
+    ClearTargetSelection();
+}
+
+}  // namespace quorbit

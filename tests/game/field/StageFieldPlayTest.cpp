@@ -1,0 +1,198 @@
+// A stage of the shipped design data played through the real frame loop: it spawns, is prepared, its
+// targets are broken one by one by a shooter that records what it shot, it clears, and the next stage
+// starts on the same field.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "actors/ICombatActorController.h"
+#include "actors/PlayerModel.h"
+#include "actors/presentation/InGameObjectPool.h"
+#include "core/currency/GoldWallet.h"
+#include "core/data/GameData.h"
+#include "core/data/GameDataSchedule.h"
+#include "core/data/LocalGameDataSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "field/StageField.h"
+#include "field/config/StageFieldConfig.h"
+#include "field/formations/StageFormationDatabase.h"
+#include "field/targets/TargetModel.h"
+#include "field/targets/TargetView.h"
+#include "game/field/stage/StageFieldFakes.h"
+#include "support/EngineTest.h"
+
+namespace quorbit {
+namespace {
+
+// Fires one killing shot a frame at the field's current target and records each target it broke.
+class RecordingShooter final : public ICombatActorController {
+public:
+    explicit RecordingShooter(CombatActorCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
+
+    PlayerModel* Player() override { return player_.get(); }
+    void BindRoots(engine::GameObject&, engine::GameObject&, engine::GameObject&) override {}
+    void SpawnPlayer() override { player_ = std::make_unique<PlayerModel>(callbacks_.PlayerStart()); }
+    void SpawnCompanions() override {}
+    void ReleaseCompanions() override {}
+    void ReleaseFollowers() override {}
+    void TickCompanions(float, float) override {
+        TargetModel* target = callbacks_.Target();
+        if (target == nullptr) return;
+        ASSERT_FALSE(target->IsBroken());
+        if (beforeShot) beforeShot(*target);
+        target->Damage(target->Hp());
+        if (target->IsBroken()) broken.push_back(target);
+    }
+    void SyncViews(float) override {}
+    void SetPlayerAimOverride(std::function<engine::Vector3()>, float) override {}
+    void ClearPlayerAimOverride() override {}
+    engine::Vector3 PlayerExitPosition(engine::Camera*, engine::Vector3 direction, float) override {
+        return player_->Position + direction * 10;
+    }
+    void TranslateCompanionsForPresentation(engine::Vector3) override {}
+
+    std::vector<const TargetModel*> broken;
+    std::function<void(const TargetModel&)> beforeShot;
+
+private:
+    CombatActorCallbacks callbacks_;
+    std::unique_ptr<PlayerModel> player_;
+};
+
+class StageFieldPlayTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+        GameData::SetSource(std::make_shared<LocalGameDataSource>());
+        GameDataSchedule::LoadAll([](int, int) {});
+
+        engine::GameObject& cameraObject = engine::GameObject::Create("Camera");
+        cameraObject.GetTransform().SetPosition({0, 0, -10});
+        camera = &cameraObject.AddComponent<engine::Camera>();
+        camera->isMain = true;
+        camera->orthographic = true;
+        camera->orthographicSize = 8;
+
+        field = &engine::GameObject::Create("Field").AddComponent<StageField>();
+        field->SetServices(services);
+        field->SetActorControllerFactory([this](ITargetField&, CombatActorCallbacks callbacks) {
+            auto actors = std::make_unique<RecordingShooter>(std::move(callbacks));
+            shooter = actors.get();
+            return actors;
+        });
+        field->Cleared.Add([this](MapModule&) { ++cleared; });
+        field->Failed.Add([this](MapModule&) { ++failed; });
+    }
+
+    // The idle stage as its mode describes it: scattered targets up the screen, two minutes.
+    static StageFieldConfig Stage(int stage) {
+        return StageFieldConfig::Create(StageDirection::Up, StageFieldLayout::Scattered, 200, false, stage, 120, false);
+    }
+
+    static int SampleTargetCount(int stage) {
+        StageFormationDatabase::SequencePtr sequence;
+        EXPECT_TRUE(StageFormationDatabase::TryBuild(stage, sequence));
+        return sequence ? sequence->TargetCount() : 0;
+    }
+
+    // Frames until the stage has cleared or failed, at most `limit`.
+    int PlayUntilFinished(int limit) {
+        int frames = 0;
+        for (const int before = cleared + failed; cleared + failed == before && frames < limit; ++frames) Frame();
+        return frames;
+    }
+
+    std::shared_ptr<RecordingStageServices> services = std::make_shared<RecordingStageServices>();
+    engine::Camera* camera = nullptr;
+    StageField* field = nullptr;
+    RecordingShooter* shooter = nullptr;
+    int cleared = 0;
+    int failed = 0;
+    engine::LogCapture log;
+};
+
+TEST_F(StageFieldPlayTest, ASampleStageIsBrokenTargetByTargetClearsAndTheNextStageStarts) {
+    const int targetCount = SampleTargetCount(1);
+    ASSERT_GT(targetCount, 1);
+    field->Initialize(ContentType::Idle);
+    field->Configure(Stage(1));
+    field->OnEnter();
+    const int firstGeneration = field->Generation();
+    while (field->IsPreparing()) Frame();
+
+    ASSERT_EQ(static_cast<int>(field->Targets().Targets().size()), targetCount);
+    // The frame that finished the preparation already played its step.
+    EXPECT_EQ(field->Targets().AliveCount(), targetCount - static_cast<int>(shooter->broken.size()));
+    ASSERT_FALSE(field->Targets().ActiveViews().empty());
+    for (const TargetView* view : field->Targets().ActiveViews()) {
+        ASSERT_NE(view->Model(), nullptr);
+        EXPECT_EQ(view->Model()->AimPosition().x, view->GetTransform().Position().x);  // aimed where drawn
+    }
+
+    EXPECT_LT(PlayUntilFinished(20 * 60), 20 * 60);
+
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(field->FinishState(), "Cleared");
+    ASSERT_EQ(static_cast<int>(shooter->broken.size()), targetCount);
+    EXPECT_EQ(std::set(shooter->broken.begin(), shooter->broken.end()).size(), shooter->broken.size());
+    EXPECT_EQ(field->Targets().AliveCount(), 0);
+    EXPECT_EQ(field->Targets().AliveWithoutViewCount(), 0);
+    BigNumber rewards;
+    for (const auto& target : field->Targets().Targets()) rewards = rewards + target->Reward();
+    EXPECT_GT(rewards, BigNumber::Zero);
+    EXPECT_EQ(GoldWallet::Amount().ToString(), rewards.ToString());  // each break paid once
+    // Every broken view played its break and went back to the pool.
+    EXPECT_TRUE(field->Targets().ActiveViews().empty());
+    EXPECT_EQ(InGameObjectPool::Stats("PF_Target").Active, 0);
+
+    field->RestartStage(Stage(2));
+    while (field->IsPreparing()) Frame();
+
+    EXPECT_GT(field->Generation(), firstGeneration);
+    EXPECT_EQ(field->StageIndex(), 2);
+    EXPECT_TRUE(field->FinishState().empty());
+    EXPECT_EQ(static_cast<int>(field->Targets().Targets().size()), SampleTargetCount(2));
+    EXPECT_FALSE(field->Targets().ActiveViews().empty());
+    Frames(3);
+    EXPECT_EQ(static_cast<int>(shooter->broken.size()), targetCount + 3);
+    // Only the templates of the player and the backdrop, which later work ships, are missing.
+    for (const std::string& error : log.Messages(engine::LogLevel::Error))
+        EXPECT_TRUE(error.find("PF_Player") != std::string::npos ||
+                    error.find("PF_ScrollingBackground") != std::string::npos)
+            << error;
+}
+
+TEST_F(StageFieldPlayTest, InTheCircularLayoutTheIndicatorMarksEachTargetAsItIsShot) {
+    camera->orthographicSize = 30;  // the whole arena in view: nothing here moves the camera
+    field->Initialize(ContentType::Idle);
+    field->Configure(StageFieldConfig::Create(StageDirection::Up, StageFieldLayout::Circular, 6, false, 1, 0, false));
+    field->OnEnter();
+    int marked = 0;
+    shooter->beforeShot = [&](const TargetModel& target) {
+        const engine::GameObject* marker = field->VfxRoot().FindChild("TargetIndicator");
+        ASSERT_NE(marker, nullptr);
+        EXPECT_TRUE(marker->ActiveSelf());
+        EXPECT_EQ(marker->GetTransform().Position(), target.AimPosition());
+        ++marked;
+    };
+
+    EXPECT_LT(PlayUntilFinished(10 * 60), 10 * 60);
+
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(marked, 6);
+    EXPECT_EQ(static_cast<int>(shooter->broken.size()), 6);
+    EXPECT_EQ(InGameObjectPool::Stats("PF_TargetIndicator").Active, 0);  // given back with the stage
+}
+
+}  // namespace
+}  // namespace quorbit

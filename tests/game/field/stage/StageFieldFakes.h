@@ -1,0 +1,111 @@
+#pragma once
+// Recording stand-ins for what the stage field drives: its neighbouring services, the combat actors and
+// the camera follow. Each keeps what it was asked, in order, for the tests to read.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include "actors/ICombatActorController.h"
+#include "actors/PlayerModel.h"
+#include "field/IBossContentIntro.h"
+#include "field/IStageCameraFollow.h"
+#include "field/IStageFieldServices.h"
+
+namespace quorbit {
+
+class RecordingStageServices final : public IStageFieldServices {
+public:
+    bool IsContentSwitching() const override { return switching; }
+    float GameplaySpeedMultiplier() const override { return multiplier; }
+    bool IsTimeOverSuccess(ContentType) const override { return timeOverSuccess; }
+    bool UsesLineStream(ContentType) const override { return lineStreamColumns > 0; }
+    int Columns(ContentType, int fallback) const override {
+        return lineStreamColumns > 0 ? lineStreamColumns : fallback;
+    }
+    float InvasionProgress01() const override { return 0; }
+    void PrepareOnlineStageAdvance() override { calls.push_back("PrepareOnlineStageAdvance"); }
+    void BeginResultPresentation(bool cleared) override {
+        calls.push_back(cleared ? "BeginResultPresentation cleared" : "BeginResultPresentation failed");
+    }
+    bool IsResultPresentationPlaying() const override { return presentationPlaying; }
+    void TrackLevelAttempt(int stage) override {
+        calls.push_back("LevelAttempt " + std::to_string(stage));
+        if (onLevelAttempt) onLevelAttempt();
+    }
+    void TrackLevelTimeout(int stage) override { calls.push_back("LevelTimeout " + std::to_string(stage)); }
+
+    bool switching = false;
+    float multiplier = 1;
+    bool timeOverSuccess = false;
+    int lineStreamColumns = 0;  // 0: no line stream
+    bool presentationPlaying = false;
+    std::function<void()> onLevelAttempt;
+    std::vector<std::string> calls;
+};
+
+class RecordingActors final : public ICombatActorController {
+public:
+    explicit RecordingActors(CombatActorCallbacks callbacks) : callbacks(std::move(callbacks)) {}
+
+    PlayerModel* Player() override { return player.get(); }
+    void BindRoots(engine::GameObject&, engine::GameObject&, engine::GameObject&) override {}
+    void SpawnPlayer() override {
+        calls.push_back("SpawnPlayer");
+        if (onSpawnPlayer) onSpawnPlayer();
+        player = std::make_unique<PlayerModel>(callbacks.PlayerStart());
+    }
+    void SpawnCompanions() override { calls.push_back("SpawnCompanions"); }
+    void ReleaseCompanions() override { calls.push_back("ReleaseCompanions"); }
+    void ReleaseFollowers() override { calls.push_back("ReleaseFollowers"); }
+    void TickCompanions(float dt, float) override { companionDts.push_back(dt); }
+    void SyncViews(float) override {}
+    void SetPlayerAimOverride(std::function<engine::Vector3()> aim, float turnSpeed) override {
+        aimOverride = std::move(aim);
+        aimTurnSpeed = turnSpeed;
+    }
+    void ClearPlayerAimOverride() override { aimOverride = nullptr; }
+    engine::Vector3 PlayerExitPosition(engine::Camera*, engine::Vector3 direction, float) override {
+        return player->Position + direction * 10;
+    }
+    void TranslateCompanionsForPresentation(engine::Vector3 delta) override { companionShift = companionShift + delta; }
+
+    CombatActorCallbacks callbacks;
+    std::unique_ptr<PlayerModel> player;
+    std::function<void()> onSpawnPlayer;
+    std::vector<std::string> calls;
+    std::vector<float> companionDts;
+    std::function<engine::Vector3()> aimOverride;
+    float aimTurnSpeed = 0;
+    engine::Vector3 companionShift;
+};
+
+class RecordingCameraFollow final : public IStageCameraFollow {
+public:
+    void Follow(float dt) override { dts.push_back(dt); }
+    void FollowImmediate() override { ++immediate; }
+
+    std::vector<float> dts;
+    int immediate = 0;
+};
+
+// An intro that lasts until the test ends it, and ends itself once the generation moves on.
+class RecordingBossIntro final : public IBossContentIntro {
+public:
+    explicit RecordingBossIntro(std::function<int()> generation) : generation_(std::move(generation)) {}
+
+    bool ShouldPlay() const override { return true; }
+    engine::Routine Play(int generation) override {
+        ++plays;
+        while (!ended && generation_() == generation) co_await engine::WaitFrame{};
+    }
+    void Cancel() override { ++cancels; }
+
+    bool ended = false;
+    int plays = 0;
+    int cancels = 0;
+
+private:
+    std::function<int()> generation_;
+};
+
+}  // namespace quorbit

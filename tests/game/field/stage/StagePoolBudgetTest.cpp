@@ -1,0 +1,104 @@
+#include "field/StagePoolBudget.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actors/presentation/InGameObjectPool.h"
+#include "core/save/ProcessPlayerData.h"
+#include "field/config/StageFieldTuning.h"
+#include "game/field/StageConfigTest.h"
+#include "progression/ItemText.h"
+
+namespace quorbit {
+namespace {
+
+class StagePoolBudgetTest : public StageConfigTest {
+protected:
+    void SetUp() override {
+        StageConfigTest::SetUp();
+        for (const char* name : {"PF_Player", "PF_Companion", "PF_Target", "PF_Boss", "PF_Projectile"}) {
+            assets_.Set(std::string("Prefabs/") + name, R"({"components": [{"type": "InGamePoolItem"}]})", ".json");
+        }
+    }
+
+    static void Equip(int count) {
+        for (int id = 1; id <= count; ++id) {
+            ProcessPlayerData().OwnedWeapons.Add(EncodeWeapon({id, WeaponGrade::D, WeaponType::Projectile}));
+            ProcessPlayerData().EquippedWeapons.Add(std::to_string(id));
+        }
+    }
+
+    static int Run(StagePrewarm prewarm) {
+        int frames = 1;
+        while (prewarm.Step()) ++frames;
+        return frames;
+    }
+
+    static int Available(const char* key) { return InGameObjectPool::Stats(key).Available; }
+    static int Budget(const char* key) { return InGameObjectPool::Stats(key).Budget; }
+};
+
+TEST_F(StagePoolBudgetTest, ABossStageBudgetsItsNormalTargetsAndPrewarmsOneBoss) {
+    Equip(1);
+    Run(StagePoolBudget::PrewarmAsync(10, true));
+
+    EXPECT_EQ(Budget("PF_Target"), 9);
+    EXPECT_EQ(Available("PF_Target"), 9);
+    EXPECT_EQ(Budget("PF_Boss"), 2);
+    EXPECT_EQ(Available("PF_Boss"), 1);
+    EXPECT_EQ(Budget("PF_Companion"), 2);
+    EXPECT_EQ(Budget("PF_TargetIndicator"), 1);
+    EXPECT_EQ(Available("PF_Player"), 1);
+}
+
+TEST_F(StagePoolBudgetTest, ALargeStageIsCappedByTheTuning) {
+    Equip(1);
+    Run(StagePoolBudget::PrewarmAsync(500, false));
+
+    EXPECT_EQ(Budget("PF_Target"),
+              StageFieldTuning::BaseTargetViewPoolSize() + StageFieldTuning::TargetViewPoolExtra());
+    EXPECT_EQ(Available("PF_Target"), StageFieldTuning::BaseTargetViewPoolSize());
+    EXPECT_EQ(Available("PF_Boss"), 0);
+}
+
+TEST_F(StagePoolBudgetTest, CompanionsAndProjectilesFollowTheEquippedWeapons) {
+    struct Case {
+        int equipped, companions, projectiles;
+    };
+    // 72 shots a weapon, at least the base pool, plus the extra budget.
+    for (const Case c : {Case{0, 0, 320 + 96}, Case{1, 0, 320 + 96}, Case{3, 2, 320 + 96}}) {
+        SetUp();
+        Equip(c.equipped);
+        Run(StagePoolBudget::PrewarmAsync(1, false));
+        EXPECT_EQ(Available("PF_Companion"), c.companions) << c.equipped;
+        EXPECT_EQ(Available("PF_Projectile"), c.projectiles) << c.equipped;
+        TearDown();
+    }
+}
+
+TEST_F(StagePoolBudgetTest, EachPoolFillsAtItsRateAndHandsOverWithinAFrame) {
+    Equip(1);
+    StagePrewarm prewarm = StagePoolBudget::PrewarmAsync(9, false);
+
+    // The player and the first six projectiles come in the first frame.
+    EXPECT_TRUE(prewarm.Step());
+    EXPECT_EQ(Available("PF_Player"), 1);
+    EXPECT_EQ(Available("PF_Projectile"), 6);
+    // 416 projectiles at 6 a frame: the targets start in the frame of the last ones.
+    for (int frame = 2; frame < 70; ++frame) ASSERT_TRUE(prewarm.Step());
+    EXPECT_TRUE(prewarm.Step());
+    EXPECT_EQ(Available("PF_Projectile"), 416);
+    EXPECT_EQ(Available("PF_Target"), 8);
+    EXPECT_FALSE(prewarm.Step());
+    EXPECT_EQ(Available("PF_Target"), 9);
+}
+
+TEST_F(StagePoolBudgetTest, PoolsAlreadyFullCostNoFrame) {
+    Equip(1);
+    Run(StagePoolBudget::PrewarmAsync(9, false));
+    EXPECT_EQ(Run(StagePoolBudget::PrewarmAsync(9, false)), 1);
+}
+
+}  // namespace
+}  // namespace quorbit
