@@ -26,7 +26,8 @@ void StageTargetIntroController::TryStart() {
         const Entry entry = entries_[index];
         const std::shared_ptr<TargetModel> model = entry.Model.lock();
         TargetView* view = entry.View.Get();
-        const bool alive = model != nullptr && view != nullptr && !model->IsBroken();
+        // A pooled view outlives its binding: once back in the pool, or rented again, it is not this entry's.
+        const bool alive = model != nullptr && view != nullptr && view->Model() == model.get() && !model->IsBroken();
         if (alive && !ShouldStart(*model)) continue;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
         if (alive) view->PlayIntro(entry.From, entry.Duration, entry.Delay, completed_);

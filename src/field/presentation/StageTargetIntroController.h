@@ -1,7 +1,8 @@
 #pragma once
 // Holds the straight entrances of newly attached target views and starts each one when its target comes
 // within the trigger distance of the player or onto the screen (with a margin of ViewportMargin beyond
-// each edge). Entries of targets that broke or views that went away are dropped unplayed. Main thread only.
+// each edge). Entries of targets that broke, or of views that went away or no longer show their target,
+// are dropped unplayed. Main thread only.
 
 #include <functional>
 #include <memory>

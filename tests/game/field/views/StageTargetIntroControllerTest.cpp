@@ -116,6 +116,23 @@ TEST_F(StageTargetIntroControllerTest, EntriesOfBrokenTargetsAndGoneViewsAreDrop
     EXPECT_FALSE(intros.HasEntries());
 }
 
+TEST_F(StageTargetIntroControllerTest, AViewBackInThePoolAndRentedForAnotherTargetIsNotFlownForTheOldOne) {
+    StageTargetIntroController intros = Controller();
+    auto first = Target({0, 0, 0});
+    TargetView& view = Queue(intros, *first);
+    view.Unbind();
+    InGameObjectPool::Release(&view.GetGameObject());
+    auto second = Target({2, 1, 0});
+    ASSERT_EQ(&Bound(*second), &view);
+
+    intros.TryStart();
+    view.Tick(0.1f);
+
+    EXPECT_FALSE(intros.HasEntries());
+    EXPECT_FALSE(view.PreserveAfterIntro());
+    ExpectNear(view.GetTransform().Position(), {2, 1, 0});
+}
+
 TEST_F(StageTargetIntroControllerTest, NothingIsQueuedWithoutATargetOrAView) {
     StageTargetIntroController intros = Controller();
     auto target = Target();

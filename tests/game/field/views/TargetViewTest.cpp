@@ -341,5 +341,33 @@ TEST_F(TargetViewTest, ABrokenViewGoesBackToThePoolUnboundAndDeaf) {
     EXPECT_TRUE(CombatFeedbackSystem::Current()->Bursts().empty());
 }
 
+TEST_F(TargetViewTest, AViewReleasedMidBreakOrMidEntranceNeverCallsBackOnceRentedAgain) {
+    int stale = 0;
+    auto first = Target({0, 0, 0});
+    TargetView& breaking = Bound(*first);
+    breaking.PlayBreak([&](TargetView&) { ++stale; });
+    auto second = Target({1, 0, 0});
+    TargetView& entering = Bound(*second);
+    entering.PlayIntro({1, 4, 0}, 0.2f, 0, [&](TargetView&) { ++stale; });
+    Frame(0.05f);
+    InGameObjectPool::Release(&breaking.GetGameObject());
+    InGameObjectPool::Release(&entering.GetGameObject());
+
+    auto third = Target({3, 0, 0});
+    auto fourth = Target({5, 0, 0});
+    TargetView& again = Bound(*third);
+    TargetView& againToo = Bound(*fourth);
+    ASSERT_EQ((std::set<TargetView*>{&again, &againToo}), (std::set<TargetView*>{&breaking, &entering}));
+    Frames(30);
+    again.Tick(1);
+    againToo.Tick(1);
+
+    EXPECT_EQ(stale, 0);
+    ExpectNear(Scale(again), {1, 1, 1});
+    EXPECT_FLOAT_EQ(again.Renderer()->color.a, 1);
+    ExpectNear(Position(again), third->Position());
+    ExpectNear(Position(againToo), fourth->Position());
+}
+
 }  // namespace
 }  // namespace quorbit
