@@ -179,6 +179,10 @@ private:
     bool GuardStep();
     void TickAirShooter(float dt, float time);
     void TickCircular(float dt, float time);
+    // The start of both branches: progress floor, view virtualisation and pending intros.
+    void TickStageTargets();
+    // Hands over to the clear once every target is broken; true when it did.
+    bool ClearWhenAllTargetsBroken();
     // Companions, projectiles, views and camera: the end of both branches.
     void TickCombat(float dt, float time);
     void SyncViews(float dt, float time);

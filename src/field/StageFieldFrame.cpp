@@ -68,9 +68,7 @@ float StageField::GameplaySpeedMultiplier() const {
 void StageField::TickAirShooter(float dt, float time) {
     actors_->Player()->Boosting = false;
     if (airShooter_) airShooter_->UpdateCameraSize(dt);
-    UpdatePlayerProgressFloor();
-    UpdateVirtualizedTargetViews(false);
-    StartPendingTargetIntros();
+    TickStageTargets();
     if (airShooter_) {
         airShooter_->HandleInput();
         airShooter_->UpdateAutoTarget(dt);
@@ -78,12 +76,7 @@ void StageField::TickAirShooter(float dt, float time) {
         airShooter_->UpdateWave(dt);
         if (airShooter_->IntroPending() <= 0) airShooter_->RefreshSelectableTargets();
     }
-    if (AllTargetsBroken()) {
-        HideTargetIndicator();
-        UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "All Targets Broken");
-        StartStageClearSequence();
-        return;
-    }
+    if (ClearWhenAllTargetsBroken()) return;
     TargetModel* target = CurrentTarget();
     // The air shooter fires straight ahead and shows no indicator.
     HideTargetIndicator();
@@ -95,15 +88,8 @@ void StageField::TickAirShooter(float dt, float time) {
 void StageField::TickCircular(float dt, float time) {
     PlayerModel& player = *actors_->Player();
     player.Boosting = false;
-    UpdatePlayerProgressFloor();
-    UpdateVirtualizedTargetViews(false);
-    StartPendingTargetIntros();
-    if (AllTargetsBroken()) {
-        HideTargetIndicator();
-        UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "All Targets Broken");
-        StartStageClearSequence();
-        return;
-    }
+    TickStageTargets();
+    if (ClearWhenAllTargetsBroken()) return;
     actors_->ClearPlayerAimOverride();
     if (TargetModel* target = CurrentTarget()) {
         const float range = PlayerStandRange();
@@ -123,6 +109,20 @@ void StageField::TickCircular(float dt, float time) {
         UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "No Target: Retrying");
     }
     TickCombat(dt, time);
+}
+
+void StageField::TickStageTargets() {
+    UpdatePlayerProgressFloor();
+    UpdateVirtualizedTargetViews(false);
+    StartPendingTargetIntros();
+}
+
+bool StageField::ClearWhenAllTargetsBroken() {
+    if (!AllTargetsBroken()) return false;
+    HideTargetIndicator();
+    UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "All Targets Broken");
+    StartStageClearSequence();
+    return true;
 }
 
 void StageField::TickCombat(float dt, float time) {
