@@ -179,8 +179,8 @@ private:
     bool GuardStep();
     void TickAirShooter(float dt, float time);
     void TickCircular(float dt, float time);
-    // The start of both branches: progress floor, view virtualisation and pending intros.
-    void TickStageTargets();
+    // The start of both branches: progress floor, boss behaviour, view virtualisation and pending intros.
+    void TickStageTargets(float dt);
     // Hands over to the clear once every target is broken; true when it did.
     bool ClearWhenAllTargetsBroken();
     // Companions, projectiles, views and camera: the end of both branches.

@@ -68,7 +68,7 @@ float StageField::GameplaySpeedMultiplier() const {
 void StageField::TickAirShooter(float dt, float time) {
     actors_->Player()->Boosting = false;
     if (airShooter_) airShooter_->UpdateCameraSize(dt);
-    TickStageTargets();
+    TickStageTargets(dt);
     if (airShooter_) {
         airShooter_->HandleInput();
         airShooter_->UpdateAutoTarget(dt);
@@ -88,7 +88,7 @@ void StageField::TickAirShooter(float dt, float time) {
 void StageField::TickCircular(float dt, float time) {
     PlayerModel& player = *actors_->Player();
     player.Boosting = false;
-    TickStageTargets();
+    TickStageTargets(dt);
     if (ClearWhenAllTargetsBroken()) return;
     actors_->ClearPlayerAimOverride();
     if (TargetModel* target = CurrentTarget()) {
@@ -111,8 +111,9 @@ void StageField::TickCircular(float dt, float time) {
     TickCombat(dt, time);
 }
 
-void StageField::TickStageTargets() {
+void StageField::TickStageTargets(float dt) {
     UpdatePlayerProgressFloor();
+    if (boss_) boss_->Tick(dt);
     UpdateVirtualizedTargetViews(false);
     StartPendingTargetIntros();
 }
