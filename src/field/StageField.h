@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include "actors/ICombatActorController.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
@@ -188,7 +189,7 @@ private:
     void SyncViews(float dt, float time);
     void FollowCamera();
     static float PlayerStandRange();
-    void UpdatePlayerDebug(TargetModel* target, float standRange, bool moving, const std::string& state);
+    void UpdatePlayerDebug(TargetModel* target, float standRange, bool moving, std::string_view state);
     void UpdatePlayerProgressFloor();
     bool AllTargetsBroken() const { return targets_.AllBroken(); }
     float GameplaySpeedMultiplier() const;

@@ -1,6 +1,7 @@
 #include "field/StageField.h"
 
 #include <algorithm>
+#include <string_view>
 #include "actors/PlayerModel.h"
 #include "engine/core/Time.h"
 #include "field/IAirShooterControl.h"
@@ -42,14 +43,14 @@ void StageField::Update() {
 }
 
 bool StageField::GuardStep() {
-    std::string state;
+    std::string_view state;
     float standRange = 0;
     if (preparingStage_) {
         state = "Preparing";
     } else if (bossContentIntroActive_) {
         state = "Boss Intro";
     } else if (finished_) {
-        state = finishState_.empty() ? "Finished" : finishState_;
+        state = finishState_.empty() ? std::string_view("Finished") : std::string_view(finishState_);
     } else if (services_->IsContentSwitching()) {
         state = "Loading";
         standRange = PlayerStandRange();
@@ -150,7 +151,7 @@ float StageField::PlayerStandRange() {
                                     StageFieldTuning::ContactRange());
 }
 
-void StageField::UpdatePlayerDebug(TargetModel* target, float standRange, bool moving, const std::string& state) {
+void StageField::UpdatePlayerDebug(TargetModel* target, float standRange, bool moving, std::string_view state) {
     const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
     debug_.Update({.Stage = stage_,
                    .PlayerPosition = player ? std::optional(player->Position) : std::nullopt,
