@@ -44,6 +44,7 @@ class IBossContentIntro;
 class IStageBackdropLayout;
 class IStageCameraFollow;
 class IStageFieldServices;
+class PlayerModel;
 class StageFormationSequence;
 class StageTargetIntroController;
 class StageTargetManager;
@@ -207,6 +208,10 @@ private:
     void HoldCamera(engine::Vector3 position);
 
     // ---- Actors and pool budget (StageFieldActors.cpp)
+    // None without actors or before the player is spawned.
+    PlayerModel* Player() const { return actors_ ? actors_->Player() : nullptr; }
+    // Where the player stands, else the layout's start.
+    engine::Vector3 PlayerPositionOrStart() const;
     void EnsureActors();
     void SpawnPlayer();
     void SpawnCompanions();

@@ -28,7 +28,7 @@ void StageField::Update() {
             return;
         }
     }
-    PlayerModel* player = actors_ ? actors_->Player() : nullptr;
+    PlayerModel* player = Player();
     if (!player) {
         HideTargetIndicator();
         UpdatePlayerDebug(nullptr, 0, false, "No Player");
@@ -152,7 +152,7 @@ float StageField::PlayerStandRange() {
 }
 
 void StageField::UpdatePlayerDebug(TargetModel* target, float standRange, bool moving, std::string_view state) {
-    const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
+    const PlayerModel* player = Player();
     debug_.Update({.Stage = stage_,
                    .PlayerPosition = player ? std::optional(player->Position) : std::nullopt,
                    .Target = target,
@@ -165,7 +165,7 @@ void StageField::UpdatePlayerDebug(TargetModel* target, float standRange, bool m
 }
 
 void StageField::UpdatePlayerProgressFloor() {
-    const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
+    const PlayerModel* player = Player();
     if (!player) return;
     const float progress = engine::Vector3::Dot(player->Position - StartPosition(), PathDirection());
     playerProgressFloor_ = std::max(playerProgressFloor_, progress);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "actors/PlayerModel.h"
 #include "actors/presentation/InGameObjectPool.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
@@ -111,10 +110,7 @@ std::shared_ptr<StageTargetSpawnContext> StageField::MakeTargetSpawnContext() {
     // No target of this field plays the intro controller's per-target entrance.
     context->UseIntro = [](bool) { return false; };
     context->OnBroken = [this](TargetModel& target) { OnTargetBroken(target); };
-    context->PlayerPosition = [this] {
-        const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
-        return player ? player->Position : StartPosition();
-    };
+    context->PlayerPosition = [this] { return PlayerPositionOrStart(); };
     context->UseBossBehavior = content == ContentType::Boss && !StageTargetServices::Current().UsesBossChase(content);
     context->FixedOneDamage = content == ContentType::MilkyWay;
     return context;
@@ -164,10 +160,7 @@ void StageField::EnsureTargetIntros() {
     if (targetIntros_) return;
     targetIntros_ = std::make_shared<StageTargetIntroController>(
         [this] { return MainCamera(); },
-        [this] {
-            const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
-            return player ? player->Position : StartPosition();
-        },
+        [this] { return PlayerPositionOrStart(); },
         targetIntroTriggerDistance_, TargetView::ViewCallback{});
 }
 
