@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include "actors/ICombatActorController.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
@@ -43,6 +44,7 @@ class IBossContentIntro;
 class IStageBackdropLayout;
 class IStageCameraFollow;
 class IStageFieldServices;
+class PlayerModel;
 class StageFormationSequence;
 class StageTargetIntroController;
 class StageTargetManager;
@@ -179,12 +181,16 @@ private:
     bool GuardStep();
     void TickAirShooter(float dt, float time);
     void TickCircular(float dt, float time);
+    // The start of both branches: progress floor, boss behaviour, view virtualisation and pending intros.
+    void TickStageTargets(float dt);
+    // Hands over to the clear once every target is broken; true when it did.
+    bool ClearWhenAllTargetsBroken();
     // Companions, projectiles, views and camera: the end of both branches.
     void TickCombat(float dt, float time);
     void SyncViews(float dt, float time);
     void FollowCamera();
     static float PlayerStandRange();
-    void UpdatePlayerDebug(TargetModel* target, float standRange, bool moving, const std::string& state);
+    void UpdatePlayerDebug(TargetModel* target, float standRange, bool moving, std::string_view state);
     void UpdatePlayerProgressFloor();
     bool AllTargetsBroken() const { return targets_.AllBroken(); }
     float GameplaySpeedMultiplier() const;
@@ -202,6 +208,10 @@ private:
     void HoldCamera(engine::Vector3 position);
 
     // ---- Actors and pool budget (StageFieldActors.cpp)
+    // None without actors or before the player is spawned.
+    PlayerModel* Player() const { return actors_ ? actors_->Player() : nullptr; }
+    // Where the player stands, else the layout's start.
+    engine::Vector3 PlayerPositionOrStart() const;
     void EnsureActors();
     void SpawnPlayer();
     void SpawnCompanions();

@@ -26,6 +26,11 @@ void StageField::EnsureActors() {
     if (actors_) actors_->BindRoots(ActorRoot(), CompanionRoot(), ProjectileRoot());
 }
 
+engine::Vector3 StageField::PlayerPositionOrStart() const {
+    const PlayerModel* player = Player();
+    return player ? player->Position : StartPosition();
+}
+
 void StageField::SpawnPlayer() {
     EnsureActors();
     if (actors_) actors_->SpawnPlayer();
@@ -44,7 +49,7 @@ void StageField::TickCompanions(float dt, float time) {
 }
 
 void StageField::RebuildCompanions() {
-    if (!actors_ || !actors_->Player()) return;
+    if (!Player()) return;
     actors_->ReleaseCompanions();
     actors_->SpawnCompanions();
 }

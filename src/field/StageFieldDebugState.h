@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include "engine/math/Vector.h"
 
 namespace quorbit {
@@ -20,7 +21,7 @@ public:
         TargetModel* Target = nullptr;
         float StandRange = 0;
         bool Moving = false;
-        std::string State;
+        std::string_view State;
         int AliveTargets = 0;
         int AliveWithoutView = 0;
     };

@@ -108,16 +108,15 @@ engine::Routine StageField::StageClear(int generation) {
     if (generation_ != generation) co_return;
 
     const engine::Vector3 direction = PathDirection();
-    const auto player = [this] { return actors_ ? actors_->Player() : nullptr; };
-    const engine::Vector3 from = player() ? player()->Position : StartPosition();
+    const engine::Vector3 from = PlayerPositionOrStart();
     const engine::Vector3 to = actors_ ? actors_->PlayerExitPosition(MainCamera(), direction, ExitViewportMargin)
                                        : from + direction * StageFieldTuning::StageClearExitDistance();
     const engine::Camera* camera = MainCamera();
     const engine::Vector3 cameraHold = camera ? camera->GetTransform().Position() : engine::Vector3{};
     if (actors_) {
         actors_->SetPlayerAimOverride(
-            [player, direction] {
-                const PlayerModel* current = player();
+            [this, direction] {
+                const PlayerModel* current = Player();
                 return (current ? current->Position : engine::Vector3{}) + direction * ExitAimDistance;
             },
             ExitAimTurnSpeed);
@@ -125,7 +124,7 @@ engine::Routine StageField::StageClear(int generation) {
 
     engine::Vector3 placed = from;
     const auto placePlayer = [&](engine::Vector3 position) {
-        if (PlayerModel* current = player()) current->Position = position;
+        if (PlayerModel* current = Player()) current->Position = position;
         actors_->TranslateCompanionsForPresentation(position - placed);
         placed = position;
     };

@@ -1,6 +1,7 @@
 #include "field/StageField.h"
 
 #include <algorithm>
+#include <string_view>
 #include "actors/PlayerModel.h"
 #include "engine/core/Time.h"
 #include "field/IAirShooterControl.h"
@@ -27,7 +28,7 @@ void StageField::Update() {
             return;
         }
     }
-    PlayerModel* player = actors_ ? actors_->Player() : nullptr;
+    PlayerModel* player = Player();
     if (!player) {
         HideTargetIndicator();
         UpdatePlayerDebug(nullptr, 0, false, "No Player");
@@ -42,14 +43,14 @@ void StageField::Update() {
 }
 
 bool StageField::GuardStep() {
-    std::string state;
+    std::string_view state;
     float standRange = 0;
     if (preparingStage_) {
         state = "Preparing";
     } else if (bossContentIntroActive_) {
         state = "Boss Intro";
     } else if (finished_) {
-        state = finishState_.empty() ? "Finished" : finishState_;
+        state = finishState_.empty() ? std::string_view("Finished") : std::string_view(finishState_);
     } else if (services_->IsContentSwitching()) {
         state = "Loading";
         standRange = PlayerStandRange();
@@ -68,9 +69,7 @@ float StageField::GameplaySpeedMultiplier() const {
 void StageField::TickAirShooter(float dt, float time) {
     actors_->Player()->Boosting = false;
     if (airShooter_) airShooter_->UpdateCameraSize(dt);
-    UpdatePlayerProgressFloor();
-    UpdateVirtualizedTargetViews(false);
-    StartPendingTargetIntros();
+    TickStageTargets(dt);
     if (airShooter_) {
         airShooter_->HandleInput();
         airShooter_->UpdateAutoTarget(dt);
@@ -78,12 +77,7 @@ void StageField::TickAirShooter(float dt, float time) {
         airShooter_->UpdateWave(dt);
         if (airShooter_->IntroPending() <= 0) airShooter_->RefreshSelectableTargets();
     }
-    if (AllTargetsBroken()) {
-        HideTargetIndicator();
-        UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "All Targets Broken");
-        StartStageClearSequence();
-        return;
-    }
+    if (ClearWhenAllTargetsBroken()) return;
     TargetModel* target = CurrentTarget();
     // The air shooter fires straight ahead and shows no indicator.
     HideTargetIndicator();
@@ -95,15 +89,8 @@ void StageField::TickAirShooter(float dt, float time) {
 void StageField::TickCircular(float dt, float time) {
     PlayerModel& player = *actors_->Player();
     player.Boosting = false;
-    UpdatePlayerProgressFloor();
-    UpdateVirtualizedTargetViews(false);
-    StartPendingTargetIntros();
-    if (AllTargetsBroken()) {
-        HideTargetIndicator();
-        UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "All Targets Broken");
-        StartStageClearSequence();
-        return;
-    }
+    TickStageTargets(dt);
+    if (ClearWhenAllTargetsBroken()) return;
     actors_->ClearPlayerAimOverride();
     if (TargetModel* target = CurrentTarget()) {
         const float range = PlayerStandRange();
@@ -123,6 +110,21 @@ void StageField::TickCircular(float dt, float time) {
         UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "No Target: Retrying");
     }
     TickCombat(dt, time);
+}
+
+void StageField::TickStageTargets(float dt) {
+    UpdatePlayerProgressFloor();
+    if (boss_) boss_->Tick(dt);
+    UpdateVirtualizedTargetViews(false);
+    StartPendingTargetIntros();
+}
+
+bool StageField::ClearWhenAllTargetsBroken() {
+    if (!AllTargetsBroken()) return false;
+    HideTargetIndicator();
+    UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "All Targets Broken");
+    StartStageClearSequence();
+    return true;
 }
 
 void StageField::TickCombat(float dt, float time) {
@@ -149,8 +151,8 @@ float StageField::PlayerStandRange() {
                                     StageFieldTuning::ContactRange());
 }
 
-void StageField::UpdatePlayerDebug(TargetModel* target, float standRange, bool moving, const std::string& state) {
-    const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
+void StageField::UpdatePlayerDebug(TargetModel* target, float standRange, bool moving, std::string_view state) {
+    const PlayerModel* player = Player();
     debug_.Update({.Stage = stage_,
                    .PlayerPosition = player ? std::optional(player->Position) : std::nullopt,
                    .Target = target,
@@ -163,7 +165,7 @@ void StageField::UpdatePlayerDebug(TargetModel* target, float standRange, bool m
 }
 
 void StageField::UpdatePlayerProgressFloor() {
-    const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
+    const PlayerModel* player = Player();
     if (!player) return;
     const float progress = engine::Vector3::Dot(player->Position - StartPosition(), PathDirection());
     playerProgressFloor_ = std::max(playerProgressFloor_, progress);

@@ -181,7 +181,7 @@ void StageField::CancelBossContentIntro() {
 void StageField::FinishStageSetup(bool keepPlayer) {
     BuildFloor();
     SetupScrollingBackground();
-    if (PlayerModel* player = actors_ ? actors_->Player() : nullptr; keepPlayer && player) {
+    if (PlayerModel* player = Player(); keepPlayer && player) {
         player->Position = StartPosition();
     } else {
         SpawnPlayer();

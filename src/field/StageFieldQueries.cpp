@@ -1,6 +1,5 @@
 #include "field/StageField.h"
 
-#include "actors/PlayerModel.h"
 #include "actors/presentation/CombatFeedbackSystem.h"
 #include "actors/presentation/InGameObjectPool.h"
 #include "field/IAirShooterControl.h"
@@ -49,8 +48,7 @@ void StageField::Pierce(engine::Vector3 from, engine::Vector3 dir, float length,
 void StageField::DamageAll(const BigNumber& amount) { targets_.DamageAll(amount); }
 
 TargetModel* StageField::CurrentTarget() {
-    const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
-    const engine::Vector3 origin = player ? player->Position : StartPosition();
+    const engine::Vector3 origin = PlayerPositionOrStart();
     if (AirShooterMode() && airShooter_) return airShooter_->CombatTarget(origin);
     return CurrentTargetFor(origin);
 }

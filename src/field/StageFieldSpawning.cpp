@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "actors/PlayerModel.h"
 #include "actors/presentation/InGameObjectPool.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
@@ -81,9 +80,8 @@ std::shared_ptr<StageTargetSpawnContext> StageField::MakeTargetSpawnContext() {
     context->TargetCount = sequence ? sequence->TargetCount() : targetCount_;
     context->Stage = combatStage_;
     context->HasBoss = sequence ? sequence->HasBoss() : hasBoss_;
-    StageField* self = this;
-    context->TargetRoot = &self->TargetRoot();
-    context->BossRoot = &self->BossRoot();
+    context->TargetRoot = &TargetRoot();
+    context->BossRoot = &BossRoot();
     context->Intros = targetIntros_.get();
     context->IntroDuration = targetIntroDuration_;
     if (sequence) {
@@ -93,7 +91,7 @@ std::shared_ptr<StageTargetSpawnContext> StageField::MakeTargetSpawnContext() {
                                                        StageFieldTuning::AirShooterFirstTargetInset());
         };
     } else {
-        context->Position = [self](int index, bool boss) { return self->TargetPosition(index, boss); };
+        context->Position = [this](int index, bool boss) { return TargetPosition(index, boss); };
     }
     context->Size = [content](int index, bool boss) {
         if (boss) {
@@ -111,11 +109,8 @@ std::shared_ptr<StageTargetSpawnContext> StageField::MakeTargetSpawnContext() {
     context->TargetVariant = [shared](int index, bool boss) { return shared->Variant(index, boss); };
     // No target of this field plays the intro controller's per-target entrance.
     context->UseIntro = [](bool) { return false; };
-    context->OnBroken = [self](TargetModel& target) { self->OnTargetBroken(target); };
-    context->PlayerPosition = [self] {
-        const PlayerModel* player = self->actors_ ? self->actors_->Player() : nullptr;
-        return player ? player->Position : self->StartPosition();
-    };
+    context->OnBroken = [this](TargetModel& target) { OnTargetBroken(target); };
+    context->PlayerPosition = [this] { return PlayerPositionOrStart(); };
     context->UseBossBehavior = content == ContentType::Boss && !StageTargetServices::Current().UsesBossChase(content);
     context->FixedOneDamage = content == ContentType::MilkyWay;
     return context;
@@ -165,10 +160,7 @@ void StageField::EnsureTargetIntros() {
     if (targetIntros_) return;
     targetIntros_ = std::make_shared<StageTargetIntroController>(
         [this] { return MainCamera(); },
-        [this] {
-            const PlayerModel* player = actors_ ? actors_->Player() : nullptr;
-            return player ? player->Position : StartPosition();
-        },
+        [this] { return PlayerPositionOrStart(); },
         targetIntroTriggerDistance_, TargetView::ViewCallback{});
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/scene/SceneGraph.h"
 #include "game/field/stage/StageFieldTest.h"
 #include "progression/Weapons.h"
 
@@ -147,6 +148,48 @@ TEST_F(StageFieldLifecycleTest, EquipmentChangesRebuildTheCompanionsOnlyWhileEnt
     actors_->calls.clear();
     Weapons::Changed().Raise();
     EXPECT_TRUE(actors_->calls.empty());
+}
+
+TEST_F(StageFieldLifecycleTest, ADestroyedFieldLeavesNoWorkBehind) {
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+    };
+    std::shared_ptr<RecordingBossIntro> intro;
+    const Case cases[] = {
+        {"mid-preparation", [this] { BeginEnter(StageOf(StageFieldLayout::Circular, 3)); }},
+        {"while the boss intro plays",
+         [&] {
+             intro = std::make_shared<RecordingBossIntro>([] { return 0; });
+             field_->SetBossContentIntro(intro);
+             Enter(StageOf(StageFieldLayout::Circular, 3));
+             Frame();
+             ASSERT_EQ(intro->plays, 1);
+         }},
+        {"while the failure waits for the presentation",
+         [this] {
+             services_->presentationPlaying = true;
+             Enter(StageOf(StageFieldLayout::Circular, 3, 0.25f));
+             Seconds(1);
+             ASSERT_EQ(field_->FinishState(), "Failed: Time");
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        intro.reset();
+        c.reach();
+        engine::SceneGraph::Destroy(&field_->GetGameObject());
+        Frame();
+
+        services_->presentationPlaying = false;
+        Weapons::Changed().Raise();
+        Seconds(3);
+        EXPECT_TRUE(events_.empty()) << c.name;
+        if (intro) {
+            EXPECT_EQ(intro->cancels, 1) << c.name;
+        }
+        TearDown();
+    }
 }
 
 }  // namespace
