@@ -13,6 +13,7 @@
 #include "field/IStageCameraFollow.h"
 #include "field/IStageFieldServices.h"
 #include "field/camera/GameplayCamera.h"
+#include "field/combat/CombatCellTargetRegistry.h"
 #include "progression/Weapons.h"
 #include "projectiles/ProjectileSystem.h"
 
@@ -207,6 +208,8 @@ void StageField::ReleaseTargetsOnly() {
     InGameObjectPool::ReleaseAllUnder(&TargetRoot());
     InGameObjectPool::ReleaseAllUnder(&BossRoot());
     targets_.Clear();
+    // The registry holds the released targets by pointer: spread and laser aims must not find them.
+    CombatCellTargetRegistry::Clear();
     boss_.reset();
     targetSpawnContext_.reset();
     airFormationSequence_.reset();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/scene/SceneGraph.h"
+#include "field/combat/CombatCellTargetRegistry.h"
+#include "field/targets/TargetModel.h"
 #include "game/field/stage/StageFieldTest.h"
 #include "progression/Weapons.h"
 
@@ -135,6 +137,20 @@ TEST_F(StageFieldLifecycleTest, LeavingStopsTheIntroAndReleasesTheStage) {
     EXPECT_EQ(intro->cancels, 1);
     EXPECT_TRUE(field_->Targets().Targets().empty());
     EXPECT_EQ(actors_->calls.back(), "ReleaseFollowers");
+}
+
+TEST_F(StageFieldLifecycleTest, ReleasedTargetsLeaveTheCellRegistry) {
+    Enter(StageOf(StageFieldLayout::Column, 3));
+    std::shared_ptr<TargetModel> kept;
+    for (const auto& target : field_->Targets().Targets())
+        if (target->CombatCell().IsValid()) kept = target;
+    ASSERT_TRUE(kept);
+    TargetModel* found = nullptr;
+    ASSERT_TRUE(CombatCellTargetRegistry::TryTargetAt(kept.get(), 0, 0, found));
+
+    field_->OnExit();
+
+    EXPECT_FALSE(CombatCellTargetRegistry::TryTargetAt(kept.get(), 0, 0, found));
 }
 
 TEST_F(StageFieldLifecycleTest, EquipmentChangesRebuildTheCompanionsOnlyWhileEntered) {
