@@ -316,10 +316,6 @@ void CompanionModel::ApplyImmediatePierce(Vector3 origin, Vector3 direction, flo
                    PierceHitLimit());
 }
 
-IMultiCellTargetField* CompanionModel::MultiCellField() const {
-    return dynamic_cast<IMultiCellTargetField*>(_field);
-}
-
 ShotVisual CompanionModel::NewShotVisual(Vector3 origin, Vector3 target, TargetModel* liveTarget) const {
     ShotVisual shot;
     shot.type = _type;
