@@ -221,9 +221,15 @@ void CompanionModel::Shoot(Vector3 targetPos, TargetModel* liveTarget, std::func
         return;
     }
     // No view to fly the shot: it lands at once on the first target its line reaches, as its visual would.
+    // Up a straight lane the visual flies on past its aim point: a companion's lane search is wider than
+    // the shot's line, so it stops short of where the line meets the target.
+    const Vector3 end = _straightShooterMode
+                            ? origin + Vector3::Up() * std::max(Vector3::Dot(targetPos - origin, Vector3::Up()),
+                                                                StageFieldTuning::AirShooterLineVisualFallback())
+                            : targetPos;
     TargetModel* hit = nullptr;
     Vector3 point;
-    if (pathDamage && TryProjectilePathHit(origin, targetPos, _lineWidth, liveTarget, hit, point)) {
+    if (pathDamage && TryProjectilePathHit(origin, end, _lineWidth, liveTarget, hit, point)) {
         ApplyProjectilePathDamageAt(hit, point);
     }
 }
@@ -308,10 +314,6 @@ void CompanionModel::ApplyImmediatePierce(Vector3 origin, Vector3 direction, flo
     if (_field == nullptr) return;
     _field->Pierce(origin, direction, StraightLineDamageLength(targetDistance), PierceLineWidth(), AttackPowerValue(),
                    PierceHitLimit());
-}
-
-IMultiCellTargetField* CompanionModel::MultiCellField() const {
-    return dynamic_cast<IMultiCellTargetField*>(_field);
 }
 
 ShotVisual CompanionModel::NewShotVisual(Vector3 origin, Vector3 target, TargetModel* liveTarget) const {

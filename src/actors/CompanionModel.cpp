@@ -8,6 +8,8 @@
 #include "engine/math/Mathf.h"
 #include "field/combat/CombatTuning.h"
 #include "field/combat/CombatViewportScale.h"
+#include "field/targets/IMultiCellTargetField.h"
+#include "field/targets/ITargetField.h"
 #include "field/targets/TargetModel.h"
 #include "modes/combat/ContentCombatStats.h"
 #include "progression/AttackSpeedRules.h"
@@ -45,6 +47,7 @@ CompanionModel::CompanionModel(const Setup& setup)
       _grade(setup.weapon.Grade),
       _target(setup.target),
       _field(setup.field),
+      _multiCellField(dynamic_cast<IMultiCellTargetField*>(setup.field)),
       _anchor(setup.anchor),
       _formationMoveSpeed(setup.formationMoveSpeed),
       _baseOffset(HomeOffset(setup)),

@@ -197,7 +197,7 @@ private:
     void AddRecoil(engine::Vector3 from, engine::Vector3 toward);
     void ApplyImmediatePierce(engine::Vector3 origin, engine::Vector3 direction, float targetDistance);
     // The field's multi-cell side, or null.
-    IMultiCellTargetField* MultiCellField() const;
+    IMultiCellTargetField* MultiCellField() const { return _multiCellField; }
     // A payload with what every producer fills: type, grade, colour, expected hits, the two points and the
     // live target.
     ShotVisual NewShotVisual(engine::Vector3 origin, engine::Vector3 target, TargetModel* liveTarget) const;
@@ -254,6 +254,7 @@ private:
     WeaponGrade _grade = WeaponGrade::D;
     std::function<TargetModel*()> _target;
     ITargetField* _field = nullptr;
+    IMultiCellTargetField* _multiCellField = nullptr;  // found once: the field does not change
     std::function<engine::Vector3()> _anchor;
     std::function<float()> _formationMoveSpeed;
     engine::Vector3 _baseOffset;

@@ -9,7 +9,6 @@
 #include "field/config/StageFieldTuning.h"
 #include "field/targets/IMultiCellTargetField.h"
 #include "field/targets/ITargetField.h"
-#include "field/targets/TargetFieldCore.h"
 #include "field/targets/TargetModel.h"
 
 namespace quorbit {
@@ -20,11 +19,11 @@ using engine::Vector3;
 
 // The further bounce points after a leg hit target at impactPoint; the first cell of the chain is where
 // the visual already is.
-std::vector<Vector3> BuildRicochetContinuation(IMultiCellTargetField* multiCell, const TargetModel* target,
+std::vector<Vector3> BuildRicochetContinuation(IMultiCellTargetField& multiCell, const TargetModel& target,
                                                Vector3 impactPoint, int remainingHits) {
-    if (multiCell == nullptr || !TargetFieldCore::IsAlive(target) || remainingHits <= 0) return {};
+    if (target.IsBroken() || remainingHits <= 0) return {};
     ShotArrayPool::Lease points = ShotArrayPool::Rent(remainingHits + 1);
-    const int found = multiCell->BuildRicochetCellChain(target, impactPoint, points.Points(), remainingHits + 1);
+    const int found = multiCell.BuildRicochetCellChain(&target, impactPoint, points.Points(), remainingHits + 1);
     const int count = std::min(remainingHits, std::max(0, found - 1));
     return {points.Points().begin() + 1, points.Points().begin() + 1 + count};
 }
@@ -52,9 +51,9 @@ void CompanionModel::AttackRicochet(TargetModel* first) {
 }
 
 std::span<TargetModel* const> CompanionModel::BuildRicochetTargets(TargetModel* first) {
-    if (!TargetFieldCore::IsAlive(first)) return {};
+    if (!IsAlive(first)) return {};
     std::size_t count = 0;
-    for (TargetModel* current = first; TargetFieldCore::IsAlive(current);) {
+    for (TargetModel* current = first; IsAlive(current);) {
         _ricochetTargets[count++] = current;
         if (count == _ricochetTargets.size() || _field == nullptr) break;
         current = _field->Nearest(current->AimPosition(), std::span(_ricochetTargets).first(count), 0);
@@ -63,7 +62,7 @@ std::span<TargetModel* const> CompanionModel::BuildRicochetTargets(TargetModel* 
 }
 
 TargetModel* CompanionModel::FindRicochetRetarget(TargetModel* previous) {
-    if (!TargetFieldCore::IsAlive(previous) || _field == nullptr) return nullptr;
+    if (!IsAlive(previous) || _field == nullptr) return nullptr;
     _projectilePathExcluded[0] = previous;
     return _field->Nearest(previous->AimPosition(), _projectilePathExcluded, 0);
 }
@@ -77,7 +76,7 @@ void CompanionModel::ShootRicochet(std::span<const Vector3> points, std::span<Ta
         for (std::size_t i = 0; i < points.size(); ++i) {
             if (multiCell != nullptr) {
                 DamageCell(*multiCell, liveTarget, points[i], damage);
-            } else if (TargetFieldCore::IsAlive(damageTargets[i])) {
+            } else if (IsAlive(damageTargets[i])) {
                 damageTargets[i]->Damage(CombatDamage::Roll(damage));
             }
         }
@@ -119,7 +118,7 @@ ShotVisual CompanionModel::NewRicochetShotVisual(std::span<const Vector3> points
             if (!hit.IsBroken()) DamageCell(*multiCell, kept != nullptr ? kept.get() : &hit, point, damage);
         };
         shot.ricochetContinuation = [multiCell](TargetModel& hit, Vector3 point, int remainingHits) {
-            return BuildRicochetContinuation(multiCell, &hit, point, remainingHits);
+            return BuildRicochetContinuation(*multiCell, hit, point, remainingHits);
         };
     }
     return shot;

@@ -12,7 +12,6 @@
 #include "field/formations/FormationCellGeometry.h"
 #include "field/targets/IMultiCellTargetField.h"
 #include "field/targets/ITargetField.h"
-#include "field/targets/TargetFieldCore.h"
 #include "field/targets/TargetModel.h"
 #include "projectiles/WeaponShotVisualGeometry.h"
 
@@ -158,7 +157,7 @@ void CompanionModel::ShootSpread(std::span<const Vector3> ends, std::span<Target
         const BigNumber power = AttackPowerValue();
         for (std::size_t i = 0; i < pelletHits.size(); ++i) {
             TargetModel* hit = pelletHits[i];
-            if (TargetFieldCore::IsAlive(hit)) {
+            if (IsAlive(hit)) {
                 hit->Damage(CombatDamage::Roll(power * PelletDamageFactor(static_cast<int>(i))));
             }
         }

@@ -272,6 +272,23 @@ TEST_F(CompanionAttackTest, WithoutAHandlerTheShotLandsAtOnce) {
     }
 }
 
+// A companion's lane is wider than its shot's line, so its lane query meets the target before the line would.
+TEST_F(CompanionAttackTest, WithoutAHandlerAStraightCompanionsShotLandsOnTheTargetInItsLane) {
+    for (const T type : {T::Projectile, T::Explode}) {
+        SCOPED_TRACE(EnumName(type));
+        field.Clear();
+        damage.clear();
+        coordinator.Clear();  // the previous case's cat would push this one aside
+        player = {-1, 0, 0};
+        TargetModel* target = AddTargetRecording({0.25f, 3, 0});  // right above the companion's home spot
+        CompanionModel::Setup cat = CompanionSetup({1, 0, 0}, type);
+        cat.straightShooterMode = true;
+        const auto companion = Make(cat);
+        FiringTicks(*companion, 0.5f, 2);
+        EXPECT_DOUBLE_EQ(DamageTo(target), 100);
+    }
+}
+
 TEST_F(CompanionAttackTest, APayloadKeepsItsModelAndItsCallbacksLandAfterTheModelIsReleased) {
     fieldTarget = AddTargetRecording({0, 3, 0});
     for (const T type : {T::Projectile, T::Pierce}) {
