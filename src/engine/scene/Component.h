@@ -84,8 +84,13 @@ private:
 
     GameObject* gameObject_ = nullptr;
     const void* typeKey_ = nullptr;  // the exact type's key, for GetComponent
-    bool updates_ = false;           // the type overrides Update
-    bool lateUpdates_ = false;       // the type overrides LateUpdate
+    // Which hooks the type overrides: the others are neither called nor waited for in a phase list.
+    bool starts_ = false;
+    bool updates_ = false;
+    bool lateUpdates_ = false;
+    bool enables_ = false;
+    bool disables_ = false;
+    bool parentChanges_ = false;
     std::array<std::size_t, 3> phaseSlots_{kNoSlot, kNoSlot, kNoSlot};  // by ComponentPhase
     bool enabled_ = true;
     bool awoken_ = false;

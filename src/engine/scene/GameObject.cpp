@@ -63,7 +63,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 }
 
 void GameObject::NotifyParentChanged() {
-    ForEachComponent([](Component& component) { component.OnTransformParentChanged(); });
+    ForEachComponent([](Component& component) {
+        if (component.parentChanges_) component.OnTransformParentChanged();
+    });
     children_.Walk([](GameObject& child) { child.NotifyParentChanged(); });
 }
 
@@ -164,8 +166,12 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind
     Component& added = *component;
     added.gameObject_ = this;
     added.typeKey_ = kind.typeKey;
+    added.starts_ = kind.starts;
     added.updates_ = kind.updates;
     added.lateUpdates_ = kind.lateUpdates;
+    added.enables_ = kind.enables;
+    added.disables_ = kind.disables;
+    added.parentChanges_ = kind.parentChanges;
     components_.push_back(std::move(component));
     if (ActiveInHierarchy()) added.Activate();
 }

@@ -43,7 +43,8 @@ OwnedView<GameObject> SceneGraph::Roots() { return RootList().View(); }
 
 void SceneGraph::Enlist(Component& component) {
     if (!component.started_) {
-        P().starts.Join(component);
+        // A type with none of the phase hooks has nothing to wait for.
+        if (component.starts_ || component.updates_ || component.lateUpdates_) P().starts.Join(component);
         return;
     }
     if (component.updates_) P().updates.Join(component);
