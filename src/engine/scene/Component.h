@@ -91,6 +91,7 @@ private:
     bool enables_ = false;
     bool disables_ = false;
     bool parentChanges_ = false;
+    bool childrenChanges_ = false;
     std::array<std::size_t, 3> phaseSlots_{kNoSlot, kNoSlot, kNoSlot};  // by ComponentPhase
     bool enabled_ = true;
     bool awoken_ = false;

@@ -70,7 +70,9 @@ void GameObject::NotifyParentChanged() {
 }
 
 void GameObject::NotifyChildrenChanged() {
-    ForEachComponent([](Component& component) { component.OnTransformChildrenChanged(); });
+    ForEachComponent([](Component& component) {
+        if (component.childrenChanges_) component.OnTransformChildrenChanged();
+    });
 }
 
 int GameObject::SiblingIndex() const { return Siblings().IndexOf(*this); }
@@ -172,6 +174,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind
     added.enables_ = kind.enables;
     added.disables_ = kind.disables;
     added.parentChanges_ = kind.parentChanges;
+    added.childrenChanges_ = kind.childrenChanges;
     components_.push_back(std::move(component));
     if (ActiveInHierarchy()) added.Activate();
 }

@@ -93,6 +93,8 @@ public:
         kind.enables = !requires { requires std::is_same_v<decltype(&T::OnEnable), Hook>; };
         kind.disables = !requires { requires std::is_same_v<decltype(&T::OnDisable), Hook>; };
         kind.parentChanges = !requires { requires std::is_same_v<decltype(&T::OnTransformParentChanged), Hook>; };
+        kind.childrenChanges =
+            !requires { requires std::is_same_v<decltype(&T::OnTransformChildrenChanged), Hook>; };
         Attach(std::move(component), kind);
         return added;
     }
@@ -149,6 +151,7 @@ private:
         bool enables = true;
         bool disables = true;
         bool parentChanges = true;
+        bool childrenChanges = true;
     };
     void Attach(std::unique_ptr<Component> component, ComponentKind kind);
     // Calls visit on this object and its descendants depth-first until it returns true.
