@@ -64,14 +64,14 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 
 void GameObject::NotifyParentChanged() {
     ForEachComponent([](Component& component) {
-        if (component.parentChanges_) component.OnTransformParentChanged();
+        if (component.hooks_.parentChanges) component.OnTransformParentChanged();
     });
     children_.Walk([](GameObject& child) { child.NotifyParentChanged(); });
 }
 
 void GameObject::NotifyChildrenChanged() {
     ForEachComponent([](Component& component) {
-        if (component.childrenChanges_) component.OnTransformChildrenChanged();
+        if (component.hooks_.childrenChanges) component.OnTransformChildrenChanged();
     });
 }
 
@@ -168,13 +168,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind
     Component& added = *component;
     added.gameObject_ = this;
     added.typeKey_ = kind.typeKey;
-    added.starts_ = kind.starts;
-    added.updates_ = kind.updates;
-    added.lateUpdates_ = kind.lateUpdates;
-    added.enables_ = kind.enables;
-    added.disables_ = kind.disables;
-    added.parentChanges_ = kind.parentChanges;
-    added.childrenChanges_ = kind.childrenChanges;
+    added.hooks_ = kind.hooks;
     components_.push_back(std::move(component));
     if (ActiveInHierarchy()) added.Activate();
 }

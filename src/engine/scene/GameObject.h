@@ -86,16 +86,16 @@ public:
         // A type that keeps Component's own hook is left out of that phase, or is not called for it; one
         // whose override is out of reach from here counts as overriding.
         using Hook = void (Component::*)();
-        ComponentKind kind{&detail::componentTypeKey<T>};
-        kind.starts = !requires { requires std::is_same_v<decltype(&T::Start), Hook>; };
-        kind.updates = !requires { requires std::is_same_v<decltype(&T::Update), Hook>; };
-        kind.lateUpdates = !requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; };
-        kind.enables = !requires { requires std::is_same_v<decltype(&T::OnEnable), Hook>; };
-        kind.disables = !requires { requires std::is_same_v<decltype(&T::OnDisable), Hook>; };
-        kind.parentChanges = !requires { requires std::is_same_v<decltype(&T::OnTransformParentChanged), Hook>; };
-        kind.childrenChanges =
+        ComponentHooks hooks;
+        hooks.starts = !requires { requires std::is_same_v<decltype(&T::Start), Hook>; };
+        hooks.updates = !requires { requires std::is_same_v<decltype(&T::Update), Hook>; };
+        hooks.lateUpdates = !requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; };
+        hooks.enables = !requires { requires std::is_same_v<decltype(&T::OnEnable), Hook>; };
+        hooks.disables = !requires { requires std::is_same_v<decltype(&T::OnDisable), Hook>; };
+        hooks.parentChanges = !requires { requires std::is_same_v<decltype(&T::OnTransformParentChanged), Hook>; };
+        hooks.childrenChanges =
             !requires { requires std::is_same_v<decltype(&T::OnTransformChildrenChanged), Hook>; };
-        Attach(std::move(component), kind);
+        Attach(std::move(component), {&detail::componentTypeKey<T>, hooks});
         return added;
     }
     // A component of exactly the type, else the first derived from it; nullptr when none.
@@ -145,13 +145,7 @@ private:
     explicit GameObject(std::string name);
     struct ComponentKind {
         const void* typeKey;
-        bool starts = true;
-        bool updates = true;
-        bool lateUpdates = true;
-        bool enables = true;
-        bool disables = true;
-        bool parentChanges = true;
-        bool childrenChanges = true;
+        ComponentHooks hooks;
     };
     void Attach(std::unique_ptr<Component> component, ComponentKind kind);
     // Calls visit on this object and its descendants depth-first until it returns true.
