@@ -47,24 +47,22 @@ struct Field {
     }
 };
 
-// The shooter's resolver: the field's first hit along the normalised step.
+// The shooter's resolver: the field's first hit along the step.
 quorbit::ProjectilePathHitResolver GridResolver(Field& field) {
-    return [&field](Vector3 from, Vector3 to, float radius, TargetModel* excluded, TargetModel*& target,
+    return [&field](Vector3 from, Vector3 dir, float length, float radius, TargetModel* excluded, TargetModel*& target,
                     Vector3& point) {
-        const Vector3 step = to - from;
-        const float length = step.Magnitude();
         if (length <= 0.0001f) return false;
         TargetModel* const skip[] = {excluded};
-        return field.core.TryFirstHit(from, step / length, length, std::max(0.0f, radius), skip, target, point);
+        return field.core.TryFirstHit(from, dir, length, std::max(0.0f, radius), skip, target, point);
     };
 }
 
 // Every target's circle against the swept step, the nearest along it winning.
 quorbit::ProjectilePathHitResolver ScanResolver(Field& field) {
-    return [&field](Vector3 from, Vector3 to, float radius, TargetModel* excluded, TargetModel*& target,
+    return [&field](Vector3 from, Vector3 dir, float length, float radius, TargetModel* excluded, TargetModel*& target,
                     Vector3& point) {
         target = nullptr;
-        const engine::Vector2 start = from.XY(), step = (to - from).XY();
+        const engine::Vector2 start = from.XY(), step = (dir * length).XY();
         const float lengthSquared = step.SqrMagnitude();
         if (lengthSquared <= 0.0001f * 0.0001f) return false;
         float best = 2;

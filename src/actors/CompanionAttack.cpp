@@ -329,9 +329,9 @@ ShotVisual CompanionModel::NewShotVisual(Vector3 origin, Vector3 target, TargetM
 }
 
 ProjectilePathHitResolver CompanionModel::PathHitResolverCallback() {
-    return [self = shared_from_this()](Vector3 from, Vector3 to, float radius, TargetModel* excluded,
+    return [self = shared_from_this()](Vector3 from, Vector3 dir, float length, float radius, TargetModel* excluded,
                                        TargetModel*& target, Vector3& point) {
-        return self->TryProjectilePathHit(from, to, radius, excluded, target, point);
+        return self->TryProjectilePathHitAlong(from, dir, length, radius, excluded, target, point);
     };
 }
 

@@ -35,15 +35,21 @@ bool HasCellSize() {
 
 bool CompanionModel::TryProjectilePathHit(Vector3 from, Vector3 to, float projectileRadius, TargetModel* excluded,
                                           TargetModel*& target, Vector3& point) {
+    const float length = Vector3::Distance(to, from);
+    return TryProjectilePathHitAlong(from, length > 0 ? (to - from) / length : Vector3::Zero(), length,
+                                     projectileRadius, excluded, target, point);
+}
+
+bool CompanionModel::TryProjectilePathHitAlong(Vector3 from, Vector3 dir, float length, float projectileRadius,
+                                               TargetModel* excluded, TargetModel*& target, Vector3& point) {
     target = nullptr;
     point = from;
-    const float length = Vector3::Distance(to, from);
     if (length <= 0.0001f || _field == nullptr) return false;
     // Piercing and ricochet shots move on from the target they hit; the others may hit it again.
     const bool skipsExcluded = _type == WeaponType::Pierce || _type == WeaponType::ThreeAttack;
     _projectilePathExcluded[0] = skipsExcluded ? excluded : nullptr;
-    return _field->TryFirstHit(from, (to - from) / length, length, std::max(0.0f, projectileRadius),
-                               _projectilePathExcluded, target, point);
+    return _field->TryFirstHit(from, dir, length, std::max(0.0f, projectileRadius), _projectilePathExcluded, target,
+                               point);
 }
 
 void CompanionModel::ApplyProjectilePathDamage(TargetModel* target) {

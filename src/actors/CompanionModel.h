@@ -136,6 +136,9 @@ public:
     // Hit and damage rules (CompanionHitRules.cpp).
     bool TryProjectilePathHit(engine::Vector3 from, engine::Vector3 to, float projectileRadius,
                               TargetModel* excluded, TargetModel*& target, engine::Vector3& point);
+    // The same along a unit direction for length, for a caller that has them already.
+    bool TryProjectilePathHitAlong(engine::Vector3 from, engine::Vector3 dir, float length, float projectileRadius,
+                                   TargetModel* excluded, TargetModel*& target, engine::Vector3& point);
     void ApplyProjectilePathDamage(TargetModel* target);
     void ApplyProjectilePathDamageAt(TargetModel* target, engine::Vector3 impactPosition);
     void ApplyMissileDamage(TargetModel* target);

@@ -276,7 +276,7 @@ std::optional<ProjectilePathHit> Projectile::PathTest(const ProjectileMotion& m,
     // The local x axis stands in only for a step too short to give a direction.
     const engine::Vector3 along = stepLength > 0.0001f ? unit : transform.Rotation() * engine::Vector3::Right();
     const std::shared_ptr<TargetModel> excluded = m.LiveTarget.lock();
-    return ProjectileLeadingEdge::TestAlong(m.PathHitResolver, previous, next, along, m.HitRadius,
+    return ProjectileLeadingEdge::TestAlong(m.PathHitResolver, previous, next, along, stepLength, m.HitRadius,
                                             CollisionForward(m, effectTime0), CollisionForward(m, effectTime1),
                                             excluded.get());
 }

@@ -30,11 +30,12 @@ public:
     static std::optional<ProjectilePathHit> Test(const ProjectilePathHitResolver& resolver, engine::Vector3 previous,
                                                  engine::Vector3 next, engine::Vector3 axis, float hitRadius,
                                                  float forward0, float forward1, TargetModel* excluded);
-    // Test with the step's direction already known: the unit step, or the axis for a step of 0.0001 or less.
+    // Test with the step's length and direction already known: along is the unit step when stepLength is above
+    // 0.0001, else the axis.
     static std::optional<ProjectilePathHit> TestAlong(const ProjectilePathHitResolver& resolver,
                                                       engine::Vector3 previous, engine::Vector3 next,
-                                                      engine::Vector3 along, float hitRadius, float forward0,
-                                                      float forward1, TargetModel* excluded);
+                                                      engine::Vector3 along, float stepLength, float hitRadius,
+                                                      float forward0, float forward1, TargetModel* excluded);
 };
 
 }  // namespace quorbit

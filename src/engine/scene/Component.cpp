@@ -14,10 +14,10 @@ void Component::SetEnabled(bool enabled) {
     if (!awoken_ || !gameObject_->ActiveInHierarchy()) return;
     if (enabled && !live_) {
         SetLive(true);
-        OnEnable();
+        if (hooks_.enables) OnEnable();
     } else if (!enabled && live_) {
         SetLive(false);
-        OnDisable();
+        if (hooks_.disables) OnDisable();
     }
 }
 
@@ -45,14 +45,14 @@ void Component::Activate() {
     // Awake may have disabled the component or deactivated the object.
     if (enabled_ && !live_ && gameObject_->ActiveInHierarchy()) {
         SetLive(true);
-        OnEnable();
+        if (hooks_.enables) OnEnable();
     }
 }
 
 void Component::Deactivate() {
     if (live_) {
         SetLive(false);
-        OnDisable();
+        if (hooks_.disables) OnDisable();
     }
     StopAllRoutines();
 }

@@ -24,6 +24,17 @@ class PhaseList;
 // The frame phases whose lists a component joins while it is live.
 enum class ComponentPhase : std::uint8_t { Start, Update, LateUpdate };
 
+// Which hooks a component's type overrides: the others are neither called nor waited for in a phase list.
+struct ComponentHooks {
+    bool starts = true;
+    bool updates = true;
+    bool lateUpdates = true;
+    bool enables = true;
+    bool disables = true;
+    bool parentChanges = true;
+    bool childrenChanges = true;
+};
+
 class Component : public Object {
 public:
     Component() = default;
@@ -84,8 +95,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     const void* typeKey_ = nullptr;  // the exact type's key, for GetComponent
-    bool updates_ = false;           // the type overrides Update
-    bool lateUpdates_ = false;       // the type overrides LateUpdate
+    ComponentHooks hooks_;
     std::array<std::size_t, 3> phaseSlots_{kNoSlot, kNoSlot, kNoSlot};  // by ComponentPhase
     bool enabled_ = true;
     bool awoken_ = false;

@@ -63,12 +63,16 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 }
 
 void GameObject::NotifyParentChanged() {
-    ForEachComponent([](Component& component) { component.OnTransformParentChanged(); });
+    ForEachComponent([](Component& component) {
+        if (component.hooks_.parentChanges) component.OnTransformParentChanged();
+    });
     children_.Walk([](GameObject& child) { child.NotifyParentChanged(); });
 }
 
 void GameObject::NotifyChildrenChanged() {
-    ForEachComponent([](Component& component) { component.OnTransformChildrenChanged(); });
+    ForEachComponent([](Component& component) {
+        if (component.hooks_.childrenChanges) component.OnTransformChildrenChanged();
+    });
 }
 
 int GameObject::SiblingIndex() const { return Siblings().IndexOf(*this); }
@@ -164,8 +168,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind
     Component& added = *component;
     added.gameObject_ = this;
     added.typeKey_ = kind.typeKey;
-    added.updates_ = kind.updates;
-    added.lateUpdates_ = kind.lateUpdates;
+    added.hooks_ = kind.hooks;
     components_.push_back(std::move(component));
     if (ActiveInHierarchy()) added.Activate();
 }

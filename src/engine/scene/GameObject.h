@@ -83,12 +83,19 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        // A type that keeps Component's own hook is left out of that phase; one whose override is
-        // out of reach from here is kept in it.
-        constexpr bool updates = !requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
-        constexpr bool lateUpdates =
-            !requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
-        Attach(std::move(component), {&detail::componentTypeKey<T>, updates, lateUpdates});
+        // A type that keeps Component's own hook is left out of that phase, or is not called for it; one
+        // whose override is out of reach from here counts as overriding.
+        using Hook = void (Component::*)();
+        ComponentHooks hooks;
+        hooks.starts = !requires { requires std::is_same_v<decltype(&T::Start), Hook>; };
+        hooks.updates = !requires { requires std::is_same_v<decltype(&T::Update), Hook>; };
+        hooks.lateUpdates = !requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; };
+        hooks.enables = !requires { requires std::is_same_v<decltype(&T::OnEnable), Hook>; };
+        hooks.disables = !requires { requires std::is_same_v<decltype(&T::OnDisable), Hook>; };
+        hooks.parentChanges = !requires { requires std::is_same_v<decltype(&T::OnTransformParentChanged), Hook>; };
+        hooks.childrenChanges =
+            !requires { requires std::is_same_v<decltype(&T::OnTransformChildrenChanged), Hook>; };
+        Attach(std::move(component), {&detail::componentTypeKey<T>, hooks});
         return added;
     }
     // A component of exactly the type, else the first derived from it; nullptr when none.
@@ -138,8 +145,7 @@ private:
     explicit GameObject(std::string name);
     struct ComponentKind {
         const void* typeKey;
-        bool updates;
-        bool lateUpdates;
+        ComponentHooks hooks;
     };
     void Attach(std::unique_ptr<Component> component, ComponentKind kind);
     // Calls visit on this object and its descendants depth-first until it returns true.

@@ -43,11 +43,13 @@ OwnedView<GameObject> SceneGraph::Roots() { return RootList().View(); }
 
 void SceneGraph::Enlist(Component& component) {
     if (!component.started_) {
-        P().starts.Join(component);
+        // A type with none of the phase hooks has nothing to wait for.
+        const ComponentHooks& hooks = component.hooks_;
+        if (hooks.starts || hooks.updates || hooks.lateUpdates) P().starts.Join(component);
         return;
     }
-    if (component.updates_) P().updates.Join(component);
-    if (component.lateUpdates_) P().lateUpdates.Join(component);
+    if (component.hooks_.updates) P().updates.Join(component);
+    if (component.hooks_.lateUpdates) P().lateUpdates.Join(component);
 }
 
 void SceneGraph::Delist(Component& component) {

@@ -1,6 +1,7 @@
 #include "field/targets/SpatialTargetGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace quorbit {
@@ -86,6 +87,13 @@ void SpatialTargetGrid::BeginQuery() {
 
 void SpatialTargetGrid::AppendBox(engine::Vector2 min, engine::Vector2 max) {
     if (!hasWorldBounds_) return;
+    // A box more than a cell clear of the world bounds meets no filled cell, however the divisions round:
+    // many shots' steps lie there, and this spares them the four.
+    const auto margin = [this](float edge) { return cellSize_ + std::fabs(edge) * 1e-5f; };
+    if (max.x < worldBounds_.x - margin(worldBounds_.x) || max.y < worldBounds_.y - margin(worldBounds_.y) ||
+        min.x > worldBounds_.XMax() + margin(worldBounds_.XMax()) ||
+        min.y > worldBounds_.YMax() + margin(worldBounds_.YMax()))
+        return;
     // Cells outside the world bounds are empty; skipping them keeps a huge box cheap.
     const Cell boxMin = CellOf(min), boxMax = CellOf(max);
     const std::int64_t xEnd = std::min(boxMax.x, worldMax_.x), yEnd = std::min(boxMax.y, worldMax_.y);

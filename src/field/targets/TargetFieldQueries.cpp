@@ -26,11 +26,15 @@ int WholeCells(double cells) {
     return static_cast<int>(std::clamp(cells, 0.0, kLargestCellRange));
 }
 
+// Directions whose squared length is this close to 1 are taken as unit already: most callers pass one.
+constexpr float kUnitSqrTolerance = 4e-7f;
+
 // The unit direction in the play plane; false for a direction too short to have one.
 bool TryPlaneDirection(engine::Vector3 dir, engine::Vector2& unit) {
     unit = dir.XY();
-    if (unit.SqrMagnitude() <= kMinimumDirectionSqr) return false;
-    unit = unit.Normalized();
+    const float sqr = unit.SqrMagnitude();
+    if (sqr <= kMinimumDirectionSqr) return false;
+    if (std::fabs(sqr - 1) > kUnitSqrTolerance) unit = unit.Normalized();
     return true;
 }
 

@@ -34,6 +34,25 @@ private:
     void LateUpdate() override { ++lateUpdates; }
 };
 
+// Overrides the other hooks out of the engine's sight.
+struct HiddenHooks : engine::Component {
+    int starts = 0, enables = 0, disables = 0, parentChanges = 0, childrenChanges = 0;
+
+private:
+    void Start() override { ++starts; }
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+    void OnTransformParentChanged() override { ++parentChanges; }
+    void OnTransformChildrenChanged() override { ++childrenChanges; }
+};
+
+// Counts the transform hooks; every other hook is Component's own.
+struct TransformListener : engine::Component {
+    int parentChanges = 0, childrenChanges = 0;
+    void OnTransformParentChanged() override { ++parentChanges; }
+    void OnTransformChildrenChanged() override { ++childrenChanges; }
+};
+
 // Returns what was recorded since the last call.
 Hooks Take(Journal& journal) { return std::exchange(journal, {}); }
 
@@ -180,6 +199,43 @@ TEST_F(ComponentLifecycleTest, UpdatesReachOverridesTheEngineCannotSee) {
     Frames(2);
     EXPECT_EQ(ticker.updates, 2);
     EXPECT_EQ(ticker.lateUpdates, 2);
+}
+
+TEST_F(ComponentLifecycleTest, OtherHooksReachOverridesTheEngineCannotSee) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& object = GameObject::Create("A");
+    auto& hooks = object.AddComponent<HiddenHooks>();
+    Frame();
+    object.SetActive(false);
+    object.SetParent(&parent);
+    GameObject::Create("Child", &object);
+    EXPECT_EQ(hooks.starts, 1);
+    EXPECT_EQ(hooks.enables, 1);
+    EXPECT_EQ(hooks.disables, 1);
+    EXPECT_EQ(hooks.parentChanges, 1);
+    EXPECT_EQ(hooks.childrenChanges, 1);
+}
+
+// A listener sits beside a component without transform hooks on every object it watches.
+TEST_F(ComponentLifecycleTest, AMoveReachesTheMovedSubtreeAndBothParents) {
+    GameObject& from = GameObject::Create("From");
+    GameObject& to = GameObject::Create("To");
+    GameObject& moved = GameObject::Create("Moved", &from);
+    GameObject& below = GameObject::Create("Below", &moved);
+    TransformListener* listeners[4];
+    GameObject* objects[] = {&from, &to, &moved, &below};
+    for (int i = 0; i < 4; ++i) {
+        objects[i]->AddComponent<engine::Component>();
+        listeners[i] = &objects[i]->AddComponent<TransformListener>();
+    }
+    moved.SetParent(&to);
+    EXPECT_EQ(listeners[0]->parentChanges, 0);
+    EXPECT_EQ(listeners[0]->childrenChanges, 1);
+    EXPECT_EQ(listeners[1]->parentChanges, 0);
+    EXPECT_EQ(listeners[1]->childrenChanges, 1);
+    EXPECT_EQ(listeners[2]->parentChanges, 1);
+    EXPECT_EQ(listeners[3]->parentChanges, 1);
+    EXPECT_EQ(listeners[3]->childrenChanges, 0);
 }
 
 TEST_F(ComponentLifecycleTest, ResetDestroysEveryObjectWithItsHooks) {

@@ -304,7 +304,9 @@ TEST_F(CompanionAttackTest, APayloadKeepsItsModelAndItsCallbacksLandAfterTheMode
         const ShotVisual& shot = Shots()[0].shot;
         TargetModel* hit = nullptr;
         Vector3 point;
-        ASSERT_TRUE(shot.pathHitResolver(shot.origin, shot.target, shot.collisionRadius, nullptr, hit, point));
+        const Vector3 step = shot.target - shot.origin;
+        ASSERT_TRUE(shot.pathHitResolver(shot.origin, step.Normalized(), step.Magnitude(), shot.collisionRadius,
+                                         nullptr, hit, point));
         EXPECT_EQ(hit, fieldTarget);
         damage.clear();
         shot.pointTargetImpact(*hit, point);

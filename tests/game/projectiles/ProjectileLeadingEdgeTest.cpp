@@ -20,9 +20,9 @@ struct Recorder {
     TargetModel* target = reinterpret_cast<TargetModel*>(this);  // only compared, never read
 
     ProjectilePathHitResolver Resolver() {
-        return [this](Vector3 f, Vector3 t, float r, TargetModel*, TargetModel*& hit, Vector3& point) {
+        return [this](Vector3 f, Vector3 dir, float length, float r, TargetModel*, TargetModel*& hit, Vector3& point) {
             from = f;
-            to = t;
+            to = f + dir * length;
             radius = r;
             hit = hitAt ? target : nullptr;
             if (hitAt) point = *hitAt;

@@ -106,7 +106,9 @@ struct Lane {
     std::vector<std::shared_ptr<TargetModel>> targets;
 
     ProjectilePathHitResolver Resolver() {
-        return [this](Vector3 from, Vector3 to, float, TargetModel* excluded, TargetModel*& target, Vector3& point) {
+        return [this](Vector3 from, Vector3 dir, float length, float, TargetModel* excluded, TargetModel*& target,
+                      Vector3& point) {
+            const Vector3 to = from + dir * length;
             for (const auto& candidate : targets) {
                 const float y = candidate->AimPosition().y;
                 if (candidate.get() != excluded && y > from.y && y <= to.y) {

@@ -51,6 +51,10 @@ TEST_F(SpatialTargetGridTest, CircleQueriesVisitTheCellBoxColumnByColumn) {
     // A cell's lower edge belongs to it, below zero too.
     EXPECT_EQ(grid_.QueryCircle({-2.5f, -2.5f}, 0), (Candidates{cell(-1, -1)}));
     EXPECT_EQ(grid_.QueryCircle({-2.5001f, 0}, 0), (Candidates{cell(-2, 0)}));
+    // Beyond the targets but inside a filled cell the cell is still listed; a cell further out is empty.
+    EXPECT_EQ(grid_.QueryCircle({4.9f, 4.9f}, 0), (Candidates{cell(1, 1)}));
+    EXPECT_EQ(grid_.QueryCircle({-4.9f, -4.9f}, 0), (Candidates{cell(-2, -2)}));
+    EXPECT_TRUE(grid_.QueryCircle({5.1f, 0}, 0).empty());
     // A box far larger than the field costs no more than the field.
     EXPECT_EQ(grid_.QueryCircle({0, 0}, 1e30f).size(), 16u);
 }
