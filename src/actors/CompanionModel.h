@@ -110,6 +110,8 @@ public:
     float AimTurnSpeed() const;
 
     // Attack predicates (CompanionAttack.cpp). False for Pierce and Laser, which go on without their target.
+    // +1 for values of 0 or more, else -1: which side of something a home offset or a point lies on.
+    static float SideOf(float value) { return value >= 0 ? 1.f : -1.f; }
     static bool RequiresLiveTargetForImpact(WeaponType type);
     // Projectile, Pierce, Explode, Missile and Laser.
     static bool UsesProjectilePathHit(WeaponType type);

@@ -9,8 +9,6 @@
 namespace quorbit {
 namespace {
 
-float SideOf(float x) { return x >= 0 ? 1.f : -1.f; }
-
 // Within radius of center in the play plane.
 bool WithinPlanar(float x, float y, engine::Vector3 center, float radius) {
     const float dx = x - center.x;
@@ -48,7 +46,7 @@ void CompanionTargetCoordinator::Assign(const TargetModel* target) {
 
 engine::Vector3 CompanionTargetCoordinator::Separate(const CompanionModel& self, engine::Vector3 desired,
                                                      engine::Vector3 playerPosition) const {
-    const float side = SideOf(self.BaseOffset().x);
+    const float side = CompanionModel::SideOf(self.BaseOffset().x);
     float x = desired.x;
     if (WithinPlanar(desired.x, desired.y, playerPosition, PlayerSeparation))
         x = playerPosition.x + side * PlayerSeparation;
@@ -56,7 +54,7 @@ engine::Vector3 CompanionTargetCoordinator::Separate(const CompanionModel& self,
         if (other == &self) continue;
         const engine::Vector3 at = other->Position;
         if (!WithinPlanar(x, desired.y, at, CompanionSeparation)) continue;
-        const float away = std::fabs(x - at.x) > SideTieDistance ? SideOf(x - at.x) : side;
+        const float away = std::fabs(x - at.x) > SideTieDistance ? CompanionModel::SideOf(x - at.x) : side;
         x = at.x + away * CompanionSeparation;
     }
     return {x, desired.y, desired.z};

@@ -24,8 +24,6 @@ constexpr float PreferredTargetBonus = 0.08f;
 constexpr double MaxKillExponent = 2;
 constexpr float MaxKillSeconds = 6;
 
-float SideOf(float value) { return value >= 0 ? 1.f : -1.f; }
-
 }  // namespace
 
 TargetModel* CompanionModel::KeepSticky(TargetModel* target) {
