@@ -30,8 +30,7 @@ void SpriteRenderer::SetFields(const nlohmann::json& fields) {
     color = MathJson::ReadColor(fields, "color", color);
     flipX = fields.value("flipX", flipX);
     flipY = fields.value("flipY", flipY);
-    sortingLayerName = fields.value("sortingLayerName", sortingLayerName);
-    sortingOrder = fields.value("sortingOrder", sortingOrder);
+    SetRendererFields(fields);
     size = MathJson::ReadVector2(fields, "size", size);
     static constexpr std::array<std::pair<std::string_view, SpriteDrawMode>, 3> modes{
         {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}}};

@@ -8,15 +8,15 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
 
 // Simple draws the sprite at its own size; Sliced and Tiled fill `size` with it.
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
-class SpriteRenderer final : public Component {
+class SpriteRenderer final : public Renderer {
 public:
     // None draws nothing.
     std::shared_ptr<const Sprite> sprite;
@@ -24,8 +24,6 @@ public:
     // Mirror the sprite about the object's origin.
     bool flipX = false;
     bool flipY = false;
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     // Local size that Sliced and Tiled fill.
     Vector2 size{1, 1};

@@ -10,8 +10,7 @@ void TrailRenderer::SetFields(const nlohmann::json& fields) {
     startWidth = fields.value("startWidth", startWidth);
     endWidth = fields.value("endWidth", endWidth);
     autodestruct = fields.value("autodestruct", autodestruct);
-    sortingLayerName = fields.value("sortingLayerName", sortingLayerName);
-    sortingOrder = fields.value("sortingOrder", sortingOrder);
+    SetRendererFields(fields);
 }
 
 ENGINE_REGISTER_COMPONENT(TrailRenderer, "TrailRenderer");

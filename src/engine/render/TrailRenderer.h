@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Component.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
-class TrailRenderer final : public Component {
+class TrailRenderer final : public Renderer {
 public:
     // Adds points as the object moves.
     bool emitting = true;
@@ -20,8 +20,6 @@ public:
     float endWidth = 1;
     // Asks for the object to go once the trail is empty; kept only.
     bool autodestruct = false;
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
 
     // Removes every point.
     void Clear() { ++clearCount_; }

@@ -1,0 +1,53 @@
+#pragma once
+// What progression reads of the game modes and the stage field, which are built above it: they install
+// their answers as they start. Until then every answer is that of a game with no mode running and no
+// formation data.
+
+#include <functional>
+#include <optional>
+
+#include "core/data/ContentType.h"
+
+namespace quorbit {
+
+struct ModeProgressSource {
+    // The main scene's content controller exists.
+    std::function<bool()> contentControllerExists;
+    // The content the controller runs now.
+    std::function<ContentType()> currentContent;
+    // Leaves any mode for the idle stage.
+    std::function<void()> exitToDefault;
+    // Challenge clears so far.
+    std::function<int()> challengeClearCount;
+    // The weekly boss tower has at least one clear.
+    std::function<bool()> weeklyBossHasAnyClear;
+    // The target count of the stage's formation sequence; none without data for the stage.
+    std::function<std::optional<int>(int stage)> formationTargetCount;
+    // The stage's formation sequence has a boss wave; false without data.
+    std::function<bool(int stage)> formationHasBoss;
+};
+
+class ModeProgress {
+public:
+    ModeProgress() = delete;
+
+    // Replaces the answers given; an empty function keeps its default.
+    static void Install(ModeProgressSource source);
+
+    // false until installed.
+    static bool ContentControllerExists();
+    // Idle until installed.
+    static ContentType CurrentContent();
+    // Nothing until installed.
+    static void ExitToDefault();
+    // 0 until installed.
+    static int ChallengeClearCount();
+    // false until installed.
+    static bool WeeklyBossHasAnyClear();
+    // none until installed.
+    static std::optional<int> FormationTargetCount(int stage);
+    // false until installed.
+    static bool FormationHasBoss(int stage);
+};
+
+}  // namespace quorbit
