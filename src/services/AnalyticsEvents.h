@@ -15,13 +15,14 @@ public:
     // Reports "currency_spend": the amount of the currency spent on the sink, and the balance after it.
     static void CurrencySpend([[maybe_unused]] std::string_view currency, [[maybe_unused]] std::string_view sink,
                               [[maybe_unused]] std::int64_t amount, [[maybe_unused]] std::int64_t balanceAfter) {}
-    // Reports "currency_earn": the amount of the currency gained from the source, and the balance after it.
-    static void CurrencyEarn([[maybe_unused]] std::string_view currency, [[maybe_unused]] std::string_view source,
-                             [[maybe_unused]] std::int64_t amount, [[maybe_unused]] std::int64_t balanceAfter) {}
     // Reports "weapon_draw" with the star cost.
     static void WeaponDraw([[maybe_unused]] std::int32_t cost) {}
     // Reports "weapon_merge" with the result grade's name as "to_grade".
     static void WeaponMerge([[maybe_unused]] std::string_view toGrade) {}
+
+    // Reports "currency_earn": the amount of the currency earned from the source, and the balance after it.
+    static void CurrencyEarn([[maybe_unused]] std::string_view currency, [[maybe_unused]] std::string_view source,
+                             [[maybe_unused]] std::int64_t amount, [[maybe_unused]] std::int64_t balanceAfter) {}
 };
 
 }  // namespace quorbit
