@@ -12,6 +12,10 @@ public:
     static void Initialize() {}
     // Reports every milestone group when signed in; otherwise nothing.
     static void SyncCurrentProgress() {}
+    // One more gold upgrade bought: counts "stat_upgrade" and reports the milestone it reaches.
+    static void StatUpgrade() {}
+    // Reports the training-upgrade milestone whose target is the total of training levels.
+    static void TrainingUpgrade([[maybe_unused]] int totalCount) {}
 };
 
 }  // namespace quorbit

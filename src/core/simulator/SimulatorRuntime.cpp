@@ -1,5 +1,6 @@
 #include "core/simulator/SimulatorRuntime.h"
 
+#include <map>
 #include <utility>
 
 #include "engine/core/Statics.h"
@@ -14,6 +15,7 @@ struct SimulatorState {
     bool formationMode = false;
     std::string selectedFormationId;
     std::vector<std::string> formationBatch;
+    std::map<UpgradeId, int> upgradeLevels;
 };
 
 SimulatorState& State() {
@@ -50,6 +52,15 @@ const std::vector<std::string>& SimulatorRuntime::FormationBatch() { return Stat
 void SimulatorRuntime::SetFormationBatch(std::vector<std::string> formationIds) {
     State().formationBatch = std::move(formationIds);
 }
+
+int SimulatorRuntime::UpgradeLevel(UpgradeId id) {
+    const auto found = State().upgradeLevels.find(id);
+    return found == State().upgradeLevels.end() ? 0 : found->second;
+}
+
+void SimulatorRuntime::AdvanceUpgrade(UpgradeId id) { ++State().upgradeLevels[id]; }
+
+void SimulatorRuntime::ResetUpgrades() { State().upgradeLevels.clear(); }
 
 void SimulatorRuntime::ResetStatics() { State() = SimulatorState{}; }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/UpgradeId.h"
 #include "core/numbers/BigNumber.h"
 
 namespace quorbit {
@@ -31,7 +32,12 @@ public:
     static const std::vector<std::string>& FormationBatch();
     static void SetFormationBatch(std::vector<std::string> formationIds);
 
-    // Not active, every flag false and every list empty.
+    // The simulator's own gold upgrade levels, used in place of the player's while it runs; 0 when absent.
+    static int UpgradeLevel(UpgradeId id);
+    static void AdvanceUpgrade(UpgradeId id);
+    static void ResetUpgrades();
+
+    // Not active, every flag false, every list empty and no upgrade level.
     static void ResetStatics();
 };
 
