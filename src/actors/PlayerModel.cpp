@@ -14,7 +14,7 @@ float PlayerModel::MoveSpeed() const {
 }
 
 float PlayerModel::MoveSpeed(bool idleCatchUpActive, float engineMultiplier, float boostMultiplier) {
-    return idleCatchUpActive ? IdleCatchUpMoveSpeed
+    return idleCatchUpActive ? TimeX2Boost::CatchUpPlayerMoveSpeed
                              : MovementSpeedRules::PlayerSpeed(engineMultiplier, boostMultiplier);
 }
 

@@ -11,7 +11,6 @@ namespace quorbit {
 class PlayerModel {
 public:
     static constexpr float BoostMultiplier = 3;
-    static constexpr float IdleCatchUpMoveSpeed = 8;
     static constexpr double BaseAttackPower = 30;
     // Closer than this to its goal, MoveTowards leaves the cat where it is.
     static constexpr float ArrivalDistance = 0.001f;

@@ -12,7 +12,7 @@ float StageFieldTuning::AirShooterAutoMaxSpeed() {
 }
 
 float StageFieldTuning::AirShooterAutoMaxSpeed(bool idleCatchUpActive, float engineMoveSpeedMultiplier) {
-    if (idleCatchUpActive) return 8.0f / std::max(engineMoveSpeedMultiplier, 0.01f);
+    if (idleCatchUpActive) return TimeX2Boost::CatchUpPlayerMoveSpeed / std::max(engineMoveSpeedMultiplier, 0.01f);
     return Shooter().DefaultAutoMaxSpeed;
 }
 
