@@ -69,7 +69,9 @@ BigNumber Stage::MonsterDropGold(std::int32_t stage, int variant) { return Monst
 
 BigNumber Stage::BossHp(std::int32_t stage) { return MonsterStat(stage).BossHp; }
 
-int Stage::TargetCount(std::int32_t stage) { return ModeProgress::FormationTargetCount(stage).value_or(TargetsPerStage); }
+int Stage::TargetCount(std::int32_t stage) {
+    return ModeProgress::FormationTargetCount(stage).value_or(TargetsPerStage);
+}
 
 bool Stage::HasBoss(std::int32_t stage) { return ModeProgress::FormationHasBoss(stage); }
 

@@ -72,7 +72,8 @@ public:
 
     // At a clear, before the result is shown: the next online advance moves the laboratory's count when
     // CanSkipPreviouslyClearedStage, else 1. The laboratory is asked only in the first case.
-    static void PrepareOnlineStageAdvance(int (*resolveAdvanceCount)() = &LaboratoryResearch::ResolveOnlineStageAdvanceCount);
+    static void PrepareOnlineStageAdvance(
+        int (*resolveAdvanceCount)() = &LaboratoryResearch::ResolveOnlineStageAdvanceCount);
     // The pending advance count (at least 1); the next one is 1 again.
     static int ConsumeOnlineStageAdvanceCount();
     // The current stage lies below the best main stage ever cleared (the achievement counter).

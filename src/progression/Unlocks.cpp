@@ -27,7 +27,8 @@ std::int32_t ContentUnlockStage(ContentType content) {
     const ContentRow* row = GameData::Get<ContentRow>(name);
     if (!row) throw GameDataError("Missing required Content row '" + name + "'.");
     if (const std::optional<std::int32_t> stage = Stage::FromLabel(row->UnlockStage)) return *stage;
-    throw GameDataError("Invalid Content UnlockStage '" + row->UnlockStage + "'. Expected chapter-stage, for example 6-1.");
+    throw GameDataError("Invalid Content UnlockStage '" + row->UnlockStage +
+                        "'. Expected chapter-stage, for example 6-1.");
 }
 
 bool ContentRuleHolds(ContentType content) {
@@ -86,7 +87,8 @@ std::string Unlocks::FeatureKey(std::string_view feature) { return "Feature:" + 
 std::string Unlocks::ContentKey(ContentType content) { return "Content:" + EnumName(content); }
 
 void Unlocks::RecordCurrentUnlocks() {
-    for (ContentType content : {ContentType::Challenge, ContentType::MilkyWay, ContentType::Boss, ContentType::Invasion})
+    for (ContentType content :
+         {ContentType::Challenge, ContentType::MilkyWay, ContentType::Boss, ContentType::Invasion})
         IsContentUnlocked(content);
     IsWeaponUnlocked();
     IsMedalUnlocked();

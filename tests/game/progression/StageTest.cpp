@@ -33,8 +33,13 @@ TEST_F(StageTest, LabelsCountFiveStagesToAChapter) {
         std::int32_t stored, current, chapter, inChapter;
         const char* label;
     } cases[] = {
-        {-3, 1, 1, 1, "1-1"}, {0, 1, 1, 1, "1-1"}, {1, 1, 1, 1, "1-1"},      {5, 5, 1, 5, "1-5"},
-        {6, 6, 2, 1, "2-1"},  {26, 26, 6, 1, "6-1"}, {MaxStage, MaxStage, 429496730, 2, "429496730-2"},
+        {-3, 1, 1, 1, "1-1"},
+        {0, 1, 1, 1, "1-1"},
+        {1, 1, 1, 1, "1-1"},
+        {5, 5, 1, 5, "1-5"},
+        {6, 6, 2, 1, "2-1"},
+        {26, 26, 6, 1, "6-1"},
+        {MaxStage, MaxStage, 429496730, 2, "429496730-2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -51,9 +56,18 @@ TEST_F(StageTest, ALabelNamesTheStageItWasMadeFrom) {
         const char* text;
         std::optional<std::int32_t> stage;
     } cases[] = {
-        {"6-1", 26},         {" 2-3 ", 8},        {"1-5", 5},          {"7", 7},
-        {"0", std::nullopt}, {"-1", std::nullopt}, {"6-0", std::nullopt}, {"6-6", std::nullopt},
-        {"0-1", std::nullopt}, {"a-1", std::nullopt}, {"6-", std::nullopt}, {"", std::nullopt},
+        {"6-1", 26},
+        {" 2-3 ", 8},
+        {"1-5", 5},
+        {"7", 7},
+        {"0", std::nullopt},
+        {"-1", std::nullopt},
+        {"6-0", std::nullopt},
+        {"6-6", std::nullopt},
+        {"0-1", std::nullopt},
+        {"a-1", std::nullopt},
+        {"6-", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -68,8 +82,8 @@ TEST_F(StageTest, MonsterValuesTripleEveryChapter) {
         int variant;
         std::int64_t hp, gold;
     } cases[] = {
-        {1, 0, 100, 20}, {1, 1, 100, 20}, {5, 2, 250, 36}, {3, 3, 750, 60}, {2, 9, 750, 60},
-        {6, 1, 300, 60}, {11, 2, 2250, 324},
+        {1, 0, 100, 20}, {1, 1, 100, 20}, {5, 2, 250, 36},    {3, 3, 750, 60},
+        {2, 9, 750, 60}, {6, 1, 300, 60}, {11, 2, 2250, 324},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.stage) + "/" + std::to_string(c.variant));
@@ -85,7 +99,8 @@ TEST_F(StageTest, AdvanceMovesAtLeastOneStageAndSaturates) {
         std::int32_t from;
         int count;
         std::int32_t to;
-    } cases[] = {{3, 0, 4}, {3, 1, 4}, {3, 2, 5}, {3, -5, 4}, {0, 1, 2}, {MaxStage - 1, 2, MaxStage}, {MaxStage, 1, MaxStage}};
+    } cases[] = {
+        {3, 0, 4}, {3, 1, 4}, {3, 2, 5}, {3, -5, 4}, {0, 1, 2}, {MaxStage - 1, 2, MaxStage}, {MaxStage, 1, MaxStage}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + "+" + std::to_string(c.count));
         PutStage(c.from);

@@ -29,8 +29,8 @@ TEST_F(UnlocksTest, AStageFeatureOpensAtItsFirstStageAndIsRecordedThen) {
         bool (*isUnlocked)();
         std::int32_t firstStage;
     } cases[] = {
-        {"Training", &Unlocks::IsTrainingUnlocked, 11}, {"Engine", &Unlocks::IsEngineUnlocked, 21},
-        {"Medal", &Unlocks::IsMedalUnlocked, 26},       {"Invasion", &Unlocks::IsInvasionUnlocked, 31},
+        {"Training", &Unlocks::IsTrainingUnlocked, 11},     {"Engine", &Unlocks::IsEngineUnlocked, 21},
+        {"Medal", &Unlocks::IsMedalUnlocked, 26},           {"Invasion", &Unlocks::IsInvasionUnlocked, 31},
         {"WeeklyBoss", &Unlocks::IsWeeklyBossUnlocked, 61},
     };
     for (const auto& c : cases) {
