@@ -1,6 +1,6 @@
 #pragma once
-// The player's progression as the gold formula of the rewards reads it: the skin and engine factors and
-// medal grants. Least form until the gold upgrades, laboratory and advert buffs land: their factors are 1.
+// The player's progression as the gold formula of the rewards reads it: the gold-gain upgrade, the skin,
+// engine and advert gold factors and medal grants. Least form until the laboratory lands: its factors are 1.
 
 #include "core/rewards/IRewardProgression.h"
 

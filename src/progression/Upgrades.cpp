@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -39,28 +40,31 @@ int StoredLevel(const PlayerData::IntMap& levels, UpgradeId id) {
     return std::max(level, 0);
 }
 
+// The gold and training columns each upgrade reads.
+struct Columns {
+    UpgradeId id;
+    float UpgradeRow::*gold;
+    float TrainingUpgradeRow::*training;
+};
+constexpr Columns ColumnTable[] = {
+    {UpgradeId::Attack, &UpgradeRow::Damage, &TrainingUpgradeRow::Damage},
+    {UpgradeId::Speed, &UpgradeRow::CoolDown, &TrainingUpgradeRow::CoolDown},
+    {UpgradeId::GoldGain, &UpgradeRow::GoldMultiplier, &TrainingUpgradeRow::Amount},
+};
+
+const Columns* ColumnsOf(UpgradeId id) {
+    const auto found = std::ranges::find(ColumnTable, id, &Columns::id);
+    return found == std::end(ColumnTable) ? nullptr : &*found;
+}
+
 float PercentFor(UpgradeId id, const UpgradeRow& row) {
-    switch (id) {
-        case UpgradeId::Attack:
-            return row.Damage;
-        case UpgradeId::Speed:
-            return row.CoolDown;
-        case UpgradeId::GoldGain:
-            return row.GoldMultiplier;
-    }
-    return 0;
+    const Columns* columns = ColumnsOf(id);
+    return columns ? row.*columns->gold : 0;
 }
 
 float TrainingPercentFor(UpgradeId id, const TrainingUpgradeRow& row) {
-    switch (id) {
-        case UpgradeId::Attack:
-            return row.Damage;
-        case UpgradeId::Speed:
-            return row.CoolDown;
-        case UpgradeId::GoldGain:
-            return row.Amount;
-    }
-    return 0;
+    const Columns* columns = ColumnsOf(id);
+    return columns ? row.*columns->training : 0;
 }
 
 bool GrowsByMultiplier(UpgradeId id) { return id == UpgradeId::Attack || id == UpgradeId::GoldGain; }

@@ -20,10 +20,10 @@ public:
     // Reports "weapon_merge" with the result grade's name as "to_grade".
     static void WeaponMerge([[maybe_unused]] std::string_view toGrade) {}
 
-    // Stage and training reports.
     // Reports "currency_earn": the amount of the currency earned from the source, and the balance after it.
     static void CurrencyEarn([[maybe_unused]] std::string_view currency, [[maybe_unused]] std::string_view source,
                              [[maybe_unused]] std::int64_t amount, [[maybe_unused]] std::int64_t balanceAfter) {}
+
     // Reports "training" with the last cleared stage and the training count (each at least 1), and
     // whether it was the first training.
     static void TrainingExecuted([[maybe_unused]] std::int32_t lastClearedStage,

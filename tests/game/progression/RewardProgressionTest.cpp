@@ -11,8 +11,10 @@
 #include "core/data/rows/SkinRow.h"
 #include "core/rewards/Rewards.h"
 #include "core/save/ProcessPlayerData.h"
+#include "core/time/ServerTime.h"
 #include "game/progression/EquipmentItemsTest.h"
 #include "progression/Medals.h"
+#include "support/FakeServerTime.h"
 
 namespace quorbit {
 namespace {
@@ -25,7 +27,8 @@ protected:
     }
 };
 
-// Owned skins add 40 + 60 % and the equipped engines 20 + 30 %: 100 gold pays 100 × 2 × 1.5.
+// Owned skins add 40 + 60 % and the equipped engines 20 + 30 %: 100 gold pays 100 × 2 × 1.5, offline at
+// gold level 7 also × 1.07795^7.
 TEST_F(RewardProgressionTest, GoldPaymentsIncludeTheSkinAndEngineFactors) {
     SetTable<SkinRow>("Skin", "Name,Localize,Cost,Damage,CoolDown,GoldMultiplier\nA,k,0,0,0,40\nB,k,9,0,0,60\n");
     SetTable<EngineRow>("Engine", "Name,Localize,Grade,GoldMultiplier\nE1,engine_1,D,20\nE2,engine_2,D,30\n");
@@ -36,7 +39,24 @@ TEST_F(RewardProgressionTest, GoldPaymentsIncludeTheSkinAndEngineFactors) {
 
     Rewards::GrantGold(100);
     EXPECT_EQ(GoldWallet::AmountLongClamped(), 300);
-    EXPECT_EQ(Rewards::OfflineGoldAmount(BigNumber::FromLong(100), 7).ToLongClamped(), 300);
+    EXPECT_EQ(Rewards::OfflineGoldAmount(BigNumber::FromLong(100), 7).ToLongClamped(), 507);
+}
+
+// GoldGain at level 10 gives 1.07795^10 ≈ 2.118 and the running gold buff 2: 100 gold pays 423 live and
+// 211 offline, where the buff does not apply.
+TEST_F(RewardProgressionTest, GoldPaymentsIncludeTheGoldGainUpgradeAndTheRunningGoldBuff) {
+    assets_.Set("Config/FeatureBalanceConfig",
+                R"({"_adBuffs":[{"_type":"Gold","_durationSeconds":60,"_multiplierPermille":2000}]})");
+    auto clock = std::make_shared<testing_support::FakeServerTime>();
+    clock->now = 5000;
+    ServerTime::SetSource(clock);
+    PlayerData& data = ProcessPlayerData();
+    data.UpgradeLevels.Set("GoldGain", 10);
+    data.GoldBuffUntilUnix.SetValue(5060);
+
+    Rewards::GrantGold(100);
+    EXPECT_EQ(GoldWallet::AmountLongClamped(), 423);
+    EXPECT_EQ(Rewards::OfflineGoldAmount(BigNumber::FromLong(100)).ToLongClamped(), 211);
 }
 
 TEST_F(RewardProgressionTest, RewardsGrantMedalsByName) {
