@@ -1,9 +1,16 @@
 #include "field/DefaultStageFieldServices.h"
 
+#include "progression/Stage.h"
 #include "progression/TimeX2Boost.h"
 
 namespace quorbit {
 
 float DefaultStageFieldServices::GameplaySpeedMultiplier() const { return TimeX2Boost::GameplaySpeedMultiplier(); }
+
+void DefaultStageFieldServices::PrepareOnlineStageAdvance() { Stage::PrepareOnlineStageAdvance(); }
+
+void DefaultStageFieldServices::BeginResultPresentation(bool cleared) { Stage::BeginResultPresentation(cleared); }
+
+bool DefaultStageFieldServices::IsResultPresentationPlaying() const { return Stage::IsResultPresentationPlaying(); }
 
 }  // namespace quorbit

@@ -1,7 +1,7 @@
 #pragma once
-// The services as the game has them until the modes and the result presentation land: no switch
-// runs, no content has a time-over rule or a line stream, nothing presents a result, and the
-// analytics record nothing.
+// The services as the game has them until the modes land: no switch runs, no content has a time-over
+// rule or a line stream, and the analytics record nothing. The online advance and the result
+// presentation are the main stage's.
 #include "field/IStageFieldServices.h"
 
 namespace quorbit {
@@ -14,9 +14,9 @@ public:
     bool UsesLineStream(ContentType) const override { return false; }
     int Columns(ContentType, int fallback) const override { return fallback; }
     float InvasionProgress01() const override { return 0; }
-    void PrepareOnlineStageAdvance() override {}
-    void BeginResultPresentation(bool) override {}
-    bool IsResultPresentationPlaying() const override { return false; }
+    void PrepareOnlineStageAdvance() override;
+    void BeginResultPresentation(bool cleared) override;
+    bool IsResultPresentationPlaying() const override;
     void TrackLevelAttempt(int) override {}
     void TrackLevelTimeout(int) override {}
 };

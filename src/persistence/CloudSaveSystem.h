@@ -14,6 +14,8 @@ public:
     static bool HasAccountMismatch() { return false; }
     // True while the player still has to choose between the local and the cloud save.
     static bool HasPendingConflict() { return false; }
+    // Asks for an upload of the save at once when automatic upload is on.
+    static void RequestCriticalCheckpoint() {}
 };
 
 }  // namespace quorbit

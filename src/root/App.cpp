@@ -5,6 +5,7 @@
 #include "core/rewards/Rewards.h"
 #include "core/time/ServerTime.h"
 #include "engine/scene/SceneManager.h"
+#include "field/formations/StageFormationProgress.h"
 #include "online/PublisherBackend.h"
 #include "online/ServerClockTime.h"
 #include "platform/files/DataPaths.h"
@@ -19,6 +20,7 @@ bool App::Start(const std::string& backendUrl) {
     }
     ConnectBackend(localBackend_ ? localBackend_->BaseUrl() : backendUrl);
     Rewards::SetProgression(std::make_shared<RewardProgression>());
+    StageFormationProgress::Install();
     RegisterScenes();
     engine::SceneManager::LoadScene("Bootstrap");
     return true;

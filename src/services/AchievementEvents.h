@@ -16,6 +16,9 @@ public:
     static void StatUpgrade() {}
     // Reports the training-upgrade milestone whose target is the total of training levels.
     static void TrainingUpgrade([[maybe_unused]] int totalCount) {}
+
+    // Reports the training milestone whose target is PlayerData.TrainingCount.
+    static void TrainingCompleted() {}
 };
 
 }  // namespace quorbit

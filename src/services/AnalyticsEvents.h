@@ -23,6 +23,11 @@ public:
     // Reports "currency_earn": the amount of the currency earned from the source, and the balance after it.
     static void CurrencyEarn([[maybe_unused]] std::string_view currency, [[maybe_unused]] std::string_view source,
                              [[maybe_unused]] std::int64_t amount, [[maybe_unused]] std::int64_t balanceAfter) {}
+
+    // Reports "training" with the last cleared stage and the training count (each at least 1), and
+    // whether it was the first training.
+    static void TrainingExecuted([[maybe_unused]] std::int32_t lastClearedStage,
+                                 [[maybe_unused]] std::int32_t trainingCount) {}
 };
 
 }  // namespace quorbit

@@ -16,9 +16,9 @@ class GameStageTargetServices final : public IStageTargetServices {
 public:
     bool UsesFormationWaves(ContentType) const override { return false; }
     bool UsesBossChase(ContentType) const override { return false; }
-    BigNumber MonsterHp(int stage, int variant) const override { return Stats(stage).HpOf(variant); }
-    BigNumber MonsterDropGold(int stage, int variant) const override { return Stats(stage).DropGoldOf(variant); }
-    BigNumber BossHp(int stage) const override { return Stats(stage).BossHp; }
+    BigNumber MonsterHp(int stage, int variant) const override { return Stage::MonsterHp(stage, variant); }
+    BigNumber MonsterDropGold(int stage, int variant) const override { return Stage::MonsterDropGold(stage, variant); }
+    BigNumber BossHp(int stage) const override { return Stage::BossHp(stage); }
     std::optional<BossRow> BossContentRow(int level) const override { return FormulaGameData::Boss(level); }
     std::optional<InvasionRow> InvasionContentRow(int level) const override { return FormulaGameData::Invasion(level); }
     BigNumber ChallengeMonsterHp(int level, int variant) const override {
@@ -35,7 +35,6 @@ public:
     void GrantReward(std::string_view id, const BigNumber& fallbackGold) override { Rewards::Grant(id, fallbackGold); }
 
 private:
-    static MonsterStatRow Stats(int stage) { return FormulaGameData::MonsterStat(Stage::ChapterOf(stage)); }
     [[noreturn]] static void MissingMilkyWay() { throw std::logic_error("Missing required MilkyWay design."); }
 };
 

@@ -1,4 +1,5 @@
-// The shipped design data gives every authored stage and challenge level a playable sequence.
+// The shipped design data gives every authored stage and challenge level a playable sequence, which the
+// main stage counts once the formation answers are installed.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "field/formations/StageFormationDatabase.h"
+#include "field/formations/StageFormationProgress.h"
 #include "progression/Stage.h"
 #include "support/EngineTest.h"
 
@@ -66,6 +68,24 @@ TEST_F(SampleFormationsTest, EveryChallengeLevelBuildsAValidSequence) {
         ExpectCells(ContentType::Challenge, level, *sequence);
     }
     EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST_F(SampleFormationsTest, TheMainStageCountsItsFormationsOnceTheyAreInstalled) {
+    EXPECT_EQ(Stage::TargetCount(5), Stage::TargetsPerStage);
+    EXPECT_FALSE(Stage::HasBoss(5));
+
+    StageFormationProgress::Install();
+    for (int stage : {4, 5}) {
+        SCOPED_TRACE(stage);
+        StageFormationDatabase::SequencePtr sequence;
+        ASSERT_TRUE(StageFormationDatabase::TryBuild(stage, sequence));
+        EXPECT_EQ(Stage::TargetCount(stage), sequence->TargetCount());
+        EXPECT_EQ(Stage::HasBoss(stage), stage == 5);
+    }
+
+    GameData::ResetStatics();  // a stage not built before now has no data
+    EXPECT_EQ(Stage::TargetCount(10), Stage::TargetsPerStage);
+    EXPECT_FALSE(Stage::HasBoss(10));
 }
 
 }  // namespace
