@@ -7,6 +7,7 @@
 #include "actors/presentation/GameplayVfxTime.h"
 #include "actors/presentation/InGameObjectPool.h"
 #include "actors/presentation/WeaponCombatAudio.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Statics.h"
 #include "projectiles/DelayedWorkList.h"
 #include "projectiles/Projectile.h"
@@ -28,11 +29,6 @@ struct ActiveProjectile {
 
 // How many entries ahead of the walk the objects are fetched, so their transforms are in cache when reached.
 constexpr std::size_t kPrefetchAhead = 4;
-
-void Prefetch(const engine::GameObject& object) {
-    const char* bytes = reinterpret_cast<const char*>(&object);
-    for (std::size_t offset = 0; offset < sizeof(engine::GameObject); offset += 64) __builtin_prefetch(bytes + offset);
-}
 
 struct SystemState {
     // Order is not meaningful: a removal moves the last entry into the hole.
@@ -196,7 +192,7 @@ void ProjectileSystem::TickActive(float dt, float playbackSpeed) {
             i = active.size();
             continue;
         }
-        if (i >= kPrefetchAhead) Prefetch(*active[i - kPrefetchAhead].object);
+        if (i >= kPrefetchAhead) engine::Prefetch(*active[i - kPrefetchAhead].object);
         ActiveProjectile& entry = active[i];
         if (entry.object->IsBeingDestroyed()) {
             RemoveActiveAt(i);

@@ -216,6 +216,7 @@ void InGameObjectPool::Release(engine::GameObject* object) {
         engine::Log::Warning(kTag + std::string("'") + object->Name() + "' is already in the pool; release refused.");
         return;
     }
+    item->PrefetchTree();
     item->NotifyDespawned();
     Store(item->Key, S().keys[item->Key], *item, *object);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/scene/TransformFinder.h"
+#include "engine/core/Prefetch.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/physics2d/Collider2D.h"
@@ -135,6 +136,16 @@ void InGamePoolItem::Cache() {
         if (auto* listener = dynamic_cast<IPooledObject*>(component)) listeners_.push_back({component, listener});
     listenersCaptured_ = true;
     captured_ = std::move(captured);
+}
+
+void InGamePoolItem::PrefetchTree() const {
+    if (!captured_) return;
+    // A component's engine state and its first fields; the node's transform, flags and lists.
+    constexpr std::size_t kComponentBytes = 128;
+    for (const NodeState& node : captured_->nodes)
+        if (const engine::GameObject* object = node.node.Get()) engine::Prefetch(*object);
+    for (const auto& script : captured_->scripts)
+        if (const engine::Component* component = script.Get()) engine::Prefetch(*component, kComponentBytes);
 }
 
 void InGamePoolItem::RestoreDefaults() {

@@ -35,6 +35,9 @@ public:
 
     // Records the tree's current state as its authored state, replacing the lists of an earlier capture.
     void Cache();
+    // Asks the memory for the recorded nodes and components at once: an idle tree is cold, and a release
+    // walks them one by one, each miss waiting for the last.
+    void PrefetchTree() const;
     // Stops the trails and particle systems, then puts back physics, nodes (the object's own active
     // flag excepted), sprite renderers and trails; a trail never emits after it.
     void RestoreDefaults();

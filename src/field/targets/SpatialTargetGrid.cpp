@@ -22,8 +22,8 @@ std::int32_t FloorToCell(float value) {
 }
 
 engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
-    return engine::Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.XMax(), b.XMax()),
-                                                                            std::max(a.YMax(), b.YMax())});
+    return engine::Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                                {std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax())});
 }
 
 }  // namespace
@@ -74,7 +74,6 @@ void SpatialTargetGrid::AppendTarget(Cell cell, CellEntry entry) { cells_.At(cel
 
 void SpatialTargetGrid::BeginQuery() {
     query_.clear();
-    queryShapes_.clear();
     if (++queryMark_ < kLargestMark) return;
     // Restart the stamps before they overflow, so an old stamp cannot match a new query.
     queryMark_ = 1;
@@ -85,50 +84,44 @@ void SpatialTargetGrid::BeginQuery() {
     }
 }
 
-void SpatialTargetGrid::AppendBox(engine::Vector2 min, engine::Vector2 max) {
-    if (!hasWorldBounds_) return;
+SpatialTargetGrid::Box SpatialTargetGrid::LineBox(engine::Vector2 from, engine::Vector2 dir, float length,
+                                                  float width) {
+    const engine::Vector2 to = from + dir * length;
+    return {{std::min(from.x, to.x) - width, std::min(from.y, to.y) - width},
+            {std::max(from.x, to.x) + width, std::max(from.y, to.y) + width}};
+}
+
+bool SpatialTargetGrid::TryCellRange(const Box& box, Cell& min, Cell& max) const {
+    if (!hasWorldBounds_) return false;
     // A box more than a cell clear of the world bounds meets no filled cell, however the divisions round:
     // many shots' steps lie there, and this spares them the four.
     const auto margin = [this](float edge) { return cellSize_ + std::fabs(edge) * 1e-5f; };
-    if (max.x < worldBounds_.x - margin(worldBounds_.x) || max.y < worldBounds_.y - margin(worldBounds_.y) ||
-        min.x > worldBounds_.XMax() + margin(worldBounds_.XMax()) ||
-        min.y > worldBounds_.YMax() + margin(worldBounds_.YMax()))
-        return;
+    if (box.max.x < worldBounds_.x - margin(worldBounds_.x) || box.max.y < worldBounds_.y - margin(worldBounds_.y) ||
+        box.min.x > worldBounds_.XMax() + margin(worldBounds_.XMax()) ||
+        box.min.y > worldBounds_.YMax() + margin(worldBounds_.YMax()))
+        return false;
     // Cells outside the world bounds are empty; skipping them keeps a huge box cheap.
-    const Cell boxMin = CellOf(min), boxMax = CellOf(max);
-    const std::int64_t xEnd = std::min(boxMax.x, worldMax_.x), yEnd = std::min(boxMax.y, worldMax_.y);
-    const std::int32_t yStart = std::max(boxMin.y, worldMin_.y);
-    for (std::int64_t x = std::max(boxMin.x, worldMin_.x); x <= xEnd; ++x) {
-        for (std::int64_t y = yStart; y <= yEnd; ++y) {
-            AppendCell(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
-        }
-    }
+    const Cell boxMin = CellOf(box.min), boxMax = CellOf(box.max);
+    min = {std::max(boxMin.x, worldMin_.x), std::max(boxMin.y, worldMin_.y)};
+    max = {std::min(boxMax.x, worldMax_.x), std::min(boxMax.y, worldMax_.y)};
+    return true;
 }
 
-void SpatialTargetGrid::AppendCell(std::int32_t x, std::int32_t y) {
-    const std::vector<CellEntry>* list = cells_.Find(x, y);
-    if (list == nullptr) return;
-    for (const CellEntry& entry : *list) {
-        TargetModel* target = entry.Target;
-        if (target == nullptr || target->IsBroken() || target->SpatialQueryMark == queryMark_) continue;
-        target->SpatialQueryMark = queryMark_;
-        query_.push_back(target);
-        queryShapes_.push_back(entry.Shape);
-    }
+void SpatialTargetGrid::AppendBox(const Box& box) {
+    auto append = [this](TargetModel& target, std::shared_ptr<CombatHitShape>*) { query_.push_back(&target); };
+    VisitBox(box, append);
 }
 
 const std::vector<TargetModel*>& SpatialTargetGrid::QueryCircle(engine::Vector2 center, float radius) {
     BeginQuery();
-    AppendBox({center.x - radius, center.y - radius}, {center.x + radius, center.y + radius});
+    AppendBox({{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}});
     return query_;
 }
 
 const std::vector<TargetModel*>& SpatialTargetGrid::QueryLine(engine::Vector2 from, engine::Vector2 dir, float length,
-                                                             float width) {
+                                                              float width) {
     BeginQuery();
-    const engine::Vector2 to = from + dir * length;
-    AppendBox({std::min(from.x, to.x) - width, std::min(from.y, to.y) - width},
-              {std::max(from.x, to.x) + width, std::max(from.y, to.y) + width});
+    AppendBox(LineBox(from, dir, length, width));
     return query_;
 }
 

@@ -3,8 +3,8 @@
 // the live targets whose swept hit-shape bounds touch it at the last rebuild. Results are candidates in cell
 // column, then cell row, then rebuild order, each target at most once; the exact test is the caller's.
 // A result is the grid's one shared list, valid until the next query. Each listed target keeps a pointer to
-// its slot in the hit shapes given at the rebuild, which must stay in place until the next one. Main thread
-// only.
+// its slot in the hit shapes given at the rebuild, which must stay in place until the next one; a visit hands
+// it over with the target. Main thread only.
 
 #include <cstdint>
 #include <span>
@@ -37,9 +37,14 @@ public:
     // A segment from `from` just long enough to cross everything listed; empty for a direction shorter than
     // 0.01 or when everything lies behind the origin.
     const std::vector<TargetModel*>& QueryRay(engine::Vector2 from, engine::Vector2 dir, float width);
-    // Index-aligned with the last query's result: each candidate's hit-shape slot, none for a target
-    // bucketed by its position.
-    std::span<std::shared_ptr<CombatHitShape>* const> QueryShapes() const { return queryShapes_; }
+    // QueryLine's candidates in its order, each handed to visit(target, shapeSlot) as it is found instead of
+    // into the shared list; the slot is none for a target bucketed by its position. visit must not query the
+    // grid.
+    template <typename Visit>
+    void VisitLine(engine::Vector2 from, engine::Vector2 dir, float length, float width, Visit&& visit) {
+        BeginQuery();
+        VisitBox(LineBox(from, dir, length, width), visit);
+    }
 
 private:
     friend struct SpatialTargetGridProbe;
@@ -47,19 +52,41 @@ private:
     struct Cell {
         std::int32_t x, y;
     };
+    struct Box {
+        engine::Vector2 min, max;
+    };
     Cell CellOf(engine::Vector2 position) const;
     void IncludeWorldBounds(const engine::Rect& bounds);
     void AppendBounds(const engine::Rect& bounds, CellEntry entry);
     void AppendTarget(Cell cell, CellEntry entry);
     void BeginQuery();
-    // Every cell of the box, x outer and y inner, clipped to the cells that can hold anything.
-    void AppendBox(engine::Vector2 min, engine::Vector2 max);
-    void AppendCell(std::int32_t x, std::int32_t y);
+    static Box LineBox(engine::Vector2 from, engine::Vector2 dir, float length, float width);
+    // The box's cells clipped to those that can hold anything; false when it meets none of them.
+    bool TryCellRange(const Box& box, Cell& min, Cell& max) const;
+    // Every cell of the box, x outer and y inner: each live target not yet listed in this query.
+    template <typename Visit>
+    void VisitBox(const Box& box, Visit& visit) {
+        Cell min, max;
+        if (!TryCellRange(box, min, max)) return;
+        for (std::int64_t x = min.x; x <= max.x; ++x) {
+            for (std::int64_t y = min.y; y <= max.y; ++y) {
+                const std::vector<CellEntry>* list =
+                    cells_.Find(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+                if (list == nullptr) continue;
+                for (const CellEntry& entry : *list) {
+                    TargetModel* target = entry.Target;
+                    if (target == nullptr || target->IsBroken() || target->SpatialQueryMark == queryMark_) continue;
+                    target->SpatialQueryMark = queryMark_;
+                    visit(*target, entry.Shape);
+                }
+            }
+        }
+    }
+    void AppendBox(const Box& box);
 
     float cellSize_;
     CellLists cells_;
     std::vector<TargetModel*> query_;
-    std::vector<std::shared_ptr<CombatHitShape>*> queryShapes_;
     std::int32_t queryMark_ = 0;
     bool hasWorldBounds_ = false;
     engine::Rect worldBounds_;

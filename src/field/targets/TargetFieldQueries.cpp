@@ -151,20 +151,20 @@ bool TargetFieldCore::TryFirstHit(engine::Vector3 from, engine::Vector3 dir, flo
     if (!(length > 0) || !TryPlaneDirection(dir, unit)) return false;
     const engine::Vector2 start = from.XY(), end = start + unit * length;
     float bestAlong = kLargest;
-    const std::vector<TargetModel*>& candidates = grid_.QueryLine(start, unit, length, std::max(0.0f, width));
-    const auto shapes = grid_.QueryShapes();
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        TargetModel* candidate = candidates[i];
-        if (!IsCandidate(candidate, excluded)) continue;
-        CombatHitShape& shape = shapes[i] ? HitShapeIn(*shapes[i], *candidate) : HitShapeFor(*candidate);
-        if (shape.CollectSegmentHits(start, end, width, shapeHits_) == 0) continue;
-        const float along = shapeHits_.front().PathTime * length;
-        if (along < bestAlong) {
-            bestAlong = along;
-            target = candidate;
-            point = PlanePoint(shapeHits_.front().Point);
-        }
-    }
+    // Tested as the grid finds them: most shots' steps pass their candidates by, and a list would only be
+    // walked again.
+    grid_.VisitLine(start, unit, length, std::max(0.0f, width),
+                    [&](TargetModel& candidate, std::shared_ptr<CombatHitShape>* slot) {
+                        if (!IsCandidate(&candidate, excluded)) return;
+                        CombatHitShape& shape = slot ? HitShapeIn(*slot, candidate) : HitShapeFor(candidate);
+                        if (shape.CollectSegmentHits(start, end, width, shapeHits_) == 0) return;
+                        const float along = shapeHits_.front().PathTime * length;
+                        if (along < bestAlong) {
+                            bestAlong = along;
+                            target = &candidate;
+                            point = PlanePoint(shapeHits_.front().Point);
+                        }
+                    });
     return target != nullptr;
 }
 

@@ -194,6 +194,24 @@ TEST_F(GameObjectTest, HandlesReadAsNoneOnceTheObjectIsDestroyed) {
     EXPECT_EQ(engine::ObjectHandle{}, nullptr);
 }
 
+// A freed object's slot and often its memory go to the next one made: the old handle must not find it.
+TEST_F(GameObjectTest, HandlesOfADestroyedObjectStayNoneWhenItsSlotAndMemoryAreReused) {
+    GameObject& first = GameObject::Create("A");
+    const engine::ObjectHandle old = &first;
+    const engine::Ref<Weapon> oldWeapon = &first.AddComponent<Weapon>();
+    SceneGraph::Destroy(&first);
+    Frame();
+    std::vector<engine::ObjectHandle> made;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& next = GameObject::Create("B");
+        next.AddComponent<Weapon>();
+        made.emplace_back(&next);
+    }
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_EQ(oldWeapon.Get(), nullptr);
+    for (const engine::ObjectHandle& handle : made) EXPECT_NE(handle.Get(), nullptr);
+}
+
 TEST_F(GameObjectTest, InterfaceHandlesWatchTheirComponentAndSharedOnesKeepTheirTarget) {
     GameObject& object = GameObject::Create("A");
     const engine::Ref<Turret> turret = &object.AddComponent<Turret>();

@@ -7,7 +7,7 @@ namespace halvicorn::detail {
 namespace {
 
 engine::TweenHandle Linked(engine::TweenHandle tween, const engine::Object& target) {
-    tween.SetLink([alive = target.Liveness()] { return !alive.expired(); });
+    tween.SetLink([alive = engine::Ref<const engine::Object>(&target)] { return alive.Get() != nullptr; });
     return tween;
 }
 
