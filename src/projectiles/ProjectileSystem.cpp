@@ -90,7 +90,11 @@ ENGINE_REGISTER_STATICS(Game, &ProjectileSystem::ResetStatics);
 
 void ProjectileSystem::Schedule(const ProjectileConfig& config, engine::Vector3 from, engine::Vector3 to,
                                 engine::GameObject* parent, float delay) {
-    Observe({.What = Request::Kind::Projectile, .Config = &config, .From = from, .To = to, .Owner = parent,
+    Observe({.What = Request::Kind::Projectile,
+             .Config = &config,
+             .From = from,
+             .To = to,
+             .Owner = parent,
              .Delay = delay});
     if (delay <= 0) {
         Projectile::Fire(config, from, to, parent);

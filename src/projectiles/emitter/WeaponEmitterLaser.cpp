@@ -48,8 +48,8 @@ void WeaponEmitterView::ScheduleLaserCharge(const Shot& shot, Vector3 origin, Ve
     struct Pulse {
         float scale, delay;
     };
-    for (const Pulse pulse : {Pulse{kPulseOneScale, timing.ChargePulseOneDelay},
-                              Pulse{kPulseTwoScale, timing.ChargePulseTwoDelay}}) {
+    for (const Pulse pulse :
+         {Pulse{kPulseOneScale, timing.ChargePulseOneDelay}, Pulse{kPulseTwoScale, timing.ChargePulseTwoDelay}}) {
         ProjectileSystem::ScheduleAction(
             [self, shot, version, ldir, pulse] {
                 if (IsLaserStageLive(self, version)) self->FireLaserChargePulse(shot, ldir, pulse.scale, pulse.delay);

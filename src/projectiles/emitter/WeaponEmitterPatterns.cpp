@@ -72,12 +72,12 @@ void WeaponEmitterView::FireSpread(const Shot& shot, Vector3 from, Vector3 to) {
     const Vector3 sd = length > 0.00001f ? span / length : Vector3::Up();
     const float width = std::clamp(length * 0.18f, 0.22f, 0.72f);
     const auto planned = static_cast<int>(shot->chainTargets.size());
-    const int count = v.chainCount > 0 ? std::min(v.chainCount, planned)
-                                       : (planned > 0 ? planned : std::max(1, v.expectedHits));
+    const int count =
+        v.chainCount > 0 ? std::min(v.chainCount, planned) : (planned > 0 ? planned : std::max(1, v.expectedHits));
     const bool ownOrigins = !shot->chainOrigins.empty();
     const auto originAt = [&](int i) -> const Vector3* {
         return i < static_cast<int>(shot->chainOrigins.size()) ? &shot->chainOrigins[static_cast<std::size_t>(i)]
-                                                                : nullptr;
+                                                               : nullptr;
     };
     if (count <= 0) return;
     if (count == 1) {
@@ -100,7 +100,8 @@ void WeaponEmitterView::FireSpread(const Shot& shot, Vector3 from, Vector3 to) {
             if (const Vector3* own = originAt(i)) origin = *own;
             if (generated) aim = WeaponShotVisualGeometry::ExtendedTarget(origin, aim, reach);
         }
-        FireSpreadPellet(shot, origin, aim, i, PelletStagger * static_cast<float>(PelletRing(i)), i == 0 && !ownOrigins);
+        FireSpreadPellet(shot, origin, aim, i, PelletStagger * static_cast<float>(PelletRing(i)),
+                         i == 0 && !ownOrigins);
     }
 }
 
@@ -205,10 +206,11 @@ void WeaponEmitterView::FireMissile(const Shot& shot, Vector3 origin, Vector3 ta
               .maxRetargets = 1,
               .retarget = v.retarget,
               .pathHitResolver = v.pathHitResolver,
-              .pathTargetHit = [shot, impactBurst](TargetModel& hit, Vector3 point) {
-                  impactBurst(point);
-                  LandOn(shot->v, hit, point);
-              }});
+              .pathTargetHit =
+                  [shot, impactBurst](TargetModel& hit, Vector3 point) {
+                      impactBurst(point);
+                      LandOn(shot->v, hit, point);
+                  }});
 }
 
 }  // namespace quorbit

@@ -82,7 +82,8 @@ void WeaponEmitterView::FireRicochetLeg(const Shot& shot, Vector3 from, Ricochet
         engine::GameObject* owner = self ? self->spawnParent_.Get() : nullptr;
         ProjectileSystem::ScheduleAction(
             [self, shot, point, next = std::move(next), index, hit = std::weak_ptr<TargetModel>(hit)] {
-                if (WeaponEmitterView* view = self.Get()) view->FireRicochetLeg(shot, point, next, index + 1, false, hit);
+                if (WeaponEmitterView* view = self.Get())
+                    view->FireRicochetLeg(shot, point, next, index + 1, false, hit);
             },
             owner, BounceDelay());
     };

@@ -168,9 +168,8 @@ void WeaponEmitterView::FireShot(const ShotRequest& r) {
     const bool straight = IsStraight();
     const Vector3 armOrigin = r.from;
     const Vector3 visualFrom = r.useMuzzle ? ResolveMuzzle(r.from, r.to, r.type, r.durationOffset) : r.from;
-    Vector3 end = r.impact || !r.extendWhenNoImpact
-                      ? r.to
-                      : WeaponShotVisualGeometry::ExtendedTarget(visualFrom, r.to, kMinShot);
+    Vector3 end =
+        r.impact || !r.extendWhenNoImpact ? r.to : WeaponShotVisualGeometry::ExtendedTarget(visualFrom, r.to, kMinShot);
     // A straight pierce keeps only the height of its line end.
     if (straight && r.type == WeaponType::Pierce)
         end = visualFrom + Vector3::Up() * std::max(Vector3::Dot(r.to - visualFrom, Vector3::Up()), 0.01f);
@@ -217,8 +216,7 @@ void WeaponEmitterView::ScheduleMuzzle(Vector3 from, Vector3 to, WeaponType type
 }
 
 void WeaponEmitterView::Burst(Vector3 position, float size, WeaponType type, WeaponGrade grade, Vector3 direction) {
-    if (const WeaponVfxTuning* tuning = ThemeDatabase::WeaponVfxTuning(); tuning && !tuning->BurstEnabled(type))
-        return;
+    if (const WeaponVfxTuning* tuning = ThemeDatabase::WeaponVfxTuning(); tuning && !tuning->BurstEnabled(type)) return;
     const Vector3 end = direction.SqrMagnitude() > 0.0001f ? position + Dir(direction) * 0.001f : position;
     ProjectileConfig config = ProjectileConfig::ForWeaponBurst(type, grade, size);
     config.ViewportVisualScale = model_ ? model_->ViewportVisualScale() : 1;
