@@ -40,6 +40,18 @@ TEST_F(WeaponEmitterViewTest, AProjectileDamagesOnlyWhenItsPathCrossesTheTarget)
     EXPECT_FLOAT_EQ(bursts[0].at, hits[0]);
 }
 
+TEST_F(WeaponEmitterViewTest, AShootersOwnShotLandsWhenItsVisualArrivesNotWhenFired) {
+    auto model = BindWeapon(WeaponType::Projectile);
+    fieldTarget = AddTarget({0, 3, 0}, 1000);
+    std::vector<double> hpAtFire;
+    model->Fired.Add([&](const ShotVisual&) { hpAtFire.push_back(Value(fieldTarget->Hp())); });
+    for (float t = 0; hpAtFire.empty() && t < 3; t += 0.01f) model->Tick(0.01f, t);
+    ASSERT_EQ(hpAtFire, (std::vector<double>{1000}));
+    EXPECT_DOUBLE_EQ(Value(fieldTarget->Hp()), 1000);
+    Run(1);
+    EXPECT_LT(Value(fieldTarget->Hp()), 1000);
+}
+
 TEST_F(WeaponEmitterViewTest, AProjectileWhosePathCrossesNoTargetDealsNothing) {
     auto model = BindWeapon(WeaponType::Projectile);
     TargetModel* aside = AddTarget({3, 3, 0});
