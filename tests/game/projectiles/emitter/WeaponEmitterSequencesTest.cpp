@@ -7,6 +7,9 @@ namespace {
 
 using engine::Vector3;
 
+// A ricochet point with no target on the way to it.
+constexpr Vector3 kEmptyAim{0, 3, 0};
+
 // One tick of the fixture's clock: a moment logged in a tick is within this of its exact time.
 constexpr float kTick = 0.0051f;
 
@@ -81,6 +84,18 @@ TEST_F(WeaponEmitterLaserTest, AShooterThatMovesDuringTheChargeFiresFromItsNewPl
     EXPECT_DOUBLE_EQ(Value(target->Hp()), 900) << "the damage line still starts where the shot was fired";
 }
 
+TEST_F(WeaponEmitterLaserTest, InStraightModeTheBeamGoesUpAndWithoutAFieldItDealsNothing) {
+    auto model = BindWeapon(WeaponType::Laser, true);
+    TargetModel* target = AddTarget({2, 3, 0}, 1000);
+    ShotVisual shot = LaserAt(model, target);
+    shot.targetField = nullptr;
+    model->Fired.Raise(shot);
+    Run(0.5f);
+    ASSERT_EQ(Beams().size(), 1u);
+    EXPECT_EQ(Beams()[0].config.BeamDirection, Vector3::Up());
+    EXPECT_DOUBLE_EQ(Value(target->Hp()), 1000);
+}
+
 class WeaponEmitterRicochetTest : public EmitterFixture {
 protected:
     // A ricochet payload over the planned targets, with each leg's target listed.
@@ -146,6 +161,23 @@ TEST_F(WeaponEmitterRicochetTest, ARetargetExtendsOnePlannedPointToTheExpectedHi
     EXPECT_EQ(landed[2].target, next[1]);
     EXPECT_EQ(Projectiles(ShotKey(WeaponType::ThreeAttack)).size(), 3u);
     EXPECT_EQ(found, 2u) << "the chain ends at the expected hits";
+}
+
+TEST_F(WeaponEmitterRicochetTest, WithAContinuationAFirstLegThatCrossesNothingEndsTheChain) {
+    auto model = BindWeapon(WeaponType::ThreeAttack);
+    TargetModel* aside = AddTarget({3, 2, 0});
+    ShotVisual shot = RicochetOver(model, {aside}, 3);
+    shot.chainTargets = std::span<const Vector3>(&kEmptyAim, 1);
+    int continued = 0;
+    shot.ricochetContinuation = [&](TargetModel&, Vector3, int) {
+        ++continued;
+        return std::vector<Vector3>{{0, 4, 0}};
+    };
+    model->Fired.Raise(shot);
+    Run(2);
+    EXPECT_TRUE(landed.empty()) << "its arrival lands nothing";
+    EXPECT_EQ(continued, 0);
+    EXPECT_EQ(Projectiles(ShotKey(WeaponType::ThreeAttack)).size(), 1u);
 }
 
 TEST_F(WeaponEmitterRicochetTest, ClearingTheSpawnParentsWorkEndsTheChain) {
