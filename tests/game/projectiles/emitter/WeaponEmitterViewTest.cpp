@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EmitterFixture.h"
+#include "actors/presentation/InGameObjectPool.h"
 #include "projectiles/WeaponShotVisualGeometry.h"
 
 namespace quorbit {
@@ -120,10 +121,18 @@ TEST_F(WeaponEmitterViewTest, SyncMovesTheObjectOnlyWhenItControlsTheTransform) 
     EXPECT_EQ(shooter->GetTransform().Position(), (Vector3{2, 1, 0}));
 }
 
-TEST_F(WeaponEmitterViewTest, BackInThePoolTheViewNoLongerListens) {
-    auto model = BindWeapon(WeaponType::Projectile);
-    view->OnDespawnedToPool();
-    EXPECT_EQ(view->Model(), nullptr);
+TEST_F(WeaponEmitterViewTest, ATemplateCarriesTheViewAndBackInThePoolItNoLongerListens) {
+    assets_.Set("Prefabs/PF_Shooter", R"({"components": [{"type": "InGamePoolItem"}, {"type": "WeaponEmitterView"}]})",
+                ".json");
+    engine::GameObject* pooled = InGameObjectPool::Spawn("PF_Shooter", "Shooter", {}, root);
+    ASSERT_NE(pooled, nullptr);
+    auto* pooledView = pooled->GetComponent<WeaponEmitterView>();
+    ASSERT_NE(pooledView, nullptr);
+    auto model = Make(PlayerWeaponSetup());
+    pooledView->Bind(model, true, root, nullptr, nullptr, nullptr);
+
+    InGameObjectPool::Release(pooled);
+    EXPECT_EQ(pooledView->Model(), nullptr);
     model->Fired.Raise(Payload(model, WeaponType::Projectile, {0, 3, 0}));
     EXPECT_TRUE(log.empty());
 }
