@@ -148,7 +148,7 @@ TEST_F(WeaponEmitterPatternsTest, AMissileHomesOnItsTargetAndRetargetsOnceWhenIt
     shot.pointTargetImpact = [&](TargetModel& hit, Vector3) { landed.push_back(&hit); };
     model->Fired.Raise(shot);
 
-    const ProjectileConfig& missile = Projectiles(ShotKey(WeaponType::Missile)).at(0).config;
+    const ProjectileConfig missile = Projectiles(ShotKey(WeaponType::Missile)).at(0).config;
     EXPECT_TRUE(missile.HomeToLiveTarget);
     EXPECT_TRUE(missile.ContinueWhenTargetLost);
     EXPECT_EQ(missile.MaxRetargets, 1);

@@ -78,7 +78,7 @@ TEST_F(WeaponEmitterLaserTest, AShooterThatMovesDuringTheChargeFiresFromItsNewPl
     Run(0.19f);
     ASSERT_EQ(Beams().size(), 1u);
     // The beam's far end is the new start plus the beam's length up the screen.
-    const ProjectileConfig& beam = Beams()[0].config;
+    const ProjectileConfig beam = Beams()[0].config;
     EXPECT_NEAR(Beams()[0].from.y, -1 + beam.BeamLength, 1e-4f);
     Run(0.06f);
     EXPECT_DOUBLE_EQ(Value(target->Hp()), 900) << "the damage line still starts where the shot was fired";
