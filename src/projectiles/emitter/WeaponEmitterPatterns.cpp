@@ -2,6 +2,7 @@
 // Each projectile carries the shot's callbacks, so its damage runs when the visual reaches a target.
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "field/combat/CombatDamage.h"
@@ -16,7 +17,7 @@ using engine::Vector3;
 
 namespace {
 
-// A side pellet deals this share of the shot's hit.
+// Every pellet but the first deals this share of the shot's hit.
 constexpr float kSidePelletDamageFactor = 0.8f;
 constexpr float kMinProjectileBurstSize = 0.35f;
 
@@ -26,14 +27,6 @@ void LandOn(const ShotVisual& v, TargetModel& target, Vector3 point) {
         v.pointTargetImpact(target, point);
     else if (v.targetImpact)
         v.targetImpact(target);
-}
-
-// Pellet 0 is the centre; odd pellets fan out to one side and even ones to the other, one step per pair,
-// as the shooter lists them.
-int PelletRing(int pellet) { return (pellet + 1) / 2; }
-float PelletLateralStep(int pellet) {
-    const auto ring = static_cast<float>(PelletRing(pellet));
-    return pellet % 2 == 1 ? ring : -ring;
 }
 
 // The shooter's own pellet roll, for fields without an indexed impact.
@@ -87,9 +80,12 @@ void WeaponEmitterView::FireSpread(const Shot& shot, Vector3 from, Vector3 to) {
     }
     const float reach = PelletReach();
     const Vector3 side = Vector3{-sd.y, sd.x, 0} * width;
+    // The middle pellets leave first; each step outwards leaves later and arrives as the others do.
+    const float middle = static_cast<float>(count - 1) * 0.5f;
     for (int i = 0; i < count; ++i) {
         const bool generated = i >= planned;
-        Vector3 aim = generated ? to + side * PelletLateralStep(i) : shot->chainTargets[static_cast<std::size_t>(i)];
+        const float offset = static_cast<float>(i) - middle;
+        Vector3 aim = generated ? to + side * offset : shot->chainTargets[static_cast<std::size_t>(i)];
         Vector3 origin = from;
         if (IsStraight()) {
             const Vector3* base = originAt(i);
@@ -100,7 +96,7 @@ void WeaponEmitterView::FireSpread(const Shot& shot, Vector3 from, Vector3 to) {
             if (const Vector3* own = originAt(i)) origin = *own;
             if (generated) aim = WeaponShotVisualGeometry::ExtendedTarget(origin, aim, reach);
         }
-        FireSpreadPellet(shot, origin, aim, i, PelletStagger * static_cast<float>(PelletRing(i)),
+        FireSpreadPellet(shot, origin, aim, i, PelletStagger * std::abs(offset),
                          i == 0 && !ownOrigins);
     }
 }

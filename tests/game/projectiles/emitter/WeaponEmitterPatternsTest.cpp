@@ -29,17 +29,17 @@ TEST_F(WeaponEmitterPatternsTest, TheSpreadsMiddlePelletLeavesFirstAndTheOuterOn
     const float full = ProjectileConfig::ForWeaponShot(WeaponType::Spread, WeaponGrade::B).Duration;
     const auto pellets = Projectiles(ShotKey(WeaponType::Spread));
     ASSERT_EQ(pellets.size(), 3u);
-    EXPECT_EQ(pellets[0].delay, 0);
-    EXPECT_FLOAT_EQ(pellets[0].config.Duration, full);
-    EXPECT_NEAR(pellets[0].to.x, 0, 0.05f) << "the middle pellet goes along the aim";
-    for (int side : {1, 2}) {
+    EXPECT_EQ(pellets[1].delay, 0);
+    EXPECT_FLOAT_EQ(pellets[1].config.Duration, full);
+    EXPECT_NEAR(pellets[1].to.x, 0, 0.05f) << "the middle pellet goes along the aim";
+    for (int side : {0, 2}) {
         EXPECT_FLOAT_EQ(pellets[static_cast<std::size_t>(side)].delay, 0.015f) << side;
         EXPECT_FLOAT_EQ(pellets[static_cast<std::size_t>(side)].config.Duration, full - 0.015f) << side;
     }
-    EXPECT_LT(pellets[1].to.x * pellets[2].to.x, 0) << "the outer pellets fan out to both sides";
+    EXPECT_LT(pellets[0].to.x * pellets[2].to.x, 0) << "the outer pellets fan out to both sides";
 }
 
-TEST_F(WeaponEmitterPatternsTest, WithoutAnIndexedImpactTheMiddlePelletDealsTheFullHitAndTheOuterOnesLess) {
+TEST_F(WeaponEmitterPatternsTest, WithoutAnIndexedImpactPelletZeroDealsTheFullHitAndTheOthersLess) {
     auto model = BindWeapon(WeaponType::Spread);
     ShotVisual shot = Payload(model, WeaponType::Spread, {0, 4, 0});
     shot.expectedHits = 3;
