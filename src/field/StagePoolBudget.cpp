@@ -4,7 +4,6 @@
 #include "actors/presentation/InGameObjectPool.h"
 #include "field/config/StageFieldTuning.h"
 #include "progression/Weapons.h"
-#include "projectiles/Projectile.h"
 
 namespace quorbit {
 
@@ -27,10 +26,11 @@ void StagePrewarm::Begin() {
     InGameObjectPool::SetBudget("PF_TargetIndicator", 1);
 
     constexpr int perFrame = StagePoolBudget::StagePrewarmPerFrame;
+    projectiles_.emplace(projectiles, StagePoolBudget::ProjectileExtraBudget,
+                         StagePoolBudget::ProjectilePrewarmPerFrame);
     fills_ = {{"PF_Player", 1, perFrame},
               {"PF_Companion", companions, perFrame},
-              {Projectile::TemplateName, projectiles + StagePoolBudget::ProjectileExtraBudget,
-               StagePoolBudget::ProjectilePrewarmPerFrame},
+              {"", 0, 0},
               {"PF_Target", std::min(normalTargets, StageFieldTuning::BaseTargetViewPoolSize()), perFrame}};
     if (hasBoss_) fills_.push_back({"PF_Boss", 1, perFrame});
 }
@@ -43,16 +43,19 @@ bool StagePrewarm::Step() {
     // Each pool makes at most its share this frame; a full pool hands over to the next in the same frame.
     for (; next_ < fills_.size(); ++next_) {
         const Fill& fill = fills_[next_];
-        const int before = Available(fill.Key);
-        const int made = std::min(fill.PerFrame, fill.Count - before);
-        if (made <= 0) continue;
-        InGameObjectPool::Prewarm(fill.Key, before + made);
-        const int now = Available(fill.Key);
-        // A refused creation ends that pool's prewarm.
-        if (now < before + made) continue;
-        if (now < fill.Count) return true;
+        if (fill.Key.empty() ? projectiles_->Step() : StepFill(fill)) return true;
     }
     return false;
+}
+
+bool StagePrewarm::StepFill(const Fill& fill) {
+    const int before = Available(fill.Key);
+    const int made = std::min(fill.PerFrame, fill.Count - before);
+    if (made <= 0) return false;
+    InGameObjectPool::Prewarm(fill.Key, before + made);
+    const int now = Available(fill.Key);
+    // A refused creation ends that pool's prewarm.
+    return now == before + made && now < fill.Count;
 }
 
 }  // namespace quorbit

@@ -1,8 +1,11 @@
 #pragma once
 // The object-pool budgets of a stage and the prewarm that fills the pools before it is played, spread
 // over frames so that nothing is created during play.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "projectiles/ProjectilePoolPrewarmer.h"
 
 namespace quorbit {
 
@@ -15,17 +18,21 @@ public:
     bool Step();
 
 private:
+    // A pool filled to a count; the empty key stands for the projectiles' prewarm.
     struct Fill {
         std::string Key;
         int Count;
         int PerFrame;
     };
     void Begin();
+    // False once the pool is full or refuses creations.
+    static bool StepFill(const Fill& fill);
 
     int targetCount_;
     bool hasBoss_;
     bool begun_ = false;
     std::vector<Fill> fills_;
+    std::optional<ProjectilePoolPrewarmer::Steps> projectiles_;
     std::size_t next_ = 0;
 };
 
@@ -34,7 +41,7 @@ public:
     StagePoolBudget() = delete;
     static constexpr int StagePrewarmPerFrame = 8;
     static constexpr int ProjectilePrewarmPerFrame = 6;
-    // Extra projectiles prewarmed beyond the weapons' share.
+    // Extra projectile budget beyond the weapons' share, spread over their keys.
     static constexpr int ProjectileExtraBudget = 96;
 
     static StagePrewarm PrewarmAsync(int targetCount, bool hasBoss) { return {targetCount, hasBoss}; }

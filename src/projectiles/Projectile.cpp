@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "actors/presentation/InGameObjectPool.h"
 #include "field/camera/GameplayCamera.h"
@@ -41,6 +42,15 @@ ENGINE_REGISTER_COMPONENT(Projectile, "Projectile");
 
 Projectile* Projectile::Fire(const ProjectileConfig& config, engine::Vector3 from, engine::Vector3 to,
                              engine::GameObject* parent) {
+    Projectile* projectile = SpawnConfigured(config, from, parent);
+    if (!projectile) return nullptr;
+    projectile->Launch(to, projectile->config_.Duration);
+    ProjectileSystem::Register(*projectile);
+    return projectile;
+}
+
+Projectile* Projectile::SpawnConfigured(const ProjectileConfig& config, engine::Vector3 from,
+                                        engine::GameObject* parent) {
     engine::SpriteRenderer* renderer = InGameObjectPool::SpawnSprite(
         config.Key, TemplateName, config.Key, config.CoreColor, config.Size, from, parent, config.SortingOrder);
     if (!renderer) return nullptr;
@@ -52,14 +62,24 @@ Projectile* Projectile::Fire(const ProjectileConfig& config, engine::Vector3 fro
     }
     projectile->Initialize(renderer);
     projectile->Configure(config);
-    projectile->Launch(to, projectile->config_.Duration);
-    ProjectileSystem::Register(*projectile);
     return projectile;
+}
+
+int Projectile::PrewarmVisualBatch(const ProjectileConfig& config, engine::GameObject* parent, int count) {
+    // All kept until the last is made, so the pool makes count separate instances.
+    std::vector<engine::ObjectHandle> warmed;
+    for (int i = 0; i < count; ++i)
+        if (Projectile* projectile = SpawnConfigured(config, engine::Vector3::Zero(), parent))
+            warmed.emplace_back(&projectile->GetGameObject());
+    for (const engine::ObjectHandle& object : warmed) InGameObjectPool::Release(object.Get());
+    return static_cast<int>(warmed.size());
 }
 
 Projectile::~Projectile() { ProjectileSystem::Unregister(*this); }
 
-ProjectileMotion& Projectile::Motion() { return activeIndex_ >= 0 ? ProjectileSystem::MotionAt(activeIndex_) : motion_; }
+ProjectileMotion& Projectile::Motion() {
+    return activeIndex_ >= 0 ? ProjectileSystem::MotionAt(activeIndex_) : motion_;
+}
 
 const ProjectileMotion& Projectile::Motion() const {
     return activeIndex_ >= 0 ? ProjectileSystem::MotionAt(activeIndex_) : motion_;
@@ -96,8 +116,8 @@ void Projectile::Configure(const ProjectileConfig& config) {
     motion.Duration = std::max(0.01f, config_.Duration);
     if (engine::SpriteRenderer* body = renderer_.Get()) {
         body->color = config_.CoreColor;
-        body->sortingLayerName =
-            config_.SortingLayerName.empty() ? std::string(ProjectileConfig::VfxSortingLayer) : config_.SortingLayerName;
+        body->sortingLayerName = config_.SortingLayerName.empty() ? std::string(ProjectileConfig::VfxSortingLayer)
+                                                                  : config_.SortingLayerName;
         body->sortingOrder = config_.SortingOrder;
     }
     if (ProjectileVfx* vfx = vfx_.Get()) vfx->Apply(config_);
@@ -132,14 +152,16 @@ void Projectile::Launch(engine::Vector3 to, float duration) {
     m.Launched = true;
     m.ContinuedPastLostTarget = false;
     m.RetargetCount = m.PathHitCount = 0;
-    m.Duration = ProjectileFlight::FlightTime((m.To - m.From).Magnitude(), config_.Speed, duration, config_.MinDuration);
+    m.Duration =
+        ProjectileFlight::FlightTime((m.To - m.From).Magnitude(), config_.Speed, duration, config_.MinDuration);
 
     m.Facing = engine::Vector3::Zero();  // the pool hands the object out unturned
     engine::Vector3 heading;
     if (config_.HomeToLiveTarget)
         heading = ProjectileFlight::InitialHomingDirection(m.From, m.To, config_.ArcHeight);
     else
-        heading = config_.VisualFacingDirection.SqrMagnitude() > 0.0001f ? config_.VisualFacingDirection : m.To - m.From;
+        heading =
+            config_.VisualFacingDirection.SqrMagnitude() > 0.0001f ? config_.VisualFacingDirection : m.To - m.From;
     if (heading.SqrMagnitude() > 0.0001f) {
         m.HomingDirection = heading.Normalized();
         Face(m, transform, heading);
@@ -326,8 +348,8 @@ void Projectile::ContinuePastLostTarget() {
     m.From = transform.Position();
     direction = direction.Normalized();
     m.To = ProjectileFlight::OffScreenPoint(GameplayCamera::Main(), m.From, direction);
-    m.Duration = ProjectileFlight::FlightTime((m.From - m.To).Magnitude(), config_.Speed, config_.Duration,
-                                              config_.MinDuration);
+    m.Duration =
+        ProjectileFlight::FlightTime((m.From - m.To).Magnitude(), config_.Speed, config_.Duration, config_.MinDuration);
     m.Elapsed = 0;
     m.ContinuedPastLostTarget = true;
     config_.ArcHeight = m.ArcHeight = 0;

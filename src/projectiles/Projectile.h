@@ -40,6 +40,11 @@ public:
     static Projectile* Fire(const ProjectileConfig& config, engine::Vector3 from, engine::Vector3 to,
                             engine::GameObject* parent);
 
+    // Makes count separate instances of the config's visual at the world origin under parent, configured but
+    // not launched, then sends them all back to the pool: the pool holds them and their look is built.
+    // How many were made: none for a count of 0 or less, or when the pool gives nothing (logged).
+    static int PrewarmVisualBatch(const ProjectileConfig& config, engine::GameObject* parent, int count);
+
     // Adopts the body renderer unless one is cached, then hands it to the visual (an error without one).
     void Initialize(engine::SpriteRenderer* renderer);
     // Takes its own copy of the config and applies it to the body, the visual and the beam link.
@@ -74,6 +79,11 @@ protected:
 
 private:
     friend class ProjectileSystem;
+
+    // Spawned under the config's key at from and configured; none when the pool gives nothing or the
+    // template lacks this component (logged, the object released).
+    static Projectile* SpawnConfigured(const ProjectileConfig& config, engine::Vector3 from,
+                                       engine::GameObject* parent);
 
     // The system's entry while active, else its own. Callbacks may fire or release projectiles, which moves
     // the entries: a reference is not kept across a callback.

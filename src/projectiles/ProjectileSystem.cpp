@@ -38,6 +38,7 @@ struct SystemState {
     DelayedWorkList<ScheduledWeaponAudio> audios;
     DelayedWorkList<ScheduledPooledRelease> releases;
     unsigned tick = 0;  // numbers the active walks, so no projectile is ticked twice in one
+    std::function<void(const ProjectileSystem::Request&)> observer;
 };
 
 std::unique_ptr<SystemState>& Held() {
@@ -75,12 +76,22 @@ void Release(const engine::ObjectHandle& object) {
 
 void Fire(const ScheduledProjectile& work) { Projectile::Fire(work.Config, work.From, work.To, Living(work.Parent)); }
 
+void Observe(const ProjectileSystem::Request& request) {
+    if (const auto& observer = S().observer) observer(request);
+}
+
 }  // namespace
 
 ENGINE_REGISTER_STATICS(Game, &ProjectileSystem::ResetStatics);
 
 void ProjectileSystem::Schedule(const ProjectileConfig& config, engine::Vector3 from, engine::Vector3 to,
                                 engine::GameObject* parent, float delay) {
+    Observe({.What = Request::Kind::Projectile,
+             .Config = &config,
+             .From = from,
+             .To = to,
+             .Owner = parent,
+             .Delay = delay});
     if (delay <= 0) {
         Projectile::Fire(config, from, to, parent);
         return;
@@ -90,6 +101,7 @@ void ProjectileSystem::Schedule(const ProjectileConfig& config, engine::Vector3 
 
 void ProjectileSystem::ScheduleAction(std::function<void()> action, engine::GameObject* owner, float delay) {
     if (!action) return;
+    Observe({.What = Request::Kind::Action, .Owner = owner, .Delay = delay});
     if (delay <= 0) {
         action();
         return;
@@ -98,6 +110,7 @@ void ProjectileSystem::ScheduleAction(std::function<void()> action, engine::Game
 }
 
 void ProjectileSystem::ScheduleWeaponAudio(WeaponType type, engine::GameObject* owner, float delay) {
+    Observe({.What = Request::Kind::WeaponAudio, .Owner = owner, .Delay = delay, .Type = type});
     if (delay <= 0) {
         WeaponCombatAudio::Fire(type);
         return;
@@ -208,6 +221,12 @@ void ProjectileSystem::TickActive(float dt, float playbackSpeed) {
 std::size_t ProjectileSystem::ActiveCount() { return S().active.size(); }
 
 std::size_t ProjectileSystem::ScheduledCount() { return S().scheduled.Count(); }
+
+std::size_t ProjectileSystem::ScheduledWeaponAudioCount() { return S().audios.Count(); }
+
+void ProjectileSystem::SetRequestObserver(std::function<void(const Request&)> observer) {
+    S().observer = std::move(observer);
+}
 
 std::size_t ProjectileSystem::VisualLoadCount() {
     const SystemState& state = S();

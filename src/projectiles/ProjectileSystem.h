@@ -25,6 +25,20 @@ class ProjectileSystem {
 public:
     ProjectileSystem() = delete;
 
+    // One request as it is made, before it is carried out.
+    struct Request {
+        enum class Kind { Projectile, Action, WeaponAudio };
+        Kind What = Kind::Projectile;
+        const ProjectileConfig* Config = nullptr;  // projectiles only; valid for the call
+        engine::Vector3 From, To;
+        engine::GameObject* Owner = nullptr;  // a projectile's parent
+        float Delay = 0;
+        WeaponType Type = WeaponType::Projectile;  // weapon sounds only
+    };
+    // Sees every projectile, action and weapon sound request: what a shooter schedules, in one log. None
+    // sees nothing; a statics reset drops it.
+    static void SetRequestObserver(std::function<void(const Request&)> observer);
+
     // Delay 0 or less fires now (Projectile::Fire); else the projectile is fired under parent once due.
     static void Schedule(const ProjectileConfig& config, engine::Vector3 from, engine::Vector3 to,
                          engine::GameObject* parent, float delay);
@@ -55,6 +69,8 @@ public:
     static std::size_t ActiveCount();
     // Projectiles waiting to be fired.
     static std::size_t ScheduledCount();
+    // Weapon sounds waiting to be played.
+    static std::size_t ScheduledWeaponAudioCount();
     // Active plus scheduled projectiles, actions and releases.
     static std::size_t VisualLoadCount();
 

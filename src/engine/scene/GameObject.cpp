@@ -9,7 +9,16 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+namespace {
+
+int NextInstanceId() {
+    static int last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), instanceId_(NextInstanceId()) {}
 
 GameObject::~GameObject() = default;
 

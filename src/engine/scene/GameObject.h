@@ -34,6 +34,8 @@ public:
     ~GameObject() override;
 
     const std::string& Name() const { return name_; }
+    // Unique among the objects made in this process; never 0.
+    int InstanceId() const { return instanceId_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
@@ -170,6 +172,7 @@ private:
     }
 
     std::string name_;
+    int instanceId_;
     Scene scene_;  // meaningful on roots only
     Transform transform_{*this};
     GameObject* parent_ = nullptr;

@@ -13,6 +13,9 @@
 namespace quorbit {
 namespace {
 
+// The pool keys of a grade-D Projectile's shots, bursts and muzzle flashes.
+constexpr const char* kProjectileKeys[] = {"Shot_Projectile", "Burst_Projectile", "Muzzle_Projectile"};
+
 class StagePoolBudgetTest : public StageConfigTest {
 protected:
     void SetUp() override {
@@ -36,6 +39,11 @@ protected:
     }
 
     static int Available(const char* key) { return InGameObjectPool::Stats(key).Available; }
+    static int ProjectilesAvailable() {
+        int sum = 0;
+        for (const char* key : kProjectileKeys) sum += Available(key);
+        return sum;
+    }
     static int Budget(const char* key) { return InGameObjectPool::Stats(key).Budget; }
 };
 
@@ -64,15 +72,19 @@ TEST_F(StagePoolBudgetTest, ALargeStageIsCappedByTheTuning) {
 
 TEST_F(StagePoolBudgetTest, CompanionsAndProjectilesFollowTheEquippedWeapons) {
     struct Case {
-        int equipped, companions, projectiles;
+        int equipped, companions;
     };
-    // 72 shots a weapon, at least the base pool, plus the extra budget.
-    for (const Case c : {Case{0, 0, 320 + 96}, Case{1, 0, 320 + 96}, Case{3, 2, 320 + 96}}) {
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{3, 2}}) {
         SetUp();
         Equip(c.equipped);
         Run(StagePoolBudget::PrewarmAsync(1, false));
         EXPECT_EQ(Available("PF_Companion"), c.companions) << c.equipped;
-        EXPECT_EQ(Available("PF_Projectile"), c.projectiles) << c.equipped;
+        // At least the base pool of 320 over the three keys of a grade-D Projectile, the extra budget
+        // spread over them within the least budget a key.
+        for (const char* key : kProjectileKeys) {
+            EXPECT_EQ(Available(key), 107) << c.equipped << " " << key;
+            EXPECT_EQ(Budget(key), 448) << c.equipped << " " << key;
+        }
         TearDown();
     }
 }
@@ -84,11 +96,17 @@ TEST_F(StagePoolBudgetTest, EachPoolFillsAtItsRateAndHandsOverWithinAFrame) {
     // The player and the first six projectiles come in the first frame.
     EXPECT_TRUE(prewarm.Step());
     EXPECT_EQ(Available("PF_Player"), 1);
-    EXPECT_EQ(Available("PF_Projectile"), 6);
-    // 416 projectiles at 6 a frame: the targets start in the frame of the last ones.
-    for (int frame = 2; frame < 70; ++frame) ASSERT_TRUE(prewarm.Step());
+    EXPECT_EQ(Available(kProjectileKeys[0]), 6);
+    // 3 x 107 projectiles at 6 a frame, across their keys: the targets start in the frame of the last ones.
+    int projectiles = 6;
+    for (int frame = 2; frame < 54; ++frame) {
+        ASSERT_TRUE(prewarm.Step());
+        const int now = ProjectilesAvailable();
+        ASSERT_EQ(now - projectiles, 6) << frame;
+        projectiles = now;
+    }
     EXPECT_TRUE(prewarm.Step());
-    EXPECT_EQ(Available("PF_Projectile"), 416);
+    EXPECT_EQ(ProjectilesAvailable(), 3 * 107);
     EXPECT_EQ(Available("PF_Target"), 8);
     EXPECT_FALSE(prewarm.Step());
     EXPECT_EQ(Available("PF_Target"), 9);
