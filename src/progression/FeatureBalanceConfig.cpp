@@ -33,7 +33,9 @@ FeatureBalanceConfig::FeatureBalanceConfig(OfflineRewardConfig offlineReward, st
     : offlineReward_(offlineReward), adBuffs_(std::move(adBuffs)) {}
 
 Asset<FeatureBalanceConfig> FeatureBalanceConfig::Load() {
-    Asset<FeatureBalanceConfig> config = ResourceManager::GetShared<FeatureBalanceConfig>(std::string(ResourcePath));
+    // Read on every hit while the attack buff runs, so the path is made once.
+    static const std::string path(ResourcePath);
+    Asset<FeatureBalanceConfig> config = ResourceManager::GetShared<FeatureBalanceConfig>(path);
     if (!config) throw GameDataError("Missing FeatureBalanceConfig at Resources/Config/FeatureBalanceConfig.");
     return config;
 }
