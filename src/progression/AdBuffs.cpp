@@ -7,11 +7,11 @@
 
 #include "core/data/GameDataRequirements.h"
 #include "core/save/ProcessPlayerData.h"
+#include "core/time/ServerTime.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "framework/save/Save.h"
 #include "progression/FeatureBalanceConfig.h"
-#include "progression/ServerNow.h"
 #include "store/StoreEntitlements.h"
 
 namespace quorbit {
@@ -41,14 +41,14 @@ AdBuffConfig RequireConfig(AdBuffType type) {
 }
 
 std::int64_t PauseLength(const AdBuffs::PauseSnapshot& snapshot) {
-    if (const std::optional<std::int64_t> now = ServerNow()) return *now - snapshot.ServerUnix;
+    if (const std::optional<std::int64_t> now = ServerTime::Now()) return *now - snapshot.ServerUnix;
     return static_cast<std::int64_t>(std::ceil(engine::Time::RealtimeSinceStartup() - snapshot.Realtime));
 }
 
 }  // namespace
 
 std::int64_t AdBuffs::RemainingSeconds(AdBuffType type) {
-    const std::optional<std::int64_t> now = ServerNow();
+    const std::optional<std::int64_t> now = ServerTime::Now();
     PlayerData::Long& end = EndOf(type);
     if (!now || end.Value() <= *now) return 0;
     const std::int64_t remaining = end.Value() - *now;
@@ -67,7 +67,7 @@ float AdBuffs::Multiplier(AdBuffType type) {
 std::int64_t AdBuffs::DurationSeconds(AdBuffType type) { return RequireConfig(type).MaximumDurationSeconds(); }
 
 void AdBuffs::AddTime(AdBuffType type) {
-    const std::optional<std::int64_t> now = ServerNowOrSynchronize();
+    const std::optional<std::int64_t> now = ServerTime::NowOrSynchronize();
     if (!now) return;
     const AdBuffConfig config = RequireConfig(type);
     PlayerData::Long& end = EndOf(type);
@@ -79,7 +79,7 @@ void AdBuffs::AddTime(AdBuffType type) {
 }
 
 AdBuffs::PauseSnapshot AdBuffs::BeginRewardedAdPause() {
-    const std::optional<std::int64_t> now = ServerNow();
+    const std::optional<std::int64_t> now = ServerTime::Now();
     if (!now) return {};
     return {.IsValid = true,
             .Realtime = engine::Time::RealtimeSinceStartup(),

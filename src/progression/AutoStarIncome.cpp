@@ -6,8 +6,8 @@
 #include "core/currency/Stars.h"
 #include "core/save/AccountRuntimeGate.h"
 #include "core/save/ProcessPlayerData.h"
+#include "core/time/ServerTime.h"
 #include "framework/save/Save.h"
-#include "progression/ServerNow.h"
 #include "services/AnalyticsEvents.h"
 #include "store/StoreEntitlements.h"
 
@@ -31,7 +31,7 @@ int AutoStarIncome::PendingStars() {
 }
 
 std::int64_t AutoStarIncome::SecondsUntilNext() {
-    const std::optional<std::int64_t> now = ServerNow();
+    const std::optional<std::int64_t> now = ServerTime::Now();
     if (!Enabled() || PendingStars() >= MaxPendingStars || !now) return 0;
     const std::int64_t anchor = ProcessPlayerData().AutoStarLastUnix.Value();
     if (anchor <= 0) return TickInterval;
@@ -43,7 +43,7 @@ void AutoStarIncome::Sync(bool save) {
         ResetClock(save);
         return;
     }
-    const std::optional<std::int64_t> now = ServerNowOrSynchronize();
+    const std::optional<std::int64_t> now = ServerTime::NowOrSynchronize();
     if (!now) return;
     PlayerData& data = ProcessPlayerData();
     const std::int64_t anchor = data.AutoStarLastUnix.Value();

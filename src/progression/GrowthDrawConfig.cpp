@@ -1,51 +1,25 @@
 #include "progression/GrowthDrawConfig.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <utility>
 
 #include "core/resources/JsonRecordLoader.h"
 #include "core/resources/ResourceManager.h"
+#include "progression/ConfigJsonFields.h"
 #include "progression/DrawConfigError.h"
 
 namespace quorbit {
 namespace {
 
 using Json = nlohmann::json;
-
-const Json* Member(const Json& object, const char* name) {
-    if (!object.is_object()) return nullptr;
-    const auto found = object.find(name);
-    return found == object.end() || found->is_null() ? nullptr : &*found;
-}
-
-// Saturates, so a huge value stays positive and a huge negative one stays refused.
-int IntOf(const Json& object, const char* name) {
-    const Json* value = Member(object, name);
-    if (!value || !value->is_number_integer()) return 0;
-    if (value->is_number_unsigned()) {
-        return static_cast<int>(std::min<std::uint64_t>(value->get<std::uint64_t>(), std::numeric_limits<int>::max()));
-    }
-    return static_cast<int>(std::clamp<std::int64_t>(value->get<std::int64_t>(), std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
-std::optional<WeaponGrade> GradeOf(const Json& entry) {
-    const Json* grade = Member(entry, "_grade");
-    if (!grade) return std::nullopt;
-    if (grade->is_string()) return TryParseEnum<WeaponGrade>(grade->get<std::string>());
-    if (grade->is_number_integer()) return static_cast<WeaponGrade>(IntOf(entry, "_grade"));
-    return std::nullopt;
-}
+using namespace ConfigJsonFields;
 
 MedalDrawProbabilities ProbabilitiesOf(const Json& section, const char* name) {
     MedalDrawProbabilities list;
     const Json* entries = Member(section, name);
     if (!entries || !entries->is_array()) return list;
     for (const Json& entry : *entries) {
-        const std::optional<WeaponGrade> grade = entry.is_object() ? GradeOf(entry) : std::nullopt;
+        const std::optional<WeaponGrade> grade = EnumOf<WeaponGrade>(entry, "_grade");
         if (grade) {
             list.emplace_back(MedalDrawProbability{*grade, IntOf(entry, "_percent")});
         } else {

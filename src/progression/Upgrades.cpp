@@ -4,7 +4,6 @@
 #include <array>
 #include <iterator>
 #include <limits>
-#include <stdexcept>
 
 #include "core/currency/GoldWallet.h"
 #include "core/currency/TrainingCurrency.h"
@@ -136,7 +135,7 @@ float Upgrades::CritChance() { return FormulaGameData::Upgrade(0).CritChance; }
 
 float Upgrades::CritMultiplier() {
     const float multiplier = FormulaGameData::Upgrade(0).CritMultiplier;
-    if (!(multiplier > 0)) throw std::logic_error("Upgrade_InGame level 0 has no positive CritMultiplier value.");
+    if (!(multiplier > 0)) throw GameDataError("Upgrade_InGame level 0 has no positive CritMultiplier value.");
     return multiplier;
 }
 

@@ -60,7 +60,7 @@ public:
     // ValueAtGoldLevel.
     static float DisplayValueAtGoldLevel(UpgradeId id, int goldLevel);
     // Critical chance and damage in percent, from the level-0 row; no level changes them. CritMultiplier
-    // throws std::logic_error "Upgrade_InGame level 0 has no positive CritMultiplier value." when not positive.
+    // throws GameDataError "Upgrade_InGame level 0 has no positive CritMultiplier value." when not positive.
     static float CritChance();
     static float CritMultiplier();
     // Gold levels summed in the order Attack, Speed, GoldGain reach 3.

@@ -5,9 +5,7 @@
 namespace quorbit {
 
 std::optional<std::int64_t> GameAdPolicyServices::TryGetServerUnixSeconds() {
-    std::int64_t seconds = 0;
-    if (const IServerTime* source = ServerTime::Source(); source && source->TryGetUnixSeconds(seconds)) return seconds;
-    return std::nullopt;
+    return ServerTime::Now();
 }
 
 }  // namespace quorbit
