@@ -27,23 +27,24 @@ std::size_t BakedWeaponVfxLayerDrawKeyHash::operator()(const BakedWeaponVfxLayer
 
 BakedWeaponVfxLayerGroup::BakedWeaponVfxLayerGroup(const BakedWeaponVfxLayerDrawKey& key) : mesh_(SettingsOf(key)) {}
 
-void BakedWeaponVfxLayerGroup::Add(const BakedWeaponVfxMeshGeometry& geometry, const engine::Matrix4x4& matrix) {
+void BakedWeaponVfxLayerGroup::Append(const BakedWeaponVfxMeshGeometry& geometry, const engine::Matrix4x4& matrix,
+                                      WeaponVfxMeshLists& lists) {
     if (geometry.Vertices.empty() || geometry.Indices.empty()) return;
     const std::size_t count = geometry.Vertices.size();
     // An array shorter than the vertices counts as missing.
     const bool normals = geometry.Normals.size() >= count;
     const bool colors = geometry.Colors.size() >= count;
     const bool uv = geometry.Uv.size() >= count;
-    const auto base = static_cast<std::uint32_t>(mesh_.Vertices.size());
+    const auto base = static_cast<std::uint32_t>(lists.Vertices.size());
     for (std::size_t i = 0; i < count; ++i) {
-        mesh_.Vertices.push_back(matrix.MultiplyPoint3x4(geometry.Vertices[i]));
+        lists.Vertices.push_back(matrix.MultiplyPoint3x4(geometry.Vertices[i]));
         const engine::Vector3 normal = matrix.MultiplyVector(normals ? geometry.Normals[i] : MissingNormal);
         const float length = normal.Magnitude();
-        mesh_.Normals.push_back(length > 0.00001f ? normal / length : engine::Vector3::Zero());
-        mesh_.Colors.push_back(colors ? geometry.Colors[i] : engine::Color32::White());
-        mesh_.Uv.push_back(uv ? geometry.Uv[i] : engine::Vector2::Zero());
+        lists.Normals.push_back(length > 0.00001f ? normal / length : engine::Vector3::Zero());
+        lists.Colors.push_back(colors ? geometry.Colors[i] : engine::Color32::White());
+        lists.Uv.push_back(uv ? geometry.Uv[i] : engine::Vector2::Zero());
     }
-    for (const std::uint32_t index : geometry.Indices) mesh_.Indices.push_back(base + index);
+    for (const std::uint32_t index : geometry.Indices) lists.Indices.push_back(base + index);
 }
 
 }  // namespace quorbit

@@ -32,10 +32,15 @@ public:
     // Named "BakedVfx_{layer}_{order}_{material}".
     explicit BakedWeaponVfxLayerGroup(const BakedWeaponVfxLayerDrawKey& key);
 
-    // The geometry placed by the matrix, its indices after the vertices already there; nothing for a
-    // geometry without vertices or triangles.
-    void Add(const BakedWeaponVfxMeshGeometry& geometry, const engine::Matrix4x4& matrix);
+    void Add(const BakedWeaponVfxMeshGeometry& geometry, const engine::Matrix4x4& matrix) {
+        Append(geometry, matrix, mesh_.Lists);
+    }
     WeaponVfxBatchMesh& Mesh() { return mesh_; }
+
+    // The geometry placed by the matrix, its indices after the vertices already there, normals turned and
+    // of unit length; nothing for a geometry without vertices or triangles.
+    static void Append(const BakedWeaponVfxMeshGeometry& geometry, const engine::Matrix4x4& matrix,
+                       WeaponVfxMeshLists& lists);
 
 private:
     WeaponVfxBatchMesh mesh_;

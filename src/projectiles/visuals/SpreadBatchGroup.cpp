@@ -29,26 +29,8 @@ engine::Color32 Faded(engine::Color color, float fraction) {
     return engine::Color32::FromColor(color.WithAlpha(color.a * (1 - fraction)));
 }
 
-}  // namespace
-
-std::size_t SpreadBatchKeyHash::operator()(const SpreadBatchKey& key) const {
-    std::size_t hash = std::hash<const engine::Material*>{}(key.Material.get());
-    hash = hash * 31 + std::hash<int>{}(key.SortingOrder);
-    return hash * 31 + (key.Particles ? 1 : 0);
-}
-
-SpreadBatchGroup::SpreadBatchGroup(const SpreadBatchKey& key) : particles_(key.Particles), mesh_(SettingsOf(key)) {}
-
-void SpreadBatchGroup::Add(const SpreadPelletTrail& trail) {
-    if (particles_) {
-        AddParticles(trail);
-        return;
-    }
-    for (int strand = 0; strand < SpreadPelletTrail::Strands; ++strand) AddRibbon(trail, strand);
-}
-
-void SpreadBatchGroup::AddRibbon(const SpreadPelletTrail& trail, int strand) {
-    std::vector<engine::Vector3>& vertices = mesh_.Vertices;
+void AppendRibbon(const SpreadPelletTrail& trail, int strand, WeaponVfxMeshLists& lists) {
+    std::vector<engine::Vector3>& vertices = lists.Vertices;
     const engine::Vector3 right = trail.SourceRight();
     auto a = static_cast<std::uint32_t>(vertices.size());
     bool first = true;
@@ -65,31 +47,52 @@ void SpreadBatchGroup::AddRibbon(const SpreadPelletTrail& trail, int strand) {
         const engine::Color32 color = Faded(trail.Look().Color, fraction);
         vertices.push_back(point - side * halfWidth);
         vertices.push_back(point + side * halfWidth);
-        mesh_.Colors.insert(mesh_.Colors.end(), {color, color});
-        mesh_.Uv.insert(mesh_.Uv.end(), {{fraction, 0}, {fraction, 1}});
+        lists.Colors.insert(lists.Colors.end(), {color, color});
+        lists.Uv.insert(lists.Uv.end(), {{fraction, 0}, {fraction, 1}});
         if (!first) {
-            mesh_.Indices.insert(mesh_.Indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+            lists.Indices.insert(lists.Indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
             a += 2;
         }
         first = false;
     }
 }
 
-void SpreadBatchGroup::AddParticles(const SpreadPelletTrail& trail) {
+}  // namespace
+
+std::size_t SpreadBatchKeyHash::operator()(const SpreadBatchKey& key) const {
+    std::size_t hash = std::hash<const engine::Material*>{}(key.Material.get());
+    hash = hash * 31 + std::hash<int>{}(key.SortingOrder);
+    return hash * 31 + (key.Particles ? 1 : 0);
+}
+
+SpreadBatchGroup::SpreadBatchGroup(const SpreadBatchKey& key) : particles_(key.Particles), mesh_(SettingsOf(key)) {}
+
+void SpreadBatchGroup::Add(const SpreadPelletTrail& trail) {
+    if (particles_)
+        AppendParticles(trail, mesh_.Lists);
+    else
+        AppendRibbons(trail, mesh_.Lists);
+}
+
+void SpreadBatchGroup::AppendRibbons(const SpreadPelletTrail& trail, WeaponVfxMeshLists& lists) {
+    for (int strand = 0; strand < SpreadPelletTrail::Strands; ++strand) AppendRibbon(trail, strand, lists);
+}
+
+void SpreadBatchGroup::AppendParticles(const SpreadPelletTrail& trail, WeaponVfxMeshLists& lists) {
     for (int i = 0; i < trail.Count(); ++i) {
         const float fraction = LifeFraction(trail, i);
         const float h = trail.Look().Width * 0.5f * (1 - fraction);
         if (h <= 1e-4f) continue;
         const engine::Vector3 p = trail.PositionAt(i);
-        const auto s = static_cast<std::uint32_t>(mesh_.Vertices.size());
-        mesh_.Vertices.insert(mesh_.Vertices.end(), {{p.x - h, p.y - h, p.z},
+        const auto s = static_cast<std::uint32_t>(lists.Vertices.size());
+        lists.Vertices.insert(lists.Vertices.end(), {{p.x - h, p.y - h, p.z},
                                                      {p.x - h, p.y + h, p.z},
                                                      {p.x + h, p.y + h, p.z},
                                                      {p.x + h, p.y - h, p.z}});
         const engine::Color32 color = Faded(trail.Look().ParticleColor, fraction);
-        mesh_.Colors.insert(mesh_.Colors.end(), {color, color, color, color});
-        mesh_.Uv.insert(mesh_.Uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-        mesh_.Indices.insert(mesh_.Indices.end(), {s, s + 1, s + 2, s, s + 2, s + 3});
+        lists.Colors.insert(lists.Colors.end(), {color, color, color, color});
+        lists.Uv.insert(lists.Uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        lists.Indices.insert(lists.Indices.end(), {s, s + 1, s + 2, s, s + 2, s + 3});
     }
 }
 

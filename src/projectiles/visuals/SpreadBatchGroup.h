@@ -35,9 +35,12 @@ public:
     void Add(const SpreadPelletTrail& trail);
     WeaponVfxBatchMesh& Mesh() { return mesh_; }
 
+    // Each strand a ribbon of two vertices a point, narrowing and fading with the point's age.
+    static void AppendRibbons(const SpreadPelletTrail& trail, WeaponVfxMeshLists& lists);
+    // A square a point, shrinking and fading with its age; gone once it is narrower than 1e-4.
+    static void AppendParticles(const SpreadPelletTrail& trail, WeaponVfxMeshLists& lists);
+
 private:
-    void AddRibbon(const SpreadPelletTrail& trail, int strand);
-    void AddParticles(const SpreadPelletTrail& trail);
 
     bool particles_;
     WeaponVfxBatchMesh mesh_;

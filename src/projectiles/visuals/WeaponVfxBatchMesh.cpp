@@ -7,13 +7,36 @@
 
 namespace quorbit {
 
+void WeaponVfxMeshLists::Reserve(std::size_t vertices, std::size_t indices) {
+    Vertices.reserve(vertices);
+    Normals.reserve(vertices);
+    Colors.reserve(vertices);
+    Uv.reserve(vertices);
+    Indices.reserve(indices);
+}
+
+void WeaponVfxMeshLists::Clear() {
+    Vertices.clear();
+    Normals.clear();
+    Colors.clear();
+    Uv.clear();
+    Indices.clear();
+}
+
+void WeaponVfxMeshLists::ApplyTo(engine::Mesh& mesh) const {
+    mesh.Clear();
+    if (!HasTriangles()) return;
+    mesh.SetVertices(Vertices);
+    mesh.SetNormals(Normals);
+    mesh.SetColors(Colors);
+    mesh.SetUv(Uv);
+    mesh.SetTriangles(Indices, 0);
+    mesh.RecalculateBounds();
+}
+
 WeaponVfxBatchMesh::WeaponVfxBatchMesh(const WeaponVfxBatchMeshSettings& settings)
     : mesh_(std::make_shared<engine::Mesh>(settings.Name)) {
-    Vertices.reserve(settings.VertexCapacity);
-    Normals.reserve(settings.VertexCapacity);
-    Colors.reserve(settings.VertexCapacity);
-    Uv.reserve(settings.VertexCapacity);
-    Indices.reserve(settings.IndexCapacity);
+    Lists.Reserve(settings.VertexCapacity, settings.IndexCapacity);
     mesh_->MarkDynamic();
 
     engine::GameObject& object = engine::GameObject::Create(settings.Name, &WeaponVfxBatchObjectCleanup::BatchRoot());
@@ -32,26 +55,12 @@ WeaponVfxBatchMesh::WeaponVfxBatchMesh(const WeaponVfxBatchMeshSettings& setting
 
 bool WeaponVfxBatchMesh::Valid() const { return mesh_ && renderer_; }
 
-void WeaponVfxBatchMesh::Begin() {
-    Vertices.clear();
-    Normals.clear();
-    Colors.clear();
-    Uv.clear();
-    Indices.clear();
-}
+void WeaponVfxBatchMesh::Begin() { Lists.Clear(); }
 
 void WeaponVfxBatchMesh::Apply() {
     if (!Valid()) return;
-    const bool drawn = !Vertices.empty() && !Indices.empty();
-    renderer_->SetEnabled(drawn);
-    mesh_->Clear();
-    if (!drawn) return;
-    mesh_->SetVertices(Vertices);
-    mesh_->SetNormals(Normals);
-    mesh_->SetColors(Colors);
-    mesh_->SetUv(Uv);
-    mesh_->SetTriangles(Indices, 0);
-    mesh_->RecalculateBounds();
+    renderer_->SetEnabled(Lists.HasTriangles());
+    Lists.ApplyTo(*mesh_);
 }
 
 void WeaponVfxBatchMesh::Clear() {

@@ -28,17 +28,29 @@ struct WeaponVfxBatchMeshSettings {
     std::size_t IndexCapacity = 0;
 };
 
-class WeaponVfxBatchMesh {
-public:
-    // Creates the object under the batch root with its renderer switched off.
-    explicit WeaponVfxBatchMesh(const WeaponVfxBatchMeshSettings& settings);
-
+// The arrays a pass builds before they go to a mesh, as one sub-mesh.
+struct WeaponVfxMeshLists {
     std::vector<engine::Vector3> Vertices;
     // Left empty by batches that draw without lighting.
     std::vector<engine::Vector3> Normals;
     std::vector<engine::Color32> Colors;
     std::vector<engine::Vector2> Uv;
     std::vector<std::uint32_t> Indices;
+
+    void Reserve(std::size_t vertices, std::size_t indices);
+    void Clear();
+    // At least one triangle.
+    bool HasTriangles() const { return !Vertices.empty() && !Indices.empty(); }
+    // Empties the mesh and, with a triangle, gives it the lists with recalculated bounds.
+    void ApplyTo(engine::Mesh& mesh) const;
+};
+
+class WeaponVfxBatchMesh {
+public:
+    // Creates the object under the batch root with its renderer switched off.
+    explicit WeaponVfxBatchMesh(const WeaponVfxBatchMeshSettings& settings);
+
+    WeaponVfxMeshLists Lists;
 
     // Both the renderer and the mesh still exist (a scene unload takes the renderer's object).
     bool Valid() const;
