@@ -91,13 +91,14 @@ BakedWeaponVfxLayerGroup& Group(BakedWeaponVfxLayerDrawKey key) {
 bool DrawEntry(const BakedWeaponVfxBatchEntry& entry) {
     bool added = false;
     const BakedWeaponVfxClip& clip = entry.Clip();
+    const engine::Matrix4x4 matrix = entry.Matrix();
     for (const BakedWeaponVfxDraw& draw : clip.Frame(entry.Elapsed()).Draws) {
         if (!draw.Mesh || !entry.ShouldDraw(draw.ColorRole)) continue;
         std::shared_ptr<engine::Material> material = BakedWeaponVfxBatch::GradeMaterial(draw, entry.Grade());
         if (!material) continue;
         // The instance's sorting wins over the order the asset carries.
         BakedWeaponVfxLayerGroup& group = Group({std::move(material), entry.SortingLayerName(), entry.SortingOrder()});
-        group.Add(BakedWeaponVfxBatch::Geometry(draw.Mesh, draw.SubMesh), entry.Matrix());
+        group.Add(BakedWeaponVfxBatch::Geometry(draw.Mesh, draw.SubMesh), matrix);
         added = true;
     }
     return added;
@@ -116,6 +117,7 @@ void BakedWeaponVfxBatch::Register(engine::Component* owner, engine::GameObject*
 }
 
 void BakedWeaponVfxBatch::Unregister(const engine::Component* owner) {
+    if (!owner) return;
     auto& entries = S().entries;
     bool removed = false;
     for (std::size_t i = entries.size(); i-- > 0;) {
@@ -127,6 +129,7 @@ void BakedWeaponVfxBatch::Unregister(const engine::Component* owner) {
 }
 
 void BakedWeaponVfxBatch::HideProjectileBody(const engine::Component* owner) {
+    if (!owner) return;
     auto& entries = S().entries;
     const auto last = std::ranges::find_if(entries.rbegin(), entries.rend(),
                                            [owner](const auto& entry) { return entry.Owner() == owner; });

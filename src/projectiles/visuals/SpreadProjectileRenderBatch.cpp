@@ -22,8 +22,8 @@ struct BatchState {
     BatchState() { entries.reserve(InitialEntryCapacity); }
 
     bool enabled = true;
-    // One per visual that ever registered; the objects stay put as the list grows.
-    std::vector<std::unique_ptr<SpreadPelletTrail>> entries;
+    // One per visual that ever registered.
+    std::vector<SpreadPelletTrail> entries;
     std::unordered_map<SpreadBatchKey, SpreadBatchGroup, SpreadBatchKeyHash> groups;
     std::vector<SpreadBatchKey> staleGroupKeys;
     std::int64_t renderedFrame = NoFrame;
@@ -73,23 +73,22 @@ void SpreadProjectileRenderBatch::Register(engine::Component* owner, engine::Gam
                                            const SpreadPelletLook& look) {
     if (!owner || !source || !look.Material) return;
     auto& entries = S().entries;
-    const auto same = std::ranges::find_if(entries, [owner](const auto& entry) { return entry->Owner() == owner; });
+    const auto same = std::ranges::find_if(entries, [owner](const auto& entry) { return entry.Owner() == owner; });
     if (same != entries.end()) {
-        (*same)->Reset(look);
+        same->Reset(look);
         return;
     }
     // The entry's place is unique to its owner for the whole process, so it serves as the jitter's id.
     const auto id = static_cast<std::uint32_t>(entries.size());
-    entries.push_back(std::make_unique<SpreadPelletTrail>(*owner, *source, id));
-    entries.back()->Reset(look);
+    entries.emplace_back(*owner, *source, id).Reset(look);
 }
 
 void SpreadProjectileRenderBatch::Unregister(const engine::Component* owner) {
     if (!owner) return;
     bool any = false;
-    for (const auto& entry : S().entries) {
-        if (entry->Owner() != owner) continue;
-        entry->Deactivate();
+    for (SpreadPelletTrail& entry : S().entries) {
+        if (entry.Owner() != owner) continue;
+        entry.Deactivate();
         any = true;
     }
     if (any) ClearGroupMeshes(false);
@@ -108,7 +107,7 @@ void SpreadProjectileRenderBatch::Render(float playbackSpeed) {
     for (auto& [key, group] : state.groups) group.Mesh().Begin();
     bool drawn = false;
     for (std::size_t i = state.entries.size(); i-- > 0;) {
-        SpreadPelletTrail& entry = *state.entries[i];
+        SpreadPelletTrail& entry = state.entries[i];
         if (!entry.Active()) continue;
         if (!entry.Valid()) {
             entry.Deactivate();
@@ -126,7 +125,7 @@ void SpreadProjectileRenderBatch::Render(float playbackSpeed) {
 
 void SpreadProjectileRenderBatch::ClearRenderedMeshes() {
     BatchState& state = S();
-    for (const auto& entry : state.entries) entry->Deactivate();
+    for (SpreadPelletTrail& entry : state.entries) entry.Deactivate();
     RemoveStaleGroups();
     ClearGroupMeshes(true);
     state.renderedFrame = NoFrame;
