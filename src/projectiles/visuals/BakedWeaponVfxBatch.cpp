@@ -201,7 +201,7 @@ const BakedWeaponVfxMeshGeometry& BakedWeaponVfxBatch::Geometry(const std::share
                                                                 int subMesh) {
     auto& cache = S().geometryCache;
     const auto [found, added] = cache.try_emplace({mesh, subMesh});
-    if (added) found->second = BakedWeaponVfxMeshGeometry::From(mesh.get(), subMesh);
+    if (added) found->second = WeaponVfxMeshLists::From(mesh.get(), subMesh);
     return found->second;
 }
 
