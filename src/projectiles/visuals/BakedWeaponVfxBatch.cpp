@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "projectiles/visuals/BakedWeaponVfxBatchEntry.h"
 #include "projectiles/visuals/BakedWeaponVfxLayerGroup.h"
+#include "projectiles/visuals/WeaponVfxBatchGroups.h"
 #include "projectiles/visuals/WeaponVfxBatchObjectCleanup.h"
 
 namespace quorbit {
@@ -24,15 +25,13 @@ struct BatchState {
     BatchState() { entries.reserve(InitialEntryCapacity); }
 
     std::vector<BakedWeaponVfxBatchEntry> entries;
-    std::unordered_map<BakedWeaponVfxLayerDrawKey, BakedWeaponVfxLayerGroup, BakedWeaponVfxLayerDrawKeyHash> groups;
+    WeaponVfxBatchGroups<BakedWeaponVfxLayerDrawKey, BakedWeaponVfxLayerGroup, BakedWeaponVfxLayerDrawKeyHash> groups;
     std::unordered_map<BakedWeaponVfxMeshGeometryKey, BakedWeaponVfxMeshGeometry, BakedWeaponVfxMeshGeometryKeyHash>
         geometryCache;
     std::unordered_map<const BakedWeaponVfxClip*, float> clipVisualRadii;
     std::unordered_map<const BakedWeaponVfxClip*, float> clipPeakGlowRadii;
-    std::vector<BakedWeaponVfxLayerDrawKey> staleLayerKeys;
     // Authored materials by resource path, shared by every draw that names one.
     std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> authoredMaterials;
-    bool hasRenderedContent = false;
 };
 
 BatchState& S() {
@@ -69,24 +68,6 @@ std::shared_ptr<engine::Material> AuthoredMaterial(const std::string& path) {
     return found->second;
 }
 
-void RemoveStaleGroups() {
-    BatchState& state = S();
-    state.staleLayerKeys.clear();
-    for (auto& [key, group] : state.groups) {
-        if (group.Mesh().Valid()) continue;
-        group.Mesh().Dispose();
-        state.staleLayerKeys.push_back(key);
-    }
-    for (const BakedWeaponVfxLayerDrawKey& key : state.staleLayerKeys) state.groups.erase(key);
-}
-
-BakedWeaponVfxLayerGroup& Group(BakedWeaponVfxLayerDrawKey key) {
-    auto& groups = S().groups;
-    auto found = groups.find(key);
-    if (found == groups.end()) found = groups.try_emplace(key, key).first;
-    return found->second;
-}
-
 // Draws the entry's current frame; true when it added anything.
 bool DrawEntry(const BakedWeaponVfxBatchEntry& entry) {
     bool added = false;
@@ -97,7 +78,8 @@ bool DrawEntry(const BakedWeaponVfxBatchEntry& entry) {
         std::shared_ptr<engine::Material> material = BakedWeaponVfxBatch::GradeMaterial(draw, entry.Grade());
         if (!material) continue;
         // The instance's sorting wins over the order the asset carries.
-        BakedWeaponVfxLayerGroup& group = Group({std::move(material), entry.SortingLayerName(), entry.SortingOrder()});
+        BakedWeaponVfxLayerGroup& group =
+            S().groups.At({std::move(material), entry.SortingLayerName(), entry.SortingOrder()});
         group.Add(BakedWeaponVfxBatch::Geometry(draw.Mesh, draw.SubMesh), matrix);
         added = true;
     }
@@ -139,26 +121,21 @@ void BakedWeaponVfxBatch::HideProjectileBody(const engine::Component* owner) {
 void BakedWeaponVfxBatch::Clear() {
     BatchState& state = S();
     state.entries.clear();
-    RemoveStaleGroups();
+    state.groups.RemoveStale();
     ClearRenderedMeshes(true);
     state.geometryCache.clear();
     state.clipVisualRadii.clear();
     state.clipPeakGlowRadii.clear();
 }
 
-void BakedWeaponVfxBatch::ClearRenderedMeshes(bool force) {
-    BatchState& state = S();
-    if (!force && !state.hasRenderedContent) return;
-    for (auto& [key, group] : state.groups) group.Mesh().Clear();
-    state.hasRenderedContent = false;
-}
+void BakedWeaponVfxBatch::ClearRenderedMeshes(bool force) { S().groups.ClearMeshes(force); }
 
 void BakedWeaponVfxBatch::Render(float playbackSpeed) {
     WeaponVfxBatchObjectCleanup::CleanupOnce();
-    RemoveStaleGroups();
     BatchState& state = S();
+    state.groups.RemoveStale();
     const float step = std::max(playbackSpeed, 0.01f) * engine::Time::DeltaTime();
-    for (auto& [key, group] : state.groups) group.Mesh().Begin();
+    state.groups.BeginAll();
     bool added = false;
     auto& entries = state.entries;
     for (std::size_t i = entries.size(); i-- > 0;) {
@@ -174,8 +151,7 @@ void BakedWeaponVfxBatch::Render(float playbackSpeed) {
         }
         added = DrawEntry(entry) || added;
     }
-    for (auto& [key, group] : state.groups) group.Mesh().Apply();
-    state.hasRenderedContent = added;
+    state.groups.ApplyAll(added);
 }
 
 float BakedWeaponVfxBatch::ClipVisualRadius(const BakedWeaponVfxClip& clip) {
@@ -207,7 +183,7 @@ const BakedWeaponVfxMeshGeometry& BakedWeaponVfxBatch::Geometry(const std::share
 
 void BakedWeaponVfxBatch::ResetStatics() {
     BatchState& state = S();
-    for (auto& [key, group] : state.groups) group.Mesh().Dispose();
+    state.groups.DisposeAll();
     state = BatchState{};
 }
 

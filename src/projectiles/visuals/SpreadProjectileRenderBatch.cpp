@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "projectiles/visuals/SpreadBatchGroup.h"
+#include "projectiles/visuals/WeaponVfxBatchGroups.h"
 #include "projectiles/visuals/WeaponVfxBatchObjectCleanup.h"
 
 namespace quorbit {
@@ -24,41 +24,13 @@ struct BatchState {
     bool enabled = true;
     // One per visual that ever registered.
     std::vector<SpreadPelletTrail> entries;
-    std::unordered_map<SpreadBatchKey, SpreadBatchGroup, SpreadBatchKeyHash> groups;
-    std::vector<SpreadBatchKey> staleGroupKeys;
+    WeaponVfxBatchGroups<SpreadBatchKey, SpreadBatchGroup, SpreadBatchKeyHash> groups;
     std::int64_t renderedFrame = NoFrame;
-    bool hasRenderedContent = false;
 };
 
 BatchState& S() {
     static BatchState state;
     return state;
-}
-
-SpreadBatchGroup& Group(const std::shared_ptr<engine::Material>& material, int sortingOrder, bool particles) {
-    const SpreadBatchKey key{material, sortingOrder, particles};
-    auto& groups = S().groups;
-    auto found = groups.find(key);
-    if (found == groups.end()) found = groups.try_emplace(key, key).first;
-    return found->second;
-}
-
-void ClearGroupMeshes(bool force) {
-    BatchState& state = S();
-    if (!force && !state.hasRenderedContent) return;
-    for (auto& [key, group] : state.groups) group.Mesh().Clear();
-    state.hasRenderedContent = false;
-}
-
-void RemoveStaleGroups() {
-    BatchState& state = S();
-    state.staleGroupKeys.clear();
-    for (auto& [key, group] : state.groups) {
-        if (group.Mesh().Valid()) continue;
-        group.Mesh().Dispose();
-        state.staleGroupKeys.push_back(key);
-    }
-    for (const SpreadBatchKey& key : state.staleGroupKeys) state.groups.erase(key);
 }
 
 ENGINE_REGISTER_STATICS(Game, &SpreadProjectileRenderBatch::ResetStatics);
@@ -91,20 +63,20 @@ void SpreadProjectileRenderBatch::Unregister(const engine::Component* owner) {
         entry.Deactivate();
         any = true;
     }
-    if (any) ClearGroupMeshes(false);
+    if (any) S().groups.ClearMeshes(false);
 }
 
 void SpreadProjectileRenderBatch::Render(float playbackSpeed) {
     BatchState& state = S();
     if (!state.enabled) return;
     WeaponVfxBatchObjectCleanup::CleanupOnce();
-    RemoveStaleGroups();
+    state.groups.RemoveStale();
     const std::int64_t frame = engine::Time::FrameCount();
     if (frame == state.renderedFrame) return;
     state.renderedFrame = frame;
 
     const float dt = engine::Time::DeltaTime() * std::max(playbackSpeed, 0.01f);
-    for (auto& [key, group] : state.groups) group.Mesh().Begin();
+    state.groups.BeginAll();
     bool drawn = false;
     for (std::size_t i = state.entries.size(); i-- > 0;) {
         SpreadPelletTrail& entry = state.entries[i];
@@ -115,25 +87,24 @@ void SpreadProjectileRenderBatch::Render(float playbackSpeed) {
         }
         entry.Sample(dt);
         const SpreadPelletLook& look = entry.Look();
-        Group(look.Material, look.SortingOrder, false).Add(entry);
-        Group(look.ParticleMaterial, look.SortingOrder + 1, true).Add(entry);
+        state.groups.At({look.Material, look.SortingOrder, false}).Add(entry);
+        state.groups.At({look.ParticleMaterial, look.SortingOrder + 1, true}).Add(entry);
         drawn = true;
     }
-    for (auto& [key, group] : state.groups) group.Mesh().Apply();
-    state.hasRenderedContent = drawn;
+    state.groups.ApplyAll(drawn);
 }
 
 void SpreadProjectileRenderBatch::ClearRenderedMeshes() {
     BatchState& state = S();
     for (SpreadPelletTrail& entry : state.entries) entry.Deactivate();
-    RemoveStaleGroups();
-    ClearGroupMeshes(true);
+    state.groups.RemoveStale();
+    state.groups.ClearMeshes(true);
     state.renderedFrame = NoFrame;
 }
 
 void SpreadProjectileRenderBatch::ResetStatics() {
     BatchState& state = S();
-    for (auto& [key, group] : state.groups) group.Mesh().Dispose();
+    state.groups.DisposeAll();
     state = BatchState{};
 }
 
