@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "core/resources/MaterialLoader.h"
+#include "core/resources/ResourceManager.h"
 #include "projectiles/visuals/BakedWeaponVfxBatchEntry.h"
 #include "projectiles/visuals/BakedWeaponVfxLayerGroup.h"
+#include "projectiles/visuals/ProjectileExternalVfxUtility.h"
 #include "projectiles/visuals/WeaponVfxBatchGroups.h"
 #include "projectiles/visuals/WeaponVfxBatchObjectCleanup.h"
 
@@ -30,8 +31,6 @@ struct BatchState {
         geometryCache;
     std::unordered_map<const BakedWeaponVfxClip*, float> clipVisualRadii;
     std::unordered_map<const BakedWeaponVfxClip*, float> clipPeakGlowRadii;
-    // Authored materials by resource path, shared by every draw that names one.
-    std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> authoredMaterials;
 };
 
 BatchState& S() {
@@ -56,15 +55,6 @@ float CachedRadius(std::unordered_map<const BakedWeaponVfxClip*, float>& cache, 
                    float (*compute)(const BakedWeaponVfxClip&)) {
     const auto [found, added] = cache.try_emplace(&clip, 0.0f);
     if (added) found->second = compute(clip);
-    return found->second;
-}
-
-// The material as authored, before grade colouring; one object per path.
-std::shared_ptr<engine::Material> AuthoredMaterial(const std::string& path) {
-    if (path.empty()) return nullptr;
-    auto& materials = S().authoredMaterials;
-    auto found = materials.find(path);
-    if (found == materials.end()) found = materials.emplace(path, std::make_shared<engine::Material>(nullptr, path)).first;
     return found->second;
 }
 
@@ -169,8 +159,16 @@ float BakedWeaponVfxBatch::ClipPeakGlowRadius(const BakedWeaponVfxClip& clip) {
 
 std::shared_ptr<engine::Material> BakedWeaponVfxBatch::GradeMaterial(const BakedWeaponVfxDraw& draw,
                                                                      WeaponGrade grade) {
-    (void)grade;  // the draw's own material until the grade recolouring lands
-    return AuthoredMaterial(draw.Material);
+    namespace Utility = ProjectileExternalVfxUtility;
+    // Loaded through the shared resources, so every draw naming a path shares one material and its copies.
+    const Asset<engine::Material> source =
+        draw.Material.empty() ? nullptr : ResourceManager::GetShared<engine::Material>(draw.Material);
+    switch (draw.ColorRole) {
+        case BakedWeaponVfxColorRole::Core: return Utility::GradeCoreMaterial(source, grade);
+        case BakedWeaponVfxColorRole::Glow: return Utility::GradeTrailMaterial(source, grade);
+        case BakedWeaponVfxColorRole::Accent: return Utility::GradeParticleMaterial(source, grade);
+        default: return Utility::GradeProjectileMaterial(source, grade);
+    }
 }
 
 const BakedWeaponVfxMeshGeometry& BakedWeaponVfxBatch::Geometry(const std::shared_ptr<const engine::Mesh>& mesh,
