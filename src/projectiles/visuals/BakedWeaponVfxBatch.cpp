@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -22,6 +23,25 @@ namespace {
 constexpr std::size_t InitialEntryCapacity = 256;
 constexpr float LeastRadius = 0.01f;
 
+// A clip recoloured for a grade; the key holds the clip, so no other clip can take its address.
+struct GradedClipKey {
+    Asset<BakedWeaponVfxClip> clip;
+    WeaponGrade grade;
+    bool operator==(const GradedClipKey&) const = default;
+};
+
+struct GradedClipKeyHash {
+    std::size_t operator()(const GradedClipKey& key) const {
+        return std::hash<const BakedWeaponVfxClip*>{}(key.clip.get()) * 31 + static_cast<std::size_t>(key.grade);
+    }
+};
+
+// The graded material of every draw of every frame, frame after frame; none where a draw has none.
+struct GradedClipMaterials {
+    std::vector<std::size_t> frameStarts;
+    std::vector<std::shared_ptr<engine::Material>> materials;
+};
+
 struct BatchState {
     BatchState() { entries.reserve(InitialEntryCapacity); }
 
@@ -31,6 +51,8 @@ struct BatchState {
         geometryCache;
     std::unordered_map<const BakedWeaponVfxClip*, float> clipVisualRadii;
     std::unordered_map<const BakedWeaponVfxClip*, float> clipPeakGlowRadii;
+    // Saves each draw of each pass a material lookup by path and a recolouring cache lookup.
+    std::unordered_map<GradedClipKey, GradedClipMaterials, GradedClipKeyHash> gradedClips;
 };
 
 BatchState& S() {
@@ -58,14 +80,31 @@ float CachedRadius(std::unordered_map<const BakedWeaponVfxClip*, float>& cache, 
     return found->second;
 }
 
+const GradedClipMaterials& GradedMaterials(const Asset<BakedWeaponVfxClip>& clip, WeaponGrade grade) {
+    const auto [found, added] = S().gradedClips.try_emplace({clip, grade});
+    if (added) {
+        GradedClipMaterials& graded = found->second;
+        for (int f = 0; f < clip->FrameCount(); ++f) {
+            graded.frameStarts.push_back(graded.materials.size());
+            for (const BakedWeaponVfxDraw& draw : clip->FrameAt(f).Draws)
+                graded.materials.push_back(BakedWeaponVfxBatch::GradeMaterial(draw, grade));
+        }
+    }
+    return found->second;
+}
+
 // Draws the entry's current frame; true when it added anything.
 bool DrawEntry(const BakedWeaponVfxBatchEntry& entry) {
     bool added = false;
     const BakedWeaponVfxClip& clip = entry.Clip();
     const engine::Matrix4x4 matrix = entry.Matrix();
-    for (const BakedWeaponVfxDraw& draw : clip.Frame(entry.Elapsed()).Draws) {
+    const int frame = clip.FrameIndex(entry.Elapsed());
+    const auto& draws = clip.FrameAt(frame).Draws;
+    const GradedClipMaterials& graded = GradedMaterials(entry.ClipAsset(), entry.Grade());
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const BakedWeaponVfxDraw& draw = draws[i];
         if (!draw.Mesh || !entry.ShouldDraw(draw.ColorRole)) continue;
-        std::shared_ptr<engine::Material> material = BakedWeaponVfxBatch::GradeMaterial(draw, entry.Grade());
+        std::shared_ptr<engine::Material> material = graded.materials[graded.frameStarts[frame] + i];
         if (!material) continue;
         // The instance's sorting wins over the order the asset carries.
         BakedWeaponVfxLayerGroup& group =
@@ -116,6 +155,7 @@ void BakedWeaponVfxBatch::Clear() {
     state.geometryCache.clear();
     state.clipVisualRadii.clear();
     state.clipPeakGlowRadii.clear();
+    state.gradedClips.clear();
 }
 
 void BakedWeaponVfxBatch::ClearRenderedMeshes(bool force) { S().groups.ClearMeshes(force); }
