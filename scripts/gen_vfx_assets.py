@@ -7,11 +7,12 @@ The build never runs this: the generated files are committed. Change something h
 files back and checks that every weapon type of the design tables in assets/Data has its shot, impact and
 muzzle templates and a clip of the current bake version, whose stored collision capsules match its draws.
 
-A template is an object tree of particle systems and, for shots, a trail. A clip is what the game plays
-instead of the particles: quads (with normals, colours, texture coordinates and one sub-mesh of
-triangles) sampled at a fixed frame rate, x along the direction of travel, each frame
-with the capsule of the projectile body. What the effects look like is ours to choose; the paths are the
-game's effect catalog.
+A template is an object tree of particle systems and, for shots, a trail; a shot's parts draw with the
+materials of its family, which the grade recolouring acts on. A clip is what the game plays instead of the
+particles: quads (with normals, colours, texture coordinates and one sub-mesh of triangles) sampled at a fixed
+frame rate, x along the direction of travel, each frame with the capsule of the projectile body. It also
+writes the materials the clips and templates name (assets/Materials/VFX) and the particle shader they use.
+What the effects look like is ours to choose; the paths are the game's effect catalog.
 """
 
 import argparse
@@ -61,6 +62,16 @@ SHOTS = {
 }
 
 ENERGY, CORE, GLOW, ACCENT = range(4)  # colour roles of the draws
+
+# The authored tint of each effect family; grades recolour it, keeping only its brightness.
+FAMILY_TINTS = {
+    "Plasma": (0.35, 0.7, 1.0),
+    "Energy": (0.55, 1.0, 0.45),
+    "Laser": (1.0, 0.3, 0.35),
+    "Sphere": (0.8, 0.45, 1.0),
+    "Wave": (0.3, 1.0, 0.9),
+}
+PARTICLE_SHADER = "Shaders/VFX/QB_ParticleUnlit"
 
 
 # --- What the design tables use ------------------------------------------------------------------
@@ -193,14 +204,77 @@ def particles(name):
     return {"name": name, "components": [{"type": "ParticleSystem"}]}
 
 
-def shot_template(weapon_type):
+def tinted(tint, scale, alpha):
+    return [number(min(1.0, c * scale)) for c in tint] + [alpha]
+
+
+def drawn_particles(name, fields, material, order):
+    """A particle system with its renderer, on the VFX layer."""
+    return {"name": name, "components": [
+        {"type": "ParticleSystem", "fields": fields},
+        {"type": "ParticleSystemRenderer", "fields": {"materials": [material], "sortingLayerName": "VFX",
+                                                      "sortingOrder": order, "maxParticleSize": 1.5}}]}
+
+
+def shot_template(path, weapon_type):
     length, half_width, _ = SHOTS[weapon_type]
-    return {"components": [{"type": "ParticleSystem"}], "children": [
-        particles("Core"), particles("Glow"), particles("Flare"),
+    fx = family(path)
+    tint = list(FAMILY_TINTS[fx])
+    white = [1, 1, 1]
+    material = f"Materials/VFX/{fx}_"
+    fade = {"colorKeys": [{"time": 0, "color": white}, {"time": 0.5, "color": tint},
+                          {"time": 1, "color": [number(c * 0.5) for c in tint]}],
+            "alphaKeys": [{"time": 0, "alpha": 1}, {"time": 1, "alpha": 0}]}
+    root = drawn_particles("", {"main": {"startColor": {"min": tint + [0.6], "max": white + [1]},
+                                         "scalingMode": "Local"}, "collision": {"enabled": True}},
+                           material + "Energy", 18)
+    del root["name"]
+    root["children"] = [
+        drawn_particles("Core", {"main": {"startColor": white + [1]}}, material + "Core", 21),
+        drawn_particles("Glow", {"main": {"startColor": tint + [0.5]},
+                                 "colorOverLifetime": {"enabled": True, "color": {"gradient": fade}}},
+                        material + "Glow", 17),
+        drawn_particles("Flare", {"main": {"startColor": tint + [1]}, "trails": {"enabled": True, "lifetime": 0.4}},
+                        material + "Accent", 22),
         {"name": "Trail", "position": [-0.35 * length, 0, 0], "components": [{"type": "TrailRenderer", "fields": {
             "time": 0.18, "startWidth": number(2 * half_width), "endWidth": 0, "sortingLayerName": "VFX",
-            "sortingOrder": 19}}]},
-    ]}
+            "sortingOrder": 19, "materials": [material + "Trail"],
+            "colorGradient": {"colorKeys": [{"time": 0, "color": white}, {"time": 1, "color": tint}],
+                              "alphaKeys": [{"time": 0, "alpha": 1}, {"time": 1, "alpha": 0}]}}}]},
+    ]
+    return root
+
+
+def material(tint_scale_alpha, emission=None):
+    """A transparent particle material of the family's tint; emission adds a second, dimmer colour."""
+    colors = {"_Color": tint_scale_alpha}
+    if emission:
+        colors["_EmissionColor"] = emission
+    return {"shader": PARTICLE_SHADER, "colors": colors, "floats": {"_Cull": 2, "_Surface": 1},
+            "keywords": ["_SURFACE_TYPE_TRANSPARENT"], "renderQueue": 3000}
+
+
+def materials():
+    """(resource path, material) of each family's five roles, and the generic smoke and spark."""
+    found = {}
+    for fx, tint in FAMILY_TINTS.items():
+        found[f"Materials/VFX/{fx}_Energy"] = material(tinted(tint, 0.8, 0.9))
+        found[f"Materials/VFX/{fx}_Core"] = material([1, 1, 1, 1], tinted(tint, 0.5, 1))
+        found[f"Materials/VFX/{fx}_Glow"] = material(tinted(tint, 0.6, 0.5))
+        found[f"Materials/VFX/{fx}_Accent"] = material(tinted(tint, 1.0, 1), tinted(tint, 0.4, 0.6))
+        found[f"Materials/VFX/{fx}_Trail"] = material(tinted(tint, 0.7, 0.8))
+    for name, blend in (("QB_VFX_Smoke", 0), ("QB_VFX_Spark", 2)):
+        found[f"Materials/VFX/{name}"] = {
+            "shader": PARTICLE_SHADER, "colors": {"_BaseColor": [1, 1, 1, 1], "_Color": [1, 1, 1, 1]},
+            "floats": {"_Surface": 1, "_Blend": blend, "_Cull": 0}, "keywords": ["_SURFACE_TYPE_TRANSPARENT"],
+            "renderQueue": 3000}
+    return found
+
+
+def particle_shader():
+    return {"name": "Quorbit/VFX/ParticleUnlit", "properties": [
+        "_BaseMap", "_MainTex", "_BaseColor", "_Color", "_EmissionColor", "_TintColor", "_Surface", "_Blend",
+        "_Cull", "_ZWrite", "_AlphaClip", "_SrcBlend", "_DstBlend", "_SrcBlendAlpha", "_DstBlendAlpha"]}
 
 
 def impact_template():
@@ -218,7 +292,7 @@ def effects():
     """(resource path, template, clip) of every effect the catalog names, each once."""
     found = {}
     for weapon_type, (shot, impact, muzzle) in CATALOG.items():
-        found[shot] = (shot_template(weapon_type), shot_clip(shot, weapon_type))
+        found[shot] = (shot_template(shot, weapon_type), shot_clip(shot, weapon_type))
         found.setdefault(impact, (impact_template(), impact_clip(impact)))
         found.setdefault(muzzle, (muzzle_template(), muzzle_clip(muzzle)))
     return found
@@ -235,6 +309,9 @@ def write_effects():
     for path, (template, baked) in effects().items():
         write_json(ASSETS / f"{path}.json", template, 2)
         write_json(ASSETS / "BakedVFX" / f"{path}.json", baked, None)
+    for path, document in materials().items():
+        write_json(ASSETS / f"{path}.json", document, 2)
+    write_json(ASSETS / f"{PARTICLE_SHADER}.json", particle_shader(), 2)
 
 
 # --- Checking ------------------------------------------------------------------------------------

@@ -6,8 +6,12 @@
 // turns a live template instance into a pure visual, rate-limits template sounds, and gives the template
 // and its orientation. Absent inputs return none or do nothing, without a message. Main thread only.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actors/presentation/WeaponVfxGradePaletteEntry.h"

@@ -34,7 +34,7 @@ bool ConfigureCommon(ParticleSystem* ps, const ParticleRecipe& recipe) {
 
     if (auto* renderer = ps->GetGameObject().GetComponent<engine::ParticleSystemRenderer>()) {
         if (recipe.material) renderer->SetSharedMaterial(recipe.material);
-        renderer->sortingLayerName = std::string(recipe.sortingLayerName);
+        renderer->sortingLayerName = recipe.sortingLayerName;
         renderer->sortingOrder = recipe.sortingOrder;
         renderer->renderMode = engine::ParticleSystemRenderMode::Billboard;
     }

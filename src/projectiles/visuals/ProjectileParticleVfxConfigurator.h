@@ -4,7 +4,7 @@
 // the heavier burst of a missile. Stateless; main thread only.
 
 #include <memory>
-#include <string_view>
+#include <string>
 
 #include "actors/presentation/ProjectileVisualStyle.h"
 #include "engine/math/Color.h"
@@ -26,7 +26,7 @@ struct ParticleRecipe {
     float rateOverDistance = 0;
     float burstCount = 0;
     engine::Vector2 size;
-    std::string_view sortingLayerName;
+    std::string sortingLayerName;
     int sortingOrder = 0;
     float sizeScale = 1;
     ProjectileVfxTheme theme = ProjectileVfxTheme::Default;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "projectiles/visuals/ProjectileExternalVfxUtility.h"
-#include "support/EngineTest.h"
+#include "support/ExpectVector.h"
 
 namespace quorbit {
 namespace {
@@ -15,13 +15,6 @@ using Utility::VfxColorRole;
 // Energy red, core white, emission 1.8: the hue moves from red toward white with heat.
 WeaponVfxGradePaletteEntry RedPalette(float emission = 1.8f) {
     return {.Core = {1, 1, 1, 1}, .Energy = {1, 0, 0, 1}, .Glow = {0, 1, 0, 1}, .Accent = {0, 0, 1, 1}, .Emission = emission};
-}
-
-void ExpectColor(Color actual, Color expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.r, expected.r, tolerance);
-    EXPECT_NEAR(actual.g, expected.g, tolerance);
-    EXPECT_NEAR(actual.b, expected.b, tolerance);
-    EXPECT_NEAR(actual.a, expected.a, tolerance);
 }
 
 TEST(ProjectileExternalVfxColors, RemapTakesHueFromThePaletteAndBrightnessFromTheSource) {
@@ -43,7 +36,7 @@ TEST(ProjectileExternalVfxColors, RemapTakesHueFromThePaletteAndBrightnessFromTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ExpectColor(Utility::Remap(c.source, VfxColorRole::Energy, RedPalette(c.emission), c.heat), c.expected);
+        testing_support::ExpectNear(Utility::Remap(c.source, VfxColorRole::Energy, RedPalette(c.emission), c.heat), c.expected);
     }
 }
 

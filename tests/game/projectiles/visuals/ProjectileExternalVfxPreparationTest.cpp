@@ -7,6 +7,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/projectiles/ProjectileAssetTest.h"
 #include "projectiles/visuals/ProjectileExternalVfxUtility.h"
+#include "support/ExpectVector.h"
 
 namespace quorbit {
 namespace {
@@ -100,12 +101,6 @@ TEST_F(ProjectileExternalVfxPreparationTest, TemplatesAreAskedForOncePerPath) {
     EXPECT_FALSE(Utility::Template("  "));
 }
 
-void ExpectVector(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
-
 TEST_F(ProjectileExternalVfxPreparationTest, TemplatesTurnFromFacingForwardIntoThePlayPlane) {
     struct Case {
         const char* what;
@@ -130,9 +125,9 @@ TEST_F(ProjectileExternalVfxPreparationTest, TemplatesTurnFromFacingForwardIntoT
         config.ExternalVfxPath = c.path;
         config.ExternalVfxEuler = c.euler;
         const engine::Quaternion rotation = Utility::Rotation(config);
-        ExpectVector(rotation * Vector3{0, 0, 1}, c.forward);
-        ExpectVector(rotation * Vector3{0, 1, 0}, c.up);
-        ExpectVector(rotation * Vector3{1, 0, 0}, c.right);
+        testing_support::ExpectNear(rotation * Vector3{0, 0, 1}, c.forward);
+        testing_support::ExpectNear(rotation * Vector3{0, 1, 0}, c.up);
+        testing_support::ExpectNear(rotation * Vector3{1, 0, 0}, c.right);
     }
 }
 
