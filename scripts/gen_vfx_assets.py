@@ -9,10 +9,10 @@ muzzle templates and a clip of the current bake version, whose stored collision 
 
 A template is an object tree of particle systems and, for shots, a trail; a shot's parts draw with the
 materials of its family, which the grade recolouring acts on. A clip is what the game plays instead of the
-particles: quads sampled at a fixed frame rate, x along the direction of travel, each frame with the capsule of
-the projectile body. It also writes the materials the clips and templates name (assets/Materials/VFX) and the
-particle shader they use. What the effects look like is ours to choose; the paths are the game's effect
-catalog.
+particles: quads (with normals, colours, texture coordinates and one sub-mesh of triangles) sampled at a fixed
+frame rate, x along the direction of travel, each frame with the capsule of the projectile body. It also
+writes the materials the clips and templates name (assets/Materials/VFX) and the particle shader they use.
+What the effects look like is ours to choose; the paths are the game's effect catalog.
 """
 
 import argparse
@@ -93,8 +93,11 @@ def number(value):
 
 
 def quad(name, x0, x1, half_height):
+    """Two triangles facing the camera (-z), white, the texture stretched over them."""
     vertices = [(x0, -half_height), (x1, -half_height), (x1, half_height), (x0, half_height)]
-    return {"_name": name, "_vertices": [number(v) for x, y in vertices for v in (x, y, 0)]}
+    return {"_name": name, "_vertices": [number(v) for x, y in vertices for v in (x, y, 0)],
+            "_normals": [0, 0, -1] * 4, "_colors": [255, 255, 255, 255] * 4, "_uv": [0, 0, 1, 0, 1, 1, 0, 1],
+            "_subMeshes": [[0, 2, 1, 0, 3, 2]]}
 
 
 def draw(mesh, material, role, body=False, order=0):
