@@ -4,11 +4,13 @@
 
 #include "core/rewards/Rewards.h"
 #include "core/time/ServerTime.h"
+#include "engine/render/PlatformShaders.h"
 #include "engine/scene/SceneManager.h"
 #include "online/PublisherBackend.h"
 #include "online/ServerClockTime.h"
 #include "platform/files/DataPaths.h"
 #include "progression/RewardProgression.h"
+#include "projectiles/visuals/ProjectileVfxShaders.h"
 
 namespace quorbit {
 
@@ -19,6 +21,7 @@ bool App::Start(const std::string& backendUrl) {
     }
     ConnectBackend(localBackend_ ? localBackend_->BaseUrl() : backendUrl);
     Rewards::SetProgression(std::make_shared<RewardProgression>());
+    RegisterShaders();
     RegisterScenes();
     engine::SceneManager::LoadScene("Bootstrap");
     return true;
@@ -27,6 +30,11 @@ bool App::Start(const std::string& backendUrl) {
 void App::ConnectBackend(const std::string& baseUrl) {
     PublisherBackend::SetBaseUrl(baseUrl);
     ServerTime::SetSource(std::make_shared<ServerClockTime>());
+}
+
+void App::RegisterShaders() {
+    engine::PlatformShaders::Register();
+    ProjectileVfxShaders::Register();
 }
 
 void App::RegisterScenes() {
