@@ -26,7 +26,9 @@ constexpr std::string_view SparkName = "vfxSpark";
 // Binds the part of the named child when the field has none; logs a missing child.
 template <typename T>
 T* Bind(engine::Ref<T>& field, const engine::GameObject& self, std::string_view name) {
-    if (!field) field = TransformFinder::Component<T>(&self, name, Owner);
+    if (field) return field.Get();
+    if (const engine::GameObject* child = TransformFinder::Child(&self, name, Owner))
+        field = TransformFinder::Component<T>(child, Owner);
     return field.Get();
 }
 

@@ -1,0 +1,177 @@
+#include "projectiles/visuals/ProjectileVfx.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ProjectileVfxFixture.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "projectiles/visuals/ProjectileVfxMaterials.h"
+#include "support/ExpectVector.h"
+
+namespace quorbit {
+namespace {
+
+using engine::ParticleSystem;
+using engine::SpriteRenderer;
+using engine::TrailRenderer;
+using testing_support::ExpectNear;
+using Style = ProjectileVisualStyle;
+
+class ProjectileVfxTest : public testing_support::ProjectileVfxFixture {};
+
+TEST_F(ProjectileVfxTest, AStandardShotShapesItsPartsAndPlaysThem) {
+    ProjectileVfx& vfx = Made();
+    const ProjectileConfig config = StandardShot();
+    vfx.Apply(config);
+    vfx.Play();
+
+    EXPECT_TRUE(Core().Enabled());
+    EXPECT_EQ(Core().sprite, ProjectileVfxMaterials::Disc());
+    EXPECT_EQ(Core().SharedMaterial(), ProjectileVfxMaterials::SpriteMaterial());
+    EXPECT_TRUE(Core().flipX);
+    ExpectNear(object->GetTransform().LocalScale(), {0.3f, 0.2f, 1}, 1e-6f);
+
+    const auto& glow = Part<SpriteRenderer>("imgGlow");
+    EXPECT_TRUE(Active("imgGlow"));
+    EXPECT_EQ(glow.sortingOrder, 19);
+    EXPECT_EQ(glow.sortingLayerName, "VFX");
+    EXPECT_EQ(glow.color, config.GlowColor);
+    ExpectNear(glow.GetTransform().LocalScale(), {1.05f, 0.82f, 1}, 1e-5f);
+
+    const auto& streak = Part<SpriteRenderer>("imgStreak");
+    EXPECT_TRUE(Active("imgStreak"));
+    ExpectNear(streak.GetTransform().LocalPosition(), {-0.58f, 0, 0}, 1e-6f);
+    EXPECT_FLOAT_EQ(streak.color.a, 0.78f);
+
+    const auto& trail = Part<TrailRenderer>("vfxTrail");
+    EXPECT_TRUE(trail.emitting);
+    EXPECT_FLOAT_EQ(trail.time, 0.3f);
+    EXPECT_FLOAT_EQ(trail.startWidth, 0.12f);
+    EXPECT_EQ(trail.sortingOrder, 18);
+    EXPECT_FALSE(Active("vfxTrailSecondary"));
+    for (const char* name : {"vfxSmoke", "vfxSpark"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Part<ParticleSystem>(name).IsPlaying());
+    }
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST_F(ProjectileVfxTest, FinishLetsTheEmittedFadeWhileStopClearsEverything) {
+    ProjectileVfx& vfx = Made();
+    vfx.Apply(StandardShot());
+    vfx.Play();
+    const int trailClears = Part<TrailRenderer>("vfxTrail").ClearCount();
+    const int smokeClears = Part<ParticleSystem>("vfxSmoke").ClearCount();
+
+    vfx.Finish();
+    EXPECT_FALSE(Core().Enabled());
+    EXPECT_FALSE(Active("imgGlow"));
+    EXPECT_FALSE(Active("imgStreak"));
+    EXPECT_FALSE(Part<TrailRenderer>("vfxTrail").emitting);
+    EXPECT_EQ(Part<TrailRenderer>("vfxTrail").ClearCount(), trailClears);
+    EXPECT_FALSE(Part<ParticleSystem>("vfxSmoke").IsPlaying());
+    EXPECT_EQ(Part<ParticleSystem>("vfxSmoke").ClearCount(), smokeClears);
+
+    vfx.SetPlaybackSpeed(3);
+    vfx.Stop();
+    EXPECT_GT(Part<TrailRenderer>("vfxTrail").ClearCount(), trailClears);
+    EXPECT_GT(Part<ParticleSystem>("vfxSmoke").ClearCount(), smokeClears);
+    EXPECT_FLOAT_EQ(vfx.PlaybackSpeed(), 1);
+}
+
+TEST_F(ProjectileVfxTest, ABeamFinishKeepsGlowAndStreakUpAndOnlyStopsTheEmitters) {
+    ProjectileVfx& vfx = Made();
+    ProjectileConfig config = StandardShot();
+    config.Style = Style::Beam;
+    vfx.Apply(config);
+    vfx.Play();
+    EXPECT_EQ(Core().sprite, ProjectileVfxMaterials::BeamLine());
+    EXPECT_FALSE(Core().flipX);
+    EXPECT_FLOAT_EQ(Part<SpriteRenderer>("imgStreak").color.a, 0.82f);
+
+    vfx.FinishBeam();
+    EXPECT_FALSE(Core().Enabled());
+    EXPECT_TRUE(Active("imgGlow"));
+    EXPECT_TRUE(Active("imgStreak"));
+    EXPECT_FALSE(Part<TrailRenderer>("vfxTrail").emitting);
+    EXPECT_FALSE(Part<ParticleSystem>("vfxSpark").IsPlaying());
+}
+
+TEST_F(ProjectileVfxTest, ABurstHidesItsStreakAndShowsItsGlowOnlyWhenTheGlowIsVisible) {
+    for (const float glowAlpha : {0.0f, 0.5f}) {
+        SCOPED_TRACE(glowAlpha);
+        ProjectileVfx& vfx = Made();
+        ProjectileConfig config = StandardShot();
+        config.Style = Style::Burst;
+        config.GlowColor.a = glowAlpha;
+        vfx.Apply(config);
+        vfx.Play();
+        EXPECT_FALSE(Active("imgStreak"));
+        EXPECT_EQ(Active("imgGlow"), glowAlpha > 0);
+    }
+}
+
+TEST_F(ProjectileVfxTest, ABeamOnlyVisualShowsNothingOfItsOwnEvenAfterPlay) {
+    ProjectileVfx& vfx = Made();
+    vfx.Apply(StandardShot());
+    vfx.Play();
+    ProjectileConfig config = StandardShot();
+    config.BeamOnly = true;
+    vfx.Apply(config);
+    vfx.Play();
+
+    EXPECT_FALSE(Core().Enabled());
+    EXPECT_FALSE(Active("imgGlow"));
+    EXPECT_FALSE(Active("imgStreak"));
+    EXPECT_FALSE(Part<TrailRenderer>("vfxTrail").emitting);
+    for (const char* name : {"vfxSmoke", "vfxSpark"}) EXPECT_FALSE(Part<ParticleSystem>(name).IsPlaying()) << name;
+    ExpectNear(object->GetTransform().LocalScale(), {1, 1, 1}, 0);
+}
+
+TEST_F(ProjectileVfxTest, TheTrailShortensWithTheSpeedAndSmallChangesAreIgnored) {
+    ProjectileVfx& vfx = Made();
+    vfx.Apply(StandardShot());
+    const auto& trail = Part<TrailRenderer>("vfxTrail");
+
+    vfx.SetPlaybackSpeed(2);
+    EXPECT_FLOAT_EQ(trail.time, 0.15f);
+    vfx.SetPlaybackSpeed(1);
+    vfx.SetPlaybackSpeed(1.0005f);
+    vfx.SetPlaybackSpeed(1.0005f);
+    EXPECT_EQ(trail.time, 0.3f);
+    EXPECT_EQ(vfx.PlaybackSpeed(), 1);
+    // Speeds below 0.01 count as 0.01, and no trail is shorter than 0.01 s.
+    vfx.SetPlaybackSpeed(0);
+    EXPECT_FLOAT_EQ(vfx.PlaybackSpeed(), 0.01f);
+    ProjectileConfig config = StandardShot();
+    config.TrailTime = 0;
+    vfx.Apply(config);
+    EXPECT_FLOAT_EQ(trail.time, 0.01f);
+}
+
+TEST_F(ProjectileVfxTest, MissingPartsAreLoggedOnceEachAndTheRestIsStillShown) {
+    Asset("Prefabs/PF_Bare", R"({"components": [{"type": "SpriteRenderer"}, {"type": "ProjectileVfx"}],
+        "children": [{"name": "imgGlow", "components": [{"type": "SpriteRenderer"}]}]})");
+    ProjectileVfx& vfx = Made("PF_Bare");
+    vfx.Apply(StandardShot());
+    vfx.Play();
+
+    const std::vector<std::string> messages = log.Messages();
+    ASSERT_EQ(messages.size(), 4u);
+    for (const char* name : {"imgStreak", "vfxTrail", "vfxSmoke", "vfxSpark"}) {
+        SCOPED_TRACE(name);
+        const std::string missing = "[ProjectileVfx] Missing child '" + std::string(name) + "'";
+        EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                                [&](const std::string& m) { return m.starts_with(missing); }),
+                  1);
+    }
+    EXPECT_TRUE(Active("imgGlow"));
+    EXPECT_TRUE(Core().Enabled());
+}
+
+}  // namespace
+}  // namespace quorbit
