@@ -1,5 +1,5 @@
 #pragma once
-// Colour with 8-bit components, as textures and vertex colours store it.
+// RGBA colour with 8-bit channels, as meshes store their vertex colours.
 
 #include <algorithm>
 #include <cmath>
@@ -12,15 +12,14 @@ namespace engine {
 struct Color32 {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
-    // Each component clamped to [0, 1] and rounded to the nearest step.
-    static Color32 From(Color color) {
-        const auto byte = [](float c) {
-            return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+    // Each channel clamped to [0, 1] and rounded to the nearest step.
+    static Color32 FromColor(Color color) {
+        const auto channel = [](float value) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
         };
-        return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+        return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     }
-    constexpr Color ToColor() const { return Color::FromBytes(r, g, b, a); }
-
+    static constexpr Color32 White() { return {255, 255, 255, 255}; }
     constexpr bool operator==(const Color32&) const = default;
 };
 

@@ -29,7 +29,7 @@ engine::Texture2DHandle Draw(const char* name, int n, Alpha alpha) {
     texture->wrapMode = engine::TextureWrapMode::Clamp;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
-            texture->SetPixel(j, i, engine::Color32::From(engine::Color::White().WithAlpha(alpha(j, i, n))));
+            texture->SetPixel(j, i, engine::Color32::FromColor(engine::Color::White().WithAlpha(alpha(j, i, n))));
     texture->Apply(true);
     return texture;
 }

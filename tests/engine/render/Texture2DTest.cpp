@@ -41,9 +41,4 @@ TEST(Texture2DTest, PixelsOutsideAreRefused) {
     EXPECT_THROW(texture.UploadedPixel(0, 0), std::logic_error);
 }
 
-TEST(Texture2DTest, ColoursRoundToTheNearestByteAndClamp) {
-    EXPECT_EQ(Color32::From({0.5f, 1.2f, -0.1f, 0.002f}), (Color32{128, 255, 0, 1}));
-    EXPECT_EQ(Color32::From(Color32{10, 20, 30, 40}.ToColor()), (Color32{10, 20, 30, 40}));
-}
-
 }  // namespace

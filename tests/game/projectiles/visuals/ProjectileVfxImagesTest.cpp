@@ -88,7 +88,7 @@ TEST_F(ProjectileVfxImagesTest, SharedImagesAreDrawnOnceUploadedAndUnreadable) {
         EXPECT_FALSE(texture->IsReadable());
         const int mid = image.size / 2;
         EXPECT_EQ(texture->UploadedPixel(mid, mid - 3),
-                  engine::Color32::From(engine::Color::White().WithAlpha(image.alpha(mid, mid - 3, image.size))));
+                  engine::Color32::FromColor(engine::Color::White().WithAlpha(image.alpha(mid, mid - 3, image.size))));
     }
     for (const engine::SpriteHandle& sprite : {ProjectileVfxMaterials::Disc(), ProjectileVfxMaterials::BeamLine()}) {
         EXPECT_FLOAT_EQ(sprite->UnitSize().x, 1);
