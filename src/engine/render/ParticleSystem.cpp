@@ -33,10 +33,6 @@ void ParticleSystem::Clear(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& system) { ++system.clearCount_; });
 }
 
-void ParticleSystem::SetFields(const nlohmann::json& fields) {
-    emissionEnabled = fields.value("emissionEnabled", emissionEnabled);
-}
-
 ENGINE_REGISTER_COMPONENT(ParticleSystem, "ParticleSystem");
 
 }  // namespace engine

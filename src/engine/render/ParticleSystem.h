@@ -1,9 +1,11 @@
 #pragma once
-// A particle effect that records how it was driven instead of simulating particles. The calls
-// with `withChildren` also drive every particle system below its object, inactive ones included.
+// A particle effect that records how it was driven and keeps its modules' settings instead of
+// simulating particles. The calls with `withChildren` also drive every particle system below its object,
+// inactive ones included.
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/ParticleSystemModules.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -12,8 +14,18 @@ enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
 
 class ParticleSystem final : public Component {
 public:
-    // Whether a playing system would emit new particles.
-    bool emissionEnabled = true;
+    ParticleMainModule main;
+    // Whether a playing system would emit new particles, and how many.
+    ParticleEmissionModule emission;
+    ParticleShapeModule shape;
+    ParticleVelocityOverLifetimeModule velocityOverLifetime;
+    ParticleColorOverLifetimeModule colorOverLifetime;
+    ParticleSizeOverLifetimeModule sizeOverLifetime;
+    ParticleNoiseModule noise;
+    ParticleTextureSheetAnimationModule textureSheetAnimation;
+    ParticleCollisionModule collision;
+    ParticleTriggerModule trigger;
+    ParticleTrailModule trails;
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
@@ -25,6 +37,7 @@ public:
     int StopCount() const { return stopCount_; }
     int ClearCount() const { return clearCount_; }
 
+    // One object per module, named as the members ("main", "emission", ...; see ParticleSystemFields.cpp).
     void SetFields(const nlohmann::json& fields);
 
 private:

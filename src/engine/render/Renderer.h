@@ -26,7 +26,8 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> material);
 
 protected:
-    // The sorting layer and order of a template's fields; the materials are set by the code that loads them.
+    // The sorting layer and order of a template's fields, and "materials": material resource paths, loaded
+    // through MaterialAssets (a missing one is logged and left empty).
     void SetRendererFields(const nlohmann::json& fields);
 };
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MaterialAssets.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "support/AssetFolder.h"
 #include "support/EngineTest.h"
 #include "support/RegisteredComponent.h"
 
@@ -101,9 +104,70 @@ TEST_F(RenderStandInsTest, TemplatesBuildRenderersAndEffectsByName) {
     EXPECT_FLOAT_EQ(trail.endWidth, 0);
 
     auto& particles =
-        testing_support::AddRegistered<ParticleSystem>(object, "ParticleSystem", R"({"emissionEnabled": false})");
-    EXPECT_FALSE(particles.emissionEnabled);
+        testing_support::AddRegistered<ParticleSystem>(object, "ParticleSystem", R"({"emission": {"enabled": false}})");
+    EXPECT_FALSE(particles.emission.enabled);
     EXPECT_FALSE(particles.IsPlaying());
+}
+
+TEST_F(RenderStandInsTest, EffectTemplatesAuthorParticleModulesTrailsAndMaterials) {
+    testing_support::AssetFolder assets;
+    assets.Use();
+    assets.Set("Materials/VFX/Glow", R"({"colors": {"_Color": [1, 1, 1, 1]}})", ".json");
+    GameObject& object = GameObject::Create("Glow");
+
+    auto& particles = testing_support::AddRegistered<ParticleSystem>(object, "ParticleSystem", R"({
+        "main": {"loop": false, "startLifetime": {"min": 0.2, "max": 0.4}, "startSize": 2,
+                 "startColor": {"min": [1, 0, 0, 1], "max": [0, 0, 1, 0.5]}, "scalingMode": "Hierarchy",
+                 "cullingMode": "AlwaysSimulate", "simulationSpace": "World"},
+        "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 12}]},
+        "shape": {"shapeType": "Circle", "radius": 0.3},
+        "colorOverLifetime": {"enabled": true, "color": {"gradient": {"colorKeys": [{"time": 0, "color": [1, 1, 1]}],
+                                                                       "alphaKeys": [{"time": 1, "alpha": 0}]}}},
+        "sizeOverLifetime": {"enabled": true, "size": {"curve": [{"time": 0, "value": 1}, {"time": 1, "value": 0}],
+                                                        "multiplier": 2}},
+        "trails": {"enabled": true, "lifetime": {"curveMin": [{"time": 0, "value": 0.1}], "curveMax": []}},
+        "collision": {"enabled": true}, "trigger": {"enabled": true}})");
+    EXPECT_FALSE(particles.main.loop);
+    EXPECT_EQ(particles.main.startLifetime, engine::MinMaxCurve::TwoConstants(0.2f, 0.4f));
+    EXPECT_EQ(particles.main.startSize, engine::MinMaxCurve::Constant(2));
+    EXPECT_EQ(particles.main.startColor, engine::MinMaxGradient::TwoColors({1, 0, 0, 1}, {0, 0, 1, 0.5f}));
+    EXPECT_EQ(particles.main.scalingMode, engine::ParticleSystemScalingMode::Hierarchy);
+    EXPECT_EQ(particles.main.cullingMode, engine::ParticleSystemCullingMode::AlwaysSimulate);
+    EXPECT_EQ(particles.main.simulationSpace, engine::ParticleSystemSimulationSpace::World);
+    EXPECT_EQ(particles.main.startSpeed, engine::MinMaxCurve::Constant(5)) << "unnamed settings keep their defaults";
+    EXPECT_EQ(particles.emission.bursts, (std::vector<engine::ParticleBurst>{{0, 12}}));
+    EXPECT_EQ(particles.shape.shapeType, engine::ParticleSystemShapeType::Circle);
+    EXPECT_EQ(particles.colorOverLifetime.color.mode, engine::ParticleGradientMode::Gradient);
+    EXPECT_EQ(particles.colorOverLifetime.color.gradientMax.Evaluate(1), (engine::Color{1, 1, 1, 0}));
+    EXPECT_EQ(particles.sizeOverLifetime.size.curveMultiplier, 2);
+    EXPECT_FLOAT_EQ(particles.sizeOverLifetime.size.curveMax.Evaluate(0.25f), 0.75f);
+    EXPECT_EQ(particles.trails.lifetime.mode, engine::ParticleCurveMode::TwoCurves);
+    EXPECT_TRUE(particles.collision.enabled);
+    EXPECT_TRUE(particles.trigger.enabled);
+
+    auto& renderer = testing_support::AddRegistered<engine::ParticleSystemRenderer>(
+        object, "ParticleSystemRenderer",
+        R"({"renderMode": "Stretch", "maxParticleSize": 2, "materials": ["Materials/VFX/Glow", "Materials/VFX/None"]})");
+    EXPECT_EQ(renderer.renderMode, engine::ParticleSystemRenderMode::Stretch);
+    EXPECT_EQ(renderer.maxParticleSize, 2);
+    ASSERT_EQ(renderer.sharedMaterials.size(), 2u);
+    EXPECT_EQ(renderer.sharedMaterials[0], engine::MaterialAssets::LoadMaterial("Materials/VFX/Glow"));
+    EXPECT_FALSE(renderer.sharedMaterials[1]) << "a missing material leaves its slot empty";
+
+    auto& trail = testing_support::AddRegistered<engine::TrailRenderer>(object, "TrailRenderer", R"({
+        "widthCurve": [{"time": 0, "value": 1}, {"time": 1, "value": 0}], "widthMultiplier": 0.44,
+        "colorGradient": {"colorKeys": [{"time": 0, "color": [0, 1, 0]}], "mode": "Fixed"},
+        "minVertexDistance": 0.05, "alignment": "TransformZ", "textureMode": "Tile",
+        "numCornerVertices": 2, "numCapVertices": 3, "materials": ["Materials/VFX/Glow"]})");
+    EXPECT_FLOAT_EQ(trail.widthCurve.Evaluate(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(trail.widthMultiplier, 0.44f);
+    EXPECT_EQ(trail.colorGradient.Mode(), engine::GradientMode::Fixed);
+    EXPECT_FLOAT_EQ(trail.minVertexDistance, 0.05f);
+    EXPECT_EQ(trail.alignment, engine::LineAlignment::TransformZ);
+    EXPECT_EQ(trail.textureMode, engine::LineTextureMode::Tile);
+    EXPECT_EQ(trail.numCornerVertices, 2);
+    EXPECT_EQ(trail.numCapVertices, 3);
+    EXPECT_EQ(trail.SharedMaterial(), renderer.sharedMaterials[0]);
 }
 
 }  // namespace
