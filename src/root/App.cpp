@@ -10,7 +10,6 @@
 #include "online/ServerClockTime.h"
 #include "platform/files/DataPaths.h"
 #include "progression/RewardProgression.h"
-#include "projectiles/visuals/ProjectileVfxShaders.h"
 
 namespace quorbit {
 
@@ -21,7 +20,7 @@ bool App::Start(const std::string& backendUrl) {
     }
     ConnectBackend(localBackend_ ? localBackend_->BaseUrl() : backendUrl);
     Rewards::SetProgression(std::make_shared<RewardProgression>());
-    RegisterShaders();
+    engine::PlatformShaders::Register();
     RegisterScenes();
     engine::SceneManager::LoadScene("Bootstrap");
     return true;
@@ -30,11 +29,6 @@ bool App::Start(const std::string& backendUrl) {
 void App::ConnectBackend(const std::string& baseUrl) {
     PublisherBackend::SetBaseUrl(baseUrl);
     ServerTime::SetSource(std::make_shared<ServerClockTime>());
-}
-
-void App::RegisterShaders() {
-    engine::PlatformShaders::Register();
-    ProjectileVfxShaders::Register();
 }
 
 void App::RegisterScenes() {

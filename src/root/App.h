@@ -20,8 +20,6 @@ public:
 
     // Points the game at the backend ("http://host:port") and reads the server time from its clock.
     static void ConnectBackend(const std::string& baseUrl);
-    // The platform's shaders and the game's own effect shaders.
-    static void RegisterShaders();
     // "Bootstrap" (the entry view), "Loading" (entered by the boot's last step) and "Main" (entered by the
     // loading screen), from their scene templates, in that build order.
     static void RegisterScenes();

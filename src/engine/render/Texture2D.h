@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "engine/math/Color32.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
 enum class TextureWrapMode { Repeat, Clamp };
 
-class Texture2D {
+class Texture2D final : public Texture {
 public:
     // 32-bit colour pixels, all clear; one level, no mip chain.
     Texture2D(int width, int height, std::string name = {});
 
-    const std::string& Name() const { return name_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     int MipmapCount() const { return 1; }
@@ -39,7 +39,6 @@ private:
     std::size_t IndexOf(int x, int y) const;
     void RequireReadable() const;
 
-    std::string name_;
     int width_;
     int height_;
     bool readable_ = true;

@@ -1,5 +1,5 @@
 #pragma once
-// The game's own effect shaders, by name; the app registers them at start beside the platform's.
+// The game's own effect shaders: found by name once registered, else loaded from their shader assets.
 
 #include <string_view>
 
@@ -7,11 +7,10 @@ namespace quorbit::ProjectileVfxShaders {
 
 // Sprites with an optional glow intensity.
 inline constexpr std::string_view WeaponSprite = "Quorbit/VFX/WeaponSprite";
+inline constexpr std::string_view WeaponSpriteAsset = "Shaders/VFX/QB_WeaponSpriteVfx";
 inline constexpr std::string_view ParticleUnlit = "Quorbit/VFX/ParticleUnlit";
 // Draws the spread ribbons' vertex colours, u along a ribbon by age and v across it.
 inline constexpr std::string_view ProjectileRibbon = "Quorbit/VFX/ProjectileRibbon";
-
-// Registers the three shaders with the properties they declare.
-void Register();
+inline constexpr std::string_view ProjectileRibbonAsset = "Shaders/VFX/QB_ProjectileRibbon";
 
 }  // namespace quorbit::ProjectileVfxShaders

@@ -1,6 +1,5 @@
 #pragma once
-// Fixture for the projectile visual: the shipped projectile template, the platform's and the game's
-// shaders, a visual made from the template by hand, and the parts it binds found by child name.
+// Fixture for the projectile visual: the shipped projectile template, the platform's shaders, a visual made from the template by hand, and the parts it binds found by child name.
 
 #include <string>
 
@@ -10,7 +9,6 @@
 #include "engine/scene/Instantiate.h"
 #include "game/projectiles/ProjectileFixture.h"
 #include "projectiles/visuals/ProjectileVfx.h"
-#include "projectiles/visuals/ProjectileVfxShaders.h"
 
 namespace testing_support {
 
@@ -19,7 +17,6 @@ protected:
     void SetUp() override {
         ProjectileFixture::SetUp();
         engine::PlatformShaders::Register();
-        quorbit::ProjectileVfxShaders::Register();
     }
 
     // A copy of the template at the resource name, its visual initialised with its own sprite.
