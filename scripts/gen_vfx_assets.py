@@ -8,7 +8,8 @@ files back and checks that every weapon type of the design tables in assets/Data
 muzzle templates and a clip of the current bake version, whose stored collision capsules match its draws.
 
 A template is an object tree of particle systems and, for shots, a trail. A clip is what the game plays
-instead of the particles: quads sampled at a fixed frame rate, x along the direction of travel, each frame
+instead of the particles: quads (with normals, colours, texture coordinates and one sub-mesh of
+triangles) sampled at a fixed frame rate, x along the direction of travel, each frame
 with the capsule of the projectile body. What the effects look like is ours to choose; the paths are the
 game's effect catalog.
 """
@@ -81,8 +82,11 @@ def number(value):
 
 
 def quad(name, x0, x1, half_height):
+    """Two triangles facing the camera (-z), white, the texture stretched over them."""
     vertices = [(x0, -half_height), (x1, -half_height), (x1, half_height), (x0, half_height)]
-    return {"_name": name, "_vertices": [number(v) for x, y in vertices for v in (x, y, 0)]}
+    return {"_name": name, "_vertices": [number(v) for x, y in vertices for v in (x, y, 0)],
+            "_normals": [0, 0, -1] * 4, "_colors": [255, 255, 255, 255] * 4, "_uv": [0, 0, 1, 0, 1, 1, 0, 1],
+            "_subMeshes": [[0, 2, 1, 0, 3, 2]]}
 
 
 def draw(mesh, material, role, body=False, order=0):

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "actors/presentation/ThemeAssetFields.h"
@@ -13,22 +14,40 @@ namespace F = ThemeAssetFields;
 
 constexpr float MinHalfWidth = 0.001f;
 
-}  // namespace
-
-engine::Bounds BakedWeaponVfxMesh::LocalBounds() const {
-    if (Vertices.empty()) return {};
-    engine::Bounds bounds{Vertices.front(), {}};
-    for (const engine::Vector3& vertex : Vertices) bounds = bounds.Encapsulate(vertex);
-    return bounds;
+template <typename T, std::size_t N, typename Make>
+std::vector<T> Tuples(const std::vector<float>& flat, Make make) {
+    std::vector<T> tuples;
+    tuples.reserve(flat.size() / N);
+    for (std::size_t i = 0; i + N <= flat.size(); i += N) tuples.push_back(make(&flat[i]));
+    return tuples;
 }
 
-BakedWeaponVfxMesh BakedWeaponVfxMesh::FromJson(const nlohmann::json& json) {
-    BakedWeaponVfxMesh mesh{.Name = F::Text(json, "_name")};
-    const std::vector<float> coordinates = F::Floats(json, "_vertices");
-    for (std::size_t i = 0; i + 2 < coordinates.size(); i += 3)
-        mesh.Vertices.push_back({coordinates[i], coordinates[i + 1], coordinates[i + 2]});
+std::shared_ptr<const engine::Mesh> ReadMesh(const nlohmann::json& json) {
+    auto mesh = std::make_shared<engine::Mesh>(F::Text(json, "_name"));
+    const auto vector3 = [](const float* v) { return engine::Vector3{v[0], v[1], v[2]}; };
+    mesh->SetVertices(Tuples<engine::Vector3, 3>(F::Floats(json, "_vertices"), vector3));
+    mesh->SetNormals(Tuples<engine::Vector3, 3>(F::Floats(json, "_normals"), vector3));
+    mesh->SetUv(Tuples<engine::Vector2, 2>(F::Floats(json, "_uv"), [](const float* v) {
+        return engine::Vector2{v[0], v[1]};
+    }));
+    mesh->SetColors(Tuples<engine::Color32, 4>(F::Floats(json, "_colors"), [](const float* v) {
+        const auto channel = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f)); };
+        return engine::Color32{channel(v[0]), channel(v[1]), channel(v[2]), channel(v[3])};
+    }));
+    if (const auto subMeshes = json.find("_subMeshes"); subMeshes != json.end() && subMeshes->is_array()) {
+        for (std::size_t i = 0; i < subMeshes->size(); ++i) {
+            std::vector<std::uint32_t> indices;
+            for (const nlohmann::json& index : (*subMeshes)[i])
+                if (index.is_number_integer() && index.get<std::int64_t>() >= 0)
+                    indices.push_back(index.get<std::uint32_t>());
+            mesh->SetTriangles(indices, static_cast<int>(i));
+        }
+    }
+    mesh->RecalculateBounds();
     return mesh;
 }
+
+}  // namespace
 
 BakedWeaponVfxDraw BakedWeaponVfxDraw::FromJson(const nlohmann::json& json) {
     BakedWeaponVfxDraw draw{.Material = F::Text(json, "_material"),
@@ -37,7 +56,7 @@ BakedWeaponVfxDraw BakedWeaponVfxDraw::FromJson(const nlohmann::json& json) {
                             .ColorRole = F::Enum(json, "_colorRole", BakedWeaponVfxColorRole::Energy),
                             .AffectsProjectileCollision = F::Bool(json, "_affectsProjectileCollision", false)};
     if (const auto mesh = json.find("_mesh"); mesh != json.end() && mesh->is_object())
-        draw.Mesh = BakedWeaponVfxMesh::FromJson(*mesh);
+        draw.Mesh = ReadMesh(*mesh);
     return draw;
 }
 
@@ -49,7 +68,7 @@ BakedProjectileCollisionFrame BakedProjectileCollisionFrame::From(const std::vec
     bool any = false;
     for (const BakedWeaponVfxDraw& draw : draws) {
         if (!draw.AffectsProjectileCollision || !draw.Mesh) continue;
-        const engine::Bounds box = draw.Mesh->LocalBounds();
+        const engine::Bounds& box = draw.Mesh->GetBounds();
         minX = std::min(minX, box.center.x - box.extents.x);
         maxX = std::max(maxX, box.center.x + box.extents.x);
         minY = std::min(minY, box.center.y - box.extents.y);

@@ -3,34 +3,24 @@
 // projectile body in that frame. Clip-local units, x along the direction of travel.
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/math/Bounds.h"
-#include "engine/math/Vector.h"
+#include "engine/render/Mesh.h"
 
 namespace quorbit {
 
 // Which part of the effect a draw belongs to; only Glow and Accent stay once the body is hidden.
 enum class BakedWeaponVfxColorRole : std::int32_t { Energy = 0, Core = 1, Glow = 2, Accent = 3 };
 
-// A mesh already placed in the clip's local space.
-struct BakedWeaponVfxMesh {
-    std::string Name;
-    std::vector<engine::Vector3> Vertices;
-
-    // The vertices' box; zero for no vertices.
-    engine::Bounds LocalBounds() const;
-    // Stored as {"_name", "_vertices": [x, y, z, x, y, z, …]}.
-    static BakedWeaponVfxMesh FromJson(const nlohmann::json& json);
-};
-
 struct BakedWeaponVfxDraw {
-    // None when the draw stores no mesh.
-    std::optional<BakedWeaponVfxMesh> Mesh;
+    // Already placed in the clip's local space, its bounds recalculated; none when the draw stores no mesh.
+    // Stored as {"_name", "_vertices", "_normals", "_uv": flat coordinate lists, "_colors": flat 8-bit RGBA
+    // channels, "_subMeshes": [[i, j, k, …], …]}.
+    std::shared_ptr<const engine::Mesh> Mesh;
     // Resource path of the material as authored, before grade colouring.
     std::string Material;
     std::int32_t SubMesh = 0;

@@ -1,0 +1,10 @@
+#include "projectiles/visuals/BakedWeaponVfxBatchDriver.h"
+
+#include "actors/presentation/GameplayVfxTime.h"
+#include "projectiles/visuals/BakedWeaponVfxBatch.h"
+
+namespace quorbit {
+
+void BakedWeaponVfxBatchDriver::LateUpdate() { BakedWeaponVfxBatch::Render(GameplayVfxTime::Multiplier()); }
+
+}  // namespace quorbit
