@@ -7,8 +7,11 @@
 #include "actors/presentation/GameplayVfxTime.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "projectiles/visuals/BakedWeaponVfxBatch.h"
 #include "projectiles/visuals/BakedWeaponVfxCatalog.h"
+#include "projectiles/visuals/ProjectileParticleVfxConfigurator.h"
 #include "projectiles/visuals/ProjectileVfxMaterials.h"
+#include "projectiles/visuals/SpreadProjectileRenderBatch.h"
 
 namespace quorbit {
 
@@ -25,9 +28,16 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-void ProjectileVfx::SetActiveIfChanged(engine::GameObject* target, bool active) {
-    if (target && target->ActiveSelf() != active) target->SetActive(active);
+ProjectileVfx::Kind ProjectileVfx::KindOf(const ProjectileConfig& config) {
+    if (SpreadProjectileRenderBatch::Enabled() && config.Style == Style::Shot &&
+        config.VfxTheme == ProjectileVfxTheme::Spread)
+        return Kind::Spread;
+    return IsBlank(config.ExternalVfxPath) ? Kind::Standard : Kind::External;
 }
+
+namespace {
+
+}  // namespace
 
 void ProjectileVfx::Initialize(engine::SpriteRenderer* core) {
     core_ = core;
@@ -37,9 +47,9 @@ void ProjectileVfx::Initialize(engine::SpriteRenderer* core) {
 }
 
 void ProjectileVfx::Apply(const ProjectileConfig& config) {
-    const bool external = !IsBlank(config.ExternalVfxPath);
-    const Kind kind = external ? Kind::External : Kind::Standard;
-    const Asset<BakedWeaponVfxClip> clip = external ? BakedWeaponVfxCatalog::Get(config.ExternalVfxPath) : nullptr;
+    const Kind kind = KindOf(config);
+    const Asset<BakedWeaponVfxClip> clip =
+        kind == Kind::External ? BakedWeaponVfxCatalog::Get(config.ExternalVfxPath) : nullptr;
     const int pathTrails = clip && config.Style == Style::Shot ? std::min(clip->PathTrailCount(), 2) : 0;
 
     beamOnly_ = config.BeamOnly;
@@ -56,7 +66,10 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
     spreadTrailRadius_ = 0.14f * externalScale;
     spreadTrailWidth_ = std::max(0.09f * externalScale, 0.03f);
 
-    if (kind == Kind::External) {
+    if (kind == Kind::Spread) {
+        DestroyLegacyParticleObjects();
+        BindStreakQuietly();
+    } else if (kind == Kind::External) {
         if (pathTrails >= 1) EnsureTrail();
         if (pathTrails >= 2) EnsureSecondaryTrail();
         RemoveLegacyVfxForExternal(pathTrails);
@@ -71,9 +84,9 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
                                      ? engine::Vector3{config.Size.x, config.Size.y, 1}
                                      : engine::Vector3::One());
 
-    clearExternalOnFinish_ = external && config.Style != Style::Burst;
+    clearExternalOnFinish_ = kind == Kind::External && config.Style != Style::Burst;
     preserveExternalTrailOnFinish_ =
-        external && config.Style == Style::Shot && config.VfxTheme == ProjectileVfxTheme::Pierce;
+        kind == Kind::External && config.Style == Style::Shot && config.VfxTheme == ProjectileVfxTheme::Pierce;
     useBakedPathTrail_ = false;
     useSecondaryBakedPathTrail_ = false;
 
@@ -103,6 +116,22 @@ void ProjectileVfx::Play() {
     SetPlaybackSpeed(GameplayVfxTime::Multiplier());
     SetCoreEnabled(showCoreDuringPlay_);
     if (beamOnly_) return;
+    if (batchSpreadRenderer_) {
+        const std::shared_ptr<engine::Material> ribbon = spreadTrailSourceMaterial_
+                                                             ? spreadTrailSourceMaterial_
+                                                             : ProjectileVfxMaterials::SpreadTrailMaterial();
+        SpreadProjectileRenderBatch::Register(
+            this, &GetGameObject(),
+            {.Material = ribbon,
+             .ParticleMaterial = spreadParticleSourceMaterial_ ? spreadParticleSourceMaterial_
+                                                               : ProjectileVfxMaterials::SpriteMaterial(),
+             .SortingOrder = batchSortingOrder_ - 1,
+             .Color = spreadTrailColor_,
+             .ParticleColor = spreadParticleColor_,
+             .Width = spreadTrailWidth_,
+             .Radius = spreadTrailRadius_,
+             .Lifetime = spreadTrailTime_});
+    }
     if (engine::TrailRenderer* trail = trail_.Get()) {
         trail->Clear();
         trail->emitting = useBakedPathTrail_ || (!externalVfx_ && !bakedExternalClip_);
@@ -169,7 +198,7 @@ void ProjectileVfx::SetCoreEnabled(bool enabled) {
 
 void ProjectileVfx::SetGlowAndStreakActive(bool active) {
     for (engine::SpriteRenderer* part : {glow_.Get(), streak_.Get()})
-        if (part) SetActiveIfChanged(&part->GetGameObject(), active);
+        if (part) ProjectileParticleVfxConfigurator::SetActiveIfChanged(&part->GetGameObject(), active);
 }
 
 void ProjectileVfx::StopTrailsEmitting() {
@@ -182,6 +211,9 @@ void ProjectileVfx::StopParticles(engine::ParticleSystemStopBehavior behavior) {
         if (particles) particles->Stop(true, behavior);
 }
 
-void ProjectileVfx::LeaveBatches() {}
+void ProjectileVfx::LeaveBatches() {
+    SpreadProjectileRenderBatch::Unregister(this);
+    BakedWeaponVfxBatch::Unregister(this);
+}
 
 }  // namespace quorbit

@@ -43,9 +43,6 @@ public:
     // Everything goes at once, and the pace is back to 1.
     void Stop();
 
-    // Changes the object's own active flag only when it differs; nothing for none.
-    static void SetActiveIfChanged(engine::GameObject* target, bool active);
-
     void SetFields(const nlohmann::json& fields) { (void)fields; }
 
 protected:
@@ -53,10 +50,13 @@ protected:
 
 private:
     enum class Kind { Standard, Spread, External };
+    static Kind KindOf(const ProjectileConfig& config);
 
     // Binding and removal of the template's parts.
     void EnsureGlow();
     void EnsureStreak();
+    // The spread pellet's optional streak: no log when it is missing.
+    void BindStreakQuietly();
     void EnsureTrail();
     void EnsureSecondaryTrail();
     void EnsureSmoke();
@@ -100,6 +100,9 @@ private:
     int batchSortingOrder_ = 0;
     engine::Color spreadTrailColor_ = engine::Color::White();
     engine::Color spreadParticleColor_ = engine::Color::White();
+    // Grade-coloured materials of the pellet's template; none when it gives none.
+    std::shared_ptr<engine::Material> spreadTrailSourceMaterial_;
+    std::shared_ptr<engine::Material> spreadParticleSourceMaterial_;
     float spreadTrailRadius_ = 0;
     float spreadTrailWidth_ = 0;
     float spreadTrailTime_ = 0;

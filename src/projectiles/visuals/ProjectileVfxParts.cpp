@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/scene/TransformFinder.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
+#include "projectiles/visuals/ProjectileParticleVfxConfigurator.h"
 #include "projectiles/visuals/ProjectileVfx.h"
 #include "projectiles/visuals/ProjectileVfxMaterials.h"
 #include "projectiles/visuals/ProjectileVfxRules.h"
@@ -12,6 +14,7 @@
 namespace quorbit {
 namespace {
 
+namespace Particles = ProjectileParticleVfxConfigurator;
 namespace Rules = ProjectileVfxRules;
 using Style = ProjectileVisualStyle;
 
@@ -45,11 +48,20 @@ void PrepareSprite(engine::SpriteRenderer* part) {
 }
 
 void PrepareTrail(engine::TrailRenderer* trail) {
-    ProjectileVfx::SetActiveIfChanged(&trail->GetGameObject(), true);
+    Particles::SetActiveIfChanged(&trail->GetGameObject(), true);
     trail->SetSharedMaterial(ProjectileVfxMaterials::SpriteMaterial());
     trail->sortingLayerName = std::string(ProjectileVfx::ProjectileSortingLayer);
     trail->autodestruct = false;
     trail->emitting = false;
+}
+
+void PrepareParticles(engine::ParticleSystem* particles, const std::shared_ptr<engine::Material>& material,
+                      int sortingOrder) {
+    auto* renderer = particles ? particles->GetGameObject().GetComponent<engine::ParticleSystemRenderer>() : nullptr;
+    if (!renderer) return;
+    renderer->SetSharedMaterial(material);
+    renderer->sortingLayerName = std::string(ProjectileVfx::ProjectileSortingLayer);
+    renderer->sortingOrder = sortingOrder;
 }
 
 }  // namespace
@@ -62,17 +74,26 @@ void ProjectileVfx::EnsureStreak() {
     if (!streak_) PrepareSprite(Bind(streak_, GetGameObject(), StreakName));
 }
 
+void ProjectileVfx::BindStreakQuietly() { TryBind(streak_, GetGameObject(), StreakName); }
+
 void ProjectileVfx::EnsureTrail() {
-    if (engine::TrailRenderer* trail = Bind(trail_, GetGameObject(), TrailName)) PrepareTrail(trail);
+    if (engine::TrailRenderer* trail = Bind(trail_, GetGameObject(), TrailName)) {
+        PrepareTrail(trail);
+        trail->numCapVertices = 8;
+    }
 }
 
 void ProjectileVfx::EnsureSecondaryTrail() {
     if (engine::TrailRenderer* trail = Bind(secondaryTrail_, GetGameObject(), SecondaryTrailName)) PrepareTrail(trail);
 }
 
-void ProjectileVfx::EnsureSmoke() { Bind(smoke_, GetGameObject(), SmokeName); }
+void ProjectileVfx::EnsureSmoke() {
+    if (!smoke_) PrepareParticles(Bind(smoke_, GetGameObject(), SmokeName), ProjectileVfxMaterials::SmokeMaterial(), -1);
+}
 
-void ProjectileVfx::EnsureSpark() { Bind(spark_, GetGameObject(), SparkName); }
+void ProjectileVfx::EnsureSpark() {
+    if (!spark_) PrepareParticles(Bind(spark_, GetGameObject(), SparkName), ProjectileVfxMaterials::SparkMaterial(), 1);
+}
 
 void ProjectileVfx::RemoveLegacyVfxForExternal(int pathTrails) {
     const engine::GameObject& self = GetGameObject();
@@ -87,7 +108,7 @@ void ProjectileVfx::RemoveLegacyVfxForExternal(int pathTrails) {
         if (!trail) continue;
         trail->Clear();
         trail->emitting = false;
-        SetActiveIfChanged(&trail->GetGameObject(), kept);
+        Particles::SetActiveIfChanged(&trail->GetGameObject(), kept);
     }
     DestroyLegacyParticleObjects();
 }
@@ -101,7 +122,7 @@ void ProjectileVfx::DestroyLegacyParticleObjects() {
                 if (child->Name() == name && !child->IsBeingDestroyed()) target = child;
         }
         if (target) {
-            SetActiveIfChanged(target, false);
+            Particles::SetActiveIfChanged(target, false);
             engine::SceneGraph::Destroy(target);
         }
         *field = nullptr;
@@ -135,7 +156,7 @@ void ProjectileVfx::ApplyGlow(const ProjectileConfig& config, const std::string&
     SetVisualLocalPosition(glow, engine::Vector3::Zero());
     SetVisualLocalRotation(glow, Rules::VisualRotation(config));
     SetVisualLocalScale(glow, Rules::GlowScale(config, sprite.get()));
-    SetActiveIfChanged(&glow->GetGameObject(),
+    Particles::SetActiveIfChanged(&glow->GetGameObject(),
                        kind != Kind::External && (config.Style != Style::Burst || config.GlowColor.a > 0));
 }
 
@@ -151,7 +172,7 @@ void ProjectileVfx::ApplyStreak(const ProjectileConfig& config, const std::strin
     SetVisualLocalPosition(streak, Rules::StreakPosition(config));
     SetVisualLocalRotation(streak, spread ? engine::Quaternion::Euler(0, 0, -90) : Rules::VisualRotation(config));
     SetVisualLocalScale(streak, Rules::StreakScale(config, sprite.get()));
-    SetActiveIfChanged(&streak->GetGameObject(), kind != Kind::External && config.Style != Style::Burst);
+    Particles::SetActiveIfChanged(&streak->GetGameObject(), kind != Kind::External && config.Style != Style::Burst);
 }
 
 void ProjectileVfx::ApplyTrails(const ProjectileConfig& config, const std::string& layer) {
@@ -159,6 +180,7 @@ void ProjectileVfx::ApplyTrails(const ProjectileConfig& config, const std::strin
         baseTrailTime_ = config.TrailTime;
         trail->startWidth = config.TrailWidth;
         trail->endWidth = 0;
+        trail->colorGradient = Particles::Gradient(config.GlowColor.WithAlpha(0), config.GlowColor, config.CoreColor);
         trail->sortingLayerName = layer;
         trail->sortingOrder = config.SortingOrder - 2;
         trail->Clear();
@@ -167,14 +189,39 @@ void ProjectileVfx::ApplyTrails(const ProjectileConfig& config, const std::strin
     if (engine::TrailRenderer* trail = secondaryTrail_.Get()) {
         trail->Clear();
         trail->emitting = false;
-        SetActiveIfChanged(&trail->GetGameObject(), false);
+        Particles::SetActiveIfChanged(&trail->GetGameObject(), false);
     }
 }
 
 void ProjectileVfx::ApplyParticles(const ProjectileConfig& config, const std::string& layer, Kind kind) {
-    (void)config;
-    (void)layer;
-    (void)kind;
+    const bool burst = config.Style == Style::Burst;
+    const engine::Vector2 size = Rules::ParticleSize(config);
+    if (engine::ParticleSystem* smoke = smoke_.Get()) {
+        Particles::ConfigureSmoke(smoke, {.color = config.SmokeColor,
+                                          .enabled = kind == Kind::Standard && config.UseSmoke,
+                                          .rateOverDistance = burst ? 0 : 42 * config.ParticleRateScale,
+                                          .burstCount = (burst ? 90 : 12) * config.BurstParticleScale,
+                                          .size = size,
+                                          .sortingLayerName = layer,
+                                          .sortingOrder = config.SortingOrder - 3,
+                                          .sizeScale = config.SmokeSizeScale,
+                                          .theme = config.VfxTheme,
+                                          .material = ProjectileVfxMaterials::ThemeSmokeMaterial(config.VfxTheme)});
+    }
+    if (engine::ParticleSystem* spark = spark_.Get()) {
+        Particles::ConfigureSpark(spark, config.Style,
+                                  {.color = config.SparkColor,
+                                   .enabled = kind == Kind::Standard && config.UseSpark,
+                                   .rateOverDistance = burst ? 0 : 36 * config.ParticleRateScale,
+                                   .burstCount = (burst ? 46 : 7) * config.BurstParticleScale,
+                                   .size = size * 0.6f,
+                                   .sortingLayerName = layer,
+                                   .sortingOrder = config.SortingOrder + 2,
+                                   .sizeScale = config.SparkSizeScale,
+                                   .theme = config.VfxTheme,
+                                   .material = ProjectileVfxMaterials::ThemeSparkMaterial(config.VfxTheme)},
+                                  config.SparkSpeedScale, config.SparkLifetimeScale);
+    }
 }
 
 void ProjectileVfx::SetVisualLocalPosition(engine::Component* part, engine::Vector3 position) {

@@ -8,8 +8,11 @@
 
 #include "ProjectileVfxFixture.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/projectiles/visuals/BatchMeshProbe.h"
 #include "projectiles/visuals/ProjectileVfxMaterials.h"
+#include "projectiles/visuals/SpreadProjectileRenderBatch.h"
 #include "support/ExpectVector.h"
 
 namespace quorbit {
@@ -21,7 +24,15 @@ using engine::TrailRenderer;
 using testing_support::ExpectNear;
 using Style = ProjectileVisualStyle;
 
-class ProjectileVfxTest : public testing_support::ProjectileVfxFixture {};
+class ProjectileVfxTest : public testing_support::ProjectileVfxFixture {
+protected:
+    static ProjectileConfig SpreadPellet() {
+        ProjectileConfig config = StandardShot();
+        config.VfxTheme = ProjectileVfxTheme::Spread;
+        config.ExternalVfxScale = {0.1f, 0.1f, 0.1f};
+        return config;
+    }
+};
 
 TEST_F(ProjectileVfxTest, AStandardShotShapesItsPartsAndPlaysThem) {
     ProjectileVfx& vfx = Made();
@@ -115,6 +126,35 @@ TEST_F(ProjectileVfxTest, ABurstHidesItsStreakAndShowsItsGlowOnlyWhenTheGlowIsVi
     }
 }
 
+struct EmissionCase {
+    Style style;
+    float smokeRate, smokeBurst, sparkRate, sparkBurst;
+};
+
+TEST_F(ProjectileVfxTest, SmokeAndSparksEmitByDistanceInFlightAndInHeavierBurstsOnImpact) {
+    const EmissionCase cases[] = {{Style::Shot, 42 * 1.5f, 0, 36 * 1.5f, 0}, {Style::Burst, 0, 180, 0, 92}};
+    for (const EmissionCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.style));
+        ProjectileVfx& vfx = Made();
+        ProjectileConfig config = StandardShot();
+        config.Style = c.style;
+        config.ParticleRateScale = 1.5f;
+        config.BurstParticleScale = 2;
+        config.VfxTheme = ProjectileVfxTheme::Pierce;
+        vfx.Apply(config);
+        const auto& smoke = Part<ParticleSystem>("vfxSmoke");
+        const auto& spark = Part<ParticleSystem>("vfxSpark");
+        EXPECT_FLOAT_EQ(smoke.emission.rateOverDistance.constantMax, c.smokeRate);
+        EXPECT_FLOAT_EQ(spark.emission.rateOverDistance.constantMax, c.sparkRate);
+        EXPECT_EQ(smoke.emission.bursts.empty() ? 0 : smoke.emission.bursts[0].count, c.smokeBurst);
+        EXPECT_EQ(spark.emission.bursts.empty() ? 0 : spark.emission.bursts[0].count, c.sparkBurst);
+        const auto* smokeRenderer = smoke.GetGameObject().GetComponent<engine::ParticleSystemRenderer>();
+        EXPECT_EQ(smokeRenderer->sortingOrder, 17);
+        EXPECT_EQ(smokeRenderer->SharedMaterial(), ProjectileVfxMaterials::ThemeSmokeMaterial(config.VfxTheme));
+        EXPECT_EQ(spark.GetGameObject().GetComponent<engine::ParticleSystemRenderer>()->sortingOrder, 22);
+    }
+}
+
 TEST_F(ProjectileVfxTest, ABeamOnlyVisualShowsNothingOfItsOwnEvenAfterPlay) {
     ProjectileVfx& vfx = Made();
     vfx.Apply(StandardShot());
@@ -171,6 +211,53 @@ TEST_F(ProjectileVfxTest, MissingPartsAreLoggedOnceEachAndTheRestIsStillShown) {
     }
     EXPECT_TRUE(Active("imgGlow"));
     EXPECT_TRUE(Core().Enabled());
+}
+
+TEST_F(ProjectileVfxTest, ASpreadPelletLeavesItsTrailToTheBatchAndShowsItsStreak) {
+    ProjectileVfx& vfx = Made();
+    ProjectileConfig config = SpreadPellet();
+    config.ExternalVfxPath = "Prefabs/VFX/Missing/pref_Pellet";  // the batch wins over an effect path
+    vfx.Apply(config);
+    vfx.Play();
+    SpreadProjectileRenderBatch::Render(1);
+
+    const engine::Mesh* ribbons = testing_support::BatchMesh("SpreadTrailBatch_19");
+    ASSERT_NE(ribbons, nullptr);
+    EXPECT_FALSE(ribbons->Vertices().empty());
+    for (const char* name : {"vfxSmoke", "vfxSpark"}) EXPECT_TRUE(object->FindChild(name)->IsBeingDestroyed()) << name;
+    EXPECT_FALSE(Core().Enabled());
+    const auto& streak = Part<SpriteRenderer>("imgStreak");
+    EXPECT_TRUE(Active("imgStreak"));
+    EXPECT_EQ(streak.sprite, ProjectileVfxMaterials::Disc());
+    EXPECT_FLOAT_EQ(streak.color.g, 1 + 0.72f * (0.9f - 1));
+    ExpectNear(streak.GetTransform().LocalRotation() * engine::Vector3::Right(), {0, -1, 0}, 1e-5f);
+    EXPECT_TRUE(log.Messages().empty());
+
+    vfx.Finish();
+    SpreadProjectileRenderBatch::Render(1);
+    Frame();
+    EXPECT_TRUE(testing_support::BatchMesh("SpreadTrailBatch_19")->Vertices().empty());
+}
+
+TEST_F(ProjectileVfxTest, ASpreadPelletWithoutAStreakShowsItsCoreAndLogsNothing) {
+    Asset("Prefabs/PF_Pellet", R"({"components": [{"type": "SpriteRenderer"}, {"type": "ProjectileVfx"}]})");
+    ProjectileVfx& vfx = Made("PF_Pellet");
+    vfx.Apply(SpreadPellet());
+    vfx.Play();
+    EXPECT_TRUE(Core().Enabled());
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST_F(ProjectileVfxTest, WithTheBatchOffASpreadPelletTakesTheStandardParts) {
+    SpreadProjectileRenderBatch::SetEnabled(false);
+    ProjectileVfx& vfx = Made();
+    vfx.Apply(SpreadPellet());
+    vfx.Play();
+    SpreadProjectileRenderBatch::Render(1);
+    EXPECT_EQ(testing_support::BatchMesh("SpreadTrailBatch_19"), nullptr);
+    EXPECT_TRUE(Core().Enabled());
+    EXPECT_TRUE(Part<TrailRenderer>("vfxTrail").emitting);
+    EXPECT_TRUE(Part<ParticleSystem>("vfxSmoke").IsPlaying());
 }
 
 }  // namespace
