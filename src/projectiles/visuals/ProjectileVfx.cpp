@@ -67,6 +67,7 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
     spreadTrailWidth_ = std::max(0.09f * externalScale, 0.03f);
 
     if (kind == Kind::Spread) {
+        DestroyExternalVfx();
         DestroyLegacyParticleObjects();
         BindStreakQuietly();
     } else if (kind == Kind::External) {
@@ -84,11 +85,9 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
                                      ? engine::Vector3{config.Size.x, config.Size.y, 1}
                                      : engine::Vector3::One());
 
-    clearExternalOnFinish_ = kind == Kind::External && config.Style != Style::Burst;
-    preserveExternalTrailOnFinish_ =
-        kind == Kind::External && config.Style == Style::Shot && config.VfxTheme == ProjectileVfxTheme::Pierce;
-    useBakedPathTrail_ = false;
-    useSecondaryBakedPathTrail_ = false;
+    ConfigureExternalVfx(config, kind == Kind::External);
+    useBakedPathTrail_ = pathTrails >= 1 && bakedExternalClip_ && trail_;
+    useSecondaryBakedPathTrail_ = pathTrails >= 2 && bakedExternalClip_ && secondaryTrail_;
 
     showCoreDuringPlay_ = kind == Kind::Standard || (kind == Kind::Spread && !streak_);
     ApplyCore(config, layer);
@@ -116,6 +115,7 @@ void ProjectileVfx::Play() {
     SetPlaybackSpeed(GameplayVfxTime::Multiplier());
     SetCoreEnabled(showCoreDuringPlay_);
     if (beamOnly_) return;
+    PlayExternalVfx();
     if (batchSpreadRenderer_) {
         const std::shared_ptr<engine::Material> ribbon = spreadTrailSourceMaterial_
                                                              ? spreadTrailSourceMaterial_
@@ -155,26 +155,46 @@ void ProjectileVfx::HideStandardVisuals() {
     StopParticles(StopBehavior::StopEmittingAndClear);
 }
 
-void ProjectileVfx::HideProjectileBody() { SetCoreEnabled(false); }
+void ProjectileVfx::HideProjectileBody() {
+    SetCoreEnabled(false);
+    if (theme_ == ProjectileVfxTheme::Pierce)
+        DisableExternalProjectileBodies();
+    else
+        DisableExternalRenderers();
+}
 
 void ProjectileVfx::Finish() {
-    LeaveBatches();
+    SpreadProjectileRenderBatch::Unregister(this);
     SetCoreEnabled(false);
+    if (preserveExternalTrailOnFinish_) {
+        DisableExternalProjectileBodies();
+        StopExternalVfx(StopBehavior::StopEmitting);
+    } else {
+        StopExternalVfx(clearExternalOnFinish_ ? StopBehavior::StopEmittingAndClear : StopBehavior::StopEmitting);
+    }
     SetGlowAndStreakActive(false);
     StopTrailsEmitting();
+    const bool clearBakedTrails = clearExternalOnFinish_ && !preserveExternalTrailOnFinish_;
+    const std::pair<engine::TrailRenderer*, bool> trails[] = {{trail_.Get(), useBakedPathTrail_},
+                                                              {secondaryTrail_.Get(), useSecondaryBakedPathTrail_}};
+    for (const auto& [trail, baked] : trails)
+        if (trail && baked && clearBakedTrails) trail->Clear();
     StopParticles(StopBehavior::StopEmitting);
 }
 
 void ProjectileVfx::FinishBeam() {
-    LeaveBatches();
+    SpreadProjectileRenderBatch::Unregister(this);
     SetCoreEnabled(false);
+    StopExternalVfx(StopBehavior::StopEmitting);
     StopTrailsEmitting();
     StopParticles(StopBehavior::StopEmitting);
 }
 
 void ProjectileVfx::Stop() {
-    LeaveBatches();
+    SpreadProjectileRenderBatch::Unregister(this);
     SetCoreEnabled(false);
+    StopExternalVfx(StopBehavior::StopEmittingAndClear);
+    StopExternalAudio();
     SetGlowAndStreakActive(false);
     StopTrailsEmitting();
     for (engine::TrailRenderer* trail : {trail_.Get(), secondaryTrail_.Get()})

@@ -5,12 +5,18 @@
 // external effect (a baked clip or a live copy of a template), or the standard parts of the template
 // (core, glow, streak, trails, smoke and sparks) shaped from the configuration.
 
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Quaternion.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Component.h"
@@ -35,6 +41,8 @@ public:
     // At least 0.01; a change of 0.001 or less is ignored.
     void SetPlaybackSpeed(float speed);
     float PlaybackSpeed() const { return playbackSpeed_; }
+    // The live copy of the external effect template; none when the effect is baked or absent.
+    engine::GameObject* ExternalVfx() const { return externalVfx_.Get(); }
     // The body goes; what trails it fades on its own.
     void HideProjectileBody();
     // The flight completed: emitters stop and what they emitted fades.
@@ -42,6 +50,9 @@ public:
     void FinishBeam();
     // Everything goes at once, and the pace is back to 1.
     void Stop();
+
+    // The hash of what ApplyRendering writes on a live copy: grade, theme, sorting and trail length factor.
+    static std::int32_t RenderingSignature(const ProjectileConfig& config);
 
     void SetFields(const nlohmann::json& fields) { (void)fields; }
 
@@ -63,6 +74,25 @@ private:
     void EnsureSpark();
     void RemoveLegacyVfxForExternal(int pathTrails);
     void DestroyLegacyParticleObjects();
+
+    // External effects: a baked clip drawn by the baked batch, or a live copy of the template.
+    void ConfigureExternalVfx(const ProjectileConfig& config, bool useExternalVfx);
+    // Makes the live copy for the path, or keeps the one made from it; false without a template.
+    bool EnsureExternalCopy(const std::string& path);
+    void DestroyExternalVfx();
+    void PlayExternalVfx();
+    void StopExternalVfx(engine::ParticleSystemStopBehavior behavior);
+    void StopExternalAudio();
+    void EnableExternalRenderers();
+    void DisableExternalRenderers();
+    void DisableExternalProjectileBodies();
+    // Gives the trail the clip's path trail, scaled into the projectile; its time, or 0 when not applied.
+    static float ConfigureBakedPathTrail(engine::TrailRenderer* target, const BakedWeaponVfxTrail& source,
+                                         const ProjectileConfig& config, const std::string& sortingLayerName);
+    void ApplySpreadProjectileSource(engine::SpriteRenderer* target, const ProjectileConfig& config);
+    void ApplyMaxParticleSizeScale(float scale);
+    // Whether the cached particle system lies below another one.
+    bool HasParentParticle(int index) const;
 
     // Configuration of each bound part.
     void ApplyCore(const ProjectileConfig& config, const std::string& layer);
@@ -91,6 +121,17 @@ private:
     engine::Ref<engine::ParticleSystem> spark_;
     engine::ObjectHandle externalVfx_;
     Asset<BakedWeaponVfxClip> bakedExternalClip_;
+    ProjectileConfig bakedExternalConfig_;
+    std::vector<engine::Ref<engine::Renderer>> externalRenderers_;
+    // Per renderer: the authored maximum particle size of a particle renderer, -1 for any other.
+    std::vector<float> externalMaxParticleSizes_;
+    std::vector<engine::Ref<engine::ParticleSystem>> externalParticles_;
+    std::vector<bool> externalParticleHasParentParticle_;
+    std::vector<engine::Ref<engine::TrailRenderer>> externalTrails_;
+    std::vector<engine::Ref<engine::AudioSource>> externalAudioSources_;
+    std::string externalVfxPath_;
+    static constexpr std::int32_t NoSignature = std::numeric_limits<std::int32_t>::min();
+    std::int32_t externalRenderingSignature_ = NoSignature;
     bool clearExternalOnFinish_ = false;
     bool preserveExternalTrailOnFinish_ = false;
     bool showCoreDuringPlay_ = true;

@@ -176,7 +176,11 @@ void ProjectileVfx::ApplyStreak(const ProjectileConfig& config, const std::strin
 }
 
 void ProjectileVfx::ApplyTrails(const ProjectileConfig& config, const std::string& layer) {
-    if (engine::TrailRenderer* trail = trail_.Get()) {
+    if (engine::TrailRenderer* trail = trail_.Get(); trail && useBakedPathTrail_) {
+        baseTrailTime_ = ConfigureBakedPathTrail(trail, bakedExternalClip_->PathTrailAt(0), config, layer);
+        trail->Clear();
+        trail->emitting = false;
+    } else if (trail) {
         baseTrailTime_ = config.TrailTime;
         trail->startWidth = config.TrailWidth;
         trail->endWidth = 0;
@@ -187,9 +191,12 @@ void ProjectileVfx::ApplyTrails(const ProjectileConfig& config, const std::strin
         trail->emitting = false;
     }
     if (engine::TrailRenderer* trail = secondaryTrail_.Get()) {
+        if (useSecondaryBakedPathTrail_)
+            baseSecondaryTrailTime_ = ConfigureBakedPathTrail(trail, bakedExternalClip_->PathTrailAt(1), config, layer);
+        else
+            Particles::SetActiveIfChanged(&trail->GetGameObject(), false);
         trail->Clear();
         trail->emitting = false;
-        Particles::SetActiveIfChanged(&trail->GetGameObject(), false);
     }
 }
 
