@@ -91,6 +91,7 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
 
     showCoreDuringPlay_ = kind == Kind::Standard || (kind == Kind::Spread && !streak_);
     ApplyCore(config, layer);
+    if (kind == Kind::Spread && !streak_) ApplySpreadProjectileSource(core_.Get(), config);
     ApplyGlow(config, layer, kind);
     ApplyStreak(config, layer, kind);
     ApplyTrails(config, layer);

@@ -22,6 +22,7 @@
 #include "projectiles/visuals/ProjectileParticleVfxConfigurator.h"
 #include "projectiles/visuals/ProjectileVfx.h"
 #include "projectiles/visuals/ProjectileVfxMaterials.h"
+#include "projectiles/visuals/ProjectileVfxRules.h"
 #include "projectiles/visuals/SpreadProjectileRenderBatch.h"
 
 namespace quorbit {
@@ -32,12 +33,6 @@ using Style = ProjectileVisualStyle;
 using StopBehavior = engine::ParticleSystemStopBehavior;
 
 constexpr float Global = ProjectileVfx::ExternalVfxGlobalScale;
-
-// ExternalVfxScale, or one on every axis for the zero vector.
-engine::Vector3 ExternalScale(const ProjectileConfig& config) {
-    const engine::Vector3 e = config.ExternalVfxScale;
-    return engine::Vector3::Dot(e, e) < 1e-10f ? engine::Vector3::One() : e;
-}
 
 // Bursts shrink with the viewport scale (1 when not above 0), within [0.1, 1]; everything else is 1.
 float ViewportFactor(const ProjectileConfig& config) {
@@ -110,7 +105,7 @@ void ProjectileVfx::ConfigureExternalVfx(const ProjectileConfig& config, bool us
         const float v = ViewportFactor(config);
         transform.SetLocalPosition(engine::Vector3::Zero());
         transform.SetLocalRotation(Utility::Rotation(config));
-        transform.SetLocalScale(ExternalScale(config) * (Global * v));
+        transform.SetLocalScale(ProjectileVfxRules::ExternalScale(config) * (Global * v));
         ApplyMaxParticleSizeScale(v);
         if (const std::int32_t signature = RenderingSignature(config); signature == externalRenderingSignature_) {
             EnableExternalRenderers();
@@ -247,7 +242,7 @@ float ProjectileVfx::ConfigureBakedPathTrail(engine::TrailRenderer* target, cons
                                              const ProjectileConfig& config, const std::string& sortingLayerName) {
     if (!target || !source.Valid()) return 0;
     engine::Transform& transform = target->GetTransform();
-    transform.SetLocalPosition(engine::Vector3::Scale(ExternalScale(config), source.LocalPosition) * Global);
+    transform.SetLocalPosition(engine::Vector3::Scale(ProjectileVfxRules::ExternalScale(config), source.LocalPosition) * Global);
     transform.SetLocalRotation(engine::Quaternion::Identity());
     transform.SetLocalScale(engine::Vector3::One());
 

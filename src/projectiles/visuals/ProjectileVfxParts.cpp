@@ -172,6 +172,7 @@ void ProjectileVfx::ApplyStreak(const ProjectileConfig& config, const std::strin
     SetVisualLocalPosition(streak, Rules::StreakPosition(config));
     SetVisualLocalRotation(streak, spread ? engine::Quaternion::Euler(0, 0, -90) : Rules::VisualRotation(config));
     SetVisualLocalScale(streak, Rules::StreakScale(config, sprite.get()));
+    if (spread) ApplySpreadProjectileSource(streak, config);
     Particles::SetActiveIfChanged(&streak->GetGameObject(), kind != Kind::External && config.Style != Style::Burst);
 }
 

@@ -111,6 +111,11 @@ engine::Color WhitenedCoreColor(const ProjectileConfig& config) {
     return engine::Color::Lerp(engine::Color::White(), config.CoreColor, 0.72f);
 }
 
+engine::Vector3 ExternalScale(const ProjectileConfig& config) {
+    const engine::Vector3 e = config.ExternalVfxScale;
+    return engine::Vector3::Dot(e, e) < 1e-10f ? engine::Vector3::One() : e;
+}
+
 engine::Vector3 Scale(engine::Vector2 base, float x, float y) { return {base.x * x, base.y * y, 1}; }
 
 }  // namespace quorbit::ProjectileVfxRules

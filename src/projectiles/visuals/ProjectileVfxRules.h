@@ -31,6 +31,8 @@ engine::Quaternion VisualRotation(const ProjectileConfig& config);
 engine::Vector2 ParticleSize(const ProjectileConfig& config);
 // Each channel moved 72 % of the way from white, alpha included: the spread pellet's streak.
 engine::Color WhitenedCoreColor(const ProjectileConfig& config);
+// ExternalVfxScale, or one on every axis for the zero vector: the scale of what comes from an effect template.
+engine::Vector3 ExternalScale(const ProjectileConfig& config);
 // (base.x * x, base.y * y, 1).
 engine::Vector3 Scale(engine::Vector2 base, float x, float y);
 

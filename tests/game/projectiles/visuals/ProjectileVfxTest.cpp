@@ -239,6 +239,47 @@ TEST_F(ProjectileVfxTest, ASpreadPelletLeavesItsTrailToTheBatchAndShowsItsStreak
     EXPECT_TRUE(testing_support::BatchMesh("SpreadTrailBatch_19")->Vertices().empty());
 }
 
+struct SourceCase {
+    const char* name;
+    const char* secondName;
+    const char* expectedMaterial;
+};
+
+TEST_F(ProjectileVfxTest, ASpreadPelletTakesItsLookFromTheTemplatesProjectileSpriteElseItsFirst) {
+    Shipped("Shaders/VFX/QB_ParticleUnlit.json");
+    for (const char* material : {"Plasma_Energy", "Plasma_Core", "Plasma_Trail"}) Shipped("Materials/VFX/" + std::string(material) + ".json");
+    const SourceCase cases[] = {{"Body", "Projectile", "Plasma_Core"}, {"Body", "Other", "Plasma_Energy"}};
+    for (const SourceCase& c : cases) {
+        SCOPED_TRACE(c.secondName);
+        const std::string path = std::string("Prefabs/VFX/Test/pref_Pellet_") + c.secondName;
+        Asset(path, std::string(R"({"children": [
+            {"name": ")") + c.name + R"(", "components": [{"type": "SpriteRenderer", "fields": {"materials": ["Materials/VFX/Plasma_Energy"]}}]},
+            {"name": ")" + c.secondName + R"(", "position": [0.1, 0, 0], "scale": [2, 1, 1], "components": [
+              {"type": "SpriteRenderer", "fields": {"flipY": true, "materials": ["Materials/VFX/Plasma_Core"]}}]},
+            {"name": "Sparks", "components": [{"type": "ParticleSystemRenderer",
+              "fields": {"materials": ["Materials/VFX/Plasma_Energy", "Materials/VFX/Plasma_Trail"]}}]}]})");
+        ProjectileVfx& vfx = Made();
+        ProjectileConfig config = SpreadPellet();
+        config.ExternalVfxPath = path;
+        vfx.Apply(config);
+        vfx.Play();
+
+        const auto& streak = Part<SpriteRenderer>("imgStreak");
+        EXPECT_TRUE(streak.SharedMaterial()->Name().starts_with(c.expectedMaterial)) << streak.SharedMaterial()->Name();
+        EXPECT_EQ(streak.color, engine::Color::White());
+        const bool projectile = std::string(c.secondName) == "Projectile";
+        EXPECT_EQ(streak.flipY, projectile);
+        ExpectNear(streak.GetTransform().LocalScale(), projectile ? engine::Vector3{1.6f, 0.8f, 0.8f}
+                                                                  : engine::Vector3{0.8f, 0.8f, 0.8f}, 1e-5f);
+        ExpectNear(streak.GetTransform().LocalPosition(), {projectile ? 0.08f : 0, 0, 0}, 1e-5f);
+        SpreadProjectileRenderBatch::Render(1);
+        const engine::MeshRenderer* ribbons = testing_support::BatchRenderer("SpreadTrailBatch_19");
+        ASSERT_NE(ribbons, nullptr);
+        EXPECT_TRUE(ribbons->SharedMaterial()->Name().starts_with("Plasma_Trail")) << ribbons->SharedMaterial()->Name();
+        vfx.Stop();
+    }
+}
+
 TEST_F(ProjectileVfxTest, ASpreadPelletWithoutAStreakShowsItsCoreAndLogsNothing) {
     Asset("Prefabs/PF_Pellet", R"({"components": [{"type": "SpriteRenderer"}, {"type": "ProjectileVfx"}]})");
     ProjectileVfx& vfx = Made("PF_Pellet");
