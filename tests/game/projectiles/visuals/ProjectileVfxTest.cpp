@@ -301,5 +301,28 @@ TEST_F(ProjectileVfxTest, WithTheBatchOffASpreadPelletTakesTheStandardParts) {
     EXPECT_TRUE(Part<ParticleSystem>("vfxSmoke").IsPlaying());
 }
 
+TEST_F(ProjectileVfxTest, AFiredShotShowsItsVisualInFlightFinishesOnArrivalAndStopsOnRelease) {
+    Projectile* projectile = Fire(StandardShot(), {0, 1});
+    ASSERT_NE(projectile, nullptr);
+    object = &projectile->GetGameObject();
+    Run(0.04f);
+    EXPECT_TRUE(Core().Enabled());
+    EXPECT_TRUE(Active("imgGlow"));
+    EXPECT_TRUE(Part<TrailRenderer>("vfxTrail").emitting);
+    EXPECT_TRUE(Part<ParticleSystem>("vfxSpark").IsPlaying());
+
+    Run(0.1f);
+    ASSERT_TRUE(projectile->IsReleasePending());
+    EXPECT_FALSE(Core().Enabled());
+    EXPECT_FALSE(Active("imgGlow"));
+    EXPECT_FALSE(Part<TrailRenderer>("vfxTrail").emitting);
+    const int clears = Part<ParticleSystem>("vfxSpark").ClearCount();
+
+    Run(0.6f);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_GT(Part<ParticleSystem>("vfxSpark").ClearCount(), clears);
+    EXPECT_TRUE(log.Messages().empty());
+}
+
 }  // namespace
 }  // namespace quorbit
