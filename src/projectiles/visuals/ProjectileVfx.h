@@ -13,15 +13,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/math/Quaternion.h"
+#include "core/resources/AssetLoader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "core/resources/AssetLoader.h"
 #include "projectiles/ProjectileConfig.h"
 #include "projectiles/visuals/BakedWeaponVfxClip.h"
 
@@ -41,8 +41,6 @@ public:
     // At least 0.01; a change of 0.001 or less is ignored.
     void SetPlaybackSpeed(float speed);
     float PlaybackSpeed() const { return playbackSpeed_; }
-    // The live copy of the external effect template; none when the effect is baked or absent.
-    engine::GameObject* ExternalVfx() const { return externalVfx_.Get(); }
     // The body goes; what trails it fades on its own.
     void HideProjectileBody();
     // The flight completed: emitters stop and what they emitted fades.
@@ -50,9 +48,6 @@ public:
     void FinishBeam();
     // Everything goes at once, and the pace is back to 1.
     void Stop();
-
-    // The hash of what ApplyRendering writes on a live copy: grade, theme, sorting and trail length factor.
-    static std::int32_t RenderingSignature(const ProjectileConfig& config);
 
     void SetFields(const nlohmann::json& fields) { (void)fields; }
 
@@ -76,6 +71,8 @@ private:
     void DestroyLegacyParticleObjects();
 
     // External effects: a baked clip drawn by the baked batch, or a live copy of the template.
+    // The hash of what ApplyRendering writes on a live copy: grade, theme, sorting and trail length factor.
+    static std::int32_t RenderingSignature(const ProjectileConfig& config);
     void ConfigureExternalVfx(const ProjectileConfig& config, bool useExternalVfx);
     // Makes the live copy for the path, or keeps the one made from it; false without a template.
     bool EnsureExternalCopy(const std::string& path);
