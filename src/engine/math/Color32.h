@@ -2,7 +2,6 @@
 // RGBA colour with 8-bit channels, as meshes store their vertex colours.
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "engine/math/Color.h"
@@ -15,7 +14,7 @@ struct Color32 {
     // Each channel clamped to [0, 1] and rounded to the nearest step.
     static Color32 FromColor(Color color) {
         const auto channel = [](float value) {
-            return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+            return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
         };
         return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     }

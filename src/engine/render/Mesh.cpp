@@ -32,9 +32,13 @@ void Mesh::RecalculateBounds() {
         bounds_ = {};
         return;
     }
-    Bounds bounds{vertices_.front(), {}};
-    for (const Vector3& vertex : vertices_) bounds = bounds.Encapsulate(vertex);
-    bounds_ = bounds;
+    Vector3 min = vertices_.front();
+    Vector3 max = min;
+    for (const Vector3& v : vertices_) {
+        min = {std::min(min.x, v.x), std::min(min.y, v.y), std::min(min.z, v.z)};
+        max = {std::max(max.x, v.x), std::max(max.y, v.y), std::max(max.z, v.z)};
+    }
+    bounds_ = Bounds::MinMax(min, max);
 }
 
 }  // namespace engine

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <string>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "core/resources/MaterialLoader.h"
+#include "core/resources/ResourceManager.h"
 #include "projectiles/visuals/BakedWeaponVfxBatchEntry.h"
 #include "projectiles/visuals/BakedWeaponVfxLayerGroup.h"
+#include "projectiles/visuals/ProjectileExternalVfxUtility.h"
+#include "projectiles/visuals/WeaponVfxBatchGroups.h"
 #include "projectiles/visuals/WeaponVfxBatchObjectCleanup.h"
 
 namespace quorbit {
@@ -20,19 +23,36 @@ namespace {
 constexpr std::size_t InitialEntryCapacity = 256;
 constexpr float LeastRadius = 0.01f;
 
+// A clip recoloured for a grade; the key holds the clip, so no other clip can take its address.
+struct GradedClipKey {
+    Asset<BakedWeaponVfxClip> clip;
+    WeaponGrade grade;
+    bool operator==(const GradedClipKey&) const = default;
+};
+
+struct GradedClipKeyHash {
+    std::size_t operator()(const GradedClipKey& key) const {
+        return std::hash<const BakedWeaponVfxClip*>{}(key.clip.get()) * 31 + static_cast<std::size_t>(key.grade);
+    }
+};
+
+// The graded material of every draw of every frame, frame after frame; none where a draw has none.
+struct GradedClipMaterials {
+    std::vector<std::size_t> frameStarts;
+    std::vector<std::shared_ptr<engine::Material>> materials;
+};
+
 struct BatchState {
     BatchState() { entries.reserve(InitialEntryCapacity); }
 
     std::vector<BakedWeaponVfxBatchEntry> entries;
-    std::unordered_map<BakedWeaponVfxLayerDrawKey, BakedWeaponVfxLayerGroup, BakedWeaponVfxLayerDrawKeyHash> groups;
+    WeaponVfxBatchGroups<BakedWeaponVfxLayerDrawKey, BakedWeaponVfxLayerGroup, BakedWeaponVfxLayerDrawKeyHash> groups;
     std::unordered_map<BakedWeaponVfxMeshGeometryKey, BakedWeaponVfxMeshGeometry, BakedWeaponVfxMeshGeometryKeyHash>
         geometryCache;
     std::unordered_map<const BakedWeaponVfxClip*, float> clipVisualRadii;
     std::unordered_map<const BakedWeaponVfxClip*, float> clipPeakGlowRadii;
-    std::vector<BakedWeaponVfxLayerDrawKey> staleLayerKeys;
-    // Authored materials by resource path, shared by every draw that names one.
-    std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> authoredMaterials;
-    bool hasRenderedContent = false;
+    // Saves each draw of each pass a material lookup by path and a recolouring cache lookup.
+    std::unordered_map<GradedClipKey, GradedClipMaterials, GradedClipKeyHash> gradedClips;
 };
 
 BatchState& S() {
@@ -60,30 +80,16 @@ float CachedRadius(std::unordered_map<const BakedWeaponVfxClip*, float>& cache, 
     return found->second;
 }
 
-// The material as authored, before grade colouring; one object per path.
-std::shared_ptr<engine::Material> AuthoredMaterial(const std::string& path) {
-    if (path.empty()) return nullptr;
-    auto& materials = S().authoredMaterials;
-    auto found = materials.find(path);
-    if (found == materials.end()) found = materials.emplace(path, std::make_shared<engine::Material>(nullptr, path)).first;
-    return found->second;
-}
-
-void RemoveStaleGroups() {
-    BatchState& state = S();
-    state.staleLayerKeys.clear();
-    for (auto& [key, group] : state.groups) {
-        if (group.Mesh().Valid()) continue;
-        group.Mesh().Dispose();
-        state.staleLayerKeys.push_back(key);
+const GradedClipMaterials& GradedMaterials(const Asset<BakedWeaponVfxClip>& clip, WeaponGrade grade) {
+    const auto [found, added] = S().gradedClips.try_emplace({clip, grade});
+    if (added) {
+        GradedClipMaterials& graded = found->second;
+        for (int f = 0; f < clip->FrameCount(); ++f) {
+            graded.frameStarts.push_back(graded.materials.size());
+            for (const BakedWeaponVfxDraw& draw : clip->FrameAt(f).Draws)
+                graded.materials.push_back(BakedWeaponVfxBatch::GradeMaterial(draw, grade));
+        }
     }
-    for (const BakedWeaponVfxLayerDrawKey& key : state.staleLayerKeys) state.groups.erase(key);
-}
-
-BakedWeaponVfxLayerGroup& Group(BakedWeaponVfxLayerDrawKey key) {
-    auto& groups = S().groups;
-    auto found = groups.find(key);
-    if (found == groups.end()) found = groups.try_emplace(key, key).first;
     return found->second;
 }
 
@@ -91,13 +97,19 @@ BakedWeaponVfxLayerGroup& Group(BakedWeaponVfxLayerDrawKey key) {
 bool DrawEntry(const BakedWeaponVfxBatchEntry& entry) {
     bool added = false;
     const BakedWeaponVfxClip& clip = entry.Clip();
-    for (const BakedWeaponVfxDraw& draw : clip.Frame(entry.Elapsed()).Draws) {
+    const engine::Matrix4x4 matrix = entry.Matrix();
+    const int frame = clip.FrameIndex(entry.Elapsed());
+    const auto& draws = clip.FrameAt(frame).Draws;
+    const GradedClipMaterials& graded = GradedMaterials(entry.ClipAsset(), entry.Grade());
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const BakedWeaponVfxDraw& draw = draws[i];
         if (!draw.Mesh || !entry.ShouldDraw(draw.ColorRole)) continue;
-        std::shared_ptr<engine::Material> material = BakedWeaponVfxBatch::GradeMaterial(draw, entry.Grade());
+        std::shared_ptr<engine::Material> material = graded.materials[graded.frameStarts[frame] + i];
         if (!material) continue;
         // The instance's sorting wins over the order the asset carries.
-        BakedWeaponVfxLayerGroup& group = Group({std::move(material), entry.SortingLayerName(), entry.SortingOrder()});
-        group.Add(BakedWeaponVfxBatch::Geometry(draw.Mesh, draw.SubMesh), entry.Matrix());
+        BakedWeaponVfxLayerGroup& group =
+            S().groups.At({std::move(material), entry.SortingLayerName(), entry.SortingOrder()});
+        group.Add(BakedWeaponVfxBatch::Geometry(draw.Mesh, draw.SubMesh), matrix);
         added = true;
     }
     return added;
@@ -116,6 +128,7 @@ void BakedWeaponVfxBatch::Register(engine::Component* owner, engine::GameObject*
 }
 
 void BakedWeaponVfxBatch::Unregister(const engine::Component* owner) {
+    if (!owner) return;
     auto& entries = S().entries;
     bool removed = false;
     for (std::size_t i = entries.size(); i-- > 0;) {
@@ -127,6 +140,7 @@ void BakedWeaponVfxBatch::Unregister(const engine::Component* owner) {
 }
 
 void BakedWeaponVfxBatch::HideProjectileBody(const engine::Component* owner) {
+    if (!owner) return;
     auto& entries = S().entries;
     const auto last = std::ranges::find_if(entries.rbegin(), entries.rend(),
                                            [owner](const auto& entry) { return entry.Owner() == owner; });
@@ -136,26 +150,22 @@ void BakedWeaponVfxBatch::HideProjectileBody(const engine::Component* owner) {
 void BakedWeaponVfxBatch::Clear() {
     BatchState& state = S();
     state.entries.clear();
-    RemoveStaleGroups();
+    state.groups.RemoveStale();
     ClearRenderedMeshes(true);
     state.geometryCache.clear();
     state.clipVisualRadii.clear();
     state.clipPeakGlowRadii.clear();
+    state.gradedClips.clear();
 }
 
-void BakedWeaponVfxBatch::ClearRenderedMeshes(bool force) {
-    BatchState& state = S();
-    if (!force && !state.hasRenderedContent) return;
-    for (auto& [key, group] : state.groups) group.Mesh().Clear();
-    state.hasRenderedContent = false;
-}
+void BakedWeaponVfxBatch::ClearRenderedMeshes(bool force) { S().groups.ClearMeshes(force); }
 
 void BakedWeaponVfxBatch::Render(float playbackSpeed) {
     WeaponVfxBatchObjectCleanup::CleanupOnce();
-    RemoveStaleGroups();
     BatchState& state = S();
+    state.groups.RemoveStale();
     const float step = std::max(playbackSpeed, 0.01f) * engine::Time::DeltaTime();
-    for (auto& [key, group] : state.groups) group.Mesh().Begin();
+    state.groups.BeginAll();
     bool added = false;
     auto& entries = state.entries;
     for (std::size_t i = entries.size(); i-- > 0;) {
@@ -171,8 +181,7 @@ void BakedWeaponVfxBatch::Render(float playbackSpeed) {
         }
         added = DrawEntry(entry) || added;
     }
-    for (auto& [key, group] : state.groups) group.Mesh().Apply();
-    state.hasRenderedContent = added;
+    state.groups.ApplyAll(added);
 }
 
 float BakedWeaponVfxBatch::ClipVisualRadius(const BakedWeaponVfxClip& clip) {
@@ -190,21 +199,29 @@ float BakedWeaponVfxBatch::ClipPeakGlowRadius(const BakedWeaponVfxClip& clip) {
 
 std::shared_ptr<engine::Material> BakedWeaponVfxBatch::GradeMaterial(const BakedWeaponVfxDraw& draw,
                                                                      WeaponGrade grade) {
-    (void)grade;  // the draw's own material until the grade recolouring lands
-    return AuthoredMaterial(draw.Material);
+    namespace Utility = ProjectileExternalVfxUtility;
+    // Loaded through the shared resources, so every draw naming a path shares one material and its copies.
+    const Asset<engine::Material> source =
+        draw.Material.empty() ? nullptr : ResourceManager::GetShared<engine::Material>(draw.Material);
+    switch (draw.ColorRole) {
+        case BakedWeaponVfxColorRole::Core: return Utility::GradeCoreMaterial(source, grade);
+        case BakedWeaponVfxColorRole::Glow: return Utility::GradeTrailMaterial(source, grade);
+        case BakedWeaponVfxColorRole::Accent: return Utility::GradeParticleMaterial(source, grade);
+        default: return Utility::GradeProjectileMaterial(source, grade);
+    }
 }
 
 const BakedWeaponVfxMeshGeometry& BakedWeaponVfxBatch::Geometry(const std::shared_ptr<const engine::Mesh>& mesh,
                                                                 int subMesh) {
     auto& cache = S().geometryCache;
     const auto [found, added] = cache.try_emplace({mesh, subMesh});
-    if (added) found->second = BakedWeaponVfxMeshGeometry::From(mesh.get(), subMesh);
+    if (added) found->second = WeaponVfxMeshLists::From(mesh.get(), subMesh);
     return found->second;
 }
 
 void BakedWeaponVfxBatch::ResetStatics() {
     BatchState& state = S();
-    for (auto& [key, group] : state.groups) group.Mesh().Dispose();
+    state.groups.DisposeAll();
     state = BatchState{};
 }
 

@@ -32,7 +32,8 @@ public:
     static void Unregister(const engine::Component* owner);
     // From now on the owner's latest effect draws only its Glow and Accent parts.
     static void HideProjectileBody(const engine::Component* owner);
-    // Forgets every effect and the cached geometry and radii, when a field is cleared; the groups stay.
+    // Forgets every effect and the cached geometry, radii and graded materials, when a field is cleared; the
+    // groups stay.
     static void Clear();
     // Empties every group's mesh and switches its renderer off; unless forced, only when the last pass drew.
     static void ClearRenderedMeshes(bool force);

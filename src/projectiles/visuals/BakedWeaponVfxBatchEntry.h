@@ -37,6 +37,7 @@ public:
 
     const engine::Component* Owner() const { return owner_.Get(); }
     const BakedWeaponVfxClip& Clip() const { return *clip_; }
+    const Asset<BakedWeaponVfxClip>& ClipAsset() const { return clip_; }
     WeaponGrade Grade() const { return grade_; }
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     int SortingOrder() const { return sortingOrder_; }

@@ -29,9 +29,8 @@ engine::Color32 Faded(engine::Color color, float fraction) {
     return engine::Color32::FromColor(color.WithAlpha(color.a * (1 - fraction)));
 }
 
-void AppendRibbon(const SpreadPelletTrail& trail, int strand, WeaponVfxMeshLists& lists) {
+void AppendRibbon(const SpreadPelletTrail& trail, int strand, engine::Vector3 right, WeaponVfxMeshLists& lists) {
     std::vector<engine::Vector3>& vertices = lists.Vertices;
-    const engine::Vector3 right = trail.SourceRight();
     auto a = static_cast<std::uint32_t>(vertices.size());
     bool first = true;
     for (int i = 0; i < trail.Count(); ++i) {
@@ -75,7 +74,8 @@ void SpreadBatchGroup::Add(const SpreadPelletTrail& trail) {
 }
 
 void SpreadBatchGroup::AppendRibbons(const SpreadPelletTrail& trail, WeaponVfxMeshLists& lists) {
-    for (int strand = 0; strand < SpreadPelletTrail::Strands; ++strand) AppendRibbon(trail, strand, lists);
+    const engine::Vector3 right = trail.SourceRight();
+    for (int strand = 0; strand < SpreadPelletTrail::Strands; ++strand) AppendRibbon(trail, strand, right, lists);
 }
 
 void SpreadBatchGroup::AppendParticles(const SpreadPelletTrail& trail, WeaponVfxMeshLists& lists) {

@@ -7,33 +7,6 @@
 
 namespace quorbit {
 
-void WeaponVfxMeshLists::Reserve(std::size_t vertices, std::size_t indices) {
-    Vertices.reserve(vertices);
-    Normals.reserve(vertices);
-    Colors.reserve(vertices);
-    Uv.reserve(vertices);
-    Indices.reserve(indices);
-}
-
-void WeaponVfxMeshLists::Clear() {
-    Vertices.clear();
-    Normals.clear();
-    Colors.clear();
-    Uv.clear();
-    Indices.clear();
-}
-
-void WeaponVfxMeshLists::ApplyTo(engine::Mesh& mesh) const {
-    mesh.Clear();
-    if (!HasTriangles()) return;
-    mesh.SetVertices(Vertices);
-    mesh.SetNormals(Normals);
-    mesh.SetColors(Colors);
-    mesh.SetUv(Uv);
-    mesh.SetTriangles(Indices, 0);
-    mesh.RecalculateBounds();
-}
-
 WeaponVfxBatchMesh::WeaponVfxBatchMesh(const WeaponVfxBatchMeshSettings& settings)
     : mesh_(std::make_shared<engine::Mesh>(settings.Name)) {
     Lists.Reserve(settings.VertexCapacity, settings.IndexCapacity);

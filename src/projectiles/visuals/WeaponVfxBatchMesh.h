@@ -4,17 +4,14 @@
 // reserved once and reused every frame.
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/math/Color32.h"
-#include "engine/math/Vector.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Material.h"
+#include "projectiles/visuals/WeaponVfxMeshLists.h"
 
 namespace quorbit {
 
@@ -26,23 +23,6 @@ struct WeaponVfxBatchMeshSettings {
     int SortingOrder = 0;
     std::size_t VertexCapacity = 0;
     std::size_t IndexCapacity = 0;
-};
-
-// The arrays a pass builds before they go to a mesh, as one sub-mesh.
-struct WeaponVfxMeshLists {
-    std::vector<engine::Vector3> Vertices;
-    // Left empty by batches that draw without lighting.
-    std::vector<engine::Vector3> Normals;
-    std::vector<engine::Color32> Colors;
-    std::vector<engine::Vector2> Uv;
-    std::vector<std::uint32_t> Indices;
-
-    void Reserve(std::size_t vertices, std::size_t indices);
-    void Clear();
-    // At least one triangle.
-    bool HasTriangles() const { return !Vertices.empty() && !Indices.empty(); }
-    // Empties the mesh and, with a triangle, gives it the lists with recalculated bounds.
-    void ApplyTo(engine::Mesh& mesh) const;
 };
 
 class WeaponVfxBatchMesh {

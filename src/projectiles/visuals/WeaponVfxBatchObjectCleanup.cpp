@@ -33,11 +33,13 @@ engine::GameObject& WeaponVfxBatchObjectCleanup::BatchRoot() {
     if (!state.root) state.root = &engine::GameObject::Create(std::string(BatchRootName));
     engine::GameObject& root = *state.root;
     if (!root.GetComponent<BakedWeaponVfxBatchDriver>()) root.AddComponent<BakedWeaponVfxBatchDriver>();
-    root.SetParent(nullptr, false);
+    if (root.Parent()) root.SetParent(nullptr, false);
+    // Written only when moved, as every write counts as a moved transform for the physics index.
     engine::Transform& transform = root.GetTransform();
-    transform.SetLocalPosition(engine::Vector3::Zero());
-    transform.SetLocalRotation(engine::Quaternion::Identity());
-    transform.SetLocalScale(engine::Vector3::One());
+    if (transform.LocalPosition() != engine::Vector3::Zero()) transform.SetLocalPosition(engine::Vector3::Zero());
+    if (transform.LocalRotation() != engine::Quaternion::Identity())
+        transform.SetLocalRotation(engine::Quaternion::Identity());
+    if (transform.LocalScale() != engine::Vector3::One()) transform.SetLocalScale(engine::Vector3::One());
     return root;
 }
 

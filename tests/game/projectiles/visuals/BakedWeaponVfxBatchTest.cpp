@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/projectiles/visuals/BatchMeshProbe.h"
@@ -40,8 +41,8 @@ json Square(float cx, float cy, float half) {
 }
 
 json Draw(json mesh, Role role, int subMesh = 0) {
-    const char* materials[] = {"Materials/Test_Energy", "Materials/Test_Core", "Materials/Test_Glow",
-                               "Materials/Test_Accent"};
+    const char* materials[] = {"Materials/VFX/Plasma_Energy", "Materials/VFX/Plasma_Core", "Materials/VFX/Plasma_Glow",
+                               "Materials/VFX/Plasma_Accent"};
     return {{"_mesh", std::move(mesh)},
             {"_material", materials[static_cast<int>(role)]},
             {"_subMesh", subMesh},
@@ -71,8 +72,14 @@ ProjectileConfig Shot(WeaponGrade grade = WeaponGrade::D) {
     return config;
 }
 
+// The shipped materials, through the shared resources.
 class BakedWeaponVfxBatchTest : public testing_support::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    }
+
     struct Shooter {
         engine::GameObject* object;
         BatchOwner* owner;
@@ -151,6 +158,17 @@ TEST_F(BakedWeaponVfxBatchTest, ShotsOfOneGradeShareOneMergedMeshPerMaterial) {
     EXPECT_EQ(groups, 4);
 }
 
+TEST_F(BakedWeaponVfxBatchTest, TheSameClipAtTwoGradesDrawsIntoTwoGroups) {
+    Register(MakeShooter(), Shot(WeaponGrade::D));
+    Register(MakeShooter({3, 0, 0}), Shot(WeaponGrade::S));
+    Frame(0.01);
+    ASSERT_TRUE(Drawn(Role::Core, WeaponGrade::D));
+    ASSERT_TRUE(Drawn(Role::Core, WeaponGrade::S));
+    EXPECT_NE(GroupRenderer(Role::Core, WeaponGrade::D), GroupRenderer(Role::Core, WeaponGrade::S));
+    EXPECT_EQ(GroupMesh(Role::Core, WeaponGrade::D)->Vertices().size(), 4u);
+    EXPECT_FLOAT_EQ(GroupMesh(Role::Core, WeaponGrade::S)->Vertices()[0].x, 2.8f);
+}
+
 TEST_F(BakedWeaponVfxBatchTest, AnEffectFollowsItsOwnerEveryFrame) {
     const Shooter shooter = MakeShooter();
     Register(shooter);
@@ -195,7 +213,7 @@ TEST_F(BakedWeaponVfxBatchTest, ScaleFollowsTheEffectScaleMuzzleSizeAndBurstRadi
          0.05f, 0.8f},
     };
     for (const Case& c : cases) {
-        engine::Engine::ResetStatics();
+        SetUp();
         clip = MakeClip(false, {0});
         const Shooter shooter = MakeShooter();
         ProjectileConfig config = Shot();
