@@ -4,6 +4,7 @@
 
 #include "core/rewards/Rewards.h"
 #include "core/time/ServerTime.h"
+#include "engine/render/PlatformShaders.h"
 #include "engine/scene/SceneManager.h"
 #include "field/formations/StageFormationProgress.h"
 #include "online/PublisherBackend.h"
@@ -21,6 +22,7 @@ bool App::Start(const std::string& backendUrl) {
     ConnectBackend(localBackend_ ? localBackend_->BaseUrl() : backendUrl);
     Rewards::SetProgression(std::make_shared<RewardProgression>());
     StageFormationProgress::Install();
+    engine::PlatformShaders::Register();
     RegisterScenes();
     engine::SceneManager::LoadScene("Bootstrap");
     return true;

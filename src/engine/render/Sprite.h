@@ -6,6 +6,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ struct Sprite {
     // Fraction of the rect that is its origin, from the bottom left.
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
+    // The pixels drawn; none for sprites that only name a region (atlas and sheet records).
+    Texture2DHandle texture;
 
     // Size in local units.
     Vector2 UnitSize() const { return pixelsPerUnit > 0 ? rect.Size() / pixelsPerUnit : Vector2::Zero(); }

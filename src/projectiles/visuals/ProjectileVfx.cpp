@@ -2,47 +2,239 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "actors/presentation/GameplayVfxTime.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "projectiles/visuals/BakedWeaponVfxBatch.h"
+#include "projectiles/visuals/BakedWeaponVfxCatalog.h"
+#include "projectiles/visuals/ProjectileParticleVfxConfigurator.h"
+#include "projectiles/visuals/ProjectileVfxMaterials.h"
+#include "projectiles/visuals/SpreadProjectileRenderBatch.h"
 
 namespace quorbit {
 
 ENGINE_REGISTER_COMPONENT(ProjectileVfx, "ProjectileVfx");
 
-void ProjectileVfx::Initialize(engine::SpriteRenderer* core) { core_ = core; }
+namespace {
 
-void ProjectileVfx::Apply(const ProjectileConfig& config) {
-    beamOnly_ = config.BeamOnly;
-    playbackSpeed_ = -1;  // forces the next call through
-    SetPlaybackSpeed(GameplayVfxTime::Multiplier());
-    if (beamOnly_) ShowCore(false);
+using Style = ProjectileVisualStyle;
+using StopBehavior = engine::ParticleSystemStopBehavior;
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
-void ProjectileVfx::Play() {
+}  // namespace
+
+ProjectileVfx::Kind ProjectileVfx::KindOf(const ProjectileConfig& config) {
+    if (SpreadProjectileRenderBatch::Enabled() && config.Style == Style::Shot &&
+        config.VfxTheme == ProjectileVfxTheme::Spread)
+        return Kind::Spread;
+    return IsBlank(config.ExternalVfxPath) ? Kind::Standard : Kind::External;
+}
+
+namespace {
+
+}  // namespace
+
+void ProjectileVfx::Initialize(engine::SpriteRenderer* core) {
+    core_ = core;
+    if (!core) return;
+    core->sprite = ProjectileVfxMaterials::Disc();
+    core->SetSharedMaterial(ProjectileVfxMaterials::SpriteMaterial());
+}
+
+void ProjectileVfx::Apply(const ProjectileConfig& config) {
+    const Kind kind = KindOf(config);
+    const Asset<BakedWeaponVfxClip> clip =
+        kind == Kind::External ? BakedWeaponVfxCatalog::Get(config.ExternalVfxPath) : nullptr;
+    const int pathTrails = clip && config.Style == Style::Shot ? std::min(clip->PathTrailCount(), 2) : 0;
+
+    beamOnly_ = config.BeamOnly;
+    theme_ = config.VfxTheme;
+    batchSortingOrder_ = config.SortingOrder;
+    batchSpreadRenderer_ = kind == Kind::Spread;
+    const std::string layer =
+        config.SortingLayerName.empty() ? std::string(ProjectileSortingLayer) : config.SortingLayerName;
+
+    spreadTrailColor_ = engine::Color::White().WithAlpha(config.GlowColor.a);
+    spreadParticleColor_ = engine::Color::White().WithAlpha(config.SparkColor.a);
+    spreadTrailTime_ = 0.25f;
+    const float externalScale = std::fabs(config.ExternalVfxScale.x) * ExternalVfxGlobalScale;
+    spreadTrailRadius_ = 0.14f * externalScale;
+    spreadTrailWidth_ = std::max(0.09f * externalScale, 0.03f);
+
+    if (kind == Kind::Spread) {
+        DestroyExternalVfx();
+        DestroyLegacyParticleObjects();
+        BindStreakQuietly();
+    } else if (kind == Kind::External) {
+        if (pathTrails >= 1) EnsureTrail();
+        if (pathTrails >= 2) EnsureSecondaryTrail();
+        RemoveLegacyVfxForExternal(pathTrails);
+    } else if (!config.BeamOnly) {
+        EnsureGlow();
+        EnsureStreak();
+        EnsureTrail();
+        EnsureSmoke();
+        EnsureSpark();
+    }
+    GetTransform().SetLocalScale(kind == Kind::Standard && !config.BeamOnly
+                                     ? engine::Vector3{config.Size.x, config.Size.y, 1}
+                                     : engine::Vector3::One());
+
+    ConfigureExternalVfx(config, kind == Kind::External);
+    useBakedPathTrail_ = pathTrails >= 1 && bakedExternalClip_ && trail_;
+    useSecondaryBakedPathTrail_ = pathTrails >= 2 && bakedExternalClip_ && secondaryTrail_;
+
+    showCoreDuringPlay_ = kind == Kind::Standard || (kind == Kind::Spread && !streak_);
+    ApplyCore(config, layer);
+    if (kind == Kind::Spread && !streak_) ApplySpreadProjectileSource(core_.Get(), config);
+    ApplyGlow(config, layer, kind);
+    ApplyStreak(config, layer, kind);
+    ApplyTrails(config, layer);
+    ApplyParticles(config, layer, kind);
+
+    playbackSpeed_ = -1;  // forces the next call through
     SetPlaybackSpeed(GameplayVfxTime::Multiplier());
-    ShowCore(!beamOnly_);
+    if (config.BeamOnly) HideStandardVisuals();
 }
 
 void ProjectileVfx::SetPlaybackSpeed(float speed) {
     speed = std::max(speed, 0.01f);
     if (std::fabs(playbackSpeed_ - speed) <= 0.001f) return;
     playbackSpeed_ = speed;
+    if (engine::TrailRenderer* trail = trail_.Get())
+        trail->time = std::max(0.01f, useBakedPathTrail_ ? baseTrailTime_ : baseTrailTime_ / speed);
+    if (engine::TrailRenderer* trail = secondaryTrail_.Get(); trail && useSecondaryBakedPathTrail_)
+        trail->time = std::max(0.01f, baseSecondaryTrailTime_);
 }
 
-void ProjectileVfx::HideProjectileBody() { ShowCore(false); }
+void ProjectileVfx::Play() {
+    SetPlaybackSpeed(GameplayVfxTime::Multiplier());
+    SetCoreEnabled(showCoreDuringPlay_);
+    if (beamOnly_) return;
+    PlayExternalVfx();
+    if (batchSpreadRenderer_) {
+        const std::shared_ptr<engine::Material> ribbon = spreadTrailSourceMaterial_
+                                                             ? spreadTrailSourceMaterial_
+                                                             : ProjectileVfxMaterials::SpreadTrailMaterial();
+        SpreadProjectileRenderBatch::Register(
+            this, &GetGameObject(),
+            {.Material = ribbon,
+             .ParticleMaterial = spreadParticleSourceMaterial_ ? spreadParticleSourceMaterial_
+                                                               : ProjectileVfxMaterials::SpriteMaterial(),
+             .SortingOrder = batchSortingOrder_ - 1,
+             .Color = spreadTrailColor_,
+             .ParticleColor = spreadParticleColor_,
+             .Width = spreadTrailWidth_,
+             .Radius = spreadTrailRadius_,
+             .Lifetime = spreadTrailTime_});
+    }
+    if (engine::TrailRenderer* trail = trail_.Get()) {
+        trail->Clear();
+        trail->emitting = useBakedPathTrail_ || (!externalVfx_ && !bakedExternalClip_);
+    }
+    if (engine::TrailRenderer* trail = secondaryTrail_.Get()) {
+        trail->Clear();
+        trail->emitting = useSecondaryBakedPathTrail_;
+    }
+    for (engine::ParticleSystem* particles : {smoke_.Get(), spark_.Get()}) {
+        if (!particles || !particles->GetGameObject().ActiveInHierarchy()) continue;
+        particles->Clear();
+        particles->Play();
+    }
+}
 
-void ProjectileVfx::Finish() { ShowCore(false); }
+void ProjectileVfx::HideStandardVisuals() {
+    showCoreDuringPlay_ = false;
+    SetCoreEnabled(false);
+    SetGlowAndStreakActive(false);
+    StopTrailsEmitting();
+    StopParticles(StopBehavior::StopEmittingAndClear);
+}
 
-void ProjectileVfx::FinishBeam() { ShowCore(false); }
+void ProjectileVfx::HideProjectileBody() {
+    SetCoreEnabled(false);
+    if (theme_ == ProjectileVfxTheme::Pierce)
+        DisableExternalProjectileBodies();
+    else
+        DisableExternalRenderers();
+}
+
+void ProjectileVfx::Finish() {
+    SpreadProjectileRenderBatch::Unregister(this);
+    SetCoreEnabled(false);
+    if (preserveExternalTrailOnFinish_) {
+        DisableExternalProjectileBodies();
+        StopExternalVfx(StopBehavior::StopEmitting);
+    } else {
+        StopExternalVfx(clearExternalOnFinish_ ? StopBehavior::StopEmittingAndClear : StopBehavior::StopEmitting);
+    }
+    SetGlowAndStreakActive(false);
+    StopTrailsEmitting();
+    const bool clearBakedTrails = clearExternalOnFinish_ && !preserveExternalTrailOnFinish_;
+    const std::pair<engine::TrailRenderer*, bool> trails[] = {{trail_.Get(), useBakedPathTrail_},
+                                                              {secondaryTrail_.Get(), useSecondaryBakedPathTrail_}};
+    for (const auto& [trail, baked] : trails)
+        if (trail && baked && clearBakedTrails) trail->Clear();
+    StopParticles(StopBehavior::StopEmitting);
+}
+
+void ProjectileVfx::FinishBeam() {
+    SpreadProjectileRenderBatch::Unregister(this);
+    SetCoreEnabled(false);
+    StopExternalVfx(StopBehavior::StopEmitting);
+    StopTrailsEmitting();
+    StopParticles(StopBehavior::StopEmitting);
+}
 
 void ProjectileVfx::Stop() {
-    ShowCore(false);
+    SpreadProjectileRenderBatch::Unregister(this);
+    SetCoreEnabled(false);
+    StopExternalVfx(StopBehavior::StopEmittingAndClear);
+    StopExternalAudio();
+    SetGlowAndStreakActive(false);
+    StopTrailsEmitting();
+    for (engine::TrailRenderer* trail : {trail_.Get(), secondaryTrail_.Get()})
+        if (trail) trail->Clear();
+    StopParticles(StopBehavior::StopEmittingAndClear);
     SetPlaybackSpeed(1);
 }
 
-void ProjectileVfx::ShowCore(bool shown) {
-    if (engine::SpriteRenderer* core = core_.Get()) core->SetEnabled(shown);
+void ProjectileVfx::OnDisable() {
+    LeaveBatches();
+    for (engine::TrailRenderer* trail : {trail_.Get(), secondaryTrail_.Get()}) {
+        if (!trail) continue;
+        trail->emitting = false;
+        trail->Clear();
+    }
+}
+
+void ProjectileVfx::SetCoreEnabled(bool enabled) {
+    if (engine::SpriteRenderer* core = core_.Get()) core->SetEnabled(enabled);
+}
+
+void ProjectileVfx::SetGlowAndStreakActive(bool active) {
+    for (engine::SpriteRenderer* part : {glow_.Get(), streak_.Get()})
+        if (part) ProjectileParticleVfxConfigurator::SetActiveIfChanged(&part->GetGameObject(), active);
+}
+
+void ProjectileVfx::StopTrailsEmitting() {
+    for (engine::TrailRenderer* trail : {trail_.Get(), secondaryTrail_.Get()})
+        if (trail) trail->emitting = false;
+}
+
+void ProjectileVfx::StopParticles(engine::ParticleSystemStopBehavior behavior) {
+    for (engine::ParticleSystem* particles : {smoke_.Get(), spark_.Get()})
+        if (particles) particles->Stop(true, behavior);
+}
+
+void ProjectileVfx::LeaveBatches() {
+    SpreadProjectileRenderBatch::Unregister(this);
+    BakedWeaponVfxBatch::Unregister(this);
 }
 
 }  // namespace quorbit
