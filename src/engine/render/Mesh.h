@@ -20,7 +20,6 @@ public:
     explicit Mesh(std::string name = {}) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
 
     // Empties every array and sub-mesh; the bounds become zero.
     void Clear();

@@ -36,10 +36,17 @@ struct GradedClipKeyHash {
     }
 };
 
-// The graded material of every draw of every frame, frame after frame; none where a draw has none.
-struct GradedClipMaterials {
+// A draw as a pass uses it: its graded material (none where it has none) and its cached geometry (none
+// without a mesh).
+struct GradedDraw {
+    std::shared_ptr<engine::Material> material;
+    const BakedWeaponVfxMeshGeometry* geometry = nullptr;
+};
+
+// Every draw of every frame, frame after frame.
+struct GradedClipDraws {
     std::vector<std::size_t> frameStarts;
-    std::vector<std::shared_ptr<engine::Material>> materials;
+    std::vector<GradedDraw> draws;
 };
 
 struct BatchState {
@@ -51,8 +58,10 @@ struct BatchState {
         geometryCache;
     std::unordered_map<const BakedWeaponVfxClip*, float> clipVisualRadii;
     std::unordered_map<const BakedWeaponVfxClip*, float> clipPeakGlowRadii;
-    // Saves each draw of each pass a material lookup by path and a recolouring cache lookup.
-    std::unordered_map<GradedClipKey, GradedClipMaterials, GradedClipKeyHash> gradedClips;
+    // Saves each draw of each pass a material lookup by path, a recolouring cache lookup and a geometry
+    // lookup. Its geometry pointers stay valid as the geometry cache keeps its values in place and both are
+    // emptied together.
+    std::unordered_map<GradedClipKey, GradedClipDraws, GradedClipKeyHash> gradedClips;
 };
 
 BatchState& S() {
@@ -80,14 +89,16 @@ float CachedRadius(std::unordered_map<const BakedWeaponVfxClip*, float>& cache, 
     return found->second;
 }
 
-const GradedClipMaterials& GradedMaterials(const Asset<BakedWeaponVfxClip>& clip, WeaponGrade grade) {
+const GradedClipDraws& GradedDraws(const Asset<BakedWeaponVfxClip>& clip, WeaponGrade grade) {
     const auto [found, added] = S().gradedClips.try_emplace({clip, grade});
     if (added) {
-        GradedClipMaterials& graded = found->second;
+        GradedClipDraws& graded = found->second;
         for (int f = 0; f < clip->FrameCount(); ++f) {
-            graded.frameStarts.push_back(graded.materials.size());
+            graded.frameStarts.push_back(graded.draws.size());
             for (const BakedWeaponVfxDraw& draw : clip->FrameAt(f).Draws)
-                graded.materials.push_back(BakedWeaponVfxBatch::GradeMaterial(draw, grade));
+                graded.draws.push_back(
+                    {.material = BakedWeaponVfxBatch::GradeMaterial(draw, grade),
+                     .geometry = draw.Mesh ? &BakedWeaponVfxBatch::Geometry(draw.Mesh, draw.SubMesh) : nullptr});
         }
     }
     return found->second;
@@ -100,16 +111,14 @@ bool DrawEntry(const BakedWeaponVfxBatchEntry& entry) {
     const engine::Matrix4x4 matrix = entry.Matrix();
     const int frame = clip.FrameIndex(entry.Elapsed());
     const auto& draws = clip.FrameAt(frame).Draws;
-    const GradedClipMaterials& graded = GradedMaterials(entry.ClipAsset(), entry.Grade());
+    const GradedClipDraws& graded = GradedDraws(entry.ClipAsset(), entry.Grade());
     for (std::size_t i = 0; i < draws.size(); ++i) {
-        const BakedWeaponVfxDraw& draw = draws[i];
-        if (!draw.Mesh || !entry.ShouldDraw(draw.ColorRole)) continue;
-        std::shared_ptr<engine::Material> material = graded.materials[graded.frameStarts[frame] + i];
-        if (!material) continue;
+        const GradedDraw& resolved = graded.draws[graded.frameStarts[frame] + i];
+        if (!resolved.geometry || !resolved.material || !entry.ShouldDraw(draws[i].ColorRole)) continue;
         // The instance's sorting wins over the order the asset carries.
         BakedWeaponVfxLayerGroup& group =
-            S().groups.At({std::move(material), entry.SortingLayerName(), entry.SortingOrder()});
-        group.Add(BakedWeaponVfxBatch::Geometry(draw.Mesh, draw.SubMesh), matrix);
+            S().groups.At({resolved.material, entry.SortingLayerName(), entry.SortingOrder()});
+        group.Add(*resolved.geometry, matrix);
         added = true;
     }
     return added;

@@ -21,7 +21,8 @@ BakedWeaponVfxBatchEntry::BakedWeaponVfxBatchEntry(engine::Component& owner, eng
       grade_(config.WeaponGrade),
       rotation_(engine::Quaternion::Euler(config.ExternalVfxEuler)),
       scale_(ScaleFor(*clip_, config)),
-      sortingLayerName_(config.SortingLayerName.empty() ? "VFX" : config.SortingLayerName),
+      sortingLayerName_(config.SortingLayerName.empty() ? std::string(ProjectileConfig::VfxSortingLayer)
+                                                          : config.SortingLayerName),
       sortingOrder_(config.SortingOrder) {}
 
 engine::Vector3 BakedWeaponVfxBatchEntry::ScaleFor(const BakedWeaponVfxClip& clip, const ProjectileConfig& config) {

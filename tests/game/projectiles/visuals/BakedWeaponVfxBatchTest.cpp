@@ -144,6 +144,8 @@ TEST_F(BakedWeaponVfxBatchTest, ShotsOfOneGradeShareOneMergedMeshPerMaterial) {
     EXPECT_EQ(Copy(core->Colors()), both);
     EXPECT_EQ(core->Uv()[2], (engine::Vector2{1, 1}));
     EXPECT_EQ(core->SubMeshCount(), 1);
+    // Rewritten every frame.
+    EXPECT_TRUE(core->IsDynamic());
 
     const engine::MeshRenderer* renderer = GroupRenderer(Role::Core);
     // The instance's sorting, not the asset's.
