@@ -110,6 +110,10 @@ void ProjectileVfx::SetPlaybackSpeed(float speed) {
         trail->time = std::max(0.01f, useBakedPathTrail_ ? baseTrailTime_ : baseTrailTime_ / speed);
     if (engine::TrailRenderer* trail = secondaryTrail_.Get(); trail && useSecondaryBakedPathTrail_)
         trail->time = std::max(0.01f, baseSecondaryTrailTime_);
+    for (engine::ParticleSystem* particles : {smoke_.Get(), spark_.Get()})
+        if (particles) particles->main.simulationSpeed = speed;
+    for (const auto& ref : externalParticles_)
+        if (engine::ParticleSystem* particles = ref.Get()) particles->main.simulationSpeed = speed;
 }
 
 void ProjectileVfx::Play() {

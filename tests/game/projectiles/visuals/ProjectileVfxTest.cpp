@@ -179,6 +179,8 @@ TEST_F(ProjectileVfxTest, TheTrailShortensWithTheSpeedAndSmallChangesAreIgnored)
 
     vfx.SetPlaybackSpeed(2);
     EXPECT_FLOAT_EQ(trail.time, 0.15f);
+    for (const char* name : {"vfxSmoke", "vfxSpark"})
+        EXPECT_EQ(Part<ParticleSystem>(name).main.simulationSpeed, 2) << name;
     vfx.SetPlaybackSpeed(1);
     vfx.SetPlaybackSpeed(1.0005f);
     vfx.SetPlaybackSpeed(1.0005f);
