@@ -35,10 +35,6 @@ ProjectileVfx::Kind ProjectileVfx::KindOf(const ProjectileConfig& config) {
     return IsBlank(config.ExternalVfxPath) ? Kind::Standard : Kind::External;
 }
 
-namespace {
-
-}  // namespace
-
 void ProjectileVfx::Initialize(engine::SpriteRenderer* core) {
     core_ = core;
     if (!core) return;
