@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/presentation/GameplayVfxTime.h"
+#include "actors/presentation/ThemeAssetFields.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "projectiles/visuals/BakedWeaponVfxBatch.h"
@@ -22,17 +23,13 @@ namespace {
 using Style = ProjectileVisualStyle;
 using StopBehavior = engine::ParticleSystemStopBehavior;
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
-
 }  // namespace
 
 ProjectileVfx::Kind ProjectileVfx::KindOf(const ProjectileConfig& config) {
     if (SpreadProjectileRenderBatch::Enabled() && config.Style == Style::Shot &&
         config.VfxTheme == ProjectileVfxTheme::Spread)
         return Kind::Spread;
-    return IsBlank(config.ExternalVfxPath) ? Kind::Standard : Kind::External;
+    return ThemeAssetFields::IsBlank(config.ExternalVfxPath) ? Kind::Standard : Kind::External;
 }
 
 void ProjectileVfx::Initialize(engine::SpriteRenderer* core) {
