@@ -78,7 +78,7 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
                                      ? engine::Vector3{config.Size.x, config.Size.y, 1}
                                      : engine::Vector3::One());
 
-    ConfigureExternalVfx(config, kind == Kind::External);
+    ConfigureExternalVfx(config, kind == Kind::External, clip);
     useBakedPathTrail_ = pathTrails >= 1 && bakedExternalClip_ && trail_;
     useSecondaryBakedPathTrail_ = pathTrails >= 2 && bakedExternalClip_ && secondaryTrail_;
 

@@ -73,7 +73,9 @@ private:
     // External effects: a baked clip drawn by the baked batch, or a live copy of the template.
     // The hash of what ApplyRendering writes on a live copy: grade, theme, sorting and trail length factor.
     static std::int32_t RenderingSignature(const ProjectileConfig& config);
-    void ConfigureExternalVfx(const ProjectileConfig& config, bool useExternalVfx);
+    // clip: the catalog's clip for the configuration's path, looked up once per apply.
+    void ConfigureExternalVfx(const ProjectileConfig& config, bool useExternalVfx,
+                              const Asset<BakedWeaponVfxClip>& clip);
     // Makes the live copy for the path, or keeps the one made from it; false without a template.
     bool EnsureExternalCopy(const std::string& path);
     void DestroyExternalVfx();
