@@ -49,8 +49,8 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
     theme_ = config.VfxTheme;
     batchSortingOrder_ = config.SortingOrder;
     batchSpreadRenderer_ = kind == Kind::Spread;
-    const std::string layer =
-        config.SortingLayerName.empty() ? std::string(ProjectileSortingLayer) : config.SortingLayerName;
+    static const std::string defaultLayer(ProjectileSortingLayer);
+    const std::string& layer = config.SortingLayerName.empty() ? defaultLayer : config.SortingLayerName;
 
     spreadTrailColor_ = engine::Color::White().WithAlpha(config.GlowColor.a);
     spreadParticleColor_ = engine::Color::White().WithAlpha(config.SparkColor.a);
