@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actors/presentation/GameplayVfxTime.h"
+#include "actors/presentation/ThemeAssetFields.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "projectiles/visuals/BakedWeaponVfxBatch.h"
@@ -22,22 +23,14 @@ namespace {
 using Style = ProjectileVisualStyle;
 using StopBehavior = engine::ParticleSystemStopBehavior;
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
-
 }  // namespace
 
 ProjectileVfx::Kind ProjectileVfx::KindOf(const ProjectileConfig& config) {
     if (SpreadProjectileRenderBatch::Enabled() && config.Style == Style::Shot &&
         config.VfxTheme == ProjectileVfxTheme::Spread)
         return Kind::Spread;
-    return IsBlank(config.ExternalVfxPath) ? Kind::Standard : Kind::External;
+    return ThemeAssetFields::IsBlank(config.ExternalVfxPath) ? Kind::Standard : Kind::External;
 }
-
-namespace {
-
-}  // namespace
 
 void ProjectileVfx::Initialize(engine::SpriteRenderer* core) {
     core_ = core;
@@ -56,8 +49,8 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
     theme_ = config.VfxTheme;
     batchSortingOrder_ = config.SortingOrder;
     batchSpreadRenderer_ = kind == Kind::Spread;
-    const std::string layer =
-        config.SortingLayerName.empty() ? std::string(ProjectileSortingLayer) : config.SortingLayerName;
+    static const std::string defaultLayer(ProjectileSortingLayer);
+    const std::string& layer = config.SortingLayerName.empty() ? defaultLayer : config.SortingLayerName;
 
     spreadTrailColor_ = engine::Color::White().WithAlpha(config.GlowColor.a);
     spreadParticleColor_ = engine::Color::White().WithAlpha(config.SparkColor.a);
@@ -85,7 +78,7 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
                                      ? engine::Vector3{config.Size.x, config.Size.y, 1}
                                      : engine::Vector3::One());
 
-    ConfigureExternalVfx(config, kind == Kind::External);
+    ConfigureExternalVfx(config, kind == Kind::External, clip);
     useBakedPathTrail_ = pathTrails >= 1 && bakedExternalClip_ && trail_;
     useSecondaryBakedPathTrail_ = pathTrails >= 2 && bakedExternalClip_ && secondaryTrail_;
 
@@ -110,6 +103,10 @@ void ProjectileVfx::SetPlaybackSpeed(float speed) {
         trail->time = std::max(0.01f, useBakedPathTrail_ ? baseTrailTime_ : baseTrailTime_ / speed);
     if (engine::TrailRenderer* trail = secondaryTrail_.Get(); trail && useSecondaryBakedPathTrail_)
         trail->time = std::max(0.01f, baseSecondaryTrailTime_);
+    for (engine::ParticleSystem* particles : {smoke_.Get(), spark_.Get()})
+        if (particles) particles->main.simulationSpeed = speed;
+    for (const auto& ref : externalParticles_)
+        if (engine::ParticleSystem* particles = ref.Get()) particles->main.simulationSpeed = speed;
 }
 
 void ProjectileVfx::Play() {

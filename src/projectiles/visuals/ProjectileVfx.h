@@ -73,7 +73,9 @@ private:
     // External effects: a baked clip drawn by the baked batch, or a live copy of the template.
     // The hash of what ApplyRendering writes on a live copy: grade, theme, sorting and trail length factor.
     static std::int32_t RenderingSignature(const ProjectileConfig& config);
-    void ConfigureExternalVfx(const ProjectileConfig& config, bool useExternalVfx);
+    // clip: the catalog's clip for the configuration's path, looked up once per apply.
+    void ConfigureExternalVfx(const ProjectileConfig& config, bool useExternalVfx,
+                              const Asset<BakedWeaponVfxClip>& clip);
     // Makes the live copy for the path, or keeps the one made from it; false without a template.
     bool EnsureExternalCopy(const std::string& path);
     void DestroyExternalVfx();
@@ -86,6 +88,21 @@ private:
     // Gives the trail the clip's path trail, scaled into the projectile; its time, or 0 when not applied.
     static float ConfigureBakedPathTrail(engine::TrailRenderer* target, const BakedWeaponVfxTrail& source,
                                          const ProjectileConfig& config, const std::string& sortingLayerName);
+    // What a spread pellet takes from its template for one grade; found is false when the template gives nothing.
+    struct SpreadSource {
+        std::string path;
+        WeaponGrade grade{};
+        bool found = false;
+        std::shared_ptr<engine::Material> spriteMaterial;
+        std::shared_ptr<engine::Material> particleMaterial;
+        std::shared_ptr<engine::Material> trailMaterial;
+        bool flipX = false;
+        bool flipY = false;
+        engine::Vector3 position;
+        engine::Quaternion rotation = engine::Quaternion::Identity();
+        engine::Vector3 scale = engine::Vector3::One();
+    };
+    static SpreadSource ResolveSpreadSource(const std::string& path, WeaponGrade grade);
     void ApplySpreadProjectileSource(engine::SpriteRenderer* target, const ProjectileConfig& config);
     void ApplyMaxParticleSizeScale(float scale);
     // Whether the cached particle system lies below another one.
@@ -141,6 +158,8 @@ private:
     // Grade-coloured materials of the pellet's template; none when it gives none.
     std::shared_ptr<engine::Material> spreadTrailSourceMaterial_;
     std::shared_ptr<engine::Material> spreadParticleSourceMaterial_;
+    // Resolved at the first fire of a path and grade, so later pellets read no template.
+    SpreadSource spreadSource_;
     float spreadTrailRadius_ = 0;
     float spreadTrailWidth_ = 0;
     float spreadTrailTime_ = 0;

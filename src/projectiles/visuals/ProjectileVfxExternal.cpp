@@ -81,19 +81,20 @@ std::int32_t ProjectileVfx::RenderingSignature(const ProjectileConfig& config) {
     return static_cast<std::int32_t>(h);
 }
 
-void ProjectileVfx::ConfigureExternalVfx(const ProjectileConfig& config, bool useExternalVfx) {
+void ProjectileVfx::ConfigureExternalVfx(const ProjectileConfig& config, bool useExternalVfx,
+                                         const Asset<BakedWeaponVfxClip>& clip) {
     clearExternalOnFinish_ = preserveExternalTrailOnFinish_ = false;
     if (!useExternalVfx) {
         DestroyExternalVfx();
         return;
     }
     const std::string& path = config.ExternalVfxPath;
-    if (Asset<BakedWeaponVfxClip> clip = BakedWeaponVfxCatalog::Get(path); clip && clip->FrameCount() >= 1) {
+    if (clip && clip->FrameCount() >= 1) {
         if (externalVfx_)
             DestroyExternalVfx();
         else
             BakedWeaponVfxBatch::Unregister(this);
-        bakedExternalClip_ = std::move(clip);
+        bakedExternalClip_ = clip;
         bakedExternalConfig_ = config;
         externalVfxPath_ = path;
     } else {

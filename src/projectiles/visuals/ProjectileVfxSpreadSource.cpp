@@ -49,37 +49,54 @@ bool HasMaterials(const nlohmann::json& fields) {
 
 }  // namespace
 
-void ProjectileVfx::ApplySpreadProjectileSource(engine::SpriteRenderer* target, const ProjectileConfig& config) {
-    // A pellet whose template gives nothing must not keep an earlier pellet's materials.
-    spreadTrailSourceMaterial_ = spreadParticleSourceMaterial_ = nullptr;
-    if (!target || config.ExternalVfxPath.empty()) return;
-    const std::shared_ptr<const engine::Template> source = Utility::Template(config.ExternalVfxPath);
-    if (!source) return;
+ProjectileVfx::SpreadSource ProjectileVfx::ResolveSpreadSource(const std::string& path, WeaponGrade grade) {
+    SpreadSource resolved{.path = path, .grade = grade};
+    const std::shared_ptr<const engine::Template> source = Utility::Template(path);
+    if (!source) return resolved;
     const engine::TemplateNode& root = source->Root();
     Found sprite = FirstWith(root, "SpriteRenderer",
                              [](const engine::TemplateNode& node, const nlohmann::json&) { return node.name == "Projectile"; });
     if (!sprite.node) sprite = FirstWith(root, "SpriteRenderer", [](const auto&, const auto&) { return true; });
-    if (!sprite.node) return;
+    if (!sprite.node) return resolved;
 
+    resolved.found = true;
     if (const Found particles =
             FirstWith(root, "ParticleSystemRenderer", [](const auto&, const nlohmann::json& f) { return HasMaterials(f); });
         particles.node) {
-        spreadParticleSourceMaterial_ = Utility::GradeParticleMaterial(MaterialAt(*particles.fields, 0), config.WeaponGrade);
-        spreadTrailSourceMaterial_ = Utility::GradeTrailMaterial(MaterialAt(*particles.fields, 1), config.WeaponGrade);
+        resolved.particleMaterial = Utility::GradeParticleMaterial(MaterialAt(*particles.fields, 0), grade);
+        resolved.trailMaterial = Utility::GradeTrailMaterial(MaterialAt(*particles.fields, 1), grade);
     }
+    resolved.spriteMaterial = Utility::GradeProjectileMaterial(MaterialAt(*sprite.fields, 0), grade);
+    resolved.flipX = sprite.fields->value("flipX", false);
+    resolved.flipY = sprite.fields->value("flipY", false);
+    resolved.position = sprite.node->position;
+    resolved.rotation = sprite.node->rotation;
+    resolved.scale = sprite.node->scale;
+    return resolved;
+}
+
+void ProjectileVfx::ApplySpreadProjectileSource(engine::SpriteRenderer* target, const ProjectileConfig& config) {
+    // A pellet whose template gives nothing must not keep an earlier pellet's materials.
+    spreadTrailSourceMaterial_ = spreadParticleSourceMaterial_ = nullptr;
+    if (!target || config.ExternalVfxPath.empty()) return;
+    if (spreadSource_.path != config.ExternalVfxPath || spreadSource_.grade != config.WeaponGrade)
+        spreadSource_ = ResolveSpreadSource(config.ExternalVfxPath, config.WeaponGrade);
+    if (!spreadSource_.found) return;
+    spreadParticleSourceMaterial_ = spreadSource_.particleMaterial;
+    spreadTrailSourceMaterial_ = spreadSource_.trailMaterial;
 
     // Templates carry no sprite image here, so the pellet keeps the sprite it has.
-    const auto graded = Utility::GradeProjectileMaterial(MaterialAt(*sprite.fields, 0), config.WeaponGrade);
-    target->SetSharedMaterial(graded ? graded : ProjectileVfxMaterials::SpriteMaterial());
+    target->SetSharedMaterial(spreadSource_.spriteMaterial ? spreadSource_.spriteMaterial
+                                                           : ProjectileVfxMaterials::SpriteMaterial());
     target->color = engine::Color::White();
-    target->flipX = sprite.fields->value("flipX", false);
-    target->flipY = sprite.fields->value("flipY", false);
+    target->flipX = spreadSource_.flipX;
+    target->flipY = spreadSource_.flipY;
 
     const engine::Vector3 scale = ProjectileVfxRules::ExternalScale(config) * ExternalVfxGlobalScale;
     engine::Transform& transform = target->GetTransform();
-    transform.SetLocalPosition(engine::Vector3::Scale(scale, sprite.node->position));
-    transform.SetLocalRotation(Utility::Rotation(config) * sprite.node->rotation);
-    transform.SetLocalScale(engine::Vector3::Scale(scale, sprite.node->scale));
+    transform.SetLocalPosition(engine::Vector3::Scale(scale, spreadSource_.position));
+    transform.SetLocalRotation(Utility::Rotation(config) * spreadSource_.rotation);
+    transform.SetLocalScale(engine::Vector3::Scale(scale, spreadSource_.scale));
 }
 
 }  // namespace quorbit

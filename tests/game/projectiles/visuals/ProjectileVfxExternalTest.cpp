@@ -107,6 +107,16 @@ TEST_F(ProjectileVfxExternalTest, ApplyingTheSameLookTwiceMakesOneCopyAndRecolou
     EXPECT_NE(body->SharedMaterial(), graded);
 }
 
+TEST_F(ProjectileVfxExternalTest, TheLiveCopysEmittersRunAtTheGameSpeed) {
+    ProjectileVfx& vfx = Made();
+    vfx.Apply(External());
+    vfx.SetPlaybackSpeed(2);
+    EXPECT_EQ(Copy().GetComponent<ParticleSystem>()->main.simulationSpeed, 2);
+    EXPECT_EQ(Copy().FindChild("Inner")->GetComponent<ParticleSystem>()->main.simulationSpeed, 2);
+    vfx.Stop();
+    EXPECT_EQ(Copy().GetComponent<ParticleSystem>()->main.simulationSpeed, 1);
+}
+
 TEST_F(ProjectileVfxExternalTest, AnExternalLookReplacesTheStandardPartsAndPlaysTheCopy) {
     ProjectileVfx& vfx = Made();
     vfx.Apply(External());

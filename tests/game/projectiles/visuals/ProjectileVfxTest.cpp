@@ -179,6 +179,8 @@ TEST_F(ProjectileVfxTest, TheTrailShortensWithTheSpeedAndSmallChangesAreIgnored)
 
     vfx.SetPlaybackSpeed(2);
     EXPECT_FLOAT_EQ(trail.time, 0.15f);
+    for (const char* name : {"vfxSmoke", "vfxSpark"})
+        EXPECT_EQ(Part<ParticleSystem>(name).main.simulationSpeed, 2) << name;
     vfx.SetPlaybackSpeed(1);
     vfx.SetPlaybackSpeed(1.0005f);
     vfx.SetPlaybackSpeed(1.0005f);
@@ -278,6 +280,30 @@ TEST_F(ProjectileVfxTest, ASpreadPelletTakesItsLookFromTheTemplatesProjectileSpr
         EXPECT_TRUE(ribbons->SharedMaterial()->Name().starts_with("Plasma_Trail")) << ribbons->SharedMaterial()->Name();
         vfx.Stop();
     }
+}
+
+TEST_F(ProjectileVfxTest, ARefiredPelletTakesTheLookOfItsNewGradeAndTemplate) {
+    Shipped("Shaders/VFX/QB_ParticleUnlit.json");
+    for (const char* material : {"Plasma_Energy", "Plasma_Core"}) Shipped("Materials/VFX/" + std::string(material) + ".json");
+    for (const char* material : {"Plasma_Energy", "Plasma_Core"})
+        Asset(std::string("Prefabs/VFX/Test/pref_") + material, std::string(R"({"children": [{"name": "Projectile",
+            "components": [{"type": "SpriteRenderer", "fields": {"materials": ["Materials/VFX/)") + material + R"("]}}]}]})");
+    ProjectileVfx& vfx = Made();
+    const auto& streak = Part<SpriteRenderer>("imgStreak");
+    ProjectileConfig config = SpreadPellet();
+    config.ExternalVfxPath = "Prefabs/VFX/Test/pref_Plasma_Energy";
+    vfx.Apply(config);
+    const auto first = streak.SharedMaterial();
+
+    vfx.Apply(config);
+    EXPECT_EQ(streak.SharedMaterial(), first);
+    config.WeaponGrade = WeaponGrade::SSS;
+    vfx.Apply(config);
+    EXPECT_NE(streak.SharedMaterial(), first);
+    EXPECT_TRUE(streak.SharedMaterial()->Name().starts_with("Plasma_Energy")) << streak.SharedMaterial()->Name();
+    config.ExternalVfxPath = "Prefabs/VFX/Test/pref_Plasma_Core";
+    vfx.Apply(config);
+    EXPECT_TRUE(streak.SharedMaterial()->Name().starts_with("Plasma_Core")) << streak.SharedMaterial()->Name();
 }
 
 TEST_F(ProjectileVfxTest, ASpreadPelletWithoutAStreakShowsItsCoreAndLogsNothing) {
