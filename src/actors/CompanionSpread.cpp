@@ -23,9 +23,6 @@ using engine::Vector3;
 
 constexpr int PelletCount = CompanionModel::ShotgunPelletCount;
 constexpr double SidePelletDamageFactor = 0.8;
-constexpr float FreeAimSpacingPerDistance = 0.18f;
-constexpr float FreeAimMinSpacing = 0.22f;
-constexpr float FreeAimMaxSpacing = 0.72f;
 
 // 0 for the centre pellet, -1 for odd pellets, +1 for even ones.
 int PelletSide(int pellet) { return pellet == 0 ? 0 : (pellet % 2 == 1 ? -1 : 1); }
@@ -94,8 +91,7 @@ void CompanionModel::AttackSpread(TargetModel* target, Vector3 origin, Vector3 t
 
     ShotArrayPool::Lease ends = ShotArrayPool::Rent(PelletCount);
     SpreadVolley volley(_field);
-    const float spacing = std::clamp(Vector3::Distance(targetPos, origin) * FreeAimSpacingPerDistance,
-                                     FreeAimMinSpacing, FreeAimMaxSpacing);
+    const float spacing = WeaponShotVisualGeometry::SpreadPelletSpacing(Vector3::Distance(targetPos, origin));
     const Vector3 side{-dir.y, dir.x, 0};
     for (int i = 0; i < PelletCount; ++i) {
         TargetModel* cellTarget = nullptr;

@@ -94,8 +94,7 @@ void ProjectilePoolPrewarmer::Prewarm(int totalProjectileCount, int extraBudget)
     const Counts counts = CountsFor(configs.size(), totalProjectileCount, extraBudget);
     for (const ProjectileConfig& config : configs) {
         InGameObjectPool::SetBudget(config.Key, counts.Budget);
-        int allowance = kUnlimited;
-        FillKey(config, counts, allowance);
+        InGameObjectPool::Prewarm(config.Key, Projectile::TemplateName, counts.PerKey);
     }
     WarmAllWeaponVisuals();
 }
@@ -167,20 +166,14 @@ void ProjectilePoolPrewarmer::FinishWarmup(const std::vector<ProjectileConfig>& 
 ProjectilePoolPrewarmer::Steps::Steps(int totalProjectileCount, int extraBudget, int perFrame)
     : configs_(EquippedConfigs()),
       counts_(CountsFor(configs_.size(), totalProjectileCount, extraBudget)),
-      perFrame_(std::max(1, perFrame)) {}
+      perFrame_(std::max(1, perFrame)) {
+    for (const ProjectileConfig& config : configs_) InGameObjectPool::SetBudget(config.Key, counts_.Budget);
+}
 
 bool ProjectilePoolPrewarmer::Steps::Step() {
     // A full key hands over to the next in the same frame, within the frame's allowance.
-    for (int allowance = perFrame_; key_ < configs_.size(); ++key_, budgetSet_ = false) {
-        const ProjectileConfig& config = configs_[key_];
-        if (!std::exchange(budgetSet_, true)) InGameObjectPool::SetBudget(config.Key, counts_.Budget);
-        if (!FillKey(config, counts_, allowance)) return true;
-        if (allowance == 0 && key_ + 1 < configs_.size()) {
-            ++key_;
-            budgetSet_ = false;
-            return true;
-        }
-    }
+    for (int allowance = perFrame_; key_ < configs_.size(); ++key_)
+        if (allowance == 0 || !FillKey(configs_[key_], counts_, allowance)) return true;
     if (S().allWeaponVisualsWarmed) return false;
     if (!std::exchange(visualsListed_, true)) visuals_ = AllWeaponVisualConfigs();
     if (!WarmVisuals(visuals_, visual_, FullVisualWarmupPerFrame)) return true;

@@ -48,7 +48,8 @@ public:
     static engine::Routine WarmAllWeaponVisualsAsync();
 
     // The frame-spread prewarm as steps, for a caller that already steps once a frame: each step makes at
-    // most max(1, perFrame) pool objects and at most 4 visual warm-ups. The keys are read at construction.
+    // most max(1, perFrame) pool objects and at most 4 visual warm-ups. The keys are read and their
+    // budgets set at construction.
     class Steps {
     public:
         Steps(int totalProjectileCount, int extraBudget, int perFrame);
@@ -60,7 +61,6 @@ public:
         Counts counts_;
         int perFrame_;
         std::size_t key_ = 0;
-        bool budgetSet_ = false;
         std::vector<ProjectileConfig> visuals_;  // filled when the pools are
         std::size_t visual_ = 0;
         bool visualsListed_ = false;

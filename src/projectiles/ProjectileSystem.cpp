@@ -110,7 +110,7 @@ void ProjectileSystem::ScheduleAction(std::function<void()> action, engine::Game
 }
 
 void ProjectileSystem::ScheduleWeaponAudio(WeaponType type, engine::GameObject* owner, float delay) {
-    Observe({.What = Request::Kind::WeaponAudio, .Owner = owner, .Delay = delay, .Type = type});
+    Observe({.What = Request::Kind::WeaponAudio, .Owner = owner, .Delay = delay});
     if (delay <= 0) {
         WeaponCombatAudio::Fire(type);
         return;

@@ -33,7 +33,6 @@ public:
         engine::Vector3 From, To;
         engine::GameObject* Owner = nullptr;  // a projectile's parent
         float Delay = 0;
-        WeaponType Type = WeaponType::Projectile;  // weapon sounds only
     };
     // Sees every projectile, action and weapon sound request: what a shooter schedules, in one log. None
     // sees nothing; a statics reset drops it.

@@ -3,6 +3,7 @@
 // random sideways jitter between shots, and the extension of short shots to a visible length. Pure
 // functions; the random state belongs to the caller. World units.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/data/WeaponType.h"
@@ -33,6 +34,8 @@ public:
     // The muzzle ahead of from towards to; a Projectile's sits to the left of the direction, or to the
     // right for a shot with a negative duration offset.
     static engine::Vector3 Muzzle(engine::Vector3 from, engine::Vector3 to, WeaponType type, float durationOffset);
+    // Sideways step between neighbouring spread pellets aimed at a point this far away.
+    static constexpr float SpreadPelletSpacing(float distance) { return std::clamp(distance * 0.18f, 0.22f, 0.72f); }
 };
 
 }  // namespace quorbit

@@ -63,7 +63,7 @@ void WeaponEmitterView::FireSpread(const Shot& shot, Vector3 from, Vector3 to) {
     const Vector3 span = to - from;
     const float length = span.Magnitude();
     const Vector3 sd = length > 0.00001f ? span / length : Vector3::Up();
-    const float width = std::clamp(length * 0.18f, 0.22f, 0.72f);
+    const float width = WeaponShotVisualGeometry::SpreadPelletSpacing(length);
     const auto planned = static_cast<int>(shot->chainTargets.size());
     const int count =
         v.chainCount > 0 ? std::min(v.chainCount, planned) : (planned > 0 ? planned : std::max(1, v.expectedHits));

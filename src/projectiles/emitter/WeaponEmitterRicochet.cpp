@@ -71,10 +71,8 @@ void WeaponEmitterView::FireRicochetLeg(const Shot& shot, Vector3 from, Ricochet
             } else {
                 TargetModel* found = s.retarget ? s.retarget(hit.get()) : nullptr;
                 if (!found || found->IsBroken()) return;
-                if (static_cast<int>(next.points.size()) <= index + 1) {
-                    next.points.resize(static_cast<std::size_t>(next.count));
-                    next.points.resize(static_cast<std::size_t>(std::max({index + 2, s.expectedHits, 1})));
-                }
+                if (static_cast<int>(next.points.size()) <= index + 1)
+                    next.points.resize(static_cast<std::size_t>(std::max(index + 2, s.expectedHits)));
                 next.points[static_cast<std::size_t>(index + 1)] = found->AimPosition();
                 next.count = index + 2;
             }

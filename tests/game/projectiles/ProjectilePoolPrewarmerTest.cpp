@@ -11,6 +11,7 @@
 #include "actors/presentation/InGameObjectPool.h"
 #include "core/save/ProcessPlayerData.h"
 #include "progression/ItemText.h"
+#include "projectiles/Projectile.h"
 
 namespace quorbit {
 namespace {
@@ -110,11 +111,13 @@ TEST_F(ProjectilePoolPrewarmerTest, TheLooksAreWarmedOncePerProcess) {
     for (; engine::RoutineRunner::IsRunning(first); ++frames) Frame();
     EXPECT_EQ(frames, static_cast<int>((looks + 3) / 4) - 1) << "4 looks a frame, the first ones at once";
 
-    const InGamePoolStats shots = InGameObjectPool::Stats("Shot_Projectile");
+    // The warmed instance waits idle in the pool: held out, a second warm-up would have to make another.
+    ASSERT_NE(InGameObjectPool::Spawn("Shot_Projectile", Projectile::TemplateName, "Held", {}, nullptr), nullptr);
+    const int created = InGameObjectPool::Stats("Shot_Projectile").Created;
     ProjectilePoolPrewarmer::WarmAllWeaponVisuals();
     engine::RoutineHandle again = Host().StartRoutine(ProjectilePoolPrewarmer::WarmAllWeaponVisualsAsync());
     EXPECT_FALSE(engine::RoutineRunner::IsRunning(again));
-    EXPECT_EQ(InGameObjectPool::Stats("Shot_Projectile").PeakActive, shots.PeakActive);
+    EXPECT_EQ(InGameObjectPool::Stats("Shot_Projectile").Created, created);
 }
 
 TEST_F(ProjectilePoolPrewarmerTest, TheVisualKeyNamesTheLook) {
