@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "actors/presentation/ThemeAssetFields.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/TemplateLoader.h"
 #include "engine/core/Statics.h"
@@ -25,8 +26,6 @@ void ResetStatics() { TemplateCache().clear(); }
 
 ENGINE_REGISTER_STATICS(Game, &ResetStatics);
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
-
 // The engine's own parts that a visual keeps, each handled by its own step; any other component is
 // gameplay behaviour that a pure visual must not run.
 bool IsScript(const engine::Component& component) {
@@ -40,7 +39,7 @@ bool IsScript(const engine::Component& component) {
 }  // namespace
 
 std::shared_ptr<const engine::Template> Template(const std::string& path) {
-    if (IsBlank(path)) return nullptr;
+    if (ThemeAssetFields::IsBlank(path)) return nullptr;
     auto& cache = TemplateCache();
     if (const auto hit = cache.find(path); hit != cache.end()) return hit->second;
     auto loaded = ResourceManager::GetShared<engine::Template>(path);
