@@ -56,6 +56,8 @@ public:
                                                float viewportMargin) = 0;
     // Moves every companion (not the player's weapon) by delta.
     virtual void TranslateCompanionsForPresentation(engine::Vector3 delta) = 0;
+    // The aim point of the player's own weapon; false (and the zero vector) when it has none.
+    virtual bool TryGetPlayerAttackAim(engine::Vector3& position) = 0;
 };
 
 // Makes the controller of a field; the field is its target field.

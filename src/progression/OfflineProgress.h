@@ -18,6 +18,8 @@ public:
                                                  [[maybe_unused]] std::int64_t nowUnix) {
         return {};
     }
+    // Whether leaving the app now would replay the away time: only from the idle stage.
+    static void RecordBackgroundEligibility([[maybe_unused]] bool eligible) {}
 };
 
 }  // namespace quorbit

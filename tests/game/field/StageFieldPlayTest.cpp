@@ -58,6 +58,10 @@ public:
         return player_->Position + direction * 10;
     }
     void TranslateCompanionsForPresentation(engine::Vector3) override {}
+    bool TryGetPlayerAttackAim(engine::Vector3& position) override {
+        position = {};
+        return false;
+    }
 
     std::vector<const TargetModel*> broken;
     std::function<void(const TargetModel&)> beforeShot;

@@ -68,6 +68,10 @@ public:
         return player->Position + direction * 10;
     }
     void TranslateCompanionsForPresentation(engine::Vector3 delta) override { companionShift = companionShift + delta; }
+    bool TryGetPlayerAttackAim(engine::Vector3& position) override {
+        position = {};
+        return false;
+    }
 
     CombatActorCallbacks callbacks;
     std::unique_ptr<PlayerModel> player;
