@@ -49,7 +49,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Fading layers first, then the current ones, each list from its end; a faded-out layer is dropped.
+    // Places each layer from the list's end; one that has faded out is disposed and dropped.
     static void Place(std::vector<ScrollingBackgroundLayerRuntime>& layers, const BackdropFrame& frame);
     bool SameArt(const std::vector<engine::SpriteHandle>& sprites, BackdropTilingMode mode) const;
 
