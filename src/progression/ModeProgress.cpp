@@ -31,6 +31,7 @@ void ModeProgress::Install(ModeProgressSource source) {
     Take(installed.weeklyBossHasAnyClear, source.weeklyBossHasAnyClear);
     Take(installed.formationTargetCount, source.formationTargetCount);
     Take(installed.formationHasBoss, source.formationHasBoss);
+    Take(installed.refreshDailyEntryCounts, source.refreshDailyEntryCounts);
 }
 
 bool ModeProgress::ContentControllerExists() {
@@ -65,6 +66,10 @@ std::optional<int> ModeProgress::FormationTargetCount(int stage) {
 bool ModeProgress::FormationHasBoss(int stage) {
     const auto& answer = Installed().formationHasBoss;
     return answer && answer(stage);
+}
+
+void ModeProgress::RefreshDailyEntryCounts() {
+    if (const auto& refresh = Installed().refreshDailyEntryCounts) refresh();
 }
 
 }  // namespace quorbit

@@ -25,6 +25,8 @@ struct ModeProgressSource {
     std::function<std::optional<int>(int stage)> formationTargetCount;
     // The stage's formation sequence has a boss wave; false without data.
     std::function<bool(int stage)> formationHasBoss;
+    // The mode entries' daily counts start again when the server day has moved on.
+    std::function<void()> refreshDailyEntryCounts;
 };
 
 class ModeProgress {
@@ -48,6 +50,8 @@ public:
     static std::optional<int> FormationTargetCount(int stage);
     // false until installed.
     static bool FormationHasBoss(int stage);
+    // Nothing until installed.
+    static void RefreshDailyEntryCounts();
 };
 
 }  // namespace quorbit

@@ -10,6 +10,7 @@
 #include "online/PublisherBackend.h"
 #include "online/ServerClockTime.h"
 #include "platform/files/DataPaths.h"
+#include "progression/DailyReset.h"
 #include "progression/RewardProgression.h"
 
 namespace quorbit {
@@ -24,6 +25,7 @@ bool App::Start(const std::string& backendUrl) {
     StageFormationProgress::Install();
     engine::PlatformShaders::Register();
     RegisterScenes();
+    DailyReset::InstallMonitor();
     engine::SceneManager::LoadScene("Bootstrap");
     return true;
 }

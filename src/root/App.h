@@ -13,8 +13,8 @@ class App {
 public:
     // Connects the game to the backend at backendUrl or, when that is empty, to a local stand-in on
     // loopback that keeps its state in the app's data folder and lives as long as this; installs the
-    // player's progression into the rewards' gold formula; then registers the scenes and loads
-    // "Bootstrap", whose entry view starts the boot. False, with nothing loaded,
+    // player's progression into the rewards' gold formula; then registers the scenes, creates the daily
+    // reset monitor and loads "Bootstrap", whose entry view starts the boot. False, with nothing loaded,
     // when the local stand-in cannot start.
     bool Start(const std::string& backendUrl);
 
