@@ -90,6 +90,9 @@ public:
     TargetModel* AirAutoTarget() const { return airAutoTarget_.get(); }
     float AirAutoRetargetTimer() const { return airAutoRetargetTimer_; }
     void ResetAirShooterBossAutoAim();
+    // The x the player slides to by itself: the auto-target's aim, followed with a lag for a boss; the
+    // fallback without a valid auto-target, which is then dropped.
+    float AirShooterAutoTargetX(float fallback, float dt);
 
     // ---- Target rules (AirShooterTargetRules.cpp)
     TargetModel* AirShooterCombatTarget(engine::Vector3 origin) override;
@@ -136,7 +139,6 @@ private:
     TargetModel* SearchAirShooterAutoTarget(engine::Vector3 playerPosition);
     void SetAutoTarget(TargetModel* target);
     void ClearAutoTarget();
-    float AirShooterAutoTargetX(float fallback, float dt);
     float AirShooterDelayedAutoTargetX(const TargetModel& target, float dt);
 
     // ---- Movement
