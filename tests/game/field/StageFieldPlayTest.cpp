@@ -42,6 +42,9 @@ public:
     void BindRoots(engine::GameObject&, engine::GameObject&, engine::GameObject&) override {}
     void SpawnPlayer() override { player_ = std::make_unique<PlayerModel>(callbacks_.PlayerStart()); }
     void SpawnCompanions() override {}
+    void SpawnAll() override { SpawnPlayer(); }
+    void EnsurePlayerAtStart() override { SpawnPlayer(); }
+    void RebuildCompanions() override {}
     void ReleaseCompanions() override {}
     void ReleaseFollowers() override {}
     void TickCompanions(float, float) override {
@@ -55,6 +58,11 @@ public:
     void SyncViews(float) override {}
     void SetPlayerAimOverride(std::function<engine::Vector3()>, float) override {}
     void ClearPlayerAimOverride() override {}
+    void SetPlayerPosition(engine::Vector3 position) override { player_->Position = position; }
+    void MovePlayerTowards(engine::Vector3 target, float dt) override { player_->MoveTowards(target, dt); }
+    engine::Vector3 PlayerPosition() const override { return player_->Position; }
+    float PlayerCombatRadius() const override { return 0.5f; }
+    void FlashPlayerDamage(float) override {}
     engine::Vector3 PlayerExitPosition(engine::Camera*, engine::Vector3 direction, float) override {
         return player_->Position + direction * 10;
     }
@@ -170,11 +178,9 @@ TEST_F(StageFieldPlayTest, ASampleStageIsBrokenTargetByTargetClearsAndTheNextSta
     EXPECT_FALSE(field->Targets().ActiveViews().empty());
     Frames(3);
     EXPECT_EQ(static_cast<int>(shooter->broken.size()), targetCount + 3);
-    // Only the templates of the player and the backdrop, which later work ships, are missing.
+    // Only the player's template, which later work ships, is missing.
     for (const std::string& error : log.Messages(engine::LogLevel::Error))
-        EXPECT_TRUE(error.find("PF_Player") != std::string::npos ||
-                    error.find("PF_ScrollingBackground") != std::string::npos)
-            << error;
+        EXPECT_NE(error.find("PF_Player"), std::string::npos) << error;
 }
 
 TEST_F(StageFieldPlayTest, WithTheAirShooterASampleStageComesWaveByWaveAndEveryShotHitsTheWaveInPlay) {

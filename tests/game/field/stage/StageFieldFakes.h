@@ -3,6 +3,7 @@
 // the camera follow. Each keeps what it was asked, in order, for the tests to read.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "actors/ICombatActorController.h"
@@ -55,6 +56,18 @@ public:
         player = std::make_unique<PlayerModel>(callbacks.PlayerStart());
     }
     void SpawnCompanions() override { calls.push_back("SpawnCompanions"); }
+    void SpawnAll() override {
+        SpawnPlayer();
+        SpawnCompanions();
+    }
+    void EnsurePlayerAtStart() override {
+        if (!player) return SpawnPlayer();
+        player->Position = callbacks.PlayerStart();
+    }
+    void RebuildCompanions() override {
+        ReleaseCompanions();
+        SpawnCompanions();
+    }
     void ReleaseCompanions() override { calls.push_back("ReleaseCompanions"); }
     void ReleaseFollowers() override { calls.push_back("ReleaseFollowers"); }
     void TickCompanions(float dt, float) override { companionDts.push_back(dt); }
@@ -64,13 +77,22 @@ public:
         aimTurnSpeed = turnSpeed;
     }
     void ClearPlayerAimOverride() override { aimOverride = nullptr; }
+    void SetPlayerPosition(engine::Vector3 position) override {
+        if (player) player->Position = position;
+    }
+    void MovePlayerTowards(engine::Vector3 target, float dt) override {
+        if (player) player->MoveTowards(target, dt);
+    }
+    engine::Vector3 PlayerPosition() const override { return player ? player->Position : callbacks.PlayerStart(); }
+    float PlayerCombatRadius() const override { return 0.5f; }
+    void FlashPlayerDamage(float) override {}
     engine::Vector3 PlayerExitPosition(engine::Camera*, engine::Vector3 direction, float) override {
         return player->Position + direction * 10;
     }
     void TranslateCompanionsForPresentation(engine::Vector3 delta) override { companionShift = companionShift + delta; }
     bool TryGetPlayerAttackAim(engine::Vector3& position) override {
-        position = {};
-        return false;
+        position = attackAim.value_or(engine::Vector3{});
+        return attackAim.has_value();
     }
 
     CombatActorCallbacks callbacks;
@@ -81,12 +103,15 @@ public:
     std::function<engine::Vector3()> aimOverride;
     float aimTurnSpeed = 0;
     engine::Vector3 companionShift;
+    std::optional<engine::Vector3> attackAim;
 };
 
 class RecordingCameraFollow final : public IStageCameraFollow {
 public:
     void Follow(float dt) override { dts.push_back(dt); }
     void FollowImmediate() override { ++immediate; }
+    void ApplyMilkyWayCameraZoom() override {}
+    void RestoreMilkyWayCameraZoom() override {}
 
     std::vector<float> dts;
     int immediate = 0;
