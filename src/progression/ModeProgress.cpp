@@ -31,6 +31,8 @@ void ModeProgress::Install(ModeProgressSource source) {
     Take(installed.weeklyBossHasAnyClear, source.weeklyBossHasAnyClear);
     Take(installed.formationTargetCount, source.formationTargetCount);
     Take(installed.formationHasBoss, source.formationHasBoss);
+    Take(installed.formationWaveVariants, source.formationWaveVariants);
+    Take(installed.stageFlowTimings, source.stageFlowTimings);
 }
 
 bool ModeProgress::ContentControllerExists() {
@@ -65,6 +67,16 @@ std::optional<int> ModeProgress::FormationTargetCount(int stage) {
 bool ModeProgress::FormationHasBoss(int stage) {
     const auto& answer = Installed().formationHasBoss;
     return answer && answer(stage);
+}
+
+std::optional<StageWaveVariants> ModeProgress::FormationWaveVariants(int stage) {
+    const auto& answer = Installed().formationWaveVariants;
+    return answer ? answer(stage) : std::nullopt;
+}
+
+StageFlowTimings ModeProgress::FlowTimings() {
+    const auto& answer = Installed().stageFlowTimings;
+    return answer ? answer() : StageFlowTimings{};
 }
 
 }  // namespace quorbit

@@ -11,6 +11,7 @@
 #include "online/ServerClockTime.h"
 #include "platform/files/DataPaths.h"
 #include "progression/RewardProgression.h"
+#include "root/OfflineAppLifecycle.h"
 
 namespace quorbit {
 
@@ -22,6 +23,7 @@ bool App::Start(const std::string& backendUrl) {
     ConnectBackend(localBackend_ ? localBackend_->BaseUrl() : backendUrl);
     Rewards::SetProgression(std::make_shared<RewardProgression>());
     StageFormationProgress::Install();
+    OfflineAppLifecycle::Install();
     engine::PlatformShaders::Register();
     RegisterScenes();
     engine::SceneManager::LoadScene("Bootstrap");

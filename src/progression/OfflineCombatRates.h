@@ -1,0 +1,31 @@
+#pragma once
+// The offline replay's numbers computed from the player's equipment, upgrades, skins, medals and
+// laboratory as they stand, on every call: the primary-target damage and hit rate of the equipped
+// weapons, the kill time they give, the offline gold of a kill and the gold upgrade costs.
+
+#include "progression/IOfflineRates.h"
+
+namespace quorbit {
+
+class OfflineCombatRates final : public IOfflineRates {
+public:
+    // Damage per second and hits per second on the primary target.
+    struct Attack {
+        BigNumber damagePerSecond;
+        double hitRate = 0;
+    };
+
+    // The equipped weapons at the snapshot's Attack and Speed levels, with the expected critical factor.
+    static Attack AttackAt(const OfflineSnapshot& snapshot);
+    // max(1, ceiling(max(hp / damage, 1 / hit rate))); infinity without damage or hits, or when the hit
+    // points exceed the damage by more than 15 orders of magnitude.
+    static double KillSeconds(const BigNumber& hp, const Attack& attack);
+    // 1 + chance × (multiplier - 1), from the upgrades', medals' and laboratory's critical stats.
+    static double ExpectedCriticalMultiplier();
+
+    double EnemyKillSeconds(std::int32_t stage, int variant, const OfflineSnapshot& snapshot) override;
+    BigNumber KillGold(std::int32_t stage, int variant, int goldLevel) override;
+    std::optional<BigNumber> UpgradeCost(UpgradeId id, int level) override;
+};
+
+}  // namespace quorbit
