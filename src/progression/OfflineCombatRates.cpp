@@ -22,20 +22,26 @@ constexpr int ComparableOrders = 15;
 
 }  // namespace
 
-OfflineCombatRates::Attack OfflineCombatRates::AttackAt(const OfflineSnapshot& snapshot) {
+OfflineCombatRates::OfflineCombatRates()
+    : skinAttackSpeed_(Skins::AttackSpeedMultiplier()),
+      damageFactor_(static_cast<double>(Skins::DamageMultiplier()) * LaboratoryResearch::AttackMultiplier() *
+                    ExpectedCriticalMultiplier()) {
+    for (const WeaponInstance& weapon : Weapons::Equipped())
+        weapons_.push_back({weapon.Attack(), weapon.Interval(), weapon.MinimumInterval()});
+}
+
+OfflineCombatRates::Attack OfflineCombatRates::AttackAt(const OfflineSnapshot& snapshot) const {
     const float speed =
-        std::max(0.01f, Upgrades::ValueAtGoldLevel(UpgradeId::Speed, snapshot.SpeedLevel) * Skins::AttackSpeedMultiplier());
+        std::max(0.01f, Upgrades::ValueAtGoldLevel(UpgradeId::Speed, snapshot.SpeedLevel) * skinAttackSpeed_);
     BigNumber damage;
     double hitRate = 0;
-    for (const WeaponInstance& weapon : Weapons::Equipped()) {
-        const double interval = AttackSpeedRules::Interval(weapon.Interval(), weapon.MinimumInterval(), speed, 1);
-        damage = damage + weapon.Attack() * (1 / interval);
+    for (const Weapon& weapon : weapons_) {
+        const double interval = AttackSpeedRules::Interval(weapon.interval, weapon.minimumInterval, speed, 1);
+        damage = damage + weapon.attack * (1 / interval);
         if (interval > 0) hitRate += 1 / interval;
     }
     damage = damage * Upgrades::BigValueAtGoldLevel(UpgradeId::Attack, snapshot.AttackLevel);
-    damage = damage * static_cast<double>(Skins::DamageMultiplier());
-    damage = damage * static_cast<double>(LaboratoryResearch::AttackMultiplier());
-    return {damage * ExpectedCriticalMultiplier(), hitRate};
+    return {damage * damageFactor_, hitRate};
 }
 
 double OfflineCombatRates::KillSeconds(const BigNumber& hp, const Attack& attack) {

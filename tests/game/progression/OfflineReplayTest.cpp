@@ -43,12 +43,16 @@ private:
 
 class OfflineReplayTest : public testing_support::OfflineProgressTest {
 protected:
+    // A replay with rates of the player as it stands, counting into killTimesAsked_.
     OfflineReplayOutcome Replay(double seconds, std::int32_t stage, std::int32_t cap, double gold = 0) {
-        return OfflineReplay::Simulate(rates_, seconds, stage, cap, OfflineSnapshot::Current(),
-                                       BigNumber::FromDouble(gold));
+        CountingRates rates;
+        const OfflineReplayOutcome outcome = OfflineReplay::Simulate(rates, seconds, stage, cap,
+                                                                     OfflineSnapshot::Current(), BigNumber::FromDouble(gold));
+        killTimesAsked_ = rates.killTimesAsked;
+        return outcome;
     }
 
-    CountingRates rates_;
+    int killTimesAsked_ = 0;
 };
 
 TEST_F(OfflineReplayTest, BossKillsTakeTimeButPayNothing) {
@@ -74,10 +78,8 @@ TEST_F(OfflineReplayTest, WithoutWeaponsOneFailedAttemptEndsTheReplay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ModeProgress::Install({.stageFlowTimings = [&c] { return c.timings; }});
-        rates_.killTimesAsked = 0;
-        PutGold(100);
         const OfflineReplayOutcome outcome = Replay(EightHours, 1, 5, 100);
-        EXPECT_EQ(rates_.killTimesAsked, 1);
+        EXPECT_EQ(killTimesAsked_, 1);
         EXPECT_EQ(outcome.kills, 0);
         EXPECT_TRUE(outcome.earned.IsZero());
         // Gold held when leaving is still spent before the first kill.
@@ -117,12 +119,13 @@ TEST_F(OfflineReplayTest, TheCheapestUpgradeIsBoughtFirstAndTiesGoInOrder) {
         {{1, 5, 5, 5}, 1e12, 5, {1, 5, 5, 5}, 0, 1e12},
         {{1, 0, 0, 0}, 59.6, OfflineUpgradeSimulator::LevelCap, {1, 1, 1, 0}, 2, 9.6},
     };
+    OfflineCombatRates rates;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.wallet << " gold at " << c.levels.AttackLevel << "/"
                                         << c.levels.SpeedLevel << "/" << c.levels.GoldLevel);
         OfflineSnapshot levels = c.levels;
         BigNumber wallet = BigNumber::FromDouble(c.wallet);
-        EXPECT_EQ(OfflineUpgradeSimulator::ApplyAvailable(rates_, wallet, c.maxLevel, levels), c.bought);
+        EXPECT_EQ(OfflineUpgradeSimulator::ApplyAvailable(rates, wallet, c.maxLevel, levels), c.bought);
         EXPECT_EQ(levels, c.after);
         EXPECT_NEAR(ValueOf(wallet), c.left, 1e-9 * c.left);
     }
