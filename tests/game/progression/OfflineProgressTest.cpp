@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/save/AccountRuntimeGate.h"
 #include "game/progression/OfflineProgressTest.h"
 #include "platform/prefs/Prefs.h"
+#include "progression/LaboratoryResearchCatalog.h"
 #include "progression/OfflineProgressSessionEligibility.h"
 #include "progression/Stage.h"
 #include "progression/Upgrades.h"
@@ -64,6 +67,16 @@ TEST_F(OfflineProgressComputeTest, ReplaysOnlyAnAbsenceOfAtLeastTheMinimumAndAtM
         EXPECT_EQ(result.AwaySeconds(), c.replayed);
         EXPECT_FALSE(result.EarnedGold().IsZero());
     }
+}
+
+TEST_F(OfflineProgressComputeTest, TheLaboratorysOfflineMinutesLengthenTheMaximum) {
+    std::ifstream shipped(std::string(QUORBIT_ASSETS_DIR) + "/Data/Laboratory_Research.csv");
+    assets_.Set(std::string(LaboratoryResearchCatalog::ResourcePath),
+                std::string(std::istreambuf_iterator<char>(shipped), {}));
+    ResourceManager::ResetSharedCache();
+    ProcessPlayerData().LaboratoryResearchLevels.Set("LAB_OFFLINE_TIME_2", 3);  // 10 minutes a level
+
+    EXPECT_EQ(OfflineProgress::Compute(Now - 100'000, Now).AwaySeconds(), EightHours + 30 * 60);
 }
 
 TEST_F(OfflineProgressComputeTest, WithoutCatchUpTheStageStaysCappedWhileGoldAndUpgradesGrow) {
