@@ -49,8 +49,9 @@ double OfflineCombatRates::KillSeconds(const BigNumber& hp, const Attack& attack
     if (hp.IsZero() || damage.IsZero()) return Infinite;
     const std::int64_t orders = std::int64_t{hp.Exponent()} - damage.Exponent();
     if (orders > ComparableOrders) return Infinite;
-    const double ratio =
-        orders < -ComparableOrders ? 0 : hp.Mantissa() / damage.Mantissa() * std::pow(10.0, static_cast<double>(orders));
+    const double ratio = orders < -ComparableOrders
+                             ? 0
+                             : hp.Mantissa() / damage.Mantissa() * std::pow(10.0, static_cast<double>(orders));
     if (!std::isfinite(ratio) || !(attack.hitRate > 0)) return Infinite;
     return std::max(1.0, std::ceil(std::max(ratio, 1 / attack.hitRate)));
 }

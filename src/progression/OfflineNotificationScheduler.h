@@ -36,7 +36,8 @@ public:
     static void CancelScheduled();
     static void CancelScheduled(int id);
     // A delay of 0 or less cancels the id; otherwise ScheduleAt now + delay.
-    static void ScheduleAfter(int id, const NotificationTiming& timing, std::int64_t nowUnix, std::int64_t delaySeconds);
+    static void ScheduleAfter(int id, const NotificationTiming& timing, std::int64_t nowUnix,
+                              std::int64_t delaySeconds);
     // Cancels the id when the timing is off or fireUnix is not ahead of now; leaves everything as it is
     // while the id's last fire time plus the cooldown lies beyond fireUnix; else sends it on the channel
     // and stores fireUnix as the id's fire time.

@@ -72,7 +72,9 @@ std::optional<std::int64_t> OfflineProgress::TryPredictStageCapSeconds(std::int6
     return OfflineStageCapPrediction::Predict(rates, maximumSeconds);
 }
 
-void OfflineProgress::RecordBackgroundEligibility(bool eligible) { OfflineProgressSessionEligibility::Record(eligible); }
+void OfflineProgress::RecordBackgroundEligibility(bool eligible) {
+    OfflineProgressSessionEligibility::Record(eligible);
+}
 
 bool OfflineProgress::WasIdleWhenBackgrounded() { return OfflineProgressSessionEligibility::WasIdleWhenBackgrounded(); }
 

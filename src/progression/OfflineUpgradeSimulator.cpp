@@ -11,7 +11,8 @@ namespace quorbit {
 int OfflineUpgradeSimulator::ApplyAvailable(IOfflineRates& rates, BigNumber& wallet, int maxLevel,
                                             OfflineSnapshot& snapshot) {
     std::int64_t allowed = 0;
-    for (UpgradeId id : Upgrades::All()) allowed += std::max<std::int64_t>(0, std::int64_t{maxLevel} - snapshot.Level(id));
+    for (UpgradeId id : Upgrades::All())
+        allowed += std::max<std::int64_t>(0, std::int64_t{maxLevel} - snapshot.Level(id));
     allowed = std::min<std::int64_t>(allowed, std::numeric_limits<int>::max());
     int bought = 0;
     while (bought < allowed && TryBuyCheapest(rates, wallet, maxLevel, snapshot)) ++bought;

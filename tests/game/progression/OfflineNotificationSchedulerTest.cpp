@@ -50,7 +50,9 @@ protected:
     }
 
     static void PutLastOpen(std::int64_t unix) { Prefs::SetString(Scheduler::LastOpenUnixKey, std::to_string(unix)); }
-    static std::string LastFireKey(int id) { return std::string(Scheduler::LastFireUnixKeyPrefix) + std::to_string(id); }
+    static std::string LastFireKey(int id) {
+        return std::string(Scheduler::LastFireUnixKeyPrefix) + std::to_string(id);
+    }
     static void PutLastFire(int id, std::int64_t unix) { Prefs::SetString(LastFireKey(id), std::to_string(unix)); }
     static std::string LastFire(int id) { return Prefs::GetString(LastFireKey(id), "none"); }
 
@@ -61,7 +63,9 @@ protected:
             planned.push_back(std::to_string(n.Id) + "@" + std::to_string(n.FireTimeUnix - DeviceNow));
         return planned;
     }
-    static void SendStale(int id) { LocalNotifications::Send({.Id = id, .Title = "stale", .FireTimeUnix = DeviceNow + 5}); }
+    static void SendStale(int id) {
+        LocalNotifications::Send({.Id = id, .Title = "stale", .FireTimeUnix = DeviceNow + 5});
+    }
 
     std::shared_ptr<testing_support::FakeServerTime> serverTime_ = std::make_shared<testing_support::FakeServerTime>();
 };
@@ -91,7 +95,8 @@ TEST_F(OfflineNotificationSchedulerTest, LeavingTheIdleStagePlansTheIdleRewardAn
 }
 
 TEST_F(OfflineNotificationSchedulerTest, TheReturnReminderFiresASecondAfterLeavingOnceItsDelayHasPassed) {
-    for (const std::optional<std::int64_t> lastOpen : {std::optional<std::int64_t>(Now - 100'000), std::optional<std::int64_t>()}) {
+    for (const std::optional<std::int64_t> lastOpen :
+         {std::optional<std::int64_t>(Now - 100'000), std::optional<std::int64_t>()}) {
         SCOPED_TRACE(lastOpen ? "opened long ago" : "never opened");
         if (lastOpen) PutLastOpen(*lastOpen);
         Prefs::DeleteKey(LastFireKey(Return));

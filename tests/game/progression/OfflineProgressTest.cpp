@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/GameDataRequirements.h"
 #include "core/save/AccountRuntimeGate.h"
 #include "game/progression/OfflineProgressTest.h"
 #include "platform/prefs/Prefs.h"
@@ -102,11 +103,9 @@ TEST_F(OfflineProgressComputeTest, CatchUpAdvancesToItsTargetButNeverPastAFailed
         int target, failed;
         std::int32_t after;
     } cases[] = {
-        {40, 0, 40},
-        {40, 20, 20},
-        {40, 5, 40},   // a failure behind the stage does not hold it back
-        {40, 12, 12},  // nor does one at the stage let it move
-        {10, 0, 12},   // a target behind the stage is no catch-up
+        {40, 0, 40},  {40, 20, 20}, {40, 5, 40},  // a failure behind the stage does not hold it back
+        {40, 12, 12},                             // nor does one at the stage let it move
+        {10, 0, 12},                              // a target behind the stage is no catch-up
         {0, 0, 12},
     };
     for (const auto& c : cases) {
@@ -152,6 +151,13 @@ TEST_F(OfflineProgressComputeTest, ALockedAccountOrASideModeWritesNothing) {
     OfflineProgressSessionEligibility::Record(true);
     EXPECT_TRUE(OfflineProgress::ComputeAndApply(Now - EightHours, Now).HasProgress());
     EXPECT_EQ(OfflineProgress::LastResult().BeforeStage(), 12);
+}
+
+TEST_F(OfflineProgressComputeTest, AMissingBalanceAssetIsAnError) {
+    assets_.Erase("Config/FeatureBalanceConfig");
+    ResourceManager::ResetSharedCache();
+    EXPECT_EQ(ErrorOf<GameDataError>([] { OfflineProgress::Compute(Now - EightHours, Now); }),
+              "Missing FeatureBalanceConfig at Resources/Config/FeatureBalanceConfig.");
 }
 
 TEST_F(OfflineProgressComputeTest, TheEligibilityFlagSurvivesTheProcessAndReadsTrueWhenNeverWritten) {

@@ -67,7 +67,8 @@ protected:
         data.OwnedWeapons.Clear();
         data.EquippedWeapons.Clear();
         for (int id = 1; id <= count; ++id) {
-            data.OwnedWeapons.Add(quorbit::EncodeWeapon({id, quorbit::WeaponGrade::D, quorbit::WeaponType::Projectile}));
+            data.OwnedWeapons.Add(
+                quorbit::EncodeWeapon({id, quorbit::WeaponGrade::D, quorbit::WeaponType::Projectile}));
             data.EquippedWeapons.Add(std::to_string(id));
         }
     }

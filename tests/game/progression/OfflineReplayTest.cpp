@@ -46,8 +46,8 @@ protected:
     // A replay with rates of the player as it stands, counting into killTimesAsked_.
     OfflineReplayOutcome Replay(double seconds, std::int32_t stage, std::int32_t cap, double gold = 0) {
         CountingRates rates;
-        const OfflineReplayOutcome outcome = OfflineReplay::Simulate(rates, seconds, stage, cap,
-                                                                     OfflineSnapshot::Current(), BigNumber::FromDouble(gold));
+        const OfflineReplayOutcome outcome = OfflineReplay::Simulate(
+            rates, seconds, stage, cap, OfflineSnapshot::Current(), BigNumber::FromDouble(gold));
         killTimesAsked_ = rates.killTimesAsked;
         return outcome;
     }
@@ -121,8 +121,8 @@ TEST_F(OfflineReplayTest, TheCheapestUpgradeIsBoughtFirstAndTiesGoInOrder) {
     };
     OfflineCombatRates rates;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.wallet << " gold at " << c.levels.AttackLevel << "/"
-                                        << c.levels.SpeedLevel << "/" << c.levels.GoldLevel);
+        SCOPED_TRACE(testing::Message() << c.wallet << " gold at " << c.levels.AttackLevel << "/" << c.levels.SpeedLevel
+                                        << "/" << c.levels.GoldLevel);
         OfflineSnapshot levels = c.levels;
         BigNumber wallet = BigNumber::FromDouble(c.wallet);
         EXPECT_EQ(OfflineUpgradeSimulator::ApplyAvailable(rates, wallet, c.maxLevel, levels), c.bought);
@@ -146,7 +146,8 @@ TEST_F(OfflineReplayTest, AKillPaysTheMonstersDropAtTheGoldLevel) {
     };
     OfflineCombatRates live;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", variant " << c.variant << ", level " << c.goldLevel);
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", variant " << c.variant << ", level "
+                                        << c.goldLevel);
         EXPECT_NEAR(ValueOf(live.KillGold(c.stage, c.variant, c.goldLevel)), c.gold, 1e-9 * c.gold);
     }
 }
@@ -155,14 +156,8 @@ TEST_F(OfflineReplayTest, AKillTakesWholeSecondsNeverBelowOneOrTheTimeBetweenHit
     const struct {
         double hp, damage, hitRate, seconds;
     } cases[] = {
-        {1, 1e20, 1, 1},
-        {250, 100, 10, 3},
-        {10, 100, 0.25, 4},
-        {1e20, 1, 1, Infinite},
-        {1e15, 1, 1, 1e15},
-        {10, 0, 1, Infinite},
-        {10, 100, 0, Infinite},
-        {0, 100, 1, Infinite},
+        {1, 1e20, 1, 1},    {250, 100, 10, 3},    {10, 100, 0.25, 4},     {1e20, 1, 1, Infinite},
+        {1e15, 1, 1, 1e15}, {10, 0, 1, Infinite}, {10, 100, 0, Infinite}, {0, 100, 1, Infinite},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hp << " hp, " << c.damage << " damage, " << c.hitRate << " hits");
