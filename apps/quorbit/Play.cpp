@@ -19,6 +19,7 @@
 #include "framework/boot/Boot.h"
 #include "framework/save/Save.h"
 #include "platform/files/DataPaths.h"
+#include "progression/OfflineProgress.h"
 #include "root/App.h"
 #include "root/Main.h"
 
@@ -93,6 +94,14 @@ SaveReport ReportSave() {
     return {path.string(), true};
 }
 
+// The time away the start-up replayed; nothing when it replayed none.
+std::string OfflineLine() {
+    const OfflineProgressResult& result = OfflineProgress::LastResult();
+    if (!result.HasProgress()) return {};
+    return "offline: " + std::to_string(result.AwaySeconds()) + " s, stage " + std::to_string(result.BeforeStage()) +
+           " \u2192 " + std::to_string(result.AfterStage()) + ", gold +" + result.EarnedGold().ToString() + "\n";
+}
+
 }  // namespace
 
 int Play(const PlayOptions& options) {
@@ -126,7 +135,8 @@ int Play(const PlayOptions& options) {
             << "active scene: " << engine::SceneManager::GetActiveScene().Name() << '\n'
             << "stars: " << Stars::Amount() << '\n'
             << "gold: " << GoldWallet::Amount().ToString() << '\n'
-            << "save: " << save.line << '\n';
+            << "save: " << save.line << '\n'
+            << OfflineLine();
     std::cout << summary.str() << std::flush;
     return BootRanEveryEntry() && save.onDisk ? 0 : ExitFailed;
 }

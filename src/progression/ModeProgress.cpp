@@ -32,6 +32,8 @@ void ModeProgress::Install(ModeProgressSource source) {
     Take(installed.formationTargetCount, source.formationTargetCount);
     Take(installed.formationHasBoss, source.formationHasBoss);
     Take(installed.refreshDailyEntryCounts, source.refreshDailyEntryCounts);
+    Take(installed.formationWaveVariants, source.formationWaveVariants);
+    Take(installed.stageFlowTimings, source.stageFlowTimings);
 }
 
 bool ModeProgress::ContentControllerExists() {
@@ -70,6 +72,16 @@ bool ModeProgress::FormationHasBoss(int stage) {
 
 void ModeProgress::RefreshDailyEntryCounts() {
     if (const auto& refresh = Installed().refreshDailyEntryCounts) refresh();
+}
+
+std::optional<StageWaveVariants> ModeProgress::FormationWaveVariants(int stage) {
+    const auto& answer = Installed().formationWaveVariants;
+    return answer ? answer(stage) : std::nullopt;
+}
+
+StageFlowTimings ModeProgress::FlowTimings() {
+    const auto& answer = Installed().stageFlowTimings;
+    return answer ? answer() : StageFlowTimings{};
 }
 
 }  // namespace quorbit

@@ -12,6 +12,7 @@
 #include "platform/files/DataPaths.h"
 #include "progression/DailyReset.h"
 #include "progression/RewardProgression.h"
+#include "root/OfflineAppLifecycle.h"
 
 namespace quorbit {
 
@@ -23,6 +24,7 @@ bool App::Start(const std::string& backendUrl) {
     ConnectBackend(localBackend_ ? localBackend_->BaseUrl() : backendUrl);
     Rewards::SetProgression(std::make_shared<RewardProgression>());
     StageFormationProgress::Install();
+    OfflineAppLifecycle::Install();
     engine::PlatformShaders::Register();
     RegisterScenes();
     DailyReset::InstallMonitor();
