@@ -1,24 +1,11 @@
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "actors/CompanionModel.h"
 #include "actors/controller/CombatActorController.h"
 #include "actors/view/PlayerView.h"
+#include "engine/math/Mathf.h"
 #include "field/targets/TargetModel.h"
 #include "projectiles/emitter/WeaponEmitterView.h"
 
 namespace quorbit {
-namespace {
-
-// Two cats this close in x stand at the same x: relative to their size, and never below a few ulps at 0.
-bool SameX(float a, float b) {
-    const float tolerance = std::max(0.000001f * std::max(std::abs(a), std::abs(b)),
-                                     8 * std::numeric_limits<float>::min());
-    return std::abs(b - a) < tolerance;
-}
-
-}  // namespace
 
 void CombatActorController::TickCompanions(float dt, float time) {
     coordinator_.BeginFrame();
@@ -68,7 +55,7 @@ void CombatActorController::ApplyCompanionSortingByHorizontalPosition() {
         for (std::size_t b = 0; b < companionViews_.size(); ++b) {
             if (b == a || !companionViews_[b]) continue;
             const float xa = sortingX_[a], xb = sortingX_[b];
-            if (xb > xa || (b > a && SameX(xa, xb))) ++priority;
+            if (xb > xa || (b > a && engine::Mathf::Approximately(xa, xb))) ++priority;
         }
         view->SetCompanionSortingPriority(priority);
     }

@@ -37,16 +37,13 @@ engine::GameObject& PooledObject(const engine::SpriteRenderer& sprite) {
     return item ? item->GetGameObject() : object;
 }
 
-template <typename Range>
-std::vector<WeaponInstance> ToVector(const Range& slots) {
-    return {slots.begin(), slots.end()};
-}
-
 }  // namespace
 
 std::vector<WeaponInstance> CombatActorController::Loadout() const {
     if (callbacks_.EquippedWeapons) return callbacks_.EquippedWeapons();
-    return SimulatorRuntime::Active() ? ToVector(SimulatorLoadout::Current()) : ToVector(Weapons::EquippedSlots());
+    const SimulatorLoadout::Slots slots =
+        SimulatorRuntime::Active() ? SimulatorLoadout::Current() : Weapons::EquippedSlots();
+    return {slots.begin(), slots.end()};
 }
 
 void CombatActorController::SpawnPlayer() {

@@ -23,7 +23,6 @@ public:
 
     const std::vector<engine::SpriteHandle>& Frames() const { return frames_; }
     bool Animates() const { return frames_.size() > 1; }
-    float Interval() const { return interval_; }
     // Advances the clock by dt; the frame to show when it stepped, else none.
     engine::SpriteHandle Step(float dt);
 
