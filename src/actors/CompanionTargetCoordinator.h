@@ -29,6 +29,8 @@ public:
     // Forgets this frame's picks; call once per frame before the companions tick.
     void BeginFrame() { _assignments.clear(); }
     void Clear();
+    // How many companions are registered.
+    int Count() const { return static_cast<int>(_companions.size()); }
 
     // How many companions picked the target this frame; 0 for an absent or unpicked one.
     int AssignedCount(const TargetModel* target) const;

@@ -4,7 +4,9 @@
 // through a factory with the callbacks below, asked whenever the actors need them. Main thread only.
 #include <functional>
 #include <memory>
+#include <vector>
 #include "engine/math/Vector.h"
+#include "progression/WeaponInstance.h"
 
 namespace engine {
 class Camera;
@@ -28,6 +30,9 @@ struct CombatActorCallbacks {
     std::function<engine::Vector3()> PlayerManualMoveDirection;
     std::function<bool()> TargetChaseEnabled;
     std::function<bool()> UnlimitedCompanionTargetChase;
+    // The loadout in slot order, slot 0 the player's weapon, id 0 an empty slot; absent: the simulator's
+    // slots while it runs, else the equipped slots, read at every spawn.
+    std::function<std::vector<WeaponInstance>()> EquippedWeapons;
 };
 
 class ICombatActorController {
@@ -40,8 +45,15 @@ public:
                            engine::GameObject& projectileRoot) = 0;
     // A new player at the player-start callback's position.
     virtual void SpawnPlayer() = 0;
-    // Binds the player's weapon and one companion for every further equipped weapon.
+    // Binds the player's weapon and one companion for every further equipped weapon; nothing before the
+    // player has its object.
     virtual void SpawnCompanions() = 0;
+    // SpawnPlayer, then SpawnCompanions.
+    virtual void SpawnAll() = 0;
+    // Without a player SpawnPlayer; else the player goes back to the player-start callback's position.
+    virtual void EnsurePlayerAtStart() = 0;
+    // ReleaseCompanions then SpawnCompanions, when a player exists: the loadout changed.
+    virtual void RebuildCompanions() = 0;
     // Both unbind the player's weapon and release every companion.
     virtual void ReleaseCompanions() = 0;
     virtual void ReleaseFollowers() = 0;
@@ -51,6 +63,15 @@ public:
     // The player's view turns towards the callback's point at turnSpeed degrees a second.
     virtual void SetPlayerAimOverride(std::function<engine::Vector3()> aimTarget, float turnSpeed) = 0;
     virtual void ClearPlayerAimOverride() = 0;
+    // Each does nothing without a player.
+    virtual void SetPlayerPosition(engine::Vector3 position) = 0;
+    virtual void MovePlayerTowards(engine::Vector3 target, float dt) = 0;
+    // The player's position; without a player the player-start callback's, else the zero vector.
+    virtual engine::Vector3 PlayerPosition() const = 0;
+    // World units: the player's sprites' half size, 0.5 until they give one.
+    virtual float PlayerCombatRadius() const = 0;
+    // The player's view shows the damage tint for the seconds; nothing without a view.
+    virtual void FlashPlayerDamage(float duration) = 0;
     // Where the player, moving along the direction, leaves the screen beyond the viewport margin.
     virtual engine::Vector3 PlayerExitPosition(engine::Camera* camera, engine::Vector3 direction,
                                                float viewportMargin) = 0;

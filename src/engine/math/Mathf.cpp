@@ -27,6 +27,12 @@ private:
 
 }  // namespace
 
+float DeltaAngle(float from, float to) {
+    float d = std::fmod(to - from, 360.0f);
+    if (d < 0) d += 360.0f;
+    return d > 180.0f ? d - 360.0f : d;
+}
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     float result = SmoothDampStep(smoothTime, maxSpeed, deltaTime)(current, target, velocity);
     // Never overshoot the target.

@@ -28,8 +28,16 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     return std::fabs(target - current) <= maxDelta ? target : current + std::copysign(maxDelta, target - current);
 }
 
+// The signed difference from one angle to another in degrees, in (-180, 180].
+float DeltaAngle(float from, float to);
+
 // Critically damped smoothing towards target; velocity is kept by the caller.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
+// SmoothDamp of an angle in degrees toward target the short way round.
+inline float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                             float deltaTime) {
+    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
+}
 // The same on each axis, except that the point stops on target once it would pass it as a whole.
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                    float deltaTime);

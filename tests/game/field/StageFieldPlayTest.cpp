@@ -41,6 +41,9 @@ public:
     void BindRoots(engine::GameObject&, engine::GameObject&, engine::GameObject&) override {}
     void SpawnPlayer() override { player_ = std::make_unique<PlayerModel>(callbacks_.PlayerStart()); }
     void SpawnCompanions() override {}
+    void SpawnAll() override { SpawnPlayer(); }
+    void EnsurePlayerAtStart() override { SpawnPlayer(); }
+    void RebuildCompanions() override {}
     void ReleaseCompanions() override {}
     void ReleaseFollowers() override {}
     void TickCompanions(float, float) override {
@@ -54,6 +57,11 @@ public:
     void SyncViews(float) override {}
     void SetPlayerAimOverride(std::function<engine::Vector3()>, float) override {}
     void ClearPlayerAimOverride() override {}
+    void SetPlayerPosition(engine::Vector3 position) override { player_->Position = position; }
+    void MovePlayerTowards(engine::Vector3 target, float dt) override { player_->MoveTowards(target, dt); }
+    engine::Vector3 PlayerPosition() const override { return player_->Position; }
+    float PlayerCombatRadius() const override { return 0.5f; }
+    void FlashPlayerDamage(float) override {}
     engine::Vector3 PlayerExitPosition(engine::Camera*, engine::Vector3 direction, float) override {
         return player_->Position + direction * 10;
     }

@@ -55,6 +55,18 @@ public:
         player = std::make_unique<PlayerModel>(callbacks.PlayerStart());
     }
     void SpawnCompanions() override { calls.push_back("SpawnCompanions"); }
+    void SpawnAll() override {
+        SpawnPlayer();
+        SpawnCompanions();
+    }
+    void EnsurePlayerAtStart() override {
+        if (!player) return SpawnPlayer();
+        player->Position = callbacks.PlayerStart();
+    }
+    void RebuildCompanions() override {
+        ReleaseCompanions();
+        SpawnCompanions();
+    }
     void ReleaseCompanions() override { calls.push_back("ReleaseCompanions"); }
     void ReleaseFollowers() override { calls.push_back("ReleaseFollowers"); }
     void TickCompanions(float dt, float) override { companionDts.push_back(dt); }
@@ -64,6 +76,15 @@ public:
         aimTurnSpeed = turnSpeed;
     }
     void ClearPlayerAimOverride() override { aimOverride = nullptr; }
+    void SetPlayerPosition(engine::Vector3 position) override {
+        if (player) player->Position = position;
+    }
+    void MovePlayerTowards(engine::Vector3 target, float dt) override {
+        if (player) player->MoveTowards(target, dt);
+    }
+    engine::Vector3 PlayerPosition() const override { return player ? player->Position : callbacks.PlayerStart(); }
+    float PlayerCombatRadius() const override { return 0.5f; }
+    void FlashPlayerDamage(float) override {}
     engine::Vector3 PlayerExitPosition(engine::Camera*, engine::Vector3 direction, float) override {
         return player->Position + direction * 10;
     }

@@ -1,0 +1,31 @@
+#include "actors/CompanionModel.h"
+#include "actors/controller/CombatActorController.h"
+#include "actors/presentation/InGameObjectPool.h"
+#include "actors/view/PlayerView.h"
+#include "projectiles/emitter/WeaponEmitterView.h"
+
+namespace quorbit {
+
+void CombatActorController::ReleaseCompanions() {
+    if (playerWeaponModel_) playerWeaponModel_->Fired.Remove(playerWeaponFired_);
+    playerWeaponFired_ = 0;
+    if (WeaponEmitterView* emitter = playerWeaponView_.Get()) emitter->Unbind();
+    playerWeaponView_ = nullptr;
+    playerWeaponModel_.reset();
+    if (PlayerView* view = playerView_.Get()) {
+        view->BindAim(nullptr, nullptr, nullptr, nullptr);
+        view->BindManualMoveDirection(nullptr, nullptr);
+        view->BindWeaponModel(nullptr);
+    }
+    for (const engine::ObjectHandle& object : companionObjects_) {
+        if (!object) continue;
+        if (WeaponEmitterView* emitter = object->GetComponent<WeaponEmitterView>()) emitter->Unbind();
+        InGameObjectPool::Release(object.Get());
+    }
+    companionObjects_.clear();
+    companions_.clear();
+    companionViews_.clear();
+    coordinator_.Clear();
+}
+
+}  // namespace quorbit
