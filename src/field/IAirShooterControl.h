@@ -12,26 +12,26 @@ public:
     virtual ~IAirShooterControl() = default;
 
     // Once per prepared stage, after the targets are spawned.
-    virtual void InitializeWaves() = 0;
+    virtual void InitializeAirShooterWaves() = 0;
     // Forgets the steering and the auto-target; on entering and restarting.
-    virtual void ResetInput() = 0;
+    virtual void ResetAirShooterInput() = 0;
     // Forgets the wave lists, the pending intros and the auto-target; with the stage's targets.
-    virtual void ReleaseWaves() = 0;
+    virtual void ReleaseAirShooterWaves() = 0;
 
     // The tick's steps, in this order; seconds.
-    virtual void UpdateCameraSize(float dt) = 0;
-    virtual void HandleInput() = 0;
-    virtual void UpdateAutoTarget(float dt) = 0;
-    virtual void AdvancePlayer(float dt) = 0;
-    virtual void UpdateWave(float dt) = 0;
+    virtual void UpdateAirShooterCameraSize(float dt) = 0;
+    virtual void HandleAirShooterInput() = 0;
+    virtual void UpdateAirShooterAutoTarget(float dt) = 0;
+    virtual void AdvanceAirShooterPlayer(float dt) = 0;
+    virtual void UpdateAirShooterWave(float dt) = 0;
     // Wave intros still running.
-    virtual int IntroPending() const = 0;
-    virtual void RefreshSelectableTargets() = 0;
+    virtual int AirWaveIntroPending() const = 0;
+    virtual void RefreshAirShooterWaveSelectableTargets() = 0;
 
     // The target belongs to the wave in play; only such targets get views.
-    virtual bool IsCurrentWaveTarget(const TargetModel& target) const = 0;
+    virtual bool IsCurrentAirShooterWaveTarget(const TargetModel& target) const = 0;
     // The player's target from the origin (a world point); none when there is none.
-    virtual TargetModel* CombatTarget(engine::Vector3 origin) = 0;
+    virtual TargetModel* AirShooterCombatTarget(engine::Vector3 origin) = 0;
     // The player moved by hand this frame, and its unit direction (z 0; zero when not moving).
     virtual bool PlayerManualMoving() const = 0;
     virtual engine::Vector3 PlayerManualMoveDirection() const = 0;

@@ -154,6 +154,22 @@ public:
     TargetModel* CurrentTarget();
     const TargetFieldCore& Targets() const { return targets_; }
 
+    // ---- For the air shooter (StageFieldAirShooterAccess.cpp)
+    TargetFieldCore& AirShooterTargets() { return targets_; }
+    // The formation waves of the spawned stage; none without.
+    const StageFormationSequence* AirFormationSequence() const { return airFormationSequence_.get(); }
+    // A stage was spawned: views can be attached.
+    bool HasTargetSpawnContext() const { return targetManager_ && targetSpawnContext_; }
+    // The target's view, attached with the stage's spawn context (which makes the target selectable); none
+    // without a spawn context, for a broken target or when the pool gives nothing.
+    TargetView* AttachTargetView(TargetModel& target);
+    void ForceAttachTargetViews() { UpdateVirtualizedTargetViews(true); }
+    void ClearTargetSelectorCache() { targetSelector_.ClearCache(); }
+    // The content's targets come as a line stream.
+    bool UsesLineStream() const;
+    // Places the camera at once through the installed follow.
+    void FollowCameraImmediate();
+
 protected:
     void Update() override;
     void OnDestroy() override;

@@ -68,14 +68,14 @@ float StageField::GameplaySpeedMultiplier() const {
 
 void StageField::TickAirShooter(float dt, float time) {
     actors_->Player()->Boosting = false;
-    if (airShooter_) airShooter_->UpdateCameraSize(dt);
+    if (airShooter_) airShooter_->UpdateAirShooterCameraSize(dt);
     TickStageTargets(dt);
     if (airShooter_) {
-        airShooter_->HandleInput();
-        airShooter_->UpdateAutoTarget(dt);
-        airShooter_->AdvancePlayer(dt);
-        airShooter_->UpdateWave(dt);
-        if (airShooter_->IntroPending() <= 0) airShooter_->RefreshSelectableTargets();
+        airShooter_->HandleAirShooterInput();
+        airShooter_->UpdateAirShooterAutoTarget(dt);
+        airShooter_->AdvanceAirShooterPlayer(dt);
+        airShooter_->UpdateAirShooterWave(dt);
+        if (airShooter_->AirWaveIntroPending() <= 0) airShooter_->RefreshAirShooterWaveSelectableTargets();
     }
     if (ClearWhenAllTargetsBroken()) return;
     TargetModel* target = CurrentTarget();

@@ -109,7 +109,7 @@ void StageField::OnDestroy() {
 
 void StageField::ResetStageStart() {
     stageStartPosition_ = targetLayout_.DefaultStartPosition();
-    if (airShooter_) airShooter_->ResetInput();
+    if (airShooter_) airShooter_->ResetAirShooterInput();
     targetLayout_.ClearFloorArea();
     targetLayout_.SetStageStartPosition(stageStartPosition_);
     playerProgressFloor_ = 0;
@@ -189,9 +189,9 @@ void StageField::FinishStageSetup(bool keepPlayer) {
     }
     SpawnCompanions();
     SpawnTargets();
-    if (airShooter_) airShooter_->InitializeWaves();
+    if (airShooter_) airShooter_->InitializeAirShooterWaves();
     targets_.RebuildGrid();
-    if (cameraFollow_) cameraFollow_->FollowImmediate();
+    FollowCameraImmediate();
     UpdateVirtualizedTargetViews(true);
     SyncViews(0, static_cast<float>(engine::Time::TimeSinceStart()));
     if (Type == ContentType::Idle) services_->TrackLevelAttempt(stage_);
@@ -213,7 +213,7 @@ void StageField::ReleaseTargetsOnly() {
     boss_.reset();
     targetSpawnContext_.reset();
     airFormationSequence_.reset();
-    if (airShooter_) airShooter_->ReleaseWaves();
+    if (airShooter_) airShooter_->ReleaseAirShooterWaves();
     ClearTargetSelection();
 }
 

@@ -49,7 +49,7 @@ void StageField::DamageAll(const BigNumber& amount) { targets_.DamageAll(amount)
 
 TargetModel* StageField::CurrentTarget() {
     const engine::Vector3 origin = PlayerPositionOrStart();
-    if (AirShooterMode() && airShooter_) return airShooter_->CombatTarget(origin);
+    if (AirShooterMode() && airShooter_) return airShooter_->AirShooterCombatTarget(origin);
     return CurrentTargetFor(origin);
 }
 

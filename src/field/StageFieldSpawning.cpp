@@ -122,7 +122,7 @@ void StageField::UpdateVirtualizedTargetViews(bool forceAttach) {
 }
 
 bool StageField::IsCurrentWaveTarget(const TargetModel& target) const {
-    return !AirShooterMode() || !airShooter_ || airShooter_->IsCurrentWaveTarget(target);
+    return !AirShooterMode() || !airShooter_ || airShooter_->IsCurrentAirShooterWaveTarget(target);
 }
 
 void StageField::DetachTargetView(TargetModel& target, TargetView& view) {
@@ -141,12 +141,7 @@ void StageField::EnsureTargetManager() {
         .InCurrentWave = [this](const TargetModel& target) { return IsCurrentWaveTarget(target); },
         .KeepsViewOffscreen =
             [this](const TargetModel& target) { return Type == ContentType::Invasion && IsCurrentWaveTarget(target); },
-        .Attach =
-            [this](TargetModel& target) {
-                TargetView* view = targetManager_->AttachView(*targetSpawnContext_, &target);
-                targetSelector_.ClearCache();
-                return view;
-            },
+        .Attach = [this](TargetModel& target) { return AttachTargetView(target); },
         .Detach = [this](TargetModel& target, TargetView& view) { DetachTargetView(target, view); },
     };
 }

@@ -29,18 +29,22 @@ protected:
         Build();
     }
 
-    // The shipped target templates and hit-shape scales, and a wave of three targets for the idle stage 3
-    // (every air-shooter idle stage is built from formations), which target spawning needs.
+    // The shipped target templates and hit-shape scales, and the stage waves, which target spawning needs.
     void ShipTargetAssets() const {
         for (const char* path : {"Prefabs/InGame/PF_Target", "Prefabs/InGame/PF_Boss", "Config/CombatHitShapeTuning"}) {
             std::ifstream file(std::string(QUORBIT_ASSETS_DIR) + "/" + path + ".json");
             assets_.Set(path, std::string(std::istreambuf_iterator<char>(file), {}), ".json");
         }
-        assets_.Set("Data/Stage_Wave", "Stage,Wave,FormationIds,BossFormationId\n1-3,1,Three,\n");
-        assets_.Set("Data/Waves/Three", "FormationId,Canvas,Scale,Row,C1,C2,C3\n_,,,1,1,1,1\n");
+        WriteStageWaves();
         GameData::SetSource(std::make_shared<LocalGameDataSource>());
         GameData::LoadOptional<StageWaveRow>("Stage_Wave");
         GameData::AppendFolder<FormationGridRow>("Waves");
+    }
+
+    // A wave of three targets for the idle stage 3 (every air-shooter idle stage is built from formations).
+    virtual void WriteStageWaves() const {
+        assets_.Set("Data/Stage_Wave", "Stage,Wave,FormationIds,BossFormationId\n1-3,1,Three,\n");
+        assets_.Set("Data/Waves/Three", "FormationId,Canvas,Scale,Row,C1,C2,C3\n_,,,1,1,1,1\n");
     }
 
     // The camera and the field with fresh fakes; again after a statics reset.

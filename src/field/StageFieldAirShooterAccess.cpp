@@ -1,0 +1,22 @@
+#include "field/StageField.h"
+
+#include "field/IStageCameraFollow.h"
+#include "field/IStageFieldServices.h"
+#include "field/spawning/StageTargetManager.h"
+
+namespace quorbit {
+
+TargetView* StageField::AttachTargetView(TargetModel& target) {
+    if (!HasTargetSpawnContext()) return nullptr;
+    TargetView* view = targetManager_->AttachView(*targetSpawnContext_, &target);
+    targetSelector_.ClearCache();
+    return view;
+}
+
+bool StageField::UsesLineStream() const { return services_->UsesLineStream(Type); }
+
+void StageField::FollowCameraImmediate() {
+    if (cameraFollow_) cameraFollow_->FollowImmediate();
+}
+
+}  // namespace quorbit

@@ -1,0 +1,212 @@
+#include <algorithm>
+
+#include "actors/PlayerModel.h"
+#include "field/StageField.h"
+#include "field/airshooter/AirShooterControl.h"
+#include "field/camera/StageCameraView.h"
+#include "field/config/StageFieldTuning.h"
+#include "field/formations/FormationEntrancePresentation.h"
+#include "field/spawning/StageTargetServices.h"
+#include "field/targets/TargetFieldCore.h"
+#include "field/targets/TargetModel.h"
+#include "field/targets/TargetView.h"
+
+namespace quorbit {
+
+bool AirShooterControl::UsesFormationWaves() const {
+    return field_.Type == ContentType::Idle || StageTargetServices::Current().UsesFormationWaves(field_.Type);
+}
+
+bool AirShooterControl::UsesWaveList() const { return UsesFormationWaves() || field_.UsesLineStream(); }
+
+void AirShooterControl::InitializeAirShooterWaves() {
+    airWaveTargets_.clear();
+    airWaveEntries_.clear();
+    airBossWaveActive_ = false;
+    airWaveIndex_ = -1;
+    airWaveDelay_ = 0;
+    airWaveIntroPending_ = 0;
+    const engine::Camera* camera = Camera();
+    airCameraTargetSize_ = camera ? camera->orthographicSize : 0;
+    airCameraSizeVelocity_ = 0;
+    airCameraSizeTransitionActive_ = false;
+    if (field_.Circular() || !UsesWaveList()) return;
+    TargetFieldCore& targets = Targets();
+    for (const auto& target : targets.Targets()) {
+        if (!target->IsBroken()) targets.SetSelectable(target.get(), false);
+    }
+    // A line-stream content brings its lines in itself; it has no formation waves to activate.
+    if (field_.UsesLineStream()) return;
+    ActivateNextAirShooterWave();
+}
+
+void AirShooterControl::ReleaseAirShooterWaves() {
+    airWaveTargets_.clear();
+    airWaveEntries_.clear();
+    airWaveIntroPending_ = 0;
+    ClearAutoTarget();
+}
+
+void AirShooterControl::ActivateNextAirShooterWave() {
+    if (field_.Circular() || !UsesFormationWaves() || !field_.HasTargetSpawnContext()) return;
+    const StageFormationSequence* sequence = field_.AirFormationSequence();
+    // A wave whose targets are all gone is skipped in the same frame.
+    while (true) {
+        airWaveTargets_.clear();
+        airWaveEntries_.clear();
+        airWaveDelay_ = 0;
+        if (!sequence || !sequence->HasContent()) return;
+        const int next = airWaveIndex_ + 1;
+        if (next >= static_cast<int>(sequence->Waves().size())) return;
+        airWaveIndex_ = next;
+        const StageFormationWave& wave = sequence->Waves()[static_cast<std::size_t>(next)];
+        FrameWave(wave);
+        field_.FollowCameraImmediate();
+        for (const StageFormationEntry& entry : wave.Entries()) {
+            TargetModel* target = EntryTarget(entry);
+            if (!target || target->IsBroken()) continue;
+            airWaveTargets_.push_back(target->shared_from_this());
+            airWaveEntries_.push_back(&entry);
+        }
+        if (airWaveTargets_.empty()) continue;
+        airBossWaveActive_ = wave.HasBoss();
+        ActivateAirShooterWaveTargets(airBossWaveActive_);
+        return;
+    }
+}
+
+TargetModel* AirShooterControl::EntryTarget(const StageFormationEntry& entry) const {
+    const TargetFieldCore& targets = Targets();
+    if (entry.IsBoss()) return LastBoss(targets, false);
+    const auto index = static_cast<std::size_t>(entry.TargetIndex());
+    return index < targets.Targets().size() ? targets.Targets()[index].get() : nullptr;
+}
+
+TargetModel* AirShooterControl::LastBoss(const TargetFieldCore& targets, bool aliveOnly) {
+    const auto list = targets.Targets();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if ((*it)->IsBoss() && (!aliveOnly || !(*it)->IsBroken())) return it->get();
+    }
+    return nullptr;
+}
+
+void AirShooterControl::ActivateAirShooterWaveTargets(bool bossWave) {
+    OccupiedCells occupied;
+    airWaveIntroPending_ = 0;
+    ClearAutoTarget();
+    for (std::size_t i = 0; i < airWaveTargets_.size(); ++i) {
+        TargetModel& target = *airWaveTargets_[i];
+        if (target.IsBroken() || !airWaveEntries_[i]) continue;
+        if (PlaceWaveTarget(target, *airWaveEntries_[i], static_cast<int>(i), bossWave, occupied)) {
+            ++airWaveIntroPending_;
+        }
+    }
+    if (airWaveIntroPending_ == 0) ReleaseAirShooterWaveTargets();
+    Targets().RebuildGrid();
+    field_.ForceAttachTargetViews();
+}
+
+bool AirShooterControl::PlaceWaveTarget(TargetModel& target, const StageFormationEntry& entry, int waveSlot,
+                                        bool bossWave, OccupiedCells& occupied) {
+    engine::Camera* camera = Camera();
+    const float radius =
+        (target.IsBoss() ? StageFieldTuning::BossTargetSize() : StageFieldTuning::DiagonalTargetSize()) * 0.5f;
+    // Placed for the framing the camera eases to, not the size it shows this frame.
+    const bool easing = camera && airCameraSizeTransitionActive_;
+    const float shownSize = camera ? camera->orthographicSize : 0;
+    if (easing) camera->orthographicSize = airCameraTargetSize_;
+    const PlayerModel* player = Player();
+    const engine::Vector3 finalPosition = StageFormationPlacementSolver::Position(
+        camera, &entry, radius, player ? player->Position : field_.StartPosition(), &occupied);
+    if (easing) camera->orthographicSize = shownSize;
+
+    TargetIntroMotion motion;
+    const bool curved = field_.Type == ContentType::Idle && !target.IsBoss() && !bossWave &&
+                        FormationEntrancePresentation::TryBuild(camera, &entry, finalPosition, waveSlot, motion);
+    const engine::Vector3 start =
+        curved ? motion.From : WaveIntroStart(camera, finalPosition, radius, waveSlot, bossWave && target.IsBoss());
+
+    TargetFieldCore& targets = Targets();
+    target.SetPosition(finalPosition);
+    target.SetVisualPosition(start);
+    targets.SetSelectable(&target, false);
+    TargetView* view = field_.AttachTargetView(target);
+    // Attaching makes the target selectable; it waits for its intro.
+    targets.SetSelectable(&target, false);
+    if (!view) return false;
+    if (curved) {
+        view->PlayIntro(motion, IntroCompletedCallback());
+    } else {
+        view->PlayIntro(start, StageFieldTuning::AirShooterWaveIntroDuration(),
+                        static_cast<float>(waveSlot) * WaveIntroDelayStep, IntroCompletedCallback());
+    }
+    return true;
+}
+
+engine::Vector3 AirShooterControl::WaveIntroStart(const engine::Camera* camera, engine::Vector3 finalPosition,
+                                                  float radius, int waveSlot, bool bossOfBossWave) const {
+    const float distance = StageFieldTuning::AirShooterWaveIntroDistance();
+    if (!bossOfBossWave) {
+        return finalPosition + engine::Vector3::Up() * (distance + static_cast<float>(waveSlot) * WaveIntroOffsetStep);
+    }
+    if (!camera) return finalPosition + engine::Vector3::Up() * distance;
+    // The boss drops in from above the top edge in its own column.
+    const float halfHeight = StageCameraView::HalfExtents(camera, finalPosition.z).y;
+    const float viewportX = camera->WorldToViewportPoint(finalPosition).x;
+    const float viewportY = 1 + BossIntroTopMargin + radius / std::max(2 * halfHeight, 0.01f);
+    return StageCameraView::ViewportToWorldOnPlane(camera, viewportX, viewportY, finalPosition.z);
+}
+
+std::function<void(TargetView&)> AirShooterControl::IntroCompletedCallback() {
+    // A pooled view may finish its intro after this control is gone.
+    return [weak = weak_from_this()](TargetView& view) {
+        if (const auto self = weak.lock()) self->OnAirShooterWaveIntroCompleted(view);
+    };
+}
+
+void AirShooterControl::OnAirShooterWaveIntroCompleted(TargetView& view) {
+    const TargetModel* target = view.Model();
+    if (!target || target->IsBroken() || !IsCurrentAirShooterWaveTarget(target)) return;
+    const int pending = airWaveIntroPending_;
+    airWaveIntroPending_ = std::max(pending - 1, 0);
+    if (pending <= 1) ReleaseAirShooterWaveTargets();
+}
+
+void AirShooterControl::ReleaseAirShooterWaveTargets() {
+    RefreshAirShooterWaveSelectableTargets();
+    ClearAutoTarget();
+    field_.ClearTargetSelectorCache();
+    Targets().RebuildGrid();
+}
+
+void AirShooterControl::RefreshAirShooterWaveSelectableTargets() {
+    TargetFieldCore& targets = Targets();
+    for (const auto& target : airWaveTargets_) {
+        if (target->IsBroken()) continue;
+        const bool visible = IsAirShooterTargetFullyVisible(target.get());
+        if (targets.IsSelectable(target.get()) != visible) targets.SetSelectable(target.get(), visible);
+    }
+}
+
+void AirShooterControl::UpdateAirShooterWave(float dt) {
+    if (field_.Circular() || !UsesFormationWaves() || airWaveTargets_.empty() || AirWaveHasAliveTargets()) return;
+    airWaveDelay_ = airWaveDelay_ <= 0 ? StageFieldTuning::AirShooterWaveDelay() - dt : airWaveDelay_ - dt;
+    if (airWaveDelay_ <= 0) ActivateNextAirShooterWave();
+}
+
+bool AirShooterControl::AirWaveHasAliveTargets() const {
+    return std::any_of(airWaveTargets_.begin(), airWaveTargets_.end(),
+                       [](const auto& target) { return !target->IsBroken(); });
+}
+
+bool AirShooterControl::IsCurrentAirShooterWaveTarget(const TargetModel& target) const {
+    return IsCurrentAirShooterWaveTarget(&target);
+}
+
+bool AirShooterControl::IsCurrentAirShooterWaveTarget(const TargetModel* target) const {
+    if (field_.Circular() || !target || !UsesWaveList()) return true;
+    return std::any_of(airWaveTargets_.begin(), airWaveTargets_.end(),
+                       [target](const auto& member) { return member.get() == target; });
+}
+
+}  // namespace quorbit
