@@ -138,4 +138,13 @@ engine::Camera* StageField::MainCamera() {
     return camera_.Get();
 }
 
+StageCameraPath StageField::CameraPath() const {
+    return {.Direction = PathDirection(),
+            .Circular = Circular(),
+            .DiagonalLayout = useDiagonalRightLayout_,
+            .HorizontalPath = HorizontalPath(),
+            .FollowPlayerX = followPlayerX_,
+            .FloorArea = hasFloorArea_ ? std::optional(floorArea_) : std::nullopt};
+}
+
 }  // namespace quorbit

@@ -16,6 +16,7 @@
 #include <string_view>
 #include "actors/ICombatActorController.h"
 #include "engine/core/Event.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/scene/Ref.h"
@@ -23,6 +24,7 @@
 #include "field/StageFieldDebugState.h"
 #include "field/StagePoolBudget.h"
 #include "field/backdrop/StageScrollingBackgroundController.h"
+#include "field/camera/StageCameraPath.h"
 #include "field/camera/StageFieldCameraController.h"
 #include "field/config/StageFieldConfig.h"
 #include "field/spawning/IBossBehavior.h"
@@ -170,6 +172,13 @@ public:
     // Places the camera at once through the installed follow.
     void FollowCameraImmediate();
 
+    // ---- For the camera follow
+    // The path the idle and challenge camera follows: direction, layout, and the floor once it is built.
+    StageCameraPath CameraPath() const;
+    StageFieldCameraController& CameraController() { return cameraController_; }
+    // The backdrop's world bounds; the boss arena's three-tile map only.
+    std::optional<engine::Rect> BackdropWorldBounds() const { return backgroundController_.TryGetWorldBounds(); }
+
 protected:
     void Update() override;
     void OnDestroy() override;
@@ -188,6 +197,8 @@ private:
     void FinishStageSetup(bool keepPlayer);
     // Start position, steering, the layout's floor and stage start, the progress floor.
     void ResetStageStart();
+    // The camera's set-up for the layout, then the content's zoom.
+    void ConfigureCameraBackground();
     void ReleaseStageObjects();
     void ReleaseTargetsOnly();
     void CancelBossContentIntro();

@@ -49,7 +49,7 @@ void StageField::OnEnter() {
     EnsureActors();
     EnsureTargetManager();
     EnsureTargetIndicator();
-    StageFieldCameraController::Configure(MainCamera());
+    ConfigureCameraBackground();
     ApplyTargetPlacementBounds();
     StageFieldCameraController::ResetRoll(MainCamera());
     BeginPrepareStage(false);
@@ -78,7 +78,7 @@ void StageField::RestartStage() {
     ReleaseCompanions();
     // The field's own floor stays until the next one is built.
     ResetStageStart();
-    StageFieldCameraController::Configure(MainCamera());
+    ConfigureCameraBackground();
     ApplyTargetPlacementBounds();
     BeginPrepareStage(true);
 }
@@ -89,6 +89,7 @@ void StageField::OnExit() {
     StopPrepareStageRoutine();
     Weapons::Changed().Remove(std::exchange(weaponsChanged_, 0));
     StageFieldCameraController::ResetRoll(MainCamera());
+    if (cameraFollow_) cameraFollow_->RestoreMilkyWayCameraZoom();
     CancelBossContentIntro();
     ReleaseTargetIndicator();
     if (actors_) actors_->ReleaseFollowers();
@@ -104,6 +105,7 @@ void StageField::OnDestroy() {
     StopPrepareStageRoutine();
     StopStageClearRoutine();
     Weapons::Changed().Remove(std::exchange(weaponsChanged_, 0));
+    if (cameraFollow_) cameraFollow_->RestoreMilkyWayCameraZoom();
     CancelBossContentIntro();
 }
 
@@ -113,6 +115,11 @@ void StageField::ResetStageStart() {
     targetLayout_.ClearFloorArea();
     targetLayout_.SetStageStartPosition(stageStartPosition_);
     playerProgressFloor_ = 0;
+}
+
+void StageField::ConfigureCameraBackground() {
+    StageFieldCameraController::Configure(MainCamera());
+    if (cameraFollow_) cameraFollow_->ApplyMilkyWayCameraZoom();
 }
 
 void StageField::BeginPrepareStage(bool keepPlayer) {
@@ -180,6 +187,7 @@ void StageField::CancelBossContentIntro() {
 }
 
 void StageField::FinishStageSetup(bool keepPlayer) {
+    if (cameraFollow_) cameraFollow_->ApplyMilkyWayCameraZoom();
     BuildFloor();
     SetupScrollingBackground();
     if (PlayerModel* player = Player(); keepPlayer && player) {

@@ -3,6 +3,7 @@
 // the camera follow. Each keeps what it was asked, in order, for the tests to read.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "actors/ICombatActorController.h"
@@ -90,8 +91,8 @@ public:
     }
     void TranslateCompanionsForPresentation(engine::Vector3 delta) override { companionShift = companionShift + delta; }
     bool TryGetPlayerAttackAim(engine::Vector3& position) override {
-        position = {};
-        return false;
+        position = attackAim.value_or(engine::Vector3{});
+        return attackAim.has_value();
     }
 
     CombatActorCallbacks callbacks;
@@ -102,12 +103,15 @@ public:
     std::function<engine::Vector3()> aimOverride;
     float aimTurnSpeed = 0;
     engine::Vector3 companionShift;
+    std::optional<engine::Vector3> attackAim;
 };
 
 class RecordingCameraFollow final : public IStageCameraFollow {
 public:
     void Follow(float dt) override { dts.push_back(dt); }
     void FollowImmediate() override { ++immediate; }
+    void ApplyMilkyWayCameraZoom() override {}
+    void RestoreMilkyWayCameraZoom() override {}
 
     std::vector<float> dts;
     int immediate = 0;

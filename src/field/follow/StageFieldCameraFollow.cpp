@@ -1,0 +1,106 @@
+#include "field/follow/StageFieldCameraFollow.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "actors/ICombatActorController.h"
+#include "actors/PlayerModel.h"
+#include "engine/scene/Transform.h"
+#include "field/StageField.h"
+#include "field/camera/StageCameraView.h"
+#include "field/camera/StageFieldCameraController.h"
+#include "field/combat/CombatViewportScale.h"
+#include "field/config/StageFieldTuning.h"
+#include "field/formations/FormationCellGeometry.h"
+
+namespace quorbit {
+
+namespace {
+
+engine::Vector2 PlayerViewportAnchor() { return {0.5f, StageFieldTuning::AirShooterPlayerViewportY()}; }
+// The invasion's own anchor comes with the invasion in the field; until then it shows the player as the others do.
+engine::Vector2 InvasionViewportAnchor() { return PlayerViewportAnchor(); }
+
+PlayerModel* PlayerOf(const StageField& field) {
+    ICombatActorController* actors = field.Actors();
+    return actors ? actors->Player() : nullptr;
+}
+
+}  // namespace
+
+void StageFieldCameraFollow::Follow(float dt) {
+    engine::Camera* camera = field_.MainCamera();
+    const PlayerModel* player = PlayerOf(field_);
+    if (!camera || !player) return;
+    if (field_.OmnidirectionalContentCombat()) {
+        FollowCombatTargetLead(*camera, player->Position, dt, false);
+    } else {
+        field_.CameraController().Follow(camera, player->Position, field_.CameraPath(), dt);
+    }
+}
+
+void StageFieldCameraFollow::FollowImmediate() {
+    engine::Camera* camera = field_.MainCamera();
+    const PlayerModel* player = PlayerOf(field_);
+    if (!camera || !player) return;
+    if (field_.OmnidirectionalContentCombat()) {
+        FollowCombatTargetLead(*camera, player->Position, 0, true);
+    } else {
+        field_.CameraController().FollowImmediate(camera, player->Position, field_.CameraPath());
+    }
+}
+
+void StageFieldCameraFollow::FollowCombatTargetLead(engine::Camera& camera, engine::Vector3 playerPosition, float dt,
+                                                    bool immediate) {
+    std::optional<engine::Vector3> aim;
+    // An immediate placement starts without a lead.
+    if (engine::Vector3 point; !immediate && field_.Actors()->TryGetPlayerAttackAim(point)) aim = point;
+    field_.CameraController().FollowCombatTargetLead(&camera, playerPosition, ViewportAnchor(), aim,
+                                                     StageFieldTuning::CombatTargetLeadRatio(),
+                                                     StageFieldTuning::CombatTargetLeadMaxViewport(),
+                                                     StageFieldTuning::CombatTargetLeadReleaseDelay(), dt, immediate);
+    ClampBossContentCameraToMap(camera);
+}
+
+engine::Vector2 StageFieldCameraFollow::ViewportAnchor() const {
+    return field_.Type == ContentType::Invasion ? InvasionViewportAnchor() : PlayerViewportAnchor();
+}
+
+void StageFieldCameraFollow::ClampBossContentCameraToMap(engine::Camera& camera) const {
+    if (field_.Type != ContentType::Boss) return;
+    const std::optional<engine::Rect> bounds = field_.BackdropWorldBounds();
+    if (!bounds) return;
+    const engine::Vector2 half = StageCameraView::HalfExtents(&camera, 0);
+    engine::Transform& transform = camera.GetTransform();
+    const engine::Vector3 position = transform.Position();
+    transform.SetPosition({StageFieldCameraController::ClampCenter(position.x, bounds->x, bounds->XMax(), half.x),
+                           StageFieldCameraController::ClampCenter(position.y, bounds->y, bounds->YMax(), half.y),
+                           position.z});
+}
+
+void StageFieldCameraFollow::ApplyMilkyWayCameraZoom() {
+    engine::Camera* camera = field_.MainCamera();
+    if (field_.Type != ContentType::MilkyWay || !camera || !camera->orthographic) return;
+    if (milkyWayCameraZoomApplied_) {
+        CombatViewportScale::Configure(std::max(StageFieldTuning::CameraSize(), milkyWayCameraSizeBeforeZoom_),
+                                       camera->orthographicSize);
+        return;
+    }
+    milkyWayCameraSizeBeforeZoom_ = std::max(StageFieldTuning::CameraSize(), camera->orthographicSize);
+    camera->orthographicSize = milkyWayCameraSizeBeforeZoom_ * MilkyWayCameraZoomOutScale;
+    CombatViewportScale::Configure(milkyWayCameraSizeBeforeZoom_, camera->orthographicSize);
+    milkyWayCameraZoomApplied_ = true;
+}
+
+void StageFieldCameraFollow::RestoreMilkyWayCameraZoom() {
+    if (!milkyWayCameraZoomApplied_) return;
+    engine::Camera* camera = field_.MainCamera();
+    if (camera && camera->orthographic)
+        camera->orthographicSize = std::max(StageFieldTuning::CameraSize(), milkyWayCameraSizeBeforeZoom_);
+    milkyWayCameraSizeBeforeZoom_ = 0;
+    milkyWayCameraZoomApplied_ = false;
+    CombatViewportScale::Reset();
+    FormationCellGeometry::Reset();
+}
+
+}  // namespace quorbit
