@@ -1,4 +1,4 @@
-// An idle frame of the booted game: the main scene up, nothing happening.
+// A frame of the booted game once its main scene has settled: the idle stage plays with the starter weapon.
 
 #include <benchmark/benchmark.h>
 
