@@ -68,7 +68,7 @@ public:
     virtual void MovePlayerTowards(engine::Vector3 target, float dt) = 0;
     // The player's position; without a player the player-start callback's, else the zero vector.
     virtual engine::Vector3 PlayerPosition() const = 0;
-    // World units: the player's sprites' half size, 0.5 until they give one.
+    // World units: the largest smaller half side of the player's drawn sprites, 0.5 until they give one.
     virtual float PlayerCombatRadius() const = 0;
     // The player's view shows the damage tint for the seconds; nothing without a view.
     virtual void FlashPlayerDamage(float duration) = 0;

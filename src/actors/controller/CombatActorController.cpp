@@ -13,8 +13,6 @@ namespace quorbit {
 CombatActorController::CombatActorController(ITargetField& field, CombatActorCallbacks callbacks)
     : field_(field), callbacks_(std::move(callbacks)) {}
 
-CombatActorController::~CombatActorController() { ReleaseCompanions(); }
-
 void CombatActorController::BindRoots(engine::GameObject& actorRoot, engine::GameObject& companionRoot,
                                       engine::GameObject& projectileRoot) {
     actorRoot_ = &actorRoot;

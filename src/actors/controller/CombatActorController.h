@@ -17,6 +17,7 @@
 #include "actors/CompanionModel.h"
 #include "actors/CompanionTargetCoordinator.h"
 #include "actors/ICombatActorController.h"
+#include "actors/ShotVisual.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
@@ -40,8 +41,6 @@ public:
     CombatActorController(ITargetField& field, CombatActorCallbacks callbacks);
     CombatActorController(const CombatActorController&) = delete;
     CombatActorController& operator=(const CombatActorController&) = delete;
-    // Releases the companions: a model that outlives the controller must not call back into it.
-    ~CombatActorController() override;
 
     PlayerModel* Player() override { return player_.get(); }
     void BindRoots(engine::GameObject& actorRoot, engine::GameObject& companionRoot,
@@ -56,7 +55,7 @@ public:
     void ReleaseCompanions() override;
     void ReleaseFollowers() override { ReleaseCompanions(); }
 
-    // The coordinator ticks' frame starts, then every bound model ticks in slot order, the player's first.
+    // The coordinator's frame starts, then every bound model ticks in slot order, the player's weapon first.
     void TickCompanions(float dt, float time) override;
     void SyncViews(float time) override;
     void TranslateCompanionsForPresentation(engine::Vector3 delta) override;
@@ -84,7 +83,7 @@ public:
     const std::vector<engine::Ref<WeaponEmitterView>>& Emitters() const { return companions_; }
     const std::vector<engine::ObjectHandle>& CompanionObjects() const { return companionObjects_; }
     const std::shared_ptr<CompanionModel>& PlayerWeaponModel() const { return playerWeaponModel_; }
-    PlayerView* PlayerViewOf() const { return playerView_.Get(); }
+    PlayerView* BoundPlayerView() const { return playerView_.Get(); }
 
     // Without a companion-offset callback: left of the player for slot 1, right for the later ones, each
     // later slot 0.3 further back.
@@ -93,10 +92,7 @@ public:
 private:
     // The modes of one spawn, read once.
     struct SlotModes {
-        bool straight = false;
-        bool omni = false;
-        bool cellRange = false;
-        bool chase = true;
+        bool straight, omni, cellRange, chase;
     };
 
     // The callback's answer, or the fallback when it is absent.
@@ -141,7 +137,9 @@ private:
     engine::ObjectHandle playerObject_;
     engine::Ref<WeaponEmitterView> playerWeaponView_;
     std::shared_ptr<CompanionModel> playerWeaponModel_;
-    engine::ConnectionId playerWeaponFired_ = 0;
+    // The player's emitter keeps its model: its shots must not reach a controller that is gone. The models'
+    // other callbacks into the controller run only in the tick it drives.
+    engine::ScopedConnection<const ShotVisual&> playerWeaponFired_;
     float playerCombatRadius_ = DefaultPlayerCombatRadius;
     std::shared_ptr<PlayerModel> player_;  // shared with the player view
     std::vector<float> sortingX_;  // the companion views' x, reused by every sort

@@ -7,8 +7,7 @@
 namespace quorbit {
 
 void CombatActorController::ReleaseCompanions() {
-    if (playerWeaponModel_) playerWeaponModel_->Fired.Remove(playerWeaponFired_);
-    playerWeaponFired_ = 0;
+    playerWeaponFired_.Disconnect();
     if (WeaponEmitterView* emitter = playerWeaponView_.Get()) emitter->Unbind();
     playerWeaponView_ = nullptr;
     playerWeaponModel_.reset();

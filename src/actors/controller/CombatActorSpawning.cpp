@@ -82,11 +82,11 @@ void CombatActorController::CachePlayerCombatRadius() {
 void CombatActorController::SpawnCompanions() {
     if (!player_ || !playerObject_) return;
     const std::vector<WeaponInstance> loadout = Loadout();
-    SlotModes modes;
-    modes.omni = Ask(callbacks_.PlayerOmnidirectionalShooterMode, false);
-    modes.straight = Ask(callbacks_.StraightShooterMode, false) && !modes.omni;
-    modes.cellRange = Ask(callbacks_.PlayerCellAttackRangeMode, false);
-    modes.chase = Ask(callbacks_.TargetChaseEnabled, true);
+    const bool omni = Ask(callbacks_.PlayerOmnidirectionalShooterMode, false);
+    const SlotModes modes{.straight = Ask(callbacks_.StraightShooterMode, false) && !omni,
+                          .omni = omni,
+                          .cellRange = Ask(callbacks_.PlayerCellAttackRangeMode, false),
+                          .chase = Ask(callbacks_.TargetChaseEnabled, true)};
     const int companionCount = static_cast<int>(std::count_if(
         loadout.begin() + std::min<std::ptrdiff_t>(1, std::ssize(loadout)), loadout.end(),
         [](const WeaponInstance& weapon) { return weapon.Id != 0; }));
@@ -128,7 +128,8 @@ void CombatActorController::SpawnPlayerWeapon(const WeaponInstance& weapon, cons
                   MuzzleOriginOf(view), view ? view->MuzzleParent() : nullptr);
     playerWeaponView_ = emitter;
     playerWeaponModel_ = model;
-    playerWeaponFired_ = model->Fired.Add([this](const ShotVisual& shot) { OnPlayerWeaponFired(shot); });
+    playerWeaponFired_ = engine::ScopedConnection<const ShotVisual&>(
+        model->Fired, [this](const ShotVisual& shot) { OnPlayerWeaponFired(shot); });
     if (view) {
         view->SetMount(weapon.Type, weapon.Grade);
         BindDefaultPlayerAim();
@@ -149,7 +150,7 @@ void CombatActorController::SpawnCompanion(int slot, const WeaponInstance& weapo
     engine::GameObject& object = PooledObject(*sprite);
     // Before the model: a model registers with the coordinator as it is made, and would skew the spacing of
     // the others from a slot that never shows.
-    WeaponEmitterView* emitter = sprite->GetGameObject().GetComponentInParent<WeaponEmitterView>();
+    WeaponEmitterView* emitter = object.GetComponent<WeaponEmitterView>();
     if (!emitter) {
         engine::Log::Error("[CombatActorController] PF_Companion is missing WeaponEmitterView.");
         InGameObjectPool::Release(&object);
@@ -164,7 +165,7 @@ void CombatActorController::SpawnCompanion(int slot, const WeaponInstance& weapo
     setup.unlimitedStraightTargetChase = Ask(callbacks_.UnlimitedCompanionTargetChase, false);
     auto model = std::make_shared<CompanionModel>(setup);
     engine::GameObject* visualOrigin = TransformFinder::Child(&object, VisualOriginChild, Owner);
-    PlayerView* view = sprite->GetGameObject().GetComponentInParent<PlayerView>();
+    PlayerView* view = object.GetComponent<PlayerView>();
     if (view) {
         view->Bind(WhileAlive<engine::Vector3>(model, [](const CompanionModel& m) { return m.Position; }),
                    StageFieldTuning::PlayerColor(), StageFieldTuning::PlayerBoostColor());

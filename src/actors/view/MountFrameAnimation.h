@@ -13,7 +13,8 @@ public:
     static constexpr float DefaultBodyInterval = 0.1f;
     static constexpr float DefaultOverlayInterval = 0.07f;
 
-    explicit MountFrameAnimation(float defaultInterval) : defaultInterval_(defaultInterval), interval_(defaultInterval) {}
+    explicit MountFrameAnimation(float defaultInterval)
+        : defaultInterval_(defaultInterval), interval_(defaultInterval) {}
 
     // The frames and interval to run from the first frame.
     void Configure(std::vector<engine::SpriteHandle> frames, float interval);

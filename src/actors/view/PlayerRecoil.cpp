@@ -12,13 +12,19 @@ namespace Mathf = engine::Mathf;
 
 float PlayerRecoil::Strength(WeaponType type) {
     switch (type) {
-        case WeaponType::Spread: return 1.35f;
-        case WeaponType::Pierce: return 1.05f;
+        case WeaponType::Spread:
+            return 1.35f;
+        case WeaponType::Pierce:
+            return 1.05f;
         case WeaponType::Explode:
-        case WeaponType::Missile: return 1.55f;
-        case WeaponType::Laser: return 0.8f;
-        case WeaponType::ThreeAttack: return 1.1f;
-        default: return 1.0f;
+        case WeaponType::Missile:
+            return 1.55f;
+        case WeaponType::Laser:
+            return 0.8f;
+        case WeaponType::ThreeAttack:
+            return 1.1f;
+        default:
+            return 1.0f;
     }
 }
 
@@ -33,7 +39,8 @@ void PlayerRecoil::Kick(engine::Vector3 direction, float strength) {
 engine::Vector3 PlayerRecoil::Step(float dt) {
     const float settle = Mathf::Clamp01(dt * RecoilSettleSpeed);
     goal_ -= goal_ * settle;
-    offset_ = Mathf::SmoothDamp(offset_, goal_, velocity_, RecoilSmoothTime, std::numeric_limits<float>::infinity(), dt);
+    offset_ =
+        Mathf::SmoothDamp(offset_, goal_, velocity_, RecoilSmoothTime, std::numeric_limits<float>::infinity(), dt);
     return offset_;
 }
 

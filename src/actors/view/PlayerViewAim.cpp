@@ -65,7 +65,8 @@ void PlayerView::RotateFaceTowardAim(float dt) {
     if (!std::exchange(hasCatWorldAngle_, true)) catWorldAngle_ = mountAngle;
     if (!std::exchange(hasFaceWorldAngle_, true)) faceWorldAngle_ = mountAngle;
     catWorldAngle_ = Mathf::SmoothDampAngle(catWorldAngle_, catHeading, catAngleVelocity_, 0.1f, turnSpeed, dt);
-    faceWorldAngle_ = Mathf::SmoothDampAngle(faceWorldAngle_, catHeading, faceAngleVelocity_, 0.16f, 0.8f * turnSpeed, dt);
+    faceWorldAngle_ =
+        Mathf::SmoothDampAngle(faceWorldAngle_, catHeading, faceAngleVelocity_, 0.16f, 0.8f * turnSpeed, dt);
     SetLocalAngle(catNode_.Get(), Mathf::DeltaAngle(mountAngle, catWorldAngle_));
     SetLocalAngle(faceNode_.Get(), Mathf::DeltaAngle(catWorldAngle_, faceWorldAngle_));
 }

@@ -29,4 +29,21 @@ TEST(SmoothDamp, APointThatWouldPassItsTargetStopsOnItWithoutVelocity) {
     EXPECT_EQ(velocity, Vector3::Zero());
 }
 
+TEST(SmoothDamp, AnglesDifferAndTurnTheShortWayRound) {
+    struct Case {
+        float from, to, delta;
+    };
+    const Case cases[] = {{0, 190, -170}, {170, -170, 20}, {-170, 170, -20}, {10, 370, 0},
+                          {0, 180, 180},  {0, -180, 180},  {350, 10, 20},    {-720, 45, 45}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(c.from, c.to), c.delta, 1e-4f) << c.from << " to " << c.to;
+
+    float angle = 170, velocity = 0;
+    for (int i = 0; i < 120; ++i) {
+        angle = engine::Mathf::SmoothDampAngle(angle, -170, velocity, 0.1f, 1000, 1.0f / 60);
+        ASSERT_GE(angle, 170) << "frame " << i;
+    }
+    EXPECT_NEAR(angle, 190, 1e-2f);
+}
+
 }  // namespace

@@ -20,12 +20,16 @@ struct AssistCase {
 
 class CombatActorAssistTest : public ControllerFixture, public testing::WithParamInterface<AssistCase> {};
 
+// The companions spawn in straight mode; the modes at the shot decide.
 TEST_P(CombatActorAssistTest, ThePlayersShotCuesTheStraightCompanions) {
     const AssistCase& c = GetParam();
-    callbacks.StraightShooterMode = [&c] { return c.straight; };
-    callbacks.PlayerOmnidirectionalShooterMode = [&c] { return c.omni; };
+    bool straight = true, omni = false;
+    callbacks.StraightShooterMode = [&straight] { return straight; };
+    callbacks.PlayerOmnidirectionalShooterMode = [&omni] { return omni; };
     Equip({WeaponType::Projectile, WeaponType::Projectile, WeaponType::Spread});
     CombatActorController& actors = Spawned();
+    straight = c.straight;
+    omni = c.omni;
     // Their attack intervals run out with nothing in range to fire at.
     actors.TickCompanions(1.5f, 0);
     int assists = 0;

@@ -64,45 +64,5 @@ TEST_F(CombatActorReleaseTest, RebuildingReadsTheLoadoutAgain) {
     EXPECT_EQ(InGameObjectPool::Stats("PF_Companion").Created, 2);
 }
 
-struct PlayerPositionCase {
-    const char* name;
-    bool startCallback;
-    bool spawned;
-    engine::Vector3 expected;
-};
-
-class CombatActorPlayerPositionTest : public ControllerFixture,
-                                      public testing::WithParamInterface<PlayerPositionCase> {};
-
-TEST_P(CombatActorPlayerPositionTest, FallsBackToTheStartThenZero) {
-    const PlayerPositionCase& c = GetParam();
-    if (!c.startCallback) callbacks.PlayerStart = nullptr;
-    CombatActorController& actors = Make();
-    if (c.spawned) {
-        actors.SpawnPlayer();
-        actors.MovePlayerTowards(actors.PlayerPosition() + engine::Vector3{0, 100, 0}, 0.5f);
-    }
-    EXPECT_EQ(actors.PlayerPosition(), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sources, CombatActorPlayerPositionTest,
-    testing::Values(PlayerPositionCase{"NoPlayer", true, false, {0, -5.2f, 0}},
-                    PlayerPositionCase{"Neither", false, false, {}},
-                    // 1.5 units a second with the engines at their base.
-                    PlayerPositionCase{"ThePlayerMoved", true, true, {0, -5.2f + 0.75f, 0}}),
-    [](const testing::TestParamInfo<PlayerPositionCase>& info) { return std::string(info.param.name); });
-
-TEST_F(CombatActorReleaseTest, EnsuringThePlayerAtStartSpawnsOnceThenPutsItBack) {
-    CombatActorController& actors = Make();
-    actors.EnsurePlayerAtStart();
-    PlayerModel* player = actors.Player();
-    ASSERT_NE(player, nullptr);
-    actors.SetPlayerPosition({4, 4, 0});
-    actors.EnsurePlayerAtStart();
-    EXPECT_EQ(actors.Player(), player);
-    EXPECT_EQ(player->Position, start);
-}
-
 }  // namespace
 }  // namespace quorbit
