@@ -94,8 +94,6 @@ public:
     // Where muzzle effects attach: the mount picture's object, else the view's.
     engine::GameObject* MuzzleParent() const;
 
-    bool IsMainPlayer() const { return isMainPlayer_; }
-
     void OnSpawnedFromPool() override {}
     // Unbinds everything and puts the parts back in their authored pose.
     void OnDespawnedToPool() override;

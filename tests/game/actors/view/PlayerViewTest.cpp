@@ -159,7 +159,6 @@ TEST_F(PlayerViewTest, ReturnToThePoolRestoresTheAuthoredPoseAndUnbinds) {
         EXPECT_EQ(part.LocalScale(), Vector3::One());
     }
     EXPECT_FALSE(Part(view, "MountOverlay").ActiveSelf());
-    EXPECT_FALSE(view.IsMainPlayer());
     EXPECT_TRUE(weapon->Fired.Empty());
 
     // Rented and bound again, no flash is left over.
