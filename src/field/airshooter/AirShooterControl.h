@@ -3,7 +3,8 @@
 // selectable once their intros are over and they are fully on screen, and follow one another after a
 // delay; a boss wave eases the camera out to fit the boss and the player. The player is steered by
 // pointer or joystick, or slides by itself under its auto-target; the free-moving contents (Boss,
-// MilkyWay, Invasion) move it in two dimensions. Held by the field it steers; main thread only.
+// MilkyWay, Invasion) move it in two dimensions. Made with std::make_shared (the intros' callbacks hold it
+// weakly) and held by the field it steers; main thread only.
 //
 // One class over several files by concern: AirShooterWaves.cpp (waves and intros),
 // AirShooterCameraSize.cpp (size easing and the boss fit), AirShooterInput.cpp, AirShooterMovement.cpp,
@@ -90,6 +91,9 @@ public:
     TargetModel* AirAutoTarget() const { return airAutoTarget_.get(); }
     float AirAutoRetargetTimer() const { return airAutoRetargetTimer_; }
     void ResetAirShooterBossAutoAim();
+    // The x the player slides to by itself: the auto-target's aim, followed with a lag for a boss; the
+    // fallback without a valid auto-target, which is then dropped.
+    float AirShooterAutoTargetX(float fallback, float dt);
 
     // ---- Target rules (AirShooterTargetRules.cpp)
     TargetModel* AirShooterCombatTarget(engine::Vector3 origin) override;
@@ -136,7 +140,6 @@ private:
     TargetModel* SearchAirShooterAutoTarget(engine::Vector3 playerPosition);
     void SetAutoTarget(TargetModel* target);
     void ClearAutoTarget();
-    float AirShooterAutoTargetX(float fallback, float dt);
     float AirShooterDelayedAutoTargetX(const TargetModel& target, float dt);
 
     // ---- Movement

@@ -22,6 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "field/StageField.h"
+#include "field/airshooter/AirShooterControl.h"
 #include "field/config/StageFieldConfig.h"
 #include "field/formations/StageFormationDatabase.h"
 #include "field/targets/TargetModel.h"
@@ -182,6 +183,29 @@ TEST_F(StageFieldPlayTest, ASampleStageIsBrokenTargetByTargetClearsAndTheNextSta
         EXPECT_TRUE(error.find("PF_Player") != std::string::npos ||
                     error.find("PF_ScrollingBackground") != std::string::npos)
             << error;
+}
+
+TEST_F(StageFieldPlayTest, WithTheAirShooterASampleStageComesWaveByWaveAndEveryShotHitsTheWaveInPlay) {
+    auto control = std::make_shared<AirShooterControl>(*field);
+    field->SetAirShooterControl(control);
+    StageFormationDatabase::SequencePtr sequence;
+    ASSERT_TRUE(StageFormationDatabase::TryBuild(1, sequence));
+    ASSERT_GT(sequence->Waves().size(), 1u);
+    field->Initialize(ContentType::Idle);
+    field->Configure(Stage(1));
+    field->OnEnter();
+    int shotsOutsideTheWave = 0;
+    shooter->beforeShot = [&](const TargetModel& target) {
+        if (!control->IsCurrentAirShooterWaveTarget(target) || control->AirWaveIntroPending() > 0)
+            ++shotsOutsideTheWave;
+    };
+
+    EXPECT_LT(PlayUntilFinished(60 * 60), 60 * 60);
+
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(shotsOutsideTheWave, 0);
+    EXPECT_EQ(static_cast<int>(shooter->broken.size()), sequence->TargetCount());
+    EXPECT_EQ(control->AirWaveIndex(), static_cast<int>(sequence->Waves().size()) - 1);
 }
 
 TEST_F(StageFieldPlayTest, InTheCircularLayoutTheIndicatorMarksEachTargetAsItIsShot) {

@@ -3,6 +3,7 @@
 // waves of five, two and three targets, stage 4 (1-4) three targets and then the boss, stage 5 (1-5) only
 // the boss.
 #include <memory>
+#include <string>
 
 #include "field/airshooter/AirShooterControl.h"
 #include "game/field/stage/StageFieldTest.h"
@@ -13,6 +14,18 @@ class AirShooterTest : public StageFieldTest {
 protected:
     void SetUp() override {
         StageFieldTest::SetUp();
+        InstallControl();
+    }
+
+    // Everything afresh over another stage configuration.
+    void Rebuild(const std::string& stageConfig) {
+        UseStageConfig(stageConfig);
+        ShipTargetAssets();
+        Build();
+        InstallControl();
+    }
+
+    void InstallControl() {
         control_ = std::make_shared<AirShooterControl>(*field_);
         field_->SetAirShooterControl(control_);
     }
@@ -35,6 +48,12 @@ protected:
     // Frames until the wave's intros are over.
     void PlayIntros() const {
         for (int frame = 0; frame < 240 && control_->AirWaveIntroPending() > 0; ++frame) Frame();
+    }
+
+    // Moves the target with its aim, as its view would draw it.
+    static void Place(TargetModel& target, engine::Vector3 position) {
+        target.SetPosition(position);
+        target.ClearVisualPosition();
     }
 
     static void Break(TargetModel& target) { target.Damage(BigNumber(1, 300)); }
