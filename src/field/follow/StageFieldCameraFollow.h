@@ -30,11 +30,10 @@ public:
     // grid are reset.
     void RestoreMilkyWayCameraZoom() override;
 
+private:
     // Boss only: the camera moved so its view at depth 0 stays on the backdrop's world bounds, at the
     // bounds' centre on an axis where the view is wider.
     void ClampBossContentCameraToMap(engine::Camera& camera) const;
-
-private:
     void FollowCombatTargetLead(engine::Camera& camera, engine::Vector3 playerPosition, float dt, bool immediate);
     // Where the free-moving contents show the player.
     engine::Vector2 ViewportAnchor() const;

@@ -178,11 +178,9 @@ TEST_F(StageFieldPlayTest, ASampleStageIsBrokenTargetByTargetClearsAndTheNextSta
     EXPECT_FALSE(field->Targets().ActiveViews().empty());
     Frames(3);
     EXPECT_EQ(static_cast<int>(shooter->broken.size()), targetCount + 3);
-    // Only the templates of the player and the backdrop, which later work ships, are missing.
+    // Only the player's template, which later work ships, is missing.
     for (const std::string& error : log.Messages(engine::LogLevel::Error))
-        EXPECT_TRUE(error.find("PF_Player") != std::string::npos ||
-                    error.find("PF_ScrollingBackground") != std::string::npos)
-            << error;
+        EXPECT_NE(error.find("PF_Player"), std::string::npos) << error;
 }
 
 TEST_F(StageFieldPlayTest, WithTheAirShooterASampleStageComesWaveByWaveAndEveryShotHitsTheWaveInPlay) {
