@@ -1,40 +1,32 @@
-// One frame of the idle stage in the booted game: three weapons equipped (the player and three
-// companions), a wave in play with every projectile and effect. The baseline is the same scene's frame
-// with the stage field's object switched off, measured in the same run; the ratio is the field's share.
+// One frame of the idle stage in the booted game with three weapons equipped (the player and three
+// companions), averaged over the play as it goes on: the waves with every projectile and effect, the
+// clears and the restarts. The baseline is the same scene's frame with the stage field's object switched
+// off, measured in the same run; the ratio is the field's share. Wall time: the gold's saves count.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 
+#include "BootedGame.h"
 #include "actors/presentation/InGameObjectPool.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "field/StageField.h"
 #include "framework/boot/Boot.h"
 #include "modes/ContentController.h"
-#include "platform/files/DataPaths.h"
 #include "progression/Weapons.h"
 #include "projectiles/ProjectileSystem.h"
-#include "root/App.h"
 #include "root/Main.h"
-#include "support/TempFolder.h"
 
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 
-bool BootIntoTheIdleStage() {
-    return engine::FrameLoop().RunUntil(
-        [] {
-            const quorbit::ContentController* content = quorbit::Main::Content();
-            return halvicorn::Boot::IsCompleted() && engine::SceneManager::GetActiveScene().Name() == "Main" &&
-                   content && !content->IsSwitching() && content->CurrentModule();
-        },
-        60);
+bool InTheIdleStage() {
+    const quorbit::ContentController* content = quorbit::Main::Content();
+    return halvicorn::Boot::IsCompleted() && engine::SceneManager::GetActiveScene().Name() == "Main" && content &&
+           !content->IsSwitching() && content->CurrentModule();
 }
 
 void EquipThreeWeapons() {
@@ -52,14 +44,9 @@ double TimeFrames(int frames) {
 }
 
 void BM_IdleStageFrame(benchmark::State& state) {
-    const testing_support::TempFolder data;
-    engine::Engine::ResetStatics();
-    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
-    platform::DataPaths::SetDataFolder(data.Path());
-    quorbit::App app;
-    if (!app.Start({}) || !BootIntoTheIdleStage()) {
+    const bench_support::BootedGame game(InTheIdleStage);
+    if (!game.Ready()) {
         state.SkipWithError("the game did not enter the idle stage");
-        engine::Engine::ResetStatics();
         return;
     }
     EquipThreeWeapons();
@@ -89,7 +76,6 @@ void BM_IdleStageFrame(benchmark::State& state) {
     state.counters["projectiles_per_frame"] = static_cast<double>(projectiles) / static_cast<double>(frames);
     state.counters["field_off_us"] = baselineMicros;
     state.counters["ratio_to_field_off"] = frameMicros / baselineMicros;
-    engine::Engine::ResetStatics();
 }
 BENCHMARK(BM_IdleStageFrame)->Unit(benchmark::kMicrosecond);
 

@@ -49,7 +49,7 @@ void ContentController::Awake() {
             [self] {
                 if (self) self->ExitToDefault();
             },
-        .challengeClearCount = [] { return ContentRules::Clears(ContentType::Challenge); },
+        .challengeClearCount = [self] { return self ? ContentRules::Clears(ContentType::Challenge) : 0; },
     });
 }
 

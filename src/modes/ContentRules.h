@@ -1,7 +1,7 @@
 #pragma once
 // Least form until the game modes land: the idle stage's configuration and the reward contents' clear
-// counts. The reward contents' configurations, time limits and rewards, and recording a clear, are
-// still missing. Main thread only.
+// counts. The reward contents' levels, configurations, time limits and rewards, and recording a clear,
+// are still missing. Main thread only.
 #include "core/data/ContentType.h"
 #include "field/config/StageFieldConfig.h"
 
@@ -20,8 +20,6 @@ public:
     static bool IsRewardContent(ContentType content);
     // The player document's clear count of the content; 0 when never cleared.
     static int Clears(ContentType content);
-    // The level being played: Clears + 1.
-    static int ClearLevel(ContentType content) { return Clears(content) + 1; }
 
     // Configures the field for the content (restart: reconfigures the entered field in place). The idle
     // stage is Stage::Current with its formations' targets and boss; a stage without formation rows is

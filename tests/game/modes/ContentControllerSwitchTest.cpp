@@ -1,5 +1,5 @@
-// The content controller's switches: the first one under the boot overlay, exits and reloads, and a
-// switch that stops on an error.
+// The content controller's switches: the first one under the boot overlay, exits and reloads, a switch
+// that stops on an error, and the answers it gives progression.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,8 @@
 
 #include "core/loading/LoadingFlow.h"
 #include "core/loading/UI_LoadingOverlay.h"
+#include "core/save/ProcessPlayerData.h"
+#include "engine/scene/SceneGraph.h"
 #include "field/StageField.h"
 #include "framework/loading/ILoaderUI.h"
 #include "framework/loading/Loader.h"
@@ -112,6 +114,25 @@ TEST_F(ContentControllerSwitchTest, AConfigurationErrorEndsTheSwitchWithTheOverl
               1);
     Frames(30);
     EXPECT_EQ(log_.Messages(engine::LogLevel::Error).size(), 1u) << "logged once";
+}
+
+TEST_F(ContentControllerSwitchTest, ProgressionHearsTheControllerOnlyWhileItLives) {
+    ProcessPlayerData().ContentClears.Set("Challenge", 4);
+    StartController();
+    UntilSettled();
+
+    EXPECT_TRUE(ModeProgress::ContentControllerExists());
+    EXPECT_EQ(ModeProgress::ChallengeClearCount(), 4);
+    ModeProgress::ExitToDefault();
+    EXPECT_TRUE(controller_->IsSwitching()) << "the idle stage is rebuilt";
+
+    engine::SceneGraph::Destroy(&controller_->GetGameObject());
+    Frame();
+
+    EXPECT_FALSE(ModeProgress::ContentControllerExists());
+    EXPECT_EQ(ModeProgress::CurrentContent(), ContentType::Idle);
+    EXPECT_EQ(ModeProgress::ChallengeClearCount(), 0);
+    ModeProgress::ExitToDefault();  // nothing to reach
 }
 
 }  // namespace
