@@ -21,6 +21,7 @@
 #include "framework/boot/Boot.h"
 #include "framework/save/Save.h"
 #include "platform/files/DataPaths.h"
+#include "progression/OfflineProgress.h"
 #include "progression/Stage.h"
 #include "root/App.h"
 #include "root/Main.h"
@@ -102,6 +103,14 @@ long long FramesPerWallSecond(double wallSeconds) {
     return static_cast<long long>(wallSeconds > 0 ? frames / wallSeconds : frames);
 }
 
+// The time away the start-up replayed; nothing when it replayed none.
+std::string OfflineLine() {
+    const OfflineProgressResult& result = OfflineProgress::LastResult();
+    if (!result.HasProgress()) return {};
+    return "offline: " + std::to_string(result.AwaySeconds()) + " s, stage " + std::to_string(result.BeforeStage()) +
+           " \u2192 " + std::to_string(result.AfterStage()) + ", gold +" + result.EarnedGold().ToString() + "\n";
+}
+
 }  // namespace
 
 int Play(const PlayOptions& options) {
@@ -139,6 +148,7 @@ int Play(const PlayOptions& options) {
             << "stars: " << Stars::Amount() << '\n'
             << "gold: " << GoldWallet::Amount().ToString() << '\n'
             << "save: " << save.line << '\n'
+            << OfflineLine()
             << "stage: " << Stage::Label(Stage::Current()) << '\n'
             << "stages cleared: " << tally.StagesCleared() << '\n'
             << "stages failed: " << tally.StagesFailed() << '\n'

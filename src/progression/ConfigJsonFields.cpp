@@ -26,4 +26,14 @@ int IntOf(const nlohmann::json& object, const char* name) {
                                                      std::numeric_limits<int>::max()));
 }
 
+bool BoolOf(const nlohmann::json& object, const char* name, bool fallback) {
+    const nlohmann::json* value = Member(object, name);
+    return value && value->is_boolean() ? value->get<bool>() : fallback;
+}
+
+std::string TextOf(const nlohmann::json& object, const char* name) {
+    const nlohmann::json* value = Member(object, name);
+    return value && value->is_string() ? value->get<std::string>() : std::string();
+}
+
 }  // namespace quorbit::ConfigJsonFields

@@ -16,6 +16,10 @@ namespace quorbit::ConfigJsonFields {
 const nlohmann::json* Member(const nlohmann::json& object, const char* name);
 std::int64_t Int64Of(const nlohmann::json& object, const char* name);
 int IntOf(const nlohmann::json& object, const char* name);
+// The member when it is a boolean, else the fallback.
+bool BoolOf(const nlohmann::json& object, const char* name, bool fallback);
+// The member when it is a string, else empty.
+std::string TextOf(const nlohmann::json& object, const char* name);
 
 // A member name of the enumeration, or its number.
 template <typename E>

@@ -31,6 +31,9 @@ void ModeProgress::Install(ModeProgressSource source) {
     Take(installed.weeklyBossHasAnyClear, source.weeklyBossHasAnyClear);
     Take(installed.formationTargetCount, source.formationTargetCount);
     Take(installed.formationHasBoss, source.formationHasBoss);
+    Take(installed.refreshDailyEntryCounts, source.refreshDailyEntryCounts);
+    Take(installed.formationWaveVariants, source.formationWaveVariants);
+    Take(installed.stageFlowTimings, source.stageFlowTimings);
 }
 
 bool ModeProgress::ContentControllerExists() {
@@ -65,6 +68,20 @@ std::optional<int> ModeProgress::FormationTargetCount(int stage) {
 bool ModeProgress::FormationHasBoss(int stage) {
     const auto& answer = Installed().formationHasBoss;
     return answer && answer(stage);
+}
+
+void ModeProgress::RefreshDailyEntryCounts() {
+    if (const auto& refresh = Installed().refreshDailyEntryCounts) refresh();
+}
+
+std::optional<StageWaveVariants> ModeProgress::FormationWaveVariants(int stage) {
+    const auto& answer = Installed().formationWaveVariants;
+    return answer ? answer(stage) : std::nullopt;
+}
+
+StageFlowTimings ModeProgress::FlowTimings() {
+    const auto& answer = Installed().stageFlowTimings;
+    return answer ? answer() : StageFlowTimings{};
 }
 
 }  // namespace quorbit

@@ -5,10 +5,23 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/data/ContentType.h"
 
 namespace quorbit {
+
+// The enemy variant of every entry of a stage's formation sequence, wave by wave in play order; 0 is the
+// boss, normal targets 1..3.
+using StageWaveVariants = std::vector<std::vector<int>>;
+
+// Seconds of the idle stage's flow between kills: a wave's entrance and the pause and exit after a clear.
+struct StageFlowTimings {
+    float waveIntroDuration = 0;
+    float waveDelay = 0;
+    float clearPause = 0;
+    float clearExitDuration = 0;
+};
 
 struct ModeProgressSource {
     // The main scene's content controller exists.
@@ -25,6 +38,12 @@ struct ModeProgressSource {
     std::function<std::optional<int>(int stage)> formationTargetCount;
     // The stage's formation sequence has a boss wave; false without data.
     std::function<bool(int stage)> formationHasBoss;
+    // The mode entries' daily counts start again when the server day has moved on.
+    std::function<void()> refreshDailyEntryCounts;
+    // The variants of the stage's formation sequence; none without content for the stage.
+    std::function<std::optional<StageWaveVariants>(int stage)> formationWaveVariants;
+    // The stage field's flow timings.
+    std::function<StageFlowTimings()> stageFlowTimings;
 };
 
 class ModeProgress {
@@ -48,6 +67,12 @@ public:
     static std::optional<int> FormationTargetCount(int stage);
     // false until installed.
     static bool FormationHasBoss(int stage);
+    // Nothing until installed.
+    static void RefreshDailyEntryCounts();
+    // none until installed.
+    static std::optional<StageWaveVariants> FormationWaveVariants(int stage);
+    // All zero until installed.
+    static StageFlowTimings FlowTimings();
 };
 
 }  // namespace quorbit

@@ -2,6 +2,7 @@
 
 #include "progression/AdBuffs.h"
 #include "progression/Engines.h"
+#include "progression/LaboratoryResearch.h"
 #include "progression/Medals.h"
 #include "progression/Skins.h"
 #include "progression/Upgrades.h"
@@ -14,8 +15,8 @@ BigNumber RewardProgression::GoldGainValueAtGoldLevel(std::int32_t goldLevel) {
 }
 float RewardProgression::SkinGoldMultiplier() { return Skins::GoldMultiplier(); }
 float RewardProgression::EngineGoldMultiplier() { return Engines::GoldMultiplier(); }
-double RewardProgression::LaboratoryGoldMultiplier() { return 1; }
-double RewardProgression::LaboratoryOfflineRewardMultiplier() { return 1; }
+double RewardProgression::LaboratoryGoldMultiplier() { return LaboratoryResearch::GoldMultiplier(); }
+double RewardProgression::LaboratoryOfflineRewardMultiplier() { return LaboratoryResearch::OfflineRewardMultiplier(); }
 float RewardProgression::AdGoldMultiplier() { return AdBuffs::GoldMultiplier(); }
 bool RewardProgression::GrantMedal(std::string_view name) { return Medals::Grant(name); }
 

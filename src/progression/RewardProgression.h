@@ -1,6 +1,6 @@
 #pragma once
 // The player's progression as the gold formula of the rewards reads it: the gold-gain upgrade, the skin,
-// engine and advert gold factors and medal grants. Least form until the laboratory lands: its factors are 1.
+// engine, laboratory and advert gold factors and medal grants.
 
 #include "core/rewards/IRewardProgression.h"
 

@@ -69,7 +69,7 @@ float TrainingPercentFor(UpgradeId id, const TrainingUpgradeRow& row) {
 bool GrowsByMultiplier(UpgradeId id) { return id == UpgradeId::Attack || id == UpgradeId::GoldGain; }
 
 float PositivePercent(UpgradeId id, int goldLevel) {
-    const float percent = PercentFor(id, Upgrades::RequireUpgradeRow(goldLevel));
+    const float percent = Upgrades::GoldPercent(id, goldLevel);
     if (!(percent > 0)) {
         throw GameDataError("Upgrade_InGame level " + std::to_string(goldLevel) + " has no positive " +
                             Upgrades::Key(id) + " value.");
@@ -105,8 +105,10 @@ UpgradeRow Upgrades::RequireUpgradeRow(int level) {
 
 bool Upgrades::CanBuyGold(UpgradeId id) {
     const int level = GoldLevel(id);
-    return level < MaxLevel && PercentFor(id, RequireUpgradeRow(level + 1)) > 0;
+    return level < MaxLevel && GoldPercent(id, level + 1) > 0;
 }
+
+float Upgrades::GoldPercent(UpgradeId id, int goldLevel) { return PercentFor(id, RequireUpgradeRow(goldLevel)); }
 
 BigNumber Upgrades::GoldCost(UpgradeId id) {
     const int level = GoldLevel(id);

@@ -46,6 +46,9 @@ public:
 
     // The level is below the largest int and the next row's percent column is positive; never for id 2.
     static bool CanBuyGold(UpgradeId id);
+    // The gold row's percent column of the upgrade at a level; 0 for an id outside the table. Throws as
+    // RequireUpgradeRow.
+    static float GoldPercent(UpgradeId id, int goldLevel);
     // The current level's UpgradeCost (25 gold for the first level); throws GameDataError "Upgrade_InGame
     // level <n> has no UpgradeCost value." for a zero cost.
     static BigNumber GoldCost(UpgradeId id);

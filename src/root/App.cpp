@@ -10,7 +10,9 @@
 #include "online/PublisherBackend.h"
 #include "online/ServerClockTime.h"
 #include "platform/files/DataPaths.h"
+#include "progression/DailyReset.h"
 #include "progression/RewardProgression.h"
+#include "root/OfflineAppLifecycle.h"
 
 namespace quorbit {
 
@@ -22,8 +24,10 @@ bool App::Start(const std::string& backendUrl) {
     ConnectBackend(localBackend_ ? localBackend_->BaseUrl() : backendUrl);
     Rewards::SetProgression(std::make_shared<RewardProgression>());
     StageFormationProgress::Install();
+    OfflineAppLifecycle::Install();
     engine::PlatformShaders::Register();
     RegisterScenes();
+    DailyReset::InstallMonitor();
     engine::SceneManager::LoadScene("Bootstrap");
     return true;
 }

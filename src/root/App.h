@@ -1,6 +1,7 @@
 #pragma once
 // The headless app's wiring before its frame loop runs: the publisher backend it talks to, the source
-// of the server time, the progression the rewards read and the game's scenes. Main thread only.
+// of the server time, the progression the rewards read, the offline duties of the app's lifecycle and
+// the game's scenes. Main thread only.
 
 #include <optional>
 #include <string>
@@ -13,9 +14,9 @@ class App {
 public:
     // Connects the game to the backend at backendUrl or, when that is empty, to a local stand-in on
     // loopback that keeps its state in the app's data folder and lives as long as this; installs the
-    // player's progression into the rewards' gold formula; then registers the scenes and loads
-    // "Bootstrap", whose entry view starts the boot. False, with nothing loaded,
-    // when the local stand-in cannot start.
+    // player's progression into the rewards' gold formula and the offline lifecycle hooks; then registers
+    // the scenes, creates the daily reset monitor and loads "Bootstrap", whose entry view starts the boot.
+    // False, with nothing loaded, when the local stand-in cannot start.
     bool Start(const std::string& backendUrl);
 
     // Points the game at the backend ("http://host:port") and reads the server time from its clock.

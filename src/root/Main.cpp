@@ -8,6 +8,7 @@
 #include "core/audio/ServiceRootAudio.h"
 #include "core/loading/LoadingFlow.h"
 #include "core/numbers/NumberText.h"
+#include "core/reddot/ServiceRootRedDot.h"
 #include "core/resources/ServiceRootResources.h"
 #include "core/shop/ServiceRootShop.h"
 #include "core/ui/ServiceRootUI.h"
@@ -154,6 +155,7 @@ void Main::InitializeManagers() {
         manager->Initialize();
         ShowLoadingAtLeast(LoadingFlow::MainContentManagers);
     }
+    ServiceRootRedDot::Set(&redDot_);
     ServiceRootShop::Set(&shop_);
 }
 
@@ -241,6 +243,7 @@ void Main::ClearRoot() {
     AccountSessionSecurity::ResetStartupHandoff(0);
     LoadingFlow::ReleaseAccountSessionHold();
     ServiceRootShop::Leave(&shop_);
+    ServiceRootRedDot::Leave(&redDot_);
     ServiceRootUI::Leave(&ui_);
     ServiceRootAudio::Leave(&audio_);
     ServiceRootResources::Leave(&resource_);

@@ -1,10 +1,10 @@
 #include "core/currency/LaboratoryCurrencies.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/currency/detail/IntCurrency.h"
-#include "core/numbers/NumberText.h"
 #include "core/save/AccountRuntimeGate.h"
 #include "core/save/PlayerSaveDirtySignal.h"
 #include "core/save/ProcessPlayerData.h"
@@ -67,14 +67,9 @@ std::string_view LaboratoryCurrencies::AnalyticsKey(LaboratoryCurrencyType type)
 }
 
 bool LaboratoryCurrencies::TryParse(std::string_view value, LaboratoryCurrencyType& type) {
-    const std::string_view text = NumberText::Trim(value);
-    for (const auto& [name, member] : EnumMembers<LaboratoryCurrencyType>::List) {
-        if (detail::EqualsIgnoringCase(text, name)) {
-            type = member;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<LaboratoryCurrencyType> member = TryParseEnumName<LaboratoryCurrencyType>(value);
+    if (member) type = *member;
+    return member.has_value();
 }
 
 engine::Event<LaboratoryCurrencyType, std::int32_t>& LaboratoryCurrencies::Changed() {

@@ -47,13 +47,20 @@ constexpr auto EnumValues() {
     return values;
 }
 
-// A member name ignoring case, or a number (even one that names no member); none otherwise.
+// A member name, trimmed and ignoring case; none otherwise (numbers included).
 template <typename E>
-std::optional<E> TryParseEnum(std::string_view text) {
+std::optional<E> TryParseEnumName(std::string_view text) {
     text = NumberText::Trim(text);
     for (const auto& [name, member] : EnumMembers<E>::List) {
         if (detail::EqualsIgnoringCase(text, name)) return member;
     }
+    return std::nullopt;
+}
+
+// A member name ignoring case, or a number (even one that names no member); none otherwise.
+template <typename E>
+std::optional<E> TryParseEnum(std::string_view text) {
+    if (std::optional<E> member = TryParseEnumName<E>(text)) return member;
     if (auto number = NumberText::ParseInt32(text)) return static_cast<E>(*number);
     return std::nullopt;
 }

@@ -2,7 +2,15 @@
 
 #include <utility>
 
+#include "core/reddot/ServiceRootRedDot.h"
+#include "engine/core/Statics.h"
+
 namespace quorbit {
+namespace {
+
+ENGINE_REGISTER_STATICS(Game, &ServiceRootRedDot::ResetStatics);
+
+}  // namespace
 
 RedDotManager::RedDotManager(ProviderFactory factory)
     : factory_(std::move(factory)),
@@ -13,7 +21,7 @@ RedDotManager::RedDotManager(ProviderFactory factory)
       } {}
 
 // The relays disconnect with the entries; the providers are only disposed by Clear.
-RedDotManager::~RedDotManager() = default;
+RedDotManager::~RedDotManager() { ServiceRootRedDot::Leave(this); }
 
 bool RedDotManager::Initialize() {
     if (!ContentManager::Initialize()) return false;

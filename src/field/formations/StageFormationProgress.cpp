@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "field/config/StageFieldTuning.h"
 #include "field/formations/StageFormationDatabase.h"
 #include "progression/ModeProgress.h"
 
@@ -11,6 +12,19 @@ namespace {
 StageFormationDatabase::SequencePtr Built(int stage) {
     StageFormationDatabase::SequencePtr sequence;
     return StageFormationDatabase::TryBuild(stage, sequence) ? sequence : nullptr;
+}
+
+std::optional<StageWaveVariants> WaveVariants(int stage) {
+    const StageFormationDatabase::SequencePtr sequence = Built(stage);
+    if (!sequence || !sequence->HasContent()) return std::nullopt;
+    StageWaveVariants waves;
+    waves.reserve(sequence->Waves().size());
+    for (const StageFormationWave& wave : sequence->Waves()) {
+        std::vector<int>& variants = waves.emplace_back();
+        variants.reserve(wave.Entries().size());
+        for (const StageFormationEntry& entry : wave.Entries()) variants.push_back(entry.EnemyVariant());
+    }
+    return waves;
 }
 
 }  // namespace
@@ -25,6 +39,16 @@ void Install() {
             [](int stage) {
                 const StageFormationDatabase::SequencePtr sequence = Built(stage);
                 return sequence && sequence->HasBoss();
+            },
+        .formationWaveVariants = &WaveVariants,
+        .stageFlowTimings =
+            [] {
+                return StageFlowTimings{
+                    .waveIntroDuration = StageFieldTuning::AirShooterWaveIntroDuration(),
+                    .waveDelay = StageFieldTuning::AirShooterWaveDelay(),
+                    .clearPause = StageFieldTuning::StageClearPause(),
+                    .clearExitDuration = StageFieldTuning::StageClearExitDuration(),
+                };
             },
     });
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Hands the main stage's formation questions (how many targets, whether a boss comes) to progression,
-// which cannot reach the formation database itself. Installed once the app boots.
+// Hands the main stage's formation questions (how many targets, whether a boss comes, the variants wave
+// by wave) and the field's flow timings to progression, which cannot reach the formation database or the
+// field's tuning itself. Installed once the app boots.
 
 namespace quorbit::StageFormationProgress {
 
-// Installs the database's answers into ModeProgress.
+// Installs the database's and the tuning's answers into ModeProgress.
 void Install();
 
 }  // namespace quorbit::StageFormationProgress

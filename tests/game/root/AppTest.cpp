@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
 #include "online/PublisherBackend.h"
+#include "progression/DailyResetMonitor.h"
 #include "support/SaveFolderTest.h"
 
 namespace quorbit {
@@ -27,6 +28,7 @@ TEST_F(AppTest, WithoutAnAddressTheGameTalksToALocalBackendAndBootsIntoTheMainSc
     EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Main");
     EXPECT_TRUE(halvicorn::Boot::IsCompleted());
     EXPECT_EQ(halvicorn::Boot::CompletedSteps(), halvicorn::Boot::TotalSteps());
+    EXPECT_NE(DailyResetMonitor::Instance(), nullptr);
 }
 
 }  // namespace

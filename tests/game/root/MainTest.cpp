@@ -10,6 +10,7 @@
 
 #include "core/audio/ServiceRootAudio.h"
 #include "core/loading/LoadingFlow.h"
+#include "core/reddot/ServiceRootRedDot.h"
 #include "core/save/AccountRuntimeGate.h"
 #include "core/ui/ServiceRootUI.h"
 #include "engine/async/TaskCompletionSource.h"
@@ -134,6 +135,7 @@ TEST_F(MainTest, ManagersInitialiseCoreFirstThenContentWhileTheBarStepsThroughIt
     EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
     EXPECT_EQ(ServiceRootUI::Current(), Main::UI());
     EXPECT_EQ(ServiceRootAudio::Current(), Main::Audio());
+    EXPECT_EQ(ServiceRootRedDot::Current(), Main::RedDot());
     EXPECT_EQ(&ResourceManager::SharedResources(), Main::Resource());
     EXPECT_EQ(Main::Content(), root->GetGameObject().GetComponent<ContentController>());
     EXPECT_EQ(log_.Count("[Leaderboard] Orvintale gameId is not configured."), 1);
@@ -244,6 +246,7 @@ TEST_F(MainTest, ClearStopsEverythingAndTheNextAccessStartsAgain) {
     EXPECT_FALSE(AccountSessionSecurity::IsStartupHandoffPending());
     EXPECT_EQ(ServiceRootUI::Current(), nullptr);
     EXPECT_EQ(ServiceRootAudio::Current(), nullptr);
+    EXPECT_EQ(ServiceRootRedDot::Current(), nullptr);
     EXPECT_EQ(&ResourceManager::SharedResources(), &ResourceManager::AtlasRequestResources());
     for (CoreManager* manager : root.CoreManagers()) EXPECT_TRUE(manager->Initialize()) << "cleared";
     for (CoreManager* manager : root.CoreManagers()) manager->Clear();

@@ -1,17 +1,21 @@
 // The shipped design data gives every authored stage and challenge level a playable sequence, which the
-// main stage counts once the formation answers are installed.
+// main stage counts, and the offline replay reads, once the formation answers are installed.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/data/GameData.h"
 #include "core/data/GameDataSchedule.h"
 #include "core/data/LocalGameDataSource.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "field/config/StageFieldTuning.h"
 #include "field/formations/StageFormationDatabase.h"
 #include "field/formations/StageFormationProgress.h"
+#include "progression/ModeProgress.h"
 #include "progression/Stage.h"
 #include "support/EngineTest.h"
 
@@ -81,11 +85,31 @@ TEST_F(SampleFormationsTest, TheMainStageCountsItsFormationsOnceTheyAreInstalled
         ASSERT_TRUE(StageFormationDatabase::TryBuild(stage, sequence));
         EXPECT_EQ(Stage::TargetCount(stage), sequence->TargetCount());
         EXPECT_EQ(Stage::HasBoss(stage), stage == 5);
+        // The offline replay's view: every entry's variant, the boss as 0 in a wave of its own.
+        const std::optional<StageWaveVariants> waves = ModeProgress::FormationWaveVariants(stage);
+        ASSERT_TRUE(waves);
+        ASSERT_EQ(waves->size(), sequence->Waves().size());
+        int normalTargets = 0;
+        for (const std::vector<int>& wave : *waves) {
+            for (int variant : wave) {
+                EXPECT_LE(variant, 3);
+                if (variant > 0) ++normalTargets;
+            }
+        }
+        EXPECT_EQ(normalTargets, sequence->NormalTargetCount());
+        EXPECT_EQ(waves->back() == std::vector<int>{0}, stage == 5);
     }
+    const StageFlowTimings timings = ModeProgress::FlowTimings();
+    EXPECT_EQ(timings.waveIntroDuration, StageFieldTuning::AirShooterWaveIntroDuration());
+    EXPECT_EQ(timings.waveDelay, StageFieldTuning::AirShooterWaveDelay());
+    EXPECT_EQ(timings.clearPause, StageFieldTuning::StageClearPause());
+    EXPECT_EQ(timings.clearExitDuration, StageFieldTuning::StageClearExitDuration());
+    EXPECT_GT(timings.clearExitDuration, 0);
 
     GameData::ResetStatics();  // a stage not built before now has no data
     EXPECT_EQ(Stage::TargetCount(10), Stage::TargetsPerStage);
     EXPECT_FALSE(Stage::HasBoss(10));
+    EXPECT_FALSE(ModeProgress::FormationWaveVariants(10));
 }
 
 }  // namespace

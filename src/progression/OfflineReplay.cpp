@@ -1,0 +1,130 @@
+#include "progression/OfflineReplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/data/GameData.h"
+#include "core/data/GameDataRequirements.h"
+#include "core/data/rows/ContentRow.h"
+#include "progression/OfflineUpgradeSimulator.h"
+
+namespace quorbit {
+namespace {
+
+// One replay's running state: the time left, the current stage's waves and the private progress.
+class Run {
+public:
+    Run(IOfflineRates& rates, double awaySeconds, std::int32_t maxStage, const OfflineSnapshot& levels,
+        const BigNumber& wallet)
+        : rates_(rates),
+          remaining_(awaySeconds),
+          maxStage_(maxStage),
+          timeLimit_(OfflineReplay::IdleTimeLimit()),
+          timings_(ModeProgress::FlowTimings()) {
+        outcome_.snapshot = levels;
+        outcome_.wallet = wallet;
+    }
+
+    OfflineReplayOutcome Play(std::int32_t startStage) {
+        outcome_.snapshot.Stage = std::max(1, startStage);
+        BuyUpgrades();
+        waves_ = ModeProgress::FormationWaveVariants(outcome_.snapshot.Stage);
+        while (remaining_ > 0 && waves_) {
+            const OfflineSnapshot before = outcome_.snapshot;
+            const int killsBefore = outcome_.kills;
+            if (Attempt()) {
+                const double gap = OfflineReplay::ClearGapSeconds(timings_);
+                if (remaining_ < gap) break;
+                remaining_ -= gap;
+                if (outcome_.snapshot.Stage < maxStage_) {
+                    ++outcome_.snapshot.Stage;
+                    waves_ = ModeProgress::FormationWaveVariants(outcome_.snapshot.Stage);
+                }
+            } else if (outcome_.kills == killsBefore && outcome_.snapshot == before) {
+                break;  // a kill is the only thing that changes gold or levels, so this attempt would repeat
+            }
+        }
+        outcome_.capReached = maxStage_ > 0 && outcome_.snapshot.Stage >= maxStage_;
+        return outcome_;
+    }
+
+private:
+    // Every wave and entry in order; false as soon as one does not fit the time left or the time limit.
+    bool Attempt() {
+        attemptTime_ = 0;
+        for (std::size_t position = 0; position < waves_->size(); ++position) {
+            const std::vector<int>& wave = (*waves_)[position];
+            if (!Consume(OfflineReplay::WaveSeconds(position, wave.size(), timings_))) return false;
+            for (int variant : wave) {
+                const double kill = rates_.EnemyKillSeconds(outcome_.snapshot.Stage, variant, outcome_.snapshot);
+                if (std::isinf(kill) || !Consume(kill)) return false;
+                ++outcome_.kills;
+                if (variant != 0) Pay(variant);  // bosses pay nothing offline
+            }
+        }
+        return true;
+    }
+
+    void Pay(int variant) {
+        const BigNumber gold = rates_.KillGold(outcome_.snapshot.Stage, variant, outcome_.snapshot.GoldLevel);
+        outcome_.earned = outcome_.earned + gold;
+        outcome_.wallet = outcome_.wallet + gold;
+        BuyUpgrades();
+    }
+
+    void BuyUpgrades() {
+        outcome_.upgradeCount += OfflineUpgradeSimulator::ApplyAvailable(
+            rates_, outcome_.wallet, OfflineUpgradeSimulator::LevelCap, outcome_.snapshot);
+    }
+
+    // Takes seconds from the time left; when they do not fit, the attempt spends what the time limit
+    // still allows and fails.
+    bool Consume(double seconds) {
+        const double need = std::max(0.0, seconds);
+        const double room = std::max(0.0, timeLimit_ - attemptTime_);
+        if (std::min(room, remaining_) < need) {
+            const double taken = std::min(remaining_, room);
+            remaining_ -= taken;
+            attemptTime_ += taken;
+            return false;
+        }
+        attemptTime_ += need;
+        remaining_ -= need;
+        return true;
+    }
+
+    IOfflineRates& rates_;
+    double remaining_;
+    std::int32_t maxStage_;
+    double timeLimit_;
+    StageFlowTimings timings_;
+    std::optional<StageWaveVariants> waves_;
+    double attemptTime_ = 0;
+    OfflineReplayOutcome outcome_;
+};
+
+}  // namespace
+
+OfflineReplayOutcome OfflineReplay::Simulate(IOfflineRates& rates, double awaySeconds, std::int32_t startStage,
+                                             std::int32_t maxStage, const OfflineSnapshot& levels,
+                                             const BigNumber& wallet) {
+    return Run(rates, awaySeconds, maxStage, levels, wallet).Play(startStage);
+}
+
+double OfflineReplay::IdleTimeLimit() {
+    const ContentRow* row = GameData::Get<ContentRow>("Idle");
+    if (!row) throw GameDataError("Missing required Content row 'Idle'.");
+    return std::max(1.0, static_cast<double>(row->TimeLimit));
+}
+
+double OfflineReplay::WaveSeconds(std::size_t wavePosition, std::size_t entryCount, const StageFlowTimings& timings) {
+    const double spacing = entryCount > 1 ? static_cast<double>(entryCount - 1) * EntrySpacingSeconds : 0.0;
+    return spacing + timings.waveIntroDuration + (wavePosition > 0 ? timings.waveDelay : 0.0f);
+}
+
+double OfflineReplay::ClearGapSeconds(const StageFlowTimings& timings) {
+    return static_cast<double>(timings.clearPause) + timings.clearExitDuration;
+}
+
+}  // namespace quorbit

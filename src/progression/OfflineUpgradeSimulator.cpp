@@ -1,0 +1,42 @@
+#include "progression/OfflineUpgradeSimulator.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "progression/Upgrades.h"
+
+namespace quorbit {
+
+int OfflineUpgradeSimulator::ApplyAvailable(IOfflineRates& rates, BigNumber& wallet, int maxLevel,
+                                            OfflineSnapshot& snapshot) {
+    std::int64_t allowed = 0;
+    for (UpgradeId id : Upgrades::All())
+        allowed += std::max<std::int64_t>(0, std::int64_t{maxLevel} - snapshot.Level(id));
+    allowed = std::min<std::int64_t>(allowed, std::numeric_limits<int>::max());
+    int bought = 0;
+    while (bought < allowed && TryBuyCheapest(rates, wallet, maxLevel, snapshot)) ++bought;
+    return bought;
+}
+
+bool OfflineUpgradeSimulator::TryBuyCheapest(IOfflineRates& rates, BigNumber& budget, int maxLevel,
+                                             OfflineSnapshot& snapshot) {
+    std::optional<UpgradeId> cheapest;
+    BigNumber cheapestCost;
+    for (UpgradeId id : Upgrades::All()) {
+        const int level = snapshot.Level(id);
+        if (level >= maxLevel) continue;
+        const std::optional<BigNumber> cost = rates.UpgradeCost(id, level);
+        if (!cost || *cost > budget) continue;
+        if (!cheapest || *cost < cheapestCost) {
+            cheapest = id;
+            cheapestCost = *cost;
+        }
+    }
+    if (!cheapest) return false;
+    budget = budget - cheapestCost;
+    ++snapshot.Level(*cheapest);
+    return true;
+}
+
+}  // namespace quorbit

@@ -1,0 +1,27 @@
+#pragma once
+// The gold upgrades an offline replay buys: always the cheapest one affordable, on the replay's private
+// wallet and levels.
+
+#include "core/numbers/BigNumber.h"
+#include "progression/IOfflineRates.h"
+#include "progression/OfflineSnapshot.h"
+
+namespace quorbit {
+
+class OfflineUpgradeSimulator {
+public:
+    // One below the largest int.
+    static constexpr int LevelCap = 2147483646;
+
+    OfflineUpgradeSimulator() = delete;
+
+    // Buys with TryBuyCheapest until one fails, at most as many times as the levels below maxLevel
+    // allow; returns how many were bought.
+    static int ApplyAvailable(IOfflineRates& rates, BigNumber& wallet, int maxLevel, OfflineSnapshot& snapshot);
+    // Among Attack, Speed and GoldGain below maxLevel whose cost is known and within the budget, the
+    // cheapest (an earlier one on a tie): its cost leaves the budget and its level rises by 1. False, with
+    // nothing changed, when none qualifies.
+    static bool TryBuyCheapest(IOfflineRates& rates, BigNumber& budget, int maxLevel, OfflineSnapshot& snapshot);
+};
+
+}  // namespace quorbit

@@ -1,0 +1,56 @@
+#include "root/OfflineAppLifecycle.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "core/data/ContentType.h"
+#include "core/save/ProcessPlayerData.h"
+#include "core/time/ServerTime.h"
+#include "engine/scene/Application.h"
+#include "framework/save/Save.h"
+#include "progression/ModeProgress.h"
+#include "progression/OfflineNotificationScheduler.h"
+#include "progression/OfflineProgress.h"
+#include "root/Main.h"
+
+namespace quorbit::OfflineAppLifecycle {
+namespace {
+
+// The away time starts at the last save the server clock could date.
+void SaveWithLastSeen() {
+    if (const std::optional<std::int64_t> now = ServerTime::Now()) ProcessPlayerData().LastSeenUnix.SetValue(*now);
+    halvicorn::Save::SaveAll();
+}
+
+void Leave() {
+    SaveWithLastSeen();
+    OfflineNotificationScheduler::ScheduleForBackground();
+}
+
+void Resume() {
+    OfflineNotificationScheduler::EnterForeground();
+    const std::optional<std::int64_t> now = ServerTime::Now();
+    if (!now) return;
+    PlayerData& data = ProcessPlayerData();
+    const OfflineProgressResult result = OfflineProgress::ComputeAndApply(data.LastSeenUnix.Value(), *now);
+    data.LastSeenUnix.SetValue(*now);
+    halvicorn::Save::SaveAll();
+    if (RedDotManager* redDots = Main::IsInitialized() ? Main::RedDot() : nullptr) redDots->RefreshAll();
+    if (result.HasProgress()) OfflineProgress::NotifyResumed(result);
+}
+
+}  // namespace
+
+void Install() {
+    engine::Application::PauseChanged().Add([](bool paused) {
+        if (!paused) {
+            Resume();
+            return;
+        }
+        OfflineProgress::RecordBackgroundEligibility(ModeProgress::CurrentContent() == ContentType::Idle);
+        Leave();
+    });
+    engine::Application::Quitting().Add(&Leave);
+}
+
+}  // namespace quorbit::OfflineAppLifecycle

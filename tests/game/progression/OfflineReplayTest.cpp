@@ -1,0 +1,215 @@
+#include "progression/OfflineReplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "core/rewards/Rewards.h"
+#include "game/progression/OfflineProgressTest.h"
+#include "progression/OfflineCombatRates.h"
+#include "progression/OfflineProgress.h"
+#include "progression/OfflineRatesCache.h"
+#include "progression/OfflineUpgradeSimulator.h"
+#include "progression/RewardProgression.h"
+#include "progression/Upgrades.h"
+
+namespace quorbit {
+namespace {
+
+constexpr double Infinite = std::numeric_limits<double>::infinity();
+
+double ValueOf(const BigNumber& number) { return number.Mantissa() * std::pow(10.0, number.Exponent()); }
+
+// The live rates, counting the kill times asked.
+class CountingRates final : public IOfflineRates {
+public:
+    double EnemyKillSeconds(std::int32_t stage, int variant, const OfflineSnapshot& snapshot) override {
+        ++killTimesAsked;
+        return live_.EnemyKillSeconds(stage, variant, snapshot);
+    }
+    BigNumber KillGold(std::int32_t stage, int variant, int goldLevel) override {
+        return live_.KillGold(stage, variant, goldLevel);
+    }
+    std::optional<BigNumber> UpgradeCost(UpgradeId id, int level) override { return live_.UpgradeCost(id, level); }
+
+    int killTimesAsked = 0;
+
+private:
+    OfflineCombatRates live_;
+};
+
+class OfflineReplayTest : public testing_support::OfflineProgressTest {
+protected:
+    // A replay with rates of the player as it stands, counting into killTimesAsked_.
+    OfflineReplayOutcome Replay(double seconds, std::int32_t stage, std::int32_t cap, double gold = 0) {
+        CountingRates rates;
+        const OfflineReplayOutcome outcome = OfflineReplay::Simulate(
+            rates, seconds, stage, cap, OfflineSnapshot::Current(), BigNumber::FromDouble(gold));
+        killTimesAsked_ = rates.killTimesAsked;
+        return outcome;
+    }
+
+    int killTimesAsked_ = 0;
+};
+
+TEST_F(OfflineReplayTest, BossKillsTakeTimeButPayNothing) {
+    Stages(true);
+    // A clear takes 0.5 + 1 + 0.75 + 1 s and the next stage 1 s more: 14 clears fit in 60 s, and the
+    // fifteenth attempt has just the first wave's entrance left.
+    const OfflineReplayOutcome outcome = Replay(60, 1, 1);
+    EXPECT_EQ(outcome.kills, 28);
+    EXPECT_DOUBLE_EQ(ValueOf(outcome.earned), 14 * 20.0);  // monster 1 of chapter 1 drops 20
+    EXPECT_EQ(outcome.snapshot.Stage, 1);
+    EXPECT_TRUE(outcome.capReached);
+}
+
+TEST_F(OfflineReplayTest, WithoutWeaponsOneFailedAttemptEndsTheReplay) {
+    Equip(0);
+    const struct {
+        const char* name;
+        StageFlowTimings timings;
+    } cases[] = {
+        {"an entrance that takes time", Timings},
+        {"attempts that take no time at all", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModeProgress::Install({.stageFlowTimings = [&c] { return c.timings; }});
+        const OfflineReplayOutcome outcome = Replay(EightHours, 1, 5, 100);
+        EXPECT_EQ(killTimesAsked_, 1);
+        EXPECT_EQ(outcome.kills, 0);
+        EXPECT_TRUE(outcome.earned.IsZero());
+        // Gold held when leaving is still spent before the first kill.
+        EXPECT_EQ(outcome.snapshot, (OfflineSnapshot{1, 1, 1, 1}));
+        EXPECT_EQ(outcome.upgradeCount, 3);
+        EXPECT_DOUBLE_EQ(ValueOf(outcome.wallet), 25);
+        EXPECT_FALSE(outcome.capReached);
+    }
+}
+
+TEST_F(OfflineReplayTest, WithoutWeaponsComputeChangesNoGoldLevelOrStage) {
+    Equip(0);
+    PutStage(3);
+    PutCatchUpTarget(9);
+    const OfflineProgressResult result = OfflineProgress::Compute(Now - EightHours, Now);
+    EXPECT_TRUE(result.HasProgress());
+    EXPECT_EQ(result.AfterStage(), 3);
+    EXPECT_EQ(result.AfterAttackLevel(), 0);
+    EXPECT_TRUE(result.EarnedGold().IsZero());
+    EXPECT_TRUE(GoldWallet::Amount().IsZero());
+    EXPECT_FALSE(result.StageCapped());
+}
+
+TEST_F(OfflineReplayTest, TheCheapestUpgradeIsBoughtFirstAndTiesGoInOrder) {
+    // Costs are 25 × 1.37996^level: 25, 34.5, 47.6 for levels 0, 1, 2.
+    const struct {
+        OfflineSnapshot levels;
+        double wallet;
+        int maxLevel;
+        OfflineSnapshot after;
+        int bought;
+        double left;
+    } cases[] = {
+        {{1, 0, 0, 0}, 100, OfflineUpgradeSimulator::LevelCap, {1, 1, 1, 1}, 3, 25},
+        {{1, 2, 0, 1}, 30, OfflineUpgradeSimulator::LevelCap, {1, 2, 1, 1}, 1, 5},
+        {{1, 0, 0, 0}, 24.5, OfflineUpgradeSimulator::LevelCap, {1, 0, 0, 0}, 0, 24.5},
+        {{1, 5, 5, 5}, 1e12, 5, {1, 5, 5, 5}, 0, 1e12},
+        {{1, 0, 0, 0}, 59.6, OfflineUpgradeSimulator::LevelCap, {1, 1, 1, 0}, 2, 9.6},
+    };
+    OfflineCombatRates rates;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wallet << " gold at " << c.levels.AttackLevel << "/" << c.levels.SpeedLevel
+                                        << "/" << c.levels.GoldLevel);
+        OfflineSnapshot levels = c.levels;
+        BigNumber wallet = BigNumber::FromDouble(c.wallet);
+        EXPECT_EQ(OfflineUpgradeSimulator::ApplyAvailable(rates, wallet, c.maxLevel, levels), c.bought);
+        EXPECT_EQ(levels, c.after);
+        EXPECT_NEAR(ValueOf(wallet), c.left, 1e-9 * c.left);
+    }
+}
+
+TEST_F(OfflineReplayTest, AKillPaysTheMonstersDropAtTheGoldLevel) {
+    Rewards::SetProgression(std::make_shared<RewardProgression>());
+    const struct {
+        std::int32_t stage;
+        int variant, goldLevel;
+        double gold;
+    } cases[] = {
+        {1, 1, 0, 20},
+        {1, 2, 0, 36},
+        {5, 3, 0, 60},
+        {6, 1, 0, 60},  // drops triple every chapter
+        {1, 1, 10, 20 * std::pow(1.07795, 10)},
+    };
+    OfflineCombatRates live;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", variant " << c.variant << ", level "
+                                        << c.goldLevel);
+        EXPECT_NEAR(ValueOf(live.KillGold(c.stage, c.variant, c.goldLevel)), c.gold, 1e-9 * c.gold);
+    }
+}
+
+TEST_F(OfflineReplayTest, AKillTakesWholeSecondsNeverBelowOneOrTheTimeBetweenHits) {
+    const struct {
+        double hp, damage, hitRate, seconds;
+    } cases[] = {
+        {1, 1e20, 1, 1},    {250, 100, 10, 3},    {10, 100, 0.25, 4},     {1e20, 1, 1, Infinite},
+        {1e15, 1, 1, 1e15}, {10, 0, 1, Infinite}, {10, 100, 0, Infinite}, {0, 100, 1, Infinite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hp << " hp, " << c.damage << " damage, " << c.hitRate << " hits");
+        const OfflineCombatRates::Attack attack{BigNumber::FromDouble(c.damage), c.hitRate};
+        EXPECT_EQ(OfflineCombatRates::KillSeconds(BigNumber::FromDouble(c.hp), attack), c.seconds);
+    }
+}
+
+TEST_F(OfflineReplayTest, TheCachedRatesAnswerAsTheLiveOnes) {
+    OfflineCombatRates live;
+    OfflineRatesCache cached(live);
+    for (const OfflineSnapshot& levels : {OfflineSnapshot{1, 0, 0, 0}, OfflineSnapshot{1, 3, 1, 0},
+                                          OfflineSnapshot{6, 3, 1, 2}, OfflineSnapshot{6, 0, 0, 0}}) {
+        for (int variant = 0; variant <= 3; ++variant) {
+            EXPECT_EQ(cached.EnemyKillSeconds(levels.Stage, variant, levels),
+                      live.EnemyKillSeconds(levels.Stage, variant, levels));
+            EXPECT_TRUE(cached.KillGold(levels.Stage, variant, levels.GoldLevel)
+                            .Equals(live.KillGold(levels.Stage, variant, levels.GoldLevel)));
+        }
+        for (UpgradeId id : Upgrades::All()) {
+            EXPECT_TRUE(cached.UpgradeCost(id, levels.Level(id))->Equals(*live.UpgradeCost(id, levels.Level(id))));
+        }
+    }
+}
+
+TEST_F(OfflineReplayTest, TheStageCapPredictionClearsEveryStageUpToTheCapOnce) {
+    const struct {
+        std::int32_t stage;
+        int target, failed, weapons;
+        std::int64_t maximum;
+        std::optional<std::int64_t> seconds;
+    } cases[] = {
+        // 2.5 s a stage: three stages take 7.5 s, counted as 8.
+        {1, 4, 0, 1, 100, 8},
+        {1, 4, 0, 1, 8, 8},
+        {1, 4, 0, 1, 7, std::nullopt},
+        {1, 4, 2, 1, 100, 3},  // the failed stage 2 is the cap
+        {12, 0, 0, 1, 100, std::nullopt},
+        {4, 4, 0, 1, 100, std::nullopt},
+        {1, 4, 0, 0, 100, std::nullopt},
+        {1, 4, 0, 1, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", target " << c.target << ", failed " << c.failed
+                                        << ", weapons " << c.weapons << ", maximum " << c.maximum);
+        PutStage(c.stage);
+        PutCatchUpTarget(c.target);
+        PutFailedStage(c.failed);
+        Equip(c.weapons);
+        EXPECT_EQ(OfflineProgress::TryPredictStageCapSeconds(c.maximum), c.seconds);
+    }
+}
+
+}  // namespace
+}  // namespace quorbit
