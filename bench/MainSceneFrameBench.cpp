@@ -1,30 +1,20 @@
-// An idle frame of the booted game: the main scene up, nothing happening.
+// A frame of the booted game once its main scene has settled: the idle stage plays with the starter weapon.
 
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BootedGame.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
-#include "platform/files/DataPaths.h"
-#include "root/App.h"
-#include "support/TempFolder.h"
 
 namespace {
 
 void BM_MainSceneIdleFrame(benchmark::State& state) {
-    const testing_support::TempFolder data;
-    engine::Engine::ResetStatics();
-    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
-    platform::DataPaths::SetDataFolder(data.Path());
-    quorbit::App app;
-    const bool booted = app.Start({}) && engine::FrameLoop().RunUntil(
-        [] { return engine::SceneManager::GetActiveScene().Name() == "Main" && halvicorn::Boot::IsCompleted(); }, 60);
-    if (!booted) {
+    const bench_support::BootedGame game(
+        [] { return engine::SceneManager::GetActiveScene().Name() == "Main" && halvicorn::Boot::IsCompleted(); });
+    if (!game.Ready()) {
         state.SkipWithError("the game did not reach the main scene");
-        engine::Engine::ResetStatics();
         return;
     }
     // Let whatever the scene starts with settle.
@@ -38,7 +28,6 @@ void BM_MainSceneIdleFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench_support::AllocationCount() - allocationsBefore) / static_cast<double>(frames);
-    engine::Engine::ResetStatics();
 }
 BENCHMARK(BM_MainSceneIdleFrame)->Unit(benchmark::kMicrosecond);
 

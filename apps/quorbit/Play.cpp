@@ -1,10 +1,12 @@
 #include "Play.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "PlayTally.h"
 #include "QuitSignals.h"
 #include "core/currency/GoldWallet.h"
 #include "core/currency/Stars.h"
@@ -20,6 +22,7 @@
 #include "framework/save/Save.h"
 #include "platform/files/DataPaths.h"
 #include "progression/OfflineProgress.h"
+#include "progression/Stage.h"
 #include "root/App.h"
 #include "root/Main.h"
 
@@ -94,6 +97,12 @@ SaveReport ReportSave() {
     return {path.string(), true};
 }
 
+// Whole frames; the frames alone when the play took no measurable time.
+long long FramesPerWallSecond(double wallSeconds) {
+    const auto frames = static_cast<double>(engine::Time::FrameCount());
+    return static_cast<long long>(wallSeconds > 0 ? frames / wallSeconds : frames);
+}
+
 // The time away the start-up replayed; nothing when it replayed none.
 std::string OfflineLine() {
     const OfflineProgressResult& result = OfflineProgress::LastResult();
@@ -120,8 +129,11 @@ int Play(const PlayOptions& options) {
         return ExitFailed;
     }
 
+    const PlayTally tally;
     engine::FrameLoop loop({.frameSeconds = FrameSeconds, .realtime = options.realtime});
+    const auto wallStart = std::chrono::steady_clock::now();
     PlayFrames(loop, options.seconds);
+    const std::chrono::duration<double> wallSeconds = std::chrono::steady_clock::now() - wallStart;
     // The play is over: what the player earned must outlive the process.
     Save::SaveAll();
 
@@ -136,7 +148,12 @@ int Play(const PlayOptions& options) {
             << "stars: " << Stars::Amount() << '\n'
             << "gold: " << GoldWallet::Amount().ToString() << '\n'
             << "save: " << save.line << '\n'
-            << OfflineLine();
+            << OfflineLine()
+            << "stage: " << Stage::Label(Stage::Current()) << '\n'
+            << "stages cleared: " << tally.StagesCleared() << '\n'
+            << "stages failed: " << tally.StagesFailed() << '\n'
+            << "kills: " << tally.Kills() << '\n'
+            << "frames per wall second: " << FramesPerWallSecond(wallSeconds.count()) << '\n';
     std::cout << summary.str() << std::flush;
     return BootRanEveryEntry() && save.onDisk ? 0 : ExitFailed;
 }

@@ -1,14 +1,21 @@
 #pragma once
-// The services as the game has them until the modes land: no switch runs, no content has a time-over
-// rule or a line stream, and the analytics record nothing. The online advance and the result
-// presentation are the main stage's.
+// The services as the game has them until the modes land: no content has a time-over rule or a line
+// stream, and the analytics record nothing. The online advance and the result presentation are the
+// main stage's; a switch runs while the mode switcher that built the field says so.
+#include <functional>
+#include <utility>
+
 #include "field/IStageFieldServices.h"
 
 namespace quorbit {
 
 class DefaultStageFieldServices final : public IStageFieldServices {
 public:
-    bool IsContentSwitching() const override { return false; }
+    // Without the switcher's answer no switch ever runs.
+    explicit DefaultStageFieldServices(std::function<bool()> contentSwitching = {})
+        : contentSwitching_(std::move(contentSwitching)) {}
+
+    bool IsContentSwitching() const override { return contentSwitching_ && contentSwitching_(); }
     float GameplaySpeedMultiplier() const override;
     bool IsTimeOverSuccess(ContentType) const override { return false; }
     bool UsesLineStream(ContentType) const override { return false; }
@@ -19,6 +26,9 @@ public:
     bool IsResultPresentationPlaying() const override;
     void TrackLevelAttempt(int) override {}
     void TrackLevelTimeout(int) override {}
+
+private:
+    std::function<bool()> contentSwitching_;
 };
 
 }  // namespace quorbit

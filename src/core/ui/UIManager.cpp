@@ -55,6 +55,7 @@ void UIManager::Clear() {
     CloseAllPopups();
     pool_.Clear();
     hud_ = nullptr;
+    activeHudMissing_ = false;
     ContentManager::Clear();
 }
 
@@ -195,12 +196,15 @@ void UIManager::UnregisterHud(UI_Hud* hud) {
 
 UI_Hud* UIManager::ResolveHud(bool includeInactive) {
     if (hud_) return hud_.Get();
+    // The combat texts ask at every hit; a whole-scene search each time would cost more than the frame.
+    if (!includeInactive && activeHudMissing_) return nullptr;
     for (const engine::GameObject* root : engine::SceneGraph::Roots())
         for (UI_Hud* hud : root->GetComponentsInChildren<UI_Hud>())
             if (includeInactive || hud->IsActiveAndEnabled()) {
                 hud_ = hud;
                 return hud;
             }
+    if (!includeInactive) activeHudMissing_ = true;
     return nullptr;
 }
 

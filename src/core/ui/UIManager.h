@@ -154,7 +154,8 @@ public:
     // Forgets the HUD only when it is the registered one.
     void UnregisterHud(UI_Hud* hud);
     // The registered HUD, else the first among the scene objects (enabled and active ones only, unless
-    // includeInactive), which becomes the registered one; none when there is none.
+    // includeInactive), which becomes the registered one; none when there is none. A search for an active
+    // HUD that finds none is not repeated until Clear, since a HUD enabled later registers itself.
     UI_Hud* ResolveHud(bool includeInactive = false);
 
     static void ResetStatics();
@@ -175,6 +176,7 @@ private:
     engine::ObjectHandle root_;
     engine::ObjectHandle safeAreaRoot_;
     engine::Ref<UI_Hud> hud_;
+    bool activeHudMissing_ = false;
 };
 
 template <typename T>

@@ -319,8 +319,8 @@ TEST_F(UIManagerTest, InitializeBuildsTheRootOnceAndClearReleasesEverything) {
 
 TEST_F(UIManagerTest, TheHudIsRegisteredOrFoundAmongTheSceneObjects) {
     engine::GameObject& hidden = engine::GameObject::Create("HiddenHud");
+    hidden.SetActive(false);  // never enabled, so never registered by itself
     UI_Hud& hiddenHud = hidden.AddComponent<UI_Hud>();
-    hidden.SetActive(false);
     EXPECT_EQ(ui_.ResolveHud(), nullptr) << "an inactive HUD is found only when asked for";
     EXPECT_EQ(ui_.ResolveHud(true), &hiddenHud);
     EXPECT_EQ(ui_.Hud(), &hiddenHud) << "a found HUD is kept";
@@ -334,6 +334,18 @@ TEST_F(UIManagerTest, TheHudIsRegisteredOrFoundAmongTheSceneObjects) {
     ui_.RegisterHud(&shown);
     ui_.Clear();
     EXPECT_EQ(ui_.Hud(), nullptr);
+}
+
+TEST_F(UIManagerTest, AHudEnabledAfterAFruitlessSearchRegistersItself) {
+    EXPECT_EQ(ui_.ResolveHud(), nullptr);
+    engine::GameObject& later = engine::GameObject::Create("Hud");
+    later.SetActive(false);
+    UI_Hud& hud = later.AddComponent<UI_Hud>();
+    EXPECT_EQ(ui_.ResolveHud(), nullptr) << "the missing HUD is remembered";
+
+    later.SetActive(true);
+
+    EXPECT_EQ(ui_.ResolveHud(), &hud);
 }
 
 }  // namespace
