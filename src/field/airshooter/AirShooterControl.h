@@ -167,7 +167,6 @@ private:
     std::vector<const StageFormationEntry*> airWaveEntries_;
     int airWaveIndex_ = -1;
     float airWaveDelay_ = 0;
-    bool airBossWaveActive_ = false;
     int airWaveIntroPending_ = 0;
 
     // Camera size

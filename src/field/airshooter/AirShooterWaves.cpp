@@ -22,7 +22,6 @@ bool AirShooterControl::UsesWaveList() const { return UsesFormationWaves() || fi
 void AirShooterControl::InitializeAirShooterWaves() {
     airWaveTargets_.clear();
     airWaveEntries_.clear();
-    airBossWaveActive_ = false;
     airWaveIndex_ = -1;
     airWaveDelay_ = 0;
     airWaveIntroPending_ = 0;
@@ -69,8 +68,7 @@ void AirShooterControl::ActivateNextAirShooterWave() {
             airWaveEntries_.push_back(&entry);
         }
         if (airWaveTargets_.empty()) continue;
-        airBossWaveActive_ = wave.HasBoss();
-        ActivateAirShooterWaveTargets(airBossWaveActive_);
+        ActivateAirShooterWaveTargets(wave.HasBoss());
         return;
     }
 }
