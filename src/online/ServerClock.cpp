@@ -7,12 +7,15 @@
 #include <string>
 #include <utility>
 
+#include "engine/async/Forget.h"
 #include "engine/async/SharedTask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "framework/idle/DailyPeriod.h"
 #include "online/PublisherBackend.h"
+#include "online/ServerGameClockAdapter.h"
 #include "online/ServerTimeAnswer.h"
 #include "platform/http/Http.h"
 #include "platform/http/UrlForLogs.h"
@@ -95,6 +98,10 @@ engine::Task<bool> ServerClock::SynchronizeAsync(int attempts) {
     co_return S().synchronized;
 }
 
+void ServerClock::RequestSynchronization() {
+    if (!S().synchronized) engine::Forget(SynchronizeAsync(1));
+}
+
 bool ServerClock::IsSynchronized() { return S().synchronized; }
 
 bool ServerClock::TryGetUtcNow(halvicorn::UtcTime& now) {
@@ -112,6 +119,13 @@ bool ServerClock::TryGetUnixSeconds(std::int64_t& seconds) {
     if (!TryGetUtcNow(now)) return false;
     seconds = std::chrono::floor<std::chrono::seconds>(now).time_since_epoch().count();
     return true;
+}
+
+bool ServerClock::TryGetDailyKey(std::string& key, int resetHourUtc) {
+    const auto day = halvicorn::DailyPeriod(resetHourUtc).TryEvaluate(&ServerGameClockAdapter::Instance(), {});
+    key = day ? day->currentKey : std::string();
+    if (!day) RequestSynchronization();
+    return day.has_value();
 }
 
 const std::string& ServerClock::LastFailure() { return S().lastFailure; }

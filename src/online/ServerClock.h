@@ -26,11 +26,16 @@ public:
     // backend with up to max(1, attempts) attempts, which callers arriving meanwhile join (whatever
     // attempts they ask). True when trusted time is known afterwards; never faults.
     static engine::Task<bool> SynchronizeAsync(int attempts);
+    // Unless synchronised, starts SynchronizeAsync(1) in the background and returns at once.
+    static void RequestSynchronization();
     static bool IsSynchronized();
     // The trusted current server time in Unix seconds; false with 0 before a synchronisation.
     static bool TryGetUnixSeconds(std::int64_t& seconds);
     // The trusted current server time (UTC); false with the Unix epoch before a synchronisation.
     static bool TryGetUtcNow(halvicorn::UtcTime& now);
+    // The "yyyyMMdd" key of the trusted day starting at resetHourUtc:00 UTC (clamped to 0 … 23); before a
+    // synchronisation false with an empty key, and a synchronisation is requested.
+    static bool TryGetDailyKey(std::string& key, int resetHourUtc);
     // Where the last failed attempt asked and why it failed, as "<address>: <cause>" (the address
     // without anything that may be a secret); empty before the first failure.
     static const std::string& LastFailure();

@@ -1,6 +1,5 @@
 #include "online/ServerClockTime.h"
 
-#include "engine/async/Forget.h"
 #include "online/ServerClock.h"
 
 namespace quorbit {
@@ -12,8 +11,6 @@ bool ServerClockTime::TryGetUnixSeconds(std::int64_t& seconds) const {
     return true;
 }
 
-void ServerClockTime::RequestSynchronize() {
-    if (!ServerClock::IsSynchronized()) engine::Forget(ServerClock::SynchronizeAsync(1));
-}
+void ServerClockTime::RequestSynchronize() { ServerClock::RequestSynchronization(); }
 
 }  // namespace quorbit

@@ -82,6 +82,21 @@ TEST_F(ServerClockTest, InsaneServerTimesAreRefusedAndTheNextSaneAnswerIsTrusted
     EXPECT_EQ(Now(), ServerNow + ServerTimeAnswer::MaximumDeviceSkewSeconds);
 }
 
+TEST_F(ServerClockTest, TheDailyKeyIsTheTrustedDayAndItsAbsenceRequestsTheTime) {
+    std::string key = "20251224";
+    EXPECT_FALSE(ServerClock::TryGetDailyKey(key, 0));
+    EXPECT_EQ(key, "");
+    // The request runs in the background: one attempt synchronises the clock.
+    ASSERT_TRUE(RunUntil([] { return ServerClock::IsSynchronized(); }));
+    EXPECT_EQ(backend.RequestCount("/v1/time"), 1);
+
+    // The server's 22:00 UTC is still the day before when days start at 23:00.
+    EXPECT_TRUE(ServerClock::TryGetDailyKey(key, 0));
+    EXPECT_EQ(key, "20251225");
+    EXPECT_TRUE(ServerClock::TryGetDailyKey(key, 23));
+    EXPECT_EQ(key, "20251224");
+}
+
 TEST_F(ServerClockTest, AFailedAttemptNamesItsAddressAndCause) {
     EXPECT_EQ(ServerClock::LastFailure(), "");
     const std::string address = backend.BaseUrl() + "/v1/time";
