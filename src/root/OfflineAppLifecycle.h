@@ -8,7 +8,8 @@
 
 namespace quorbit::OfflineAppLifecycle {
 
-// Subscribes to the app's pause and quit signals; the statics reset drops the subscriptions.
+// Subscribes to the app's pause and quit signals once the start-up step (PlayerBootStep) has run; the
+// statics reset drops the subscriptions.
 void Install();
 
 }  // namespace quorbit::OfflineAppLifecycle
