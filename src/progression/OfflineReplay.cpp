@@ -70,12 +70,15 @@ private:
         const BigNumber gold = rates_.KillGold(outcome_.snapshot.Stage, variant, outcome_.snapshot.GoldLevel);
         outcome_.earned = outcome_.earned + gold;
         outcome_.wallet = outcome_.wallet + gold;
-        BuyUpgrades();
+        if (next_ && !(next_->cost > outcome_.wallet)) BuyUpgrades();
     }
 
+    // Also notes the next purchase, so that the kills until it is affordable try none.
     void BuyUpgrades() {
-        outcome_.upgradeCount += OfflineUpgradeSimulator::ApplyAvailable(
-            rates_, outcome_.wallet, OfflineUpgradeSimulator::LevelCap, outcome_.snapshot);
+        constexpr int LevelCap = OfflineUpgradeSimulator::LevelCap;
+        outcome_.upgradeCount +=
+            OfflineUpgradeSimulator::ApplyAvailable(rates_, outcome_.wallet, LevelCap, outcome_.snapshot);
+        next_ = OfflineUpgradeSimulator::Cheapest(rates_, LevelCap, outcome_.snapshot);
     }
 
     // Takes seconds from the time left; when they do not fit, the attempt spends what the time limit
@@ -100,6 +103,8 @@ private:
     double timeLimit_;
     StageFlowTimings timings_;
     std::optional<StageWaveVariants> waves_;
+    // None when no upgrade can be bought any more.
+    std::optional<OfflineUpgradeSimulator::Offer> next_;
     double attemptTime_ = 0;
     OfflineReplayOutcome outcome_;
 };
