@@ -31,7 +31,6 @@ public:
         BuyUpgrades();
         waves_ = ModeProgress::FormationWaveVariants(outcome_.snapshot.Stage);
         while (remaining_ > 0 && waves_) {
-            const OfflineSnapshot before = outcome_.snapshot;
             const int killsBefore = outcome_.kills;
             if (Attempt()) {
                 const double gap = OfflineReplay::ClearGapSeconds(timings_);
@@ -41,8 +40,8 @@ public:
                     ++outcome_.snapshot.Stage;
                     waves_ = ModeProgress::FormationWaveVariants(outcome_.snapshot.Stage);
                 }
-            } else if (outcome_.kills == killsBefore && outcome_.snapshot == before) {
-                break;  // a kill is the only thing that changes gold or levels, so this attempt would repeat
+            } else if (outcome_.kills == killsBefore) {
+                break;  // only a kill changes gold, levels or stage, so every later attempt would repeat this one
             }
         }
         outcome_.capReached = maxStage_ > 0 && outcome_.snapshot.Stage >= maxStage_;
