@@ -59,6 +59,7 @@ void Install() {
         if (!dynamic_cast<PlayerBootStep*>(&step)) return;
         engine::Application::PauseChanged().Add(&OnPause);
         engine::Application::Quitting().Add(&Leave);
+        OfflineNotificationScheduler::EnterForeground();
     });
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/time/ServerTime.h"
@@ -11,6 +12,7 @@
 #include "framework/boot/BootStep.h"
 #include "game/progression/OfflineProgressTest.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/prefs/Prefs.h"
 #include "progression/ModeProgress.h"
 #include "progression/OfflineNotificationScheduler.h"
 #include "progression/OfflineProgress.h"
@@ -88,6 +90,13 @@ TEST_F(OfflineAppLifecycleTest, QuittingDatesTheSaveAndPlansTheNotifications) {
     Frame();
     EXPECT_EQ(ProcessPlayerData().LastSeenUnix.Value(), Now);
     EXPECT_TRUE(LocalNotifications::ScheduledWithId(OfflineNotificationScheduler::ReturnNotificationId));
+}
+
+TEST_F(OfflineAppLifecycleTest, TheStartUpWithdrawsTheNotificationsAndCountsAsAnOpening) {
+    LocalNotifications::Send({.Id = OfflineNotificationScheduler::ReturnNotificationId, .FireTimeUnix = Now + 5});
+    Completed<PlayerBootStep>();
+    EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    EXPECT_EQ(platform::Prefs::GetString(OfflineNotificationScheduler::LastOpenUnixKey), std::to_string(Now));
 }
 
 TEST_F(OfflineAppLifecycleTest, BeforeTheStartUpStepHasRunLeavingAndComingBackTouchNothing) {
