@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "field/formations/StageFormationProgress.h"
+#include "platform/files/DataPaths.h"
 #include "progression/FeatureBalanceConfig.h"
 #include "progression/ItemText.h"
 #include "progression/OfflineCombatRates.h"
@@ -21,6 +23,7 @@
 #include "progression/OfflineReplay.h"
 #include "progression/RewardProgression.h"
 #include "progression/TimeX2Boost.h"
+#include "support/TempFolder.h"
 
 // The replay of the longest window the balance asset allows, from stage 1 with three starter weapons
 // and a catch-up to stage 60 pending, over the shipped design data: the replay as offline progress runs
@@ -37,9 +40,10 @@ struct Setup {
     std::int32_t cap = 1;
 };
 
-Setup Prepare() {
+Setup Prepare(const std::filesystem::path& dataFolder) {
     engine::Engine::ResetStatics();
     engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    platform::DataPaths::SetDataFolder(dataFolder);
     quorbit::GameData::SetSource(std::make_shared<quorbit::LocalGameDataSource>());
     quorbit::GameDataSchedule::LoadAll([](int, int) {});
     quorbit::StageFormationProgress::Install();
@@ -78,7 +82,8 @@ double MillisecondsPerReplay(const std::function<void()>& replay) {
 }
 
 void BM_OfflineReplayLongestWindow(benchmark::State& state) {
-    const Setup setup = Prepare();
+    const testing_support::TempFolder data;  // a new player's save, never the machine's own
+    const Setup setup = Prepare(data.Path());
     quorbit::OfflineReplayOutcome outcome;
     for (auto _ : state) {
         outcome = CachedReplay(setup);

@@ -31,7 +31,6 @@ public:
         BuyUpgrades();
         waves_ = ModeProgress::FormationWaveVariants(outcome_.snapshot.Stage);
         while (remaining_ > 0 && waves_) {
-            const OfflineSnapshot before = outcome_.snapshot;
             const int killsBefore = outcome_.kills;
             if (Attempt()) {
                 const double gap = OfflineReplay::ClearGapSeconds(timings_);
@@ -41,8 +40,8 @@ public:
                     ++outcome_.snapshot.Stage;
                     waves_ = ModeProgress::FormationWaveVariants(outcome_.snapshot.Stage);
                 }
-            } else if (outcome_.kills == killsBefore && outcome_.snapshot == before) {
-                break;  // a kill is the only thing that changes gold or levels, so this attempt would repeat
+            } else if (outcome_.kills == killsBefore) {
+                break;  // only a kill changes gold, levels or stage, so every later attempt would repeat this one
             }
         }
         outcome_.capReached = maxStage_ > 0 && outcome_.snapshot.Stage >= maxStage_;
@@ -70,12 +69,15 @@ private:
         const BigNumber gold = rates_.KillGold(outcome_.snapshot.Stage, variant, outcome_.snapshot.GoldLevel);
         outcome_.earned = outcome_.earned + gold;
         outcome_.wallet = outcome_.wallet + gold;
-        BuyUpgrades();
+        if (next_ && !(next_->cost > outcome_.wallet)) BuyUpgrades();
     }
 
+    // Also notes the next purchase, so that the kills until it is affordable try none.
     void BuyUpgrades() {
-        outcome_.upgradeCount += OfflineUpgradeSimulator::ApplyAvailable(
-            rates_, outcome_.wallet, OfflineUpgradeSimulator::LevelCap, outcome_.snapshot);
+        constexpr int LevelCap = OfflineUpgradeSimulator::LevelCap;
+        outcome_.upgradeCount +=
+            OfflineUpgradeSimulator::ApplyAvailable(rates_, outcome_.wallet, LevelCap, outcome_.snapshot);
+        next_ = OfflineUpgradeSimulator::Cheapest(rates_, LevelCap, outcome_.snapshot);
     }
 
     // Takes seconds from the time left; when they do not fit, the attempt spends what the time limit
@@ -100,6 +102,8 @@ private:
     double timeLimit_;
     StageFlowTimings timings_;
     std::optional<StageWaveVariants> waves_;
+    // None when no upgrade can be bought any more.
+    std::optional<OfflineUpgradeSimulator::Offer> next_;
     double attemptTime_ = 0;
     OfflineReplayOutcome outcome_;
 };

@@ -21,22 +21,24 @@ int OfflineUpgradeSimulator::ApplyAvailable(IOfflineRates& rates, BigNumber& wal
 
 bool OfflineUpgradeSimulator::TryBuyCheapest(IOfflineRates& rates, BigNumber& budget, int maxLevel,
                                              OfflineSnapshot& snapshot) {
-    std::optional<UpgradeId> cheapest;
-    BigNumber cheapestCost;
+    // The cheapest of all is the cheapest affordable whenever any is affordable.
+    const std::optional<Offer> cheapest = Cheapest(rates, maxLevel, snapshot);
+    if (!cheapest || cheapest->cost > budget) return false;
+    budget = budget - cheapest->cost;
+    ++snapshot.Level(cheapest->id);
+    return true;
+}
+
+std::optional<OfflineUpgradeSimulator::Offer> OfflineUpgradeSimulator::Cheapest(IOfflineRates& rates, int maxLevel,
+                                                                                const OfflineSnapshot& snapshot) {
+    std::optional<Offer> cheapest;
     for (UpgradeId id : Upgrades::All()) {
         const int level = snapshot.Level(id);
         if (level >= maxLevel) continue;
         const std::optional<BigNumber> cost = rates.UpgradeCost(id, level);
-        if (!cost || *cost > budget) continue;
-        if (!cheapest || *cost < cheapestCost) {
-            cheapest = id;
-            cheapestCost = *cost;
-        }
+        if (cost && (!cheapest || *cost < cheapest->cost)) cheapest = Offer{id, *cost};
     }
-    if (!cheapest) return false;
-    budget = budget - cheapestCost;
-    ++snapshot.Level(*cheapest);
-    return true;
+    return cheapest;
 }
 
 }  // namespace quorbit

@@ -2,6 +2,8 @@
 // The gold upgrades an offline replay buys: always the cheapest one affordable, on the replay's private
 // wallet and levels.
 
+#include <optional>
+
 #include "core/numbers/BigNumber.h"
 #include "progression/IOfflineRates.h"
 #include "progression/OfflineSnapshot.h"
@@ -15,6 +17,12 @@ public:
 
     OfflineUpgradeSimulator() = delete;
 
+    // An upgrade's next level and its cost.
+    struct Offer {
+        UpgradeId id;
+        BigNumber cost;
+    };
+
     // Buys with TryBuyCheapest until one fails, at most as many times as the levels below maxLevel
     // allow; returns how many were bought.
     static int ApplyAvailable(IOfflineRates& rates, BigNumber& wallet, int maxLevel, OfflineSnapshot& snapshot);
@@ -22,6 +30,9 @@ public:
     // cheapest (an earlier one on a tie): its cost leaves the budget and its level rises by 1. False, with
     // nothing changed, when none qualifies.
     static bool TryBuyCheapest(IOfflineRates& rates, BigNumber& budget, int maxLevel, OfflineSnapshot& snapshot);
+    // The next level TryBuyCheapest buys once the budget reaches its cost; none when no id below maxLevel
+    // has a known cost.
+    static std::optional<Offer> Cheapest(IOfflineRates& rates, int maxLevel, const OfflineSnapshot& snapshot);
 };
 
 }  // namespace quorbit

@@ -7,11 +7,13 @@
 #include "core/save/ProcessPlayerData.h"
 #include "core/time/ServerTime.h"
 #include "engine/scene/Application.h"
+#include "framework/boot/Boot.h"
 #include "framework/save/Save.h"
 #include "progression/ModeProgress.h"
 #include "progression/OfflineNotificationScheduler.h"
 #include "progression/OfflineProgress.h"
 #include "root/Main.h"
+#include "root/boot/PlayerBootStep.h"
 
 namespace quorbit::OfflineAppLifecycle {
 namespace {
@@ -39,18 +41,26 @@ void Resume() {
     if (result.HasProgress()) OfflineProgress::NotifyResumed(result);
 }
 
+void OnPause(bool paused) {
+    if (!paused) {
+        Resume();
+        return;
+    }
+    OfflineProgress::RecordBackgroundEligibility(ModeProgress::CurrentContent() == ContentType::Idle);
+    Leave();
+}
+
 }  // namespace
 
 void Install() {
-    engine::Application::PauseChanged().Add([](bool paused) {
-        if (!paused) {
-            Resume();
-            return;
-        }
-        OfflineProgress::RecordBackgroundEligibility(ModeProgress::CurrentContent() == ContentType::Idle);
-        Leave();
+    // Before the start-up step has replayed the absence, leaving would date it away and coming back
+    // would replay it ahead of the save and the design data.
+    halvicorn::Boot::OnStepCompleted().Add([](halvicorn::IBootStep& step) {
+        if (!dynamic_cast<PlayerBootStep*>(&step)) return;
+        engine::Application::PauseChanged().Add(&OnPause);
+        engine::Application::Quitting().Add(&Leave);
+        OfflineNotificationScheduler::EnterForeground();
     });
-    engine::Application::Quitting().Add(&Leave);
 }
 
 }  // namespace quorbit::OfflineAppLifecycle

@@ -8,7 +8,9 @@
 
 namespace quorbit::OfflineAppLifecycle {
 
-// Subscribes to the app's pause and quit signals; the statics reset drops the subscriptions.
+// Once the start-up step (PlayerBootStep) has run: subscribes to the app's pause and quit signals, and
+// withdraws the notifications as coming back does, since the start is an opening too. The statics reset
+// drops the subscriptions.
 void Install();
 
 }  // namespace quorbit::OfflineAppLifecycle

@@ -3,21 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/time/ServerTime.h"
 #include "engine/scene/Application.h"
+#include "framework/boot/Boot.h"
+#include "framework/boot/BootStep.h"
 #include "game/progression/OfflineProgressTest.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/prefs/Prefs.h"
 #include "progression/ModeProgress.h"
 #include "progression/OfflineNotificationScheduler.h"
 #include "progression/OfflineProgress.h"
+#include "root/boot/PlayerBootStep.h"
 #include "support/FakeServerTime.h"
 
 namespace quorbit {
 namespace {
 
 using platform::LocalNotifications;
+
+class SettingsBootStep : public halvicorn::BootStep {
+public:
+    engine::Task<void> RunAsync() override { co_return; }
+};
 
 class OfflineAppLifecycleTest : public testing_support::OfflineProgressTest {
 protected:
@@ -30,6 +40,13 @@ protected:
         PutStage(12);
     }
 
+    // The boot announces that a step of that type has run.
+    template <typename Step>
+    static void Completed() {
+        Step step;
+        halvicorn::Boot::OnStepCompleted().Raise(step);
+    }
+
     static void Pause(bool paused) {
         engine::Application::SetPaused(paused);
         Frame();
@@ -39,6 +56,7 @@ protected:
 };
 
 TEST_F(OfflineAppLifecycleTest, LeavingDatesTheSaveAndPlansTheNotificationsThenComingBackReplaysTheAbsence) {
+    Completed<PlayerBootStep>();
     ProcessPlayerData().LastSeenUnix.SetValue(Now - 5000);  // the start-up, long before leaving
     Pause(true);
     EXPECT_EQ(ProcessPlayerData().LastSeenUnix.Value(), Now);
@@ -56,6 +74,7 @@ TEST_F(OfflineAppLifecycleTest, LeavingDatesTheSaveAndPlansTheNotificationsThenC
 }
 
 TEST_F(OfflineAppLifecycleTest, LeavingASideModeReplaysNothingOnReturn) {
+    Completed<PlayerBootStep>();
     ModeProgress::Install({.currentContent = [] { return ContentType::Boss; }});
     Pause(true);
     EXPECT_FALSE(OfflineProgress::WasIdleWhenBackgrounded());
@@ -66,10 +85,34 @@ TEST_F(OfflineAppLifecycleTest, LeavingASideModeReplaysNothingOnReturn) {
 }
 
 TEST_F(OfflineAppLifecycleTest, QuittingDatesTheSaveAndPlansTheNotifications) {
+    Completed<PlayerBootStep>();
     engine::Application::Quit();
     Frame();
     EXPECT_EQ(ProcessPlayerData().LastSeenUnix.Value(), Now);
     EXPECT_TRUE(LocalNotifications::ScheduledWithId(OfflineNotificationScheduler::ReturnNotificationId));
+}
+
+TEST_F(OfflineAppLifecycleTest, TheStartUpWithdrawsTheNotificationsAndCountsAsAnOpening) {
+    LocalNotifications::Send({.Id = OfflineNotificationScheduler::ReturnNotificationId, .FireTimeUnix = Now + 5});
+    Completed<PlayerBootStep>();
+    EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    EXPECT_EQ(platform::Prefs::GetString(OfflineNotificationScheduler::LastOpenUnixKey), std::to_string(Now));
+}
+
+TEST_F(OfflineAppLifecycleTest, BeforeTheStartUpStepHasRunLeavingAndComingBackTouchNothing) {
+    ProcessPlayerData().LastSeenUnix.SetValue(Now - 5000);  // the absence the start-up is about to replay
+    Completed<SettingsBootStep>();
+    Pause(true);
+    serverTime_->now = Now + 3600;
+    Pause(false);
+    EXPECT_EQ(ProcessPlayerData().LastSeenUnix.Value(), Now - 5000);
+    EXPECT_FALSE(OfflineProgress::LastResult().HasProgress());
+    EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+
+    Completed<PlayerBootStep>();
+    engine::Application::Quit();
+    Frame();
+    EXPECT_EQ(ProcessPlayerData().LastSeenUnix.Value(), Now + 3600);
 }
 
 }  // namespace
