@@ -9,6 +9,7 @@
 #include "engine/scene/Application.h"
 #include "framework/boot/Boot.h"
 #include "framework/save/Save.h"
+#include "modes/ContentController.h"
 #include "progression/ModeProgress.h"
 #include "progression/OfflineNotificationScheduler.h"
 #include "progression/OfflineProgress.h"
@@ -38,7 +39,11 @@ void Resume() {
     data.LastSeenUnix.SetValue(*now);
     halvicorn::Save::SaveAll();
     if (RedDotManager* redDots = Main::IsInitialized() ? Main::RedDot() : nullptr) redDots->RefreshAll();
-    if (result.HasProgress()) OfflineProgress::NotifyResumed(result);
+    if (!result.HasProgress()) return;
+    // The idle field was built for the stage before the time away.
+    ContentController* content = Main::Content();
+    if (content && content->CurrentContent() == ContentType::Idle) content->ReloadCurrentHidden();
+    OfflineProgress::NotifyResumed(result);
 }
 
 void OnPause(bool paused) {
