@@ -122,7 +122,7 @@ engine::Routine ContentController::SwitchTo(ContentType content, bool showProgre
 
     LoadingFlow::Hide(initialMainLoading);
     switching_ = false;
-    if (content == DefaultContent) ShowPendingGameOverGuide();
+    ShowPendingGameOverGuide();
     if (exitToDefaultPending_) {
         exitToDefaultPending_ = false;
         ExitToDefault();
