@@ -33,6 +33,10 @@ engine::Vector3 HomeOffset(const CompanionModel::Setup& setup) {
 
 }  // namespace
 
+engine::Vector3 CompanionModel::DefaultFormationOffset(int slot) {
+    return {slot == 1 ? -1.85f : 1.85f, -0.3f * static_cast<float>(std::max(0, slot - 1)), 0};
+}
+
 CompanionModel::CompanionModel(const Setup& setup)
     : _weaponAttack(setup.weapon.Attack()),
       _weaponInterval(std::max(MinimumWeaponInterval, setup.weapon.Interval())),

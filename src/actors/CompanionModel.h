@@ -56,6 +56,10 @@ public:
     static constexpr int ShotgunPelletCount = 3;
     static constexpr float ShotgunHalfAngle = 10;  // degrees
 
+    // Offset from the player of the companion in a slot (from 1) where the field sets none: left for slot
+    // 1, right for the later ones, each later slot 0.3 further back.
+    static engine::Vector3 DefaultFormationOffset(int slot);
+
     struct Setup {
         WeaponInstance weapon;
         std::function<TargetModel*()> target;  // the field's current auto-target

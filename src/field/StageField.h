@@ -131,7 +131,6 @@ public:
     // ---- Actors and pool budget (StageFieldActors.cpp)
     // Companions count from 1; offsets from the player.
     engine::Vector3 CompanionOffset(int companion) const;
-    static engine::Vector3 DefaultCompanionOffset(int companion);
     static engine::Vector3 AirShooterCompanionOffset(int companion);
     ICombatActorController* Actors() const { return actors_.get(); }
 

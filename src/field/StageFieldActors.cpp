@@ -1,6 +1,7 @@
 #include "field/StageField.h"
 
 #include <algorithm>
+#include "actors/CompanionModel.h"
 #include "actors/PlayerModel.h"
 #include "field/IAirShooterControl.h"
 
@@ -49,19 +50,13 @@ void StageField::TickCompanions(float dt, float time) {
 }
 
 void StageField::RebuildCompanions() {
-    if (!Player()) return;
-    actors_->ReleaseCompanions();
-    actors_->SpawnCompanions();
+    if (actors_) actors_->RebuildCompanions();
 }
 
 StagePrewarm StageField::PrewarmPools() const { return StagePoolBudget::PrewarmAsync(targetCount_, hasBoss_); }
 
 engine::Vector3 StageField::CompanionOffset(int companion) const {
-    return Circular() ? DefaultCompanionOffset(companion) : AirShooterCompanionOffset(companion);
-}
-
-engine::Vector3 StageField::DefaultCompanionOffset(int companion) {
-    return {companion >= 2 ? 1.85f : -1.85f, static_cast<float>(std::max(companion - 1, 0)) * -0.3f, 0};
+    return Circular() ? CompanionModel::DefaultFormationOffset(companion) : AirShooterCompanionOffset(companion);
 }
 
 engine::Vector3 StageField::AirShooterCompanionOffset(int companion) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "core/data/EnumNames.h"
 #include "core/loading/LoadingFlow.h"

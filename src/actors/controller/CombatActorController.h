@@ -85,10 +85,6 @@ public:
     const std::shared_ptr<CompanionModel>& PlayerWeaponModel() const { return playerWeaponModel_; }
     PlayerView* BoundPlayerView() const { return playerView_.Get(); }
 
-    // Without a companion-offset callback: left of the player for slot 1, right for the later ones, each
-    // later slot 0.3 further back.
-    static engine::Vector3 DefaultCompanionOffset(int slot);
-
 private:
     // The modes of one spawn, read once.
     struct SlotModes {

@@ -139,7 +139,7 @@ void CombatActorController::SpawnPlayerWeapon(const WeaponInstance& weapon, cons
 void CombatActorController::SpawnCompanion(int slot, const WeaponInstance& weapon, int companionCount,
                                            const SlotModes& modes) {
     const engine::Vector3 offset =
-        callbacks_.CompanionOffset ? callbacks_.CompanionOffset(slot) : DefaultCompanionOffset(slot);
+        callbacks_.CompanionOffset ? callbacks_.CompanionOffset(slot) : CompanionModel::DefaultFormationOffset(slot);
     engine::SpriteRenderer* sprite = InGameObjectPool::SpawnSprite(
         CompanionTemplate, CompanionTemplate, "Companion_" + std::to_string(slot), StageFieldTuning::PlayerColor(),
         CompanionSize, PlayerPosition() + offset, companionRoot_.Get(), CompanionSortingOrder);
@@ -178,10 +178,6 @@ void CombatActorController::SpawnCompanion(int slot, const WeaponInstance& weapo
     }
     companions_.push_back(emitter);
     companionObjects_.push_back(&object);
-}
-
-engine::Vector3 CombatActorController::DefaultCompanionOffset(int slot) {
-    return {slot == 1 ? -1.85f : 1.85f, -0.3f * static_cast<float>(std::max(0, slot - 1)), 0};
 }
 
 }  // namespace quorbit

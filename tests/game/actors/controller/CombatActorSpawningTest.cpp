@@ -72,8 +72,8 @@ TEST_F(CombatActorSpawningTest, CompanionsStartAtTheirOffsetAndTheDefaultOffsets
     EXPECT_EQ(objects[0]->Name(), "Companion_1");
     EXPECT_EQ(objects[1]->Name(), "Companion_2");
     EXPECT_EQ(objects[0]->Parent(), companionRoot);
-    EXPECT_EQ(CombatActorController::DefaultCompanionOffset(1), (engine::Vector3{-1.85f, 0, 0}));
-    EXPECT_EQ(CombatActorController::DefaultCompanionOffset(3), (engine::Vector3{1.85f, -0.6f, 0}));
+    EXPECT_EQ(CompanionModel::DefaultFormationOffset(1), (engine::Vector3{-1.85f, 0, 0}));
+    EXPECT_EQ(CompanionModel::DefaultFormationOffset(3), (engine::Vector3{1.85f, -0.6f, 0}));
 }
 
 TEST_F(CombatActorSpawningTest, TheCallbackOffsetPlacesEachCompanion) {

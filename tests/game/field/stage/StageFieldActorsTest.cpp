@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "actors/CompanionModel.h"
 #include "game/field/stage/StageFieldTest.h"
 
 namespace quorbit {
@@ -20,7 +21,7 @@ TEST_F(StageFieldActorsTest, CompanionsStandInTheirLayoutsFormation) {
     };
     for (const Case& c : cases) {
         const engine::Vector3 offset = c.airShooter ? StageField::AirShooterCompanionOffset(c.companion)
-                                                    : StageField::DefaultCompanionOffset(c.companion);
+                                                    : CompanionModel::DefaultFormationOffset(c.companion);
         EXPECT_NEAR(offset.x, c.offset.x, 1e-5f) << c.airShooter << " " << c.companion;
         EXPECT_NEAR(offset.y, c.offset.y, 1e-5f) << c.airShooter << " " << c.companion;
         EXPECT_EQ(offset.z, 0);

@@ -65,6 +65,7 @@ public:
         player->Position = callbacks.PlayerStart();
     }
     void RebuildCompanions() override {
+        if (!player) return;
         ReleaseCompanions();
         SpawnCompanions();
     }
