@@ -1,5 +1,5 @@
 #pragma once
-// The season pass. Least form until the season pass lands: it keeps no daily state.
+// The season pass. Least form until the season pass lands: it keeps no daily state and no experience.
 
 namespace quorbit {
 
@@ -9,6 +9,11 @@ public:
 
     // Renews the day's quests and claims when the server day has moved on.
     static void RefreshDailyState() {}
+    // Adds pass experience, through the pass's experience multiplier when asked.
+    static void AddExp(int amount, bool applyMultiplier) {
+        (void)amount;
+        (void)applyMultiplier;
+    }
 };
 
 }  // namespace quorbit
