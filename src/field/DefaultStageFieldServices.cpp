@@ -1,11 +1,16 @@
 #include "field/DefaultStageFieldServices.h"
 
+#include "field/config/StageFieldTuning.h"
 #include "progression/Stage.h"
 #include "progression/TimeX2Boost.h"
 
 namespace quorbit {
 
 float DefaultStageFieldServices::GameplaySpeedMultiplier() const { return TimeX2Boost::GameplaySpeedMultiplier(); }
+
+float DefaultStageFieldServices::IntroDuration(ContentType) const {
+    return StageFieldTuning::AirShooterWaveIntroDuration();
+}
 
 void DefaultStageFieldServices::PrepareOnlineStageAdvance() { Stage::PrepareOnlineStageAdvance(); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The services as the game has them until the modes land: no content has a time-over rule or a line
-// stream, and the analytics record nothing. The online advance and the result presentation are the
+// The services as the game has them until the modes land: no content has a time-over rule, a line
+// stream or an invasion session, and the analytics record nothing. The online advance and the result presentation are the
 // main stage's; a switch runs while the mode switcher that built the field says so.
 #include <functional>
 #include <utility>
@@ -20,7 +20,13 @@ public:
     bool IsTimeOverSuccess(ContentType) const override { return false; }
     bool UsesLineStream(ContentType) const override { return false; }
     int Columns(ContentType, int fallback) const override { return fallback; }
+    bool PushesLineToBottom(ContentType) const override { return false; }
+    float HoldViewportY(ContentType, float fallback) const override { return fallback; }
+    float IntroDuration(ContentType) const override;
+    float MoveSpeed(ContentType, float fallback) const override { return fallback; }
+    float ResolveFailViewportY(ContentType, float, float fallback) const override { return fallback; }
     float InvasionProgress01() const override { return 0; }
+    InvasionContact TryApplyInvasionContact(float) override { return {}; }
     void PrepareOnlineStageAdvance() override;
     void BeginResultPresentation(bool cleared) override;
     bool IsResultPresentationPlaying() const override;

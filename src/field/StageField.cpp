@@ -4,6 +4,10 @@
 #include <nlohmann/json.hpp>
 #include "engine/scene/ComponentRegistry.h"
 #include "field/DefaultStageFieldServices.h"
+#include "field/IBossContent.h"
+#include "field/IContentLineStream.h"
+#include "field/IInvasionContent.h"
+#include "field/IMilkyWayContent.h"
 #include "field/IStageFieldServices.h"
 #include "field/backdrop/IStageBackdropLayout.h"
 #include "field/camera/GameplayCamera.h"
@@ -27,7 +31,16 @@ void StageField::SetServices(std::shared_ptr<IStageFieldServices> services) { se
 void StageField::SetActorControllerFactory(CombatActorControllerFactory factory) { actorFactory_ = std::move(factory); }
 void StageField::SetAirShooterControl(std::shared_ptr<IAirShooterControl> control) { airShooter_ = std::move(control); }
 void StageField::SetCameraFollow(std::shared_ptr<IStageCameraFollow> follow) { cameraFollow_ = std::move(follow); }
-void StageField::SetBossContentIntro(std::shared_ptr<IBossContentIntro> intro) { bossContentIntro_ = std::move(intro); }
+void StageField::SetBossContent(std::shared_ptr<IBossContent> boss) { bossContent_ = std::move(boss); }
+void StageField::SetInvasionContent(std::shared_ptr<IInvasionContent> invasion) {
+    invasionContent_ = std::move(invasion);
+}
+void StageField::SetMilkyWayContent(std::shared_ptr<IMilkyWayContent> milkyWay) {
+    milkyWayContent_ = std::move(milkyWay);
+}
+void StageField::SetContentLineStream(std::shared_ptr<IContentLineStream> lineStream) {
+    contentLineStream_ = std::move(lineStream);
+}
 
 void StageField::SetFields(const nlohmann::json& fields) {
     logPlayerStateChanges_ = fields.value("logPlayerStateChanges", logPlayerStateChanges_);

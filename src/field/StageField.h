@@ -42,7 +42,10 @@ class Camera;
 namespace quorbit {
 
 class IAirShooterControl;
-class IBossContentIntro;
+class IBossContent;
+class IContentLineStream;
+class IInvasionContent;
+class IMilkyWayContent;
 class IStageBackdropLayout;
 class IStageCameraFollow;
 class IStageFieldServices;
@@ -65,12 +68,21 @@ public:
 
     // The collaborators later work supplies; each may be replaced before the field is entered. Without
     // an actor factory the field has no actors (and reports "No Player"); without air-shooter control,
-    // camera follow or boss intro those steps are skipped.
+    // camera follow, boss content, invasion, milky way or line stream those steps are skipped.
     void SetServices(std::shared_ptr<IStageFieldServices> services);
     void SetActorControllerFactory(CombatActorControllerFactory factory);
     void SetAirShooterControl(std::shared_ptr<IAirShooterControl> control);
     void SetCameraFollow(std::shared_ptr<IStageCameraFollow> follow);
-    void SetBossContentIntro(std::shared_ptr<IBossContentIntro> intro);
+    void SetBossContent(std::shared_ptr<IBossContent> boss);
+    void SetInvasionContent(std::shared_ptr<IInvasionContent> invasion);
+    void SetMilkyWayContent(std::shared_ptr<IMilkyWayContent> milkyWay);
+    void SetContentLineStream(std::shared_ptr<IContentLineStream> lineStream);
+    // The installed collaborators, for one another; none when not installed.
+    IAirShooterControl* AirShooter() const { return airShooter_.get(); }
+    IBossContent* BossContent() const { return bossContent_.get(); }
+    IInvasionContent* InvasionContent() const { return invasionContent_.get(); }
+    IMilkyWayContent* MilkyWayContent() const { return milkyWayContent_.get(); }
+    IContentLineStream* ContentLineStream() const { return contentLineStream_.get(); }
 
     // ---- Reports (StageField.cpp)
     bool IsTimed() const override { return timeLimit_ > 0; }
@@ -171,6 +183,11 @@ public:
     // Places the camera at once through the installed follow.
     void FollowCameraImmediate();
 
+    // ---- For the boss content
+    // The intro runs: the field's step waits and the boss is not selectable.
+    bool BossContentIntroActive() const { return bossContentIntroActive_; }
+    void SetBossContentIntroActive(bool active) { bossContentIntroActive_ = active; }
+
     // ---- For the camera follow
     // The path the idle and challenge camera follows: direction, layout, and the floor once it is built.
     StageCameraPath CameraPath() const;
@@ -198,6 +215,10 @@ private:
     void ResetStageStart();
     // The camera's set-up for the layout, then the content's zoom.
     void ConfigureCameraBackground();
+    // The invasion's and the milky way's zooms, where the content asks for them.
+    void ApplyContentCameraZooms();
+    // Undoes every content's zoom and the boss camera; cancels the boss intro.
+    void RestoreContentCameras();
     void ReleaseStageObjects();
     void ReleaseTargetsOnly();
     void CancelBossContentIntro();
@@ -363,7 +384,10 @@ private:
     CombatActorControllerFactory actorFactory_;
     std::shared_ptr<IAirShooterControl> airShooter_;
     std::shared_ptr<IStageCameraFollow> cameraFollow_;
-    std::shared_ptr<IBossContentIntro> bossContentIntro_;
+    std::shared_ptr<IBossContent> bossContent_;
+    std::shared_ptr<IInvasionContent> invasionContent_;
+    std::shared_ptr<IMilkyWayContent> milkyWayContent_;
+    std::shared_ptr<IContentLineStream> contentLineStream_;
 };
 
 }  // namespace quorbit

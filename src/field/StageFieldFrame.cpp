@@ -5,10 +5,14 @@
 #include "actors/PlayerModel.h"
 #include "engine/core/Time.h"
 #include "field/IAirShooterControl.h"
+#include "field/IBossContent.h"
+#include "field/IContentLineStream.h"
+#include "field/IInvasionContent.h"
 #include "field/IStageCameraFollow.h"
 #include "field/IStageFieldServices.h"
 #include "field/combat/CombatTuning.h"
 #include "field/config/StageFieldTuning.h"
+#include "field/spawning/StageTargetServices.h"
 #include "field/targets/TargetModel.h"
 #include "progression/WeaponInstance.h"
 #include "progression/Weapons.h"
@@ -75,8 +79,14 @@ void StageField::TickAirShooter(float dt, float time) {
         airShooter_->UpdateAirShooterAutoTarget(dt);
         airShooter_->AdvanceAirShooterPlayer(dt);
         airShooter_->UpdateAirShooterWave(dt);
-        if (airShooter_->AirWaveIntroPending() <= 0) airShooter_->RefreshAirShooterWaveSelectableTargets();
     }
+    if (contentLineStream_) contentLineStream_->UpdateContentLineStream(dt);
+    if (invasionContent_) invasionContent_->TickInvasionCombat(dt, time);
+    if (finished_) {
+        ProjectileSystem::ClearUnder(&GetGameObject());
+        return;
+    }
+    if (airShooter_ && airShooter_->AirWaveIntroPending() <= 0) airShooter_->RefreshAirShooterWaveSelectableTargets();
     if (ClearWhenAllTargetsBroken()) return;
     TargetModel* target = CurrentTarget();
     // The air shooter fires straight ahead and shows no indicator.
@@ -115,6 +125,7 @@ void StageField::TickCircular(float dt, float time) {
 void StageField::TickStageTargets(float dt) {
     UpdatePlayerProgressFloor();
     if (boss_) boss_->Tick(dt);
+    if (bossContent_ && StageTargetServices::Current().UsesBossChase(Type)) bossContent_->TickBossChaseContent(dt);
     UpdateVirtualizedTargetViews(false);
     StartPendingTargetIntros();
 }

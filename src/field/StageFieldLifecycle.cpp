@@ -9,9 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "field/IAirShooterControl.h"
-#include "field/IBossContentIntro.h"
+#include "field/IBossContent.h"
+#include "field/IInvasionContent.h"
+#include "field/IMilkyWayContent.h"
 #include "field/IStageCameraFollow.h"
 #include "field/IStageFieldServices.h"
+#include "field/StageGameplayBand.h"
 #include "field/camera/GameplayCamera.h"
 #include "field/combat/CombatCellTargetRegistry.h"
 #include "progression/Weapons.h"
@@ -46,6 +49,7 @@ void StageField::OnEnter() {
     targetViewScanIndex_ = 0;
     ClearTargetSelection();
     camera_ = GameplayCamera::Main();
+    if (bossContent_) bossContent_->RestoreBossContentCamera();
     EnsureActors();
     EnsureTargetManager();
     EnsureTargetIndicator();
@@ -65,6 +69,7 @@ void StageField::RestartStage(const StageFieldConfig& config) {
 void StageField::RestartStage() {
     ++generation_;
     StopStageClearRoutine();
+    if (bossContent_) bossContent_->RestoreBossContentCamera();
     finished_ = false;
     remaining_ = timeLimit_;
     finishState_.clear();
@@ -89,8 +94,7 @@ void StageField::OnExit() {
     StopPrepareStageRoutine();
     Weapons::Changed().Remove(std::exchange(weaponsChanged_, 0));
     StageFieldCameraController::ResetRoll(MainCamera());
-    if (cameraFollow_) cameraFollow_->RestoreMilkyWayCameraZoom();
-    CancelBossContentIntro();
+    RestoreContentCameras();
     ReleaseTargetIndicator();
     if (actors_) actors_->ReleaseFollowers();
     ClearTargetIntros();
@@ -105,13 +109,20 @@ void StageField::OnDestroy() {
     StopPrepareStageRoutine();
     StopStageClearRoutine();
     Weapons::Changed().Remove(std::exchange(weaponsChanged_, 0));
+    RestoreContentCameras();
+}
+
+void StageField::RestoreContentCameras() {
+    if (invasionContent_) invasionContent_->RestoreInvasionCameraZoom();
     if (cameraFollow_) cameraFollow_->RestoreMilkyWayCameraZoom();
+    if (bossContent_) bossContent_->RestoreBossContentCamera();
     CancelBossContentIntro();
 }
 
 void StageField::ResetStageStart() {
     stageStartPosition_ = targetLayout_.DefaultStartPosition();
     if (airShooter_) airShooter_->ResetAirShooterInput();
+    if (bossContent_) bossContent_->ResetBossChaseMotion();
     targetLayout_.ClearFloorArea();
     targetLayout_.SetStageStartPosition(stageStartPosition_);
     playerProgressFloor_ = 0;
@@ -119,6 +130,11 @@ void StageField::ResetStageStart() {
 
 void StageField::ConfigureCameraBackground() {
     StageFieldCameraController::Configure(MainCamera());
+    ApplyContentCameraZooms();
+}
+
+void StageField::ApplyContentCameraZooms() {
+    if (invasionContent_) invasionContent_->ApplyInvasionCameraZoom();
     if (cameraFollow_) cameraFollow_->ApplyMilkyWayCameraZoom();
 }
 
@@ -156,14 +172,14 @@ engine::Routine StageField::PrepareStage(int generation, bool keepPlayer) {
     prepareProgress_ = 1;
     preparingStage_ = false;
 
-    if (bossContentIntro_ && bossContentIntro_->ShouldPlay()) {
+    if (bossContent_ && bossContent_->ShouldPlayBossContentIntro()) {
         bossContentIntroActive_ = true;
         while (generation_ == generation && (services_->IsContentSwitching() || LoadingScreen::IsOverlayVisible())) {
             co_await engine::WaitFrame{};
         }
         if (generation_ == generation) {
             try {
-                co_await bossContentIntro_->Play(generation);
+                co_await bossContent_->PlayBossContentIntro(generation);
             } catch (const std::exception& error) {
                 LogPrepareError(error);
             }
@@ -182,12 +198,16 @@ void StageField::StopPrepareStageRoutine() {
 }
 
 void StageField::CancelBossContentIntro() {
-    if (bossContentIntroActive_ && bossContentIntro_) bossContentIntro_->Cancel();
+    if (bossContentIntroActive_ && bossContent_) bossContent_->CancelBossContentIntro();
     bossContentIntroActive_ = false;
 }
 
 void StageField::FinishStageSetup(bool keepPlayer) {
-    if (cameraFollow_) cameraFollow_->ApplyMilkyWayCameraZoom();
+    ApplyContentCameraZooms();
+    if (Type == ContentType::Invasion && invasionContent_) {
+        stageStartPosition_ = invasionContent_->InvasionInitialPlayerPosition(stageStartPosition_.z);
+        targetLayout_.SetStageStartPosition(stageStartPosition_);
+    }
     BuildFloor();
     SetupScrollingBackground();
     if (PlayerModel* player = Player(); keepPlayer && player) {
@@ -200,6 +220,10 @@ void StageField::FinishStageSetup(bool keepPlayer) {
     if (airShooter_) airShooter_->InitializeAirShooterWaves();
     targets_.RebuildGrid();
     FollowCameraImmediate();
+    if (OmnidirectionalContentCombat()) {
+        const PlayerModel* player = Player();
+        StageGameplayBand::CaptureOmnidirectionalCombatGrid(MainCamera(), player ? player->Position.z : 0);
+    }
     UpdateVirtualizedTargetViews(true);
     SyncViews(0, static_cast<float>(engine::Time::TimeSinceStart()));
     if (Type == ContentType::Idle) services_->TrackLevelAttempt(stage_);
@@ -222,6 +246,7 @@ void StageField::ReleaseTargetsOnly() {
     targetSpawnContext_.reset();
     airFormationSequence_.reset();
     if (airShooter_) airShooter_->ReleaseAirShooterWaves();
+    if (milkyWayContent_) milkyWayContent_->ResetMilkyWayRuntime();
     ClearTargetSelection();
 }
 

@@ -3,6 +3,7 @@
 #include "actors/presentation/CombatFeedbackSystem.h"
 #include "actors/presentation/InGameObjectPool.h"
 #include "field/IAirShooterControl.h"
+#include "field/IMilkyWayContent.h"
 #include "field/spawning/StageTargetManager.h"
 #include "field/spawning/StageTargetRules.h"
 #include "field/spawning/StageTargetServices.h"
@@ -59,6 +60,7 @@ void StageField::OnTargetBroken(TargetModel& target) {
     targetManager_->RemoveBrokenHandler(target);
     HideTargetIndicator();
     targetSelector_.ClearCache();
+    if (Type == ContentType::MilkyWay && milkyWayContent_) milkyWayContent_->QueueMilkyWaySplit(target);
     if (Type == ContentType::Invasion) StageTargetServices::Current().RecordInvasionEnemyDefeated();
     if (targetRules_) targetRules_->GrantReward(&target);
     TargetView* view = nullptr;

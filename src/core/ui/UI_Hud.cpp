@@ -2,13 +2,21 @@
 
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
+
+#include <algorithm>
 
 namespace quorbit {
 
 void UI_Hud::OnEnable() {
     UIBase::OnEnable();
     if (UIManager* ui = ServiceRootUI::Current()) ui->RegisterHud(this);
+}
+
+float UI_Hud::GameplayTopViewportY() const {
+    const auto height = static_cast<float>(engine::Screen::Height());
+    return height > 0 ? std::clamp(engine::Screen::SafeArea().YMax() / height, 0.0f, 1.0f) : 1.0f;
 }
 
 ENGINE_REGISTER_COMPONENT(UI_Hud, "UI_Hud");

@@ -13,6 +13,10 @@ public:
     // No fields of its own; accepted so templates can place it.
     void SetFields(const nlohmann::json& fields) { (void)fields; }
 
+    // The top of the free gameplay area in viewport height: the safe area's top (1 when the screen has no
+    // height). The HUD's own gameplay-top boundary comes with the HUD's layout.
+    float GameplayTopViewportY() const;
+
 protected:
     void OnEnable() override;
 };

@@ -67,6 +67,21 @@ public:
     int AirWaveIndex() const { return airWaveIndex_; }
     const std::vector<std::shared_ptr<TargetModel>>& AirWaveTargets() const { return airWaveTargets_; }
 
+    // ---- For the line stream and the free-moving contents, which fill the wave list themselves
+    std::vector<std::shared_ptr<TargetModel>>& MutableAirWaveTargets() { return airWaveTargets_; }
+    // Empties the wave list and its entries; the delay back to 0.
+    void ClearAirWave();
+    void SetAirWaveIndex(int index) { airWaveIndex_ = index; }
+    float AirWaveDelay() const { return airWaveDelay_; }
+    void SetAirWaveDelay(float seconds) { airWaveDelay_ = seconds; }
+    void SetAirWaveIntroPending(int pending) { airWaveIntroPending_ = pending; }
+    // Ends the intro phase of the current wave or line.
+    void ReleaseAirShooterWaveTargets();
+    // The completion callback every wave, line and invasion intro reports to.
+    std::function<void(TargetView&)> IntroCompletedCallback();
+    // Drops the auto-target, its retarget timer and the boss aim.
+    void ClearAutoTarget();
+
     // ---- Camera size (AirShooterCameraSize.cpp)
     void UpdateAirShooterCameraSize(float dt) override;
     bool CameraSizeTransitionActive() const { return airCameraSizeTransitionActive_; }
@@ -122,12 +137,9 @@ private:
     engine::Vector3 WaveIntroStart(const engine::Camera* camera, engine::Vector3 finalPosition, float radius,
                                    int waveSlot, bool bossOfBossWave) const;
     void OnAirShooterWaveIntroCompleted(TargetView& view);
-    // Ends the intro phase of the current wave.
-    void ReleaseAirShooterWaveTargets();
     // The entry's target: a boss entry the last boss of the list, else the target at its index.
     TargetModel* EntryTarget(const StageFormationEntry& entry) const;
     static TargetModel* LastBoss(const TargetFieldCore& targets, bool aliveOnly);
-    std::function<void(TargetView&)> IntroCompletedCallback();
 
     // ---- Camera size
     // Frames the camera for the wave and starts easing to it from the size before a later boss wave.
@@ -139,15 +151,11 @@ private:
     // The best valid target by lateral, then forward distance.
     TargetModel* SearchAirShooterAutoTarget(engine::Vector3 playerPosition);
     void SetAutoTarget(TargetModel* target);
-    void ClearAutoTarget();
     float AirShooterDelayedAutoTargetX(const TargetModel& target, float dt);
 
     // ---- Movement
     void AdvanceFreeMovingPlayer(PlayerModel& player, float dt);
     void AdvanceSidewaysPlayer(PlayerModel& player, float dt);
-    // Towards the desired point by at most speed × dt in x and y, then into the bounds; z kept.
-    static engine::Vector3 MovePlayerManually(engine::Vector3 current, engine::Vector3 desired, float speed, float dt,
-                                              const std::optional<engine::Rect>& bounds);
     void SetInvasionPlayerMovement(engine::Vector3 previous, engine::Vector3 next);
     float SidewaysReferenceSpeed() const;
 

@@ -4,6 +4,7 @@
 
 #include "actors/PlayerModel.h"
 #include "engine/math/Mathf.h"
+#include "field/InvasionMotion.h"
 #include "field/StageField.h"
 #include "field/airshooter/AirShooterControl.h"
 #include "field/camera/ResolutionIndependentMovement.h"
@@ -31,7 +32,7 @@ void AirShooterControl::AdvanceFreeMovingPlayer(PlayerModel& player, float dt) {
     invasionPlayerMoveDirection_ = {};
     const engine::Vector3 previous = player.Position;
     if (shooterInputActive_) {
-        player.Position = MovePlayerManually(previous, invasionPointerWorldPosition_,
+        player.Position = InvasionMotion::MovePlayerManually(previous, invasionPointerWorldPosition_,
                                              MovementSpeedRules::ManualContentSpeed(player.MoveSpeed()), dt,
                                              contentHooks_.Bounds(previous.z));
     } else {
@@ -44,28 +45,11 @@ void AirShooterControl::AdvanceFreeMovingPlayer(PlayerModel& player, float dt) {
         if (field_.Type == ContentType::MilkyWay) {
             player.MoveTowards(target->AimPosition(), dt);
         } else {
-            player.Position = MovePlayerManually(previous, target->AimPosition(), player.MoveSpeed(), dt,
+            player.Position = InvasionMotion::MovePlayerManually(previous, target->AimPosition(), player.MoveSpeed(), dt,
                                                  contentHooks_.Bounds(previous.z));
         }
     }
     SetInvasionPlayerMovement(previous, player.Position);
-}
-
-engine::Vector3 AirShooterControl::MovePlayerManually(engine::Vector3 current, engine::Vector3 desired, float speed,
-                                                      float dt, const std::optional<engine::Rect>& bounds) {
-    const engine::Vector2 offset{desired.x - current.x, desired.y - current.y};
-    const float distance = offset.Magnitude();
-    engine::Vector3 moved = current;
-    if (distance > 0.0001f) {
-        const float step = std::min(std::max(speed, 0.0f) * std::max(dt, 0.0f), distance) / distance;
-        moved.x += offset.x * step;
-        moved.y += offset.y * step;
-    }
-    if (bounds) {
-        moved.x = std::clamp(moved.x, bounds->x, bounds->XMax());
-        moved.y = std::clamp(moved.y, bounds->y, bounds->YMax());
-    }
-    return moved;
 }
 
 void AirShooterControl::SetInvasionPlayerMovement(engine::Vector3 previous, engine::Vector3 next) {

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "actors/PlayerModel.h"
+#include "field/IBossContent.h"
+#include "field/IContentLineStream.h"
 #include "field/StageField.h"
 #include "field/airshooter/AirShooterControl.h"
 #include "field/camera/StageCameraView.h"
@@ -29,14 +31,25 @@ void AirShooterControl::InitializeAirShooterWaves() {
     airCameraTargetSize_ = camera ? camera->orthographicSize : 0;
     airCameraSizeVelocity_ = 0;
     airCameraSizeTransitionActive_ = false;
+    if (StageTargetServices::Current().UsesBossChase(field_.Type)) {
+        if (IBossContent* boss = field_.BossContent()) boss->PrepareBossContentCombatLayout();
+    }
     if (field_.Circular() || !UsesWaveList()) return;
     TargetFieldCore& targets = Targets();
     for (const auto& target : targets.Targets()) {
         if (!target->IsBroken()) targets.SetSelectable(target.get(), false);
     }
-    // A line-stream content brings its lines in itself; it has no formation waves to activate.
-    if (field_.UsesLineStream()) return;
+    if (field_.UsesLineStream()) {
+        if (IContentLineStream* lineStream = field_.ContentLineStream()) lineStream->ActivateNextContentLineStreamRow();
+        return;
+    }
     ActivateNextAirShooterWave();
+}
+
+void AirShooterControl::ClearAirWave() {
+    airWaveTargets_.clear();
+    airWaveEntries_.clear();
+    airWaveDelay_ = 0;
 }
 
 void AirShooterControl::ReleaseAirShooterWaves() {
@@ -51,9 +64,7 @@ void AirShooterControl::ActivateNextAirShooterWave() {
     const StageFormationSequence* sequence = field_.AirFormationSequence();
     // A wave whose targets are all gone is skipped in the same frame.
     while (true) {
-        airWaveTargets_.clear();
-        airWaveEntries_.clear();
-        airWaveDelay_ = 0;
+        ClearAirWave();
         if (!sequence || !sequence->HasContent()) return;
         const int next = airWaveIndex_ + 1;
         if (next >= static_cast<int>(sequence->Waves().size())) return;

@@ -7,6 +7,7 @@
 #include "actors/PlayerModel.h"
 #include "engine/scene/Transform.h"
 #include "field/StageField.h"
+#include "field/StageGameplayBand.h"
 #include "field/camera/StageCameraView.h"
 #include "field/camera/StageFieldCameraController.h"
 #include "field/combat/CombatViewportScale.h"
@@ -18,8 +19,6 @@ namespace quorbit {
 namespace {
 
 engine::Vector2 PlayerViewportAnchor() { return {0.5f, StageFieldTuning::AirShooterPlayerViewportY()}; }
-// The invasion's own anchor comes with the invasion in the field; until then it shows the player as the others do.
-engine::Vector2 InvasionViewportAnchor() { return PlayerViewportAnchor(); }
 
 PlayerModel* PlayerOf(const StageField& field) {
     ICombatActorController* actors = field.Actors();
@@ -55,15 +54,16 @@ void StageFieldCameraFollow::FollowCombatTargetLead(engine::Camera& camera, engi
     std::optional<engine::Vector3> aim;
     // An immediate placement starts without a lead.
     if (engine::Vector3 point; !immediate && field_.Actors()->TryGetPlayerAttackAim(point)) aim = point;
-    field_.CameraController().FollowCombatTargetLead(&camera, playerPosition, ViewportAnchor(), aim,
+    field_.CameraController().FollowCombatTargetLead(&camera, playerPosition, ViewportAnchor(camera), aim,
                                                      StageFieldTuning::CombatTargetLeadRatio(),
                                                      StageFieldTuning::CombatTargetLeadMaxViewport(),
                                                      StageFieldTuning::CombatTargetLeadReleaseDelay(), dt, immediate);
     ClampBossContentCameraToMap(camera);
 }
 
-engine::Vector2 StageFieldCameraFollow::ViewportAnchor() const {
-    return field_.Type == ContentType::Invasion ? InvasionViewportAnchor() : PlayerViewportAnchor();
+engine::Vector2 StageFieldCameraFollow::ViewportAnchor(const engine::Camera& camera) const {
+    return field_.Type == ContentType::Invasion ? StageGameplayBand::InvasionCameraViewportAnchor(&camera)
+                                                : PlayerViewportAnchor();
 }
 
 void StageFieldCameraFollow::ClampBossContentCameraToMap(engine::Camera& camera) const {

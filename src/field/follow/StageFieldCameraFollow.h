@@ -36,7 +36,7 @@ private:
     void ClampBossContentCameraToMap(engine::Camera& camera) const;
     void FollowCombatTargetLead(engine::Camera& camera, engine::Vector3 playerPosition, float dt, bool immediate);
     // Where the free-moving contents show the player.
-    engine::Vector2 ViewportAnchor() const;
+    engine::Vector2 ViewportAnchor(const engine::Camera& camera) const;
 
     StageField& field_;
     // Orthographic size before the zoom; 0 while it is not in force.

@@ -37,6 +37,11 @@ public:
     virtual BigNumber MilkyWayHp(int targetIndex) const = 0;
     virtual engine::Decimal MilkyWayReward(int targetIndex) const = 0;
     virtual engine::Vector2 MilkyWaySize(int targetIndex) const = 0;
+    // The milky-way split tree: the generation (0..6) of a target index, the first child of a parent (-1 for
+    // generation 6) and the children each target of a generation splits into.
+    virtual int MilkyWayStageOfTarget(int targetIndex) const = 0;
+    virtual int MilkyWayChildStartIndex(int parentIndex) const = 0;
+    virtual int MilkyWaySplitCount(int generation) const = 0;
 
     // One invasion enemy down, for the invasion session.
     virtual void RecordInvasionEnemyDefeated() = 0;

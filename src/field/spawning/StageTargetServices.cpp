@@ -28,6 +28,9 @@ public:
     BigNumber MilkyWayHp(int) const override { MissingMilkyWay(); }
     engine::Decimal MilkyWayReward(int) const override { MissingMilkyWay(); }
     engine::Vector2 MilkyWaySize(int) const override { MissingMilkyWay(); }
+    int MilkyWayStageOfTarget(int) const override { MissingMilkyWay(); }
+    int MilkyWayChildStartIndex(int) const override { MissingMilkyWay(); }
+    int MilkyWaySplitCount(int) const override { MissingMilkyWay(); }
 
     void RecordInvasionEnemyDefeated() override {}
     void ReportKillEnemy(int) override {}

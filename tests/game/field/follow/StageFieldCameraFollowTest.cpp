@@ -84,7 +84,8 @@ TEST_F(StageFieldCameraFollowTest, EachContentFollowsByItsOwnRule) {
         {"Challenge", ContentType::Challenge, StageFieldLayout::Column, {0, 1.52f, -10}, {0, 1.52f, -10}},
         // A quarter of the way to the aim, within 0.12 of the view's width (1.08 here).
         {"Boss", ContentType::Boss, StageFieldLayout::Column, {1, 1.52f, -10}, {2, 1.52f, -10}},
-        {"Invasion", ContentType::Invasion, StageFieldLayout::Column, {1, 1.52f, -10}, {2, 1.52f, -10}},
+        // The invasion holds the player in the middle of the gameplay band.
+        {"Invasion", ContentType::Invasion, StageFieldLayout::Column, {1, -2, -10}, {2, -2, -10}},
         // Zoomed out to 12: the anchor sits 0.44 x 12 below the centre.
         {"MilkyWay", ContentType::MilkyWay, StageFieldLayout::Column, {1, 3.28f, -10}, {2, 3.28f, -10}},
     };
@@ -142,7 +143,7 @@ TEST_F(StageFieldCameraFollowTest, TheBossArenaKeepsItsViewOnTheBackdrop) {
         {"WiderThanTheView", ContentType::Boss, {-20, -30, 40, 60}, {15.5f, 3.52f, -10}},
         {"NarrowerThanTheView", ContentType::Boss, {2, -30, 6, 60}, {5, 3.52f, -10}},
         {"LowerThanTheView", ContentType::Boss, {-20, -4, 40, 10}, {15.5f, 1, -10}},
-        {"NotTheBoss", ContentType::Invasion, {2, -30, 6, 60}, {18, 3.52f, -10}},
+        {"NotTheBoss", ContentType::Invasion, {2, -30, 6, 60}, {18, 0, -10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

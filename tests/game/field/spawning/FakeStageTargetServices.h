@@ -33,6 +33,22 @@ public:
     BigNumber MilkyWayHp(int) const override { return BigNumber::FromLong(7); }
     engine::Decimal MilkyWayReward(int) const override { return milkyWayReward; }
     engine::Vector2 MilkyWaySize(int) const override { return {2, 2}; }
+    // A tree of one root whose generation g splits into milkyWaySplits[g] children each (none past the list).
+    int MilkyWayStageOfTarget(int targetIndex) const override {
+        int generation = 0;
+        while (generation < 6 && targetIndex >= GenerationStart(generation + 1)) ++generation;
+        return generation;
+    }
+    int MilkyWayChildStartIndex(int parentIndex) const override {
+        const int generation = MilkyWayStageOfTarget(parentIndex);
+        if (generation >= 6) return -1;
+        return GenerationStart(generation + 1) + MilkyWaySplitCount(generation) * (parentIndex - GenerationStart(generation));
+    }
+    int MilkyWaySplitCount(int generation) const override {
+        return generation >= 0 && generation < static_cast<int>(milkyWaySplits.size())
+                   ? milkyWaySplits[static_cast<std::size_t>(generation)]
+                   : 0;
+    }
 
     void RecordInvasionEnemyDefeated() override { ++invasionDefeats; }
     void ReportKillEnemy(int amount) override { killsReported += amount; }
@@ -49,11 +65,23 @@ public:
     std::optional<quorbit::BossRow> bossRow = quorbit::BossRow{.Level = 1, .BossHp = BigNumber::FromLong(900)};
     std::optional<quorbit::InvasionRow> invasionRow = quorbit::InvasionRow{.MonsterHp = BigNumber::FromLong(40)};
     engine::Decimal milkyWayReward = *engine::Decimal::TryParse("2.5");
+    std::vector<int> milkyWaySplits;
 
     int invasionDefeats = 0;
     int killsReported = 0;
     std::vector<engine::Decimal> milkyWayRewards;
     std::vector<Grant> grants;
+
+private:
+    int GenerationStart(int generation) const {
+        int start = 0;
+        int count = 1;
+        for (int g = 0; g < generation; ++g) {
+            start += count;
+            count *= MilkyWaySplitCount(g);
+        }
+        return start;
+    }
 };
 
 }  // namespace testing_support

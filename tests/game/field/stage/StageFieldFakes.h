@@ -8,7 +8,7 @@
 #include <vector>
 #include "actors/ICombatActorController.h"
 #include "actors/PlayerModel.h"
-#include "field/IBossContentIntro.h"
+#include "field/IBossContent.h"
 #include "field/IStageCameraFollow.h"
 #include "field/IStageFieldServices.h"
 
@@ -23,7 +23,18 @@ public:
     int Columns(ContentType, int fallback) const override {
         return lineStreamColumns > 0 ? lineStreamColumns : fallback;
     }
+    bool PushesLineToBottom(ContentType) const override { return pushesLine; }
+    float HoldViewportY(ContentType, float fallback) const override { return holdViewportY.value_or(fallback); }
+    float IntroDuration(ContentType) const override { return introDuration; }
+    float MoveSpeed(ContentType, float fallback) const override { return moveSpeed.value_or(fallback); }
+    float ResolveFailViewportY(ContentType, float, float fallback) const override {
+        return failViewportY.value_or(fallback);
+    }
     float InvasionProgress01() const override { return 0; }
+    InvasionContact TryApplyInvasionContact(float time) override {
+        contactTimes.push_back(time);
+        return nextContact;
+    }
     void PrepareOnlineStageAdvance() override { calls.push_back("PrepareOnlineStageAdvance"); }
     void BeginResultPresentation(bool cleared) override {
         calls.push_back(cleared ? "BeginResultPresentation cleared" : "BeginResultPresentation failed");
@@ -39,6 +50,11 @@ public:
     float multiplier = 1;
     bool timeOverSuccess = false;
     int lineStreamColumns = 0;  // 0: no line stream
+    bool pushesLine = false;
+    std::optional<float> holdViewportY, moveSpeed, failViewportY;
+    float introDuration = 0.36f;
+    InvasionContact nextContact;
+    std::vector<float> contactTimes;
     bool presentationPlaying = false;
     std::function<void()> onLevelAttempt;
     std::vector<std::string> calls;
@@ -119,16 +135,20 @@ public:
 };
 
 // An intro that lasts until the test ends it, and ends itself once the generation moves on.
-class RecordingBossIntro final : public IBossContentIntro {
+class RecordingBossIntro final : public IBossContent {
 public:
     explicit RecordingBossIntro(std::function<int()> generation) : generation_(std::move(generation)) {}
 
-    bool ShouldPlay() const override { return true; }
-    engine::Routine Play(int generation) override {
+    bool ShouldPlayBossContentIntro() const override { return true; }
+    engine::Routine PlayBossContentIntro(int generation) override {
         ++plays;
         while (!ended && generation_() == generation) co_await engine::WaitFrame{};
     }
-    void Cancel() override { ++cancels; }
+    void CancelBossContentIntro() override { ++cancels; }
+    void RestoreBossContentCamera() override {}
+    void PrepareBossContentCombatLayout() override {}
+    void ResetBossChaseMotion() override {}
+    void TickBossChaseContent(float) override {}
 
     bool ended = false;
     int plays = 0;

@@ -105,7 +105,7 @@ TEST_F(StageFieldLifecycleTest, AFailedSetUpIsLoggedAndEndsThePreparation) {
 
 TEST_F(StageFieldLifecycleTest, TheBossIntroWaitsForTheSwitchThenPlaysUntilItEnds) {
     auto intro = std::make_shared<RecordingBossIntro>([this] { return field_->Generation(); });
-    field_->SetBossContentIntro(intro);
+    field_->SetBossContent(intro);
     services_->switching = true;
     Enter(StageOf(StageFieldLayout::Circular, 3));
 
@@ -126,7 +126,7 @@ TEST_F(StageFieldLifecycleTest, TheBossIntroWaitsForTheSwitchThenPlaysUntilItEnd
 
 TEST_F(StageFieldLifecycleTest, LeavingStopsTheIntroAndReleasesTheStage) {
     auto intro = std::make_shared<RecordingBossIntro>([this] { return field_->Generation(); });
-    field_->SetBossContentIntro(intro);
+    field_->SetBossContent(intro);
     Enter(StageOf(StageFieldLayout::Circular, 3));
     Frame();
     ASSERT_EQ(intro->plays, 1);
@@ -177,7 +177,7 @@ TEST_F(StageFieldLifecycleTest, ADestroyedFieldLeavesNoWorkBehind) {
         {"while the boss intro plays",
          [&] {
              intro = std::make_shared<RecordingBossIntro>([] { return 0; });
-             field_->SetBossContentIntro(intro);
+             field_->SetBossContent(intro);
              Enter(StageOf(StageFieldLayout::Circular, 3));
              Frame();
              ASSERT_EQ(intro->plays, 1);
