@@ -183,6 +183,10 @@ public:
     // Places the camera at once through the installed follow.
     void FollowCameraImmediate();
 
+    // ---- For the invasion and the line stream
+    // Ends the stage with the failure label, recorded in the debug state, and starts the failure sequence.
+    void FailStage(const std::string& label);
+
     // ---- For the boss content
     // The intro runs: the field's step waits and the boss is not selectable.
     bool BossContentIntroActive() const { return bossContentIntroActive_; }
@@ -244,8 +248,6 @@ private:
 
     // ---- Clear and failure (StageFieldFinish.cpp)
     void TimeOut();
-    // Ends the stage with the failure label.
-    void FailStage(const std::string& label);
     // Reports the failure once the result presentation is over.
     void StartStageFailureSequence();
     void StopStageClearRoutine();
