@@ -25,7 +25,7 @@ public:
     static bool TryGrant(std::string_view rewardType, std::int32_t count, bool applyPassExpMultiplier,
                          std::string_view context);
 
-    // Trimmed, "-" as "_", without blanks, lower case: " Pass-Exp" gives "pass_exp", "pass exp" "passexp".
+    // Trimmed, "-" as "_", blanks removed, lower case: " Pass-Exp" → "pass_exp", "pass exp" → "passexp".
     static std::string Normalize(std::string_view value);
     // The analytics source word of a context, by the first of these its normalised form contains:
     // "mission"/"quest" → "mission", "season"/"pass" → "season_pass", "attendance", "offline",
