@@ -136,6 +136,10 @@ public:
     bool OmnidirectionalContentCombat() const {
         return Type == ContentType::Boss || Type == ContentType::MilkyWay || Type == ContentType::Invasion;
     }
+    // An air-shooter field whose targets come in formation waves: Idle and the contents whose pattern says so.
+    bool AirFormationWaveMode() const;
+    // An air-shooter field whose content brings its targets as a line stream.
+    bool AirContentLineStreamMode() const { return AirShooterMode() && UsesLineStream(); }
     const StageTargetLayoutConfig& LayoutConfig() const { return targetLayout_.Config(); }
     // The gameplay camera, fetched again whenever it is missing.
     engine::Camera* MainCamera();
@@ -182,6 +186,10 @@ public:
     bool UsesLineStream() const;
     // Places the camera at once through the installed follow.
     void FollowCameraImmediate();
+
+    // ---- For the line stream
+    // The content's pattern values and rules.
+    const IStageFieldServices& Services() const { return *services_; }
 
     // ---- For the invasion and the line stream
     // Ends the stage with the failure label, recorded in the debug state, and starts the failure sequence.

@@ -8,6 +8,7 @@
 #include "field/StageField.h"
 #include "field/airshooter/AirShooterControl.h"
 #include "field/follow/StageFieldCameraFollow.h"
+#include "field/linestream/ContentLineStream.h"
 
 namespace quorbit {
 
@@ -16,7 +17,9 @@ void InstallStageFieldCollaborators(StageField& field, std::function<bool()> con
     field.SetActorControllerFactory([](ITargetField& targets, CombatActorCallbacks callbacks) {
         return std::make_unique<CombatActorController>(targets, std::move(callbacks));
     });
-    field.SetAirShooterControl(std::make_shared<AirShooterControl>(field));
+    auto airShooter = std::make_shared<AirShooterControl>(field);
+    field.SetAirShooterControl(airShooter);
+    field.SetContentLineStream(std::make_shared<ContentLineStream>(field, airShooter));
     field.SetCameraFollow(std::make_shared<StageFieldCameraFollow>(field));
 }
 
