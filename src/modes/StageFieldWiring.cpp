@@ -7,7 +7,9 @@
 #include "field/DefaultStageFieldServices.h"
 #include "field/StageField.h"
 #include "field/airshooter/AirShooterControl.h"
+#include "field/airshooter/FreeMovingContentHooks.h"
 #include "field/follow/StageFieldCameraFollow.h"
+#include "field/milkyway/MilkyWayContent.h"
 
 namespace quorbit {
 
@@ -16,7 +18,13 @@ void InstallStageFieldCollaborators(StageField& field, std::function<bool()> con
     field.SetActorControllerFactory([](ITargetField& targets, CombatActorCallbacks callbacks) {
         return std::make_unique<CombatActorController>(targets, std::move(callbacks));
     });
-    field.SetAirShooterControl(std::make_shared<AirShooterControl>(field));
+    const auto airShooter = std::make_shared<AirShooterControl>(field);
+    field.SetAirShooterControl(airShooter);
+    const auto milkyWay = std::make_shared<MilkyWayContent>(field, *airShooter);
+    field.SetMilkyWayContent(milkyWay);
+    FreeMovingContentHooks contentHooks;
+    milkyWay->AddFreeMovingContentHooks(contentHooks);
+    airShooter->SetFreeMovingContentHooks(std::move(contentHooks));
     field.SetCameraFollow(std::make_shared<StageFieldCameraFollow>(field));
 }
 
