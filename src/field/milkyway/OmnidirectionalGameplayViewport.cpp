@@ -32,7 +32,8 @@ engine::Rect OmnidirectionalGameplayViewport::Bounds(const engine::Camera* camer
     if (!camera || width <= 0 || height <= 0) return {0, 0, 1, 1};
     const engine::Rect safe = engine::Screen::SafeArea();
     const Range across{std::clamp(safe.x / width, 0.0f, 1.0f), std::clamp(safe.XMax() / width, 0.0f, 1.0f)};
-    const Range up{StageGameplayBand::InvasionGameplayBottomViewportY(), StageGameplayBand::MilkyWayGameplayTopViewportY()};
+    const Range up{StageGameplayBand::InvasionGameplayBottomViewportY(),
+                   StageGameplayBand::MilkyWayGameplayTopViewportY()};
     const float radius = std::max(target.HitRadius(), target.CombatHitRadius());
     const engine::Vector2 half = StageCameraView::HalfExtents(camera, target.AimPosition().z);
     const Range x = Shrunk(across, radius / std::max(2 * half.x, 0.01f));

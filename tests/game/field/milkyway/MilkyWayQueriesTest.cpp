@@ -19,8 +19,8 @@ TEST_F(MilkyWayQueriesTest, AFullyVisibleTargetIsInsideTheGameplayBandAndBelowTh
     struct Case {
         const char* name;
         ContentType content;
-        engine::Rect safeArea;   // pixels of the 1080 x 1920 screen
-        engine::Vector2 aim;     // viewport
+        engine::Rect safeArea;  // pixels of the 1080 x 1920 screen
+        engine::Vector2 aim;    // viewport
         bool visible;
     };
     // A radius of 0.8 is 0.05 of the view's height and 0.089 of its width.

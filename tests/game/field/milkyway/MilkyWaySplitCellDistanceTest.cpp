@@ -38,8 +38,9 @@ TEST_F(MilkyWaySplitCellDistanceTest, WithoutAGridTheCellIsTheLargerTargetSpacin
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UseStageConfig(std::string(R"({"_layout": {}, "_camera": {}, "_flow": {}, "_pool": {}, "_visual": {}, "_airShooter": )") +
-                       c.airShooter + "}");
+        UseStageConfig(
+            std::string(R"({"_layout": {}, "_camera": {}, "_flow": {}, "_pool": {}, "_visual": {}, "_airShooter": )") +
+            c.airShooter + "}");
         if (c.zoomedFrom > 0) CombatViewportScale::Configure(c.zoomedFrom, 12);
         EXPECT_NEAR(MilkyWayContent::MilkyWaySplitCellDistance(1), c.cell, 1e-5f);
         EXPECT_NEAR(MilkyWayContent::MilkyWaySplitCellDistance(5), c.cell * 1.46190f, 1e-4f);

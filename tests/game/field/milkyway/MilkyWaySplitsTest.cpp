@@ -63,7 +63,7 @@ TEST_F(MilkyWaySplitsTest, TheStageStartsWithItsFirstTargetInPlayAndTheOthersPar
 TEST_F(MilkyWaySplitsTest, ABrokenTargetFansItsChildrenOutAndTheyStopAfterPointFourSeconds) {
     struct Case {
         int children;
-        float fanStep;         // degrees between neighbours
+        float fanStep;          // degrees between neighbours
         float distanceInCells;  // how far each flies
     };
     constexpr double dt = 1.0 / 240;  // 48 frames are 0.2 s
@@ -83,7 +83,8 @@ TEST_F(MilkyWaySplitsTest, ABrokenTargetFansItsChildrenOutAndTheyStopAfterPointF
         Frames(48, dt);
         EXPECT_FALSE(InPlay(root));
         // Full speed for 0.2 s: two thirds of the way.
-        for (int i = 1; i <= c.children; ++i) EXPECT_NEAR((Target(i).AimPosition() - origin).Magnitude(), distance * 2 / 3, 1e-3f);
+        for (int i = 1; i <= c.children; ++i)
+            EXPECT_NEAR((Target(i).AimPosition() - origin).Magnitude(), distance * 2 / 3, 1e-3f);
 
         Frames(49, dt);
         std::vector<Vector3> stopped;
@@ -98,12 +99,14 @@ TEST_F(MilkyWaySplitsTest, ABrokenTargetFansItsChildrenOutAndTheyStopAfterPointF
         const float first = HeadingDegrees(Target(1).AimPosition() - origin);
         EXPECT_NEAR(first, c.children == 1 ? 0 : 80, 8.0f);
         for (int i = 2; i <= c.children; ++i) {
-            EXPECT_NEAR(HeadingDegrees(Target(i - 1).AimPosition() - origin) - HeadingDegrees(Target(i).AimPosition() - origin),
-                        c.fanStep, 0.05f);
+            EXPECT_NEAR(
+                HeadingDegrees(Target(i - 1).AimPosition() - origin) - HeadingDegrees(Target(i).AimPosition() - origin),
+                c.fanStep, 0.05f);
         }
 
         Frames(60, dt);
-        for (int i = 1; i <= c.children; ++i) EXPECT_EQ(Target(i).AimPosition(), stopped[static_cast<std::size_t>(i - 1)]);
+        for (int i = 1; i <= c.children; ++i)
+            EXPECT_EQ(Target(i).AimPosition(), stopped[static_cast<std::size_t>(i - 1)]);
         TearDown();
     }
 }

@@ -27,7 +27,8 @@ protected:
     }
 
     static std::shared_ptr<TargetModel> TargetAt(engine::Vector3 position, float hitRadius, float combatHitRadius) {
-        auto target = std::make_shared<TargetModel>(BigNumber::FromLong(1), position, BigNumber{}, std::string{}, hitRadius);
+        auto target =
+            std::make_shared<TargetModel>(BigNumber::FromLong(1), position, BigNumber{}, std::string{}, hitRadius);
         target->SetCombatHitRadius(combatHitRadius);
         return target;
     }
