@@ -195,6 +195,15 @@ public:
     // Ends the stage with the failure label, recorded in the debug state, and starts the failure sequence.
     void FailStage(const std::string& label);
 
+    // ---- For the milky way
+    // Where the player stands, else the layout's start.
+    engine::Vector3 PlayerPositionOrStart() const;
+    // One pass of view virtualisation, forced when asked.
+    void UpdateTargetViews(bool forceAttach) { UpdateVirtualizedTargetViews(forceAttach); }
+    void SetBackdropWorldMotion(float degrees, float travelSpeed) {
+        backgroundController_.SetWorldMotion(degrees, travelSpeed);
+    }
+
     // ---- For the boss content
     // The intro runs: the field's step waits and the boss is not selectable.
     bool BossContentIntroActive() const { return bossContentIntroActive_; }
@@ -267,8 +276,6 @@ private:
     // ---- Actors and pool budget (StageFieldActors.cpp)
     // None without actors or before the player is spawned.
     PlayerModel* Player() const { return actors_ ? actors_->Player() : nullptr; }
-    // Where the player stands, else the layout's start.
-    engine::Vector3 PlayerPositionOrStart() const;
     void EnsureActors();
     void SpawnPlayer();
     void SpawnCompanions();

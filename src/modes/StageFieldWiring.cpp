@@ -7,8 +7,10 @@
 #include "field/DefaultStageFieldServices.h"
 #include "field/StageField.h"
 #include "field/airshooter/AirShooterControl.h"
+#include "field/airshooter/FreeMovingContentHooks.h"
 #include "field/follow/StageFieldCameraFollow.h"
 #include "field/linestream/ContentLineStream.h"
+#include "field/milkyway/MilkyWayContent.h"
 
 namespace quorbit {
 
@@ -17,9 +19,14 @@ void InstallStageFieldCollaborators(StageField& field, std::function<bool()> con
     field.SetActorControllerFactory([](ITargetField& targets, CombatActorCallbacks callbacks) {
         return std::make_unique<CombatActorController>(targets, std::move(callbacks));
     });
-    auto airShooter = std::make_shared<AirShooterControl>(field);
+    const auto airShooter = std::make_shared<AirShooterControl>(field);
     field.SetAirShooterControl(airShooter);
     field.SetContentLineStream(std::make_shared<ContentLineStream>(field, airShooter));
+    const auto milkyWay = std::make_shared<MilkyWayContent>(field, *airShooter);
+    field.SetMilkyWayContent(milkyWay);
+    FreeMovingContentHooks contentHooks;
+    milkyWay->AddFreeMovingContentHooks(contentHooks);
+    airShooter->SetFreeMovingContentHooks(std::move(contentHooks));
     field.SetCameraFollow(std::make_shared<StageFieldCameraFollow>(field));
 }
 
