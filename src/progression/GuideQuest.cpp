@@ -18,6 +18,7 @@
 #include "progression/GuideQuestReconciler.h"
 #include "progression/GuideQuestTracks.h"
 #include "progression/ProgressionConditionEngine.h"
+#include "progression/QuorbitRewardGrantPort.h"
 #include "progression/TutorialProgress.h"
 #include "progression/Weapons.h"
 
@@ -33,7 +34,6 @@ constexpr std::string_view MovementQuest = "T1";
 
 struct State {
     std::optional<GuideQuestCatalog> catalog;
-    std::shared_ptr<halvicorn::IRewardGrantPort> port;
     bool claiming = false;
     GuideQuestReporting reporting;
 };
@@ -181,7 +181,7 @@ GuideQuestClaimResult GuideQuest::ClaimVisible() {
     const std::int64_t multiplier = GuideQuestDailyRepeat::RewardMultiplier(shown.quest);
     const halvicorn::RewardEntry& row = shown.quest->Reward();
     const halvicorn::RewardEntry reward(row.Type(), RewardAmount(shown.quest, multiplier), row.ItemId());
-    if (!s.port || !s.port->TryGrant(reward, RewardSource, ClaimId(shown)).Succeeded())
+    if (!QuorbitRewardGrantPort::Instance().TryGrant(reward, RewardSource, ClaimId(shown)).Succeeded())
         return GuideQuestClaimResult::Failed;
     if (shown.repeat) GuideQuestDailyRepeat::MarkClaimed(shown.quest, multiplier);
     FinishClaim(tracks, shown);
@@ -238,8 +238,6 @@ engine::Event<>& GuideQuest::Changed() {
     static engine::Event<> changed;
     return changed;
 }
-
-void GuideQuest::SetRewardPort(std::shared_ptr<halvicorn::IRewardGrantPort> port) { S().port = std::move(port); }
 
 void GuideQuest::ResetStatics() {
     S() = State{};

@@ -3,18 +3,16 @@
 // claimed when complete, then the next one shows. A normal track is walked once (from its head for the
 // tutorial cohort, else from its first quest not starting with "T"), then a repeat track cycles forever.
 // Progress comes from live-play signals (GuideQuestProgressObserver) and, for conditions the game's state
-// answers, from that state. Rewards go through the reward grant port with the source "guide_quest".
+// answers, from that state. Rewards go through QuorbitRewardGrantPort with the source "guide_quest".
 // Indexes, progress and the daily counters live in the player document. Main thread only.
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string_view>
 
 #include "core/data/UpgradeId.h"
 #include "core/data/WeaponType.h"
 #include "engine/core/Event.h"
-#include "framework/idle/IRewardGrantPort.h"
 #include "framework/idle/ProgressSignal.h"
 #include "progression/GuideQuestState.h"
 
@@ -59,10 +57,7 @@ public:
     // After progress, a claim, a weapon choice or the tutorial notice.
     static engine::Event<>& Changed();
 
-    // Where claims are granted; none refuses every claim.
-    static void SetRewardPort(std::shared_ptr<halvicorn::IRewardGrantPort> port);
-
-    // Forgets the table, the port and the subscribers.
+    // Forgets the table and the subscribers.
     static void ResetStatics();
 };
 
