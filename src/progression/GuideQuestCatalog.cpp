@@ -1,6 +1,5 @@
 #include "progression/GuideQuestCatalog.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,7 +1,6 @@
 #include "progression/GuideQuestDailyRepeat.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "core/data/EnumNames.h"
