@@ -27,12 +27,6 @@ OnlineAdvance& Online() {
     return state;
 }
 
-std::int32_t BestMainStage() {
-    std::int32_t best = 0;
-    ProcessPlayerData().AchievementCounters.TryGetValue(BestMainStageCounter, best);
-    return std::max(best, 0);
-}
-
 void Store(std::int32_t stage) { ProcessPlayerData().Stage.SetValue(stage); }
 
 }  // namespace
@@ -127,7 +121,13 @@ int Stage::ConsumeOnlineStageAdvanceCount() {
     return count;
 }
 
-bool Stage::CanSkipPreviouslyClearedStage() { return Current() < BestMainStage(); }
+std::optional<std::int32_t> Stage::BestClearedStage() {
+    std::int32_t best = 0;
+    if (!ProcessPlayerData().AchievementCounters.TryGetValue(BestMainStageCounter, best)) return std::nullopt;
+    return std::max(best, 0);
+}
+
+bool Stage::CanSkipPreviouslyClearedStage() { return Current() < BestClearedStage().value_or(0); }
 
 bool Stage::IsPendingStageSkip() { return Online().pendingCount > 1; }
 

@@ -20,6 +20,7 @@
 #include "progression/ModeProgress.h"
 #include "progression/Stage.h"
 #include "progression/TimeX2Boost.h"
+#include "progression/TutorialProgress.h"
 #include "progression/Unlocks.h"
 #include "progression/Upgrades.h"
 #include "services/AchievementEvents.h"
@@ -28,12 +29,6 @@
 
 namespace quorbit {
 namespace {
-
-// The movement lesson counts as done once training has been reached.
-void MarkIntroMovementCompleted() {
-    PlayerData& data = ProcessPlayerData();
-    for (const char* key : {"IntroMovement", "Intro"}) data.TutorialCompleted.Set(key, 1);
-}
 
 void CountTraining() {
     PlayerData& data = ProcessPlayerData();
@@ -76,7 +71,8 @@ bool Training::TryTrain(int rewardMultiplier) {
     AchievementEvents::TrainingCompleted();
     AnalyticsEvents::TrainingExecuted(targetStage - 1, Count());
     TimeX2Boost::BeginCatchUp(targetStage);
-    MarkIntroMovementCompleted();
+    // The movement lesson counts as done once training has been reached.
+    TutorialProgress::MarkMovementLessonCompleted();
     Stage::ResetToStart();
     GoldWallet::Set(BigNumber::Zero, "training");
     Upgrades::ResetGoldLevels();
