@@ -187,6 +187,11 @@ public:
     // Ends the stage with the failure label, recorded in the debug state, and starts the failure sequence.
     void FailStage(const std::string& label);
 
+    // ---- For the invasion
+    // The neighbouring services of this field: the invasion session's contacts.
+    IStageFieldServices& Services() const { return *services_; }
+    engine::Vector3 DefaultStartPosition() const { return targetLayout_.DefaultStartPosition(); }
+
     // ---- For the boss content
     // The intro runs: the field's step waits and the boss is not selectable.
     bool BossContentIntroActive() const { return bossContentIntroActive_; }

@@ -8,6 +8,7 @@
 #include "field/StageField.h"
 #include "field/airshooter/AirShooterControl.h"
 #include "field/follow/StageFieldCameraFollow.h"
+#include "field/invasion/InvasionContent.h"
 
 namespace quorbit {
 
@@ -16,8 +17,13 @@ void InstallStageFieldCollaborators(StageField& field, std::function<bool()> con
     field.SetActorControllerFactory([](ITargetField& targets, CombatActorCallbacks callbacks) {
         return std::make_unique<CombatActorController>(targets, std::move(callbacks));
     });
-    field.SetAirShooterControl(std::make_shared<AirShooterControl>(field));
+    const auto airShooter = std::make_shared<AirShooterControl>(field);
+    field.SetAirShooterControl(airShooter);
     field.SetCameraFollow(std::make_shared<StageFieldCameraFollow>(field));
+    const auto invasion = std::make_shared<InvasionContent>(field, *airShooter);
+    field.SetInvasionContent(invasion);
+    airShooter->SetFreeMovingContentHooks(
+        {.PlayerWorldBounds = [invasion](float planeZ) { return invasion->InvasionPlayerWorldBounds(planeZ); }});
 }
 
 }  // namespace quorbit
