@@ -73,10 +73,10 @@ engine::Rect InvasionContent::InvasionPlayerWorldBounds(float planeZ) {
     if (!backdrop) return view;
     const engine::Rect map = Shrunk(*backdrop, padding);
     const engine::Vector3 center = camera->GetTransform().Position();
-    const Interval x = NonEmpty(std::max(map.x, view.x), std::min(map.XMax(), view.XMax()), center.x, map.x,
-                                map.XMax());
-    const Interval y = NonEmpty(std::max(map.y, view.y), std::min(map.YMax(), view.YMax()), center.y, map.y,
-                                map.YMax());
+    const Interval x =
+        NonEmpty(std::max(map.x, view.x), std::min(map.XMax(), view.XMax()), center.x, map.x, map.XMax());
+    const Interval y =
+        NonEmpty(std::max(map.y, view.y), std::min(map.YMax(), view.YMax()), center.y, map.y, map.YMax());
     return engine::Rect::MinMax({x.Min, y.Min}, {x.Max, y.Max});
 }
 

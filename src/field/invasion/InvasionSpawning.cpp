@@ -18,8 +18,6 @@ constexpr float NoCameraSpawnRadius = 6;
 // How far past the edge an enemy enters beyond its radius, in viewport units.
 constexpr float EdgeMargin = 0.03f;
 
-enum class ScreenSide { Left, Right, Bottom, Top };
-
 }  // namespace
 
 void InvasionContent::ActivateContinuousInvasionStream() {
@@ -84,14 +82,9 @@ engine::Vector3 InvasionContent::InvasionSpawnPosition(const TargetModel& target
     const float marginY = radius / std::max(2 * half.y, 0.01f) + EdgeMargin;
     const float u = random.Value();
     const float v = random.Value();
-    const auto side = static_cast<ScreenSide>(random.Range(0, 4));
-    engine::Vector2 viewport;
-    switch (side) {
-        case ScreenSide::Left: viewport = {-marginX, v}; break;
-        case ScreenSide::Right: viewport = {1 + marginX, v}; break;
-        case ScreenSide::Bottom: viewport = {u, -marginY}; break;
-        case ScreenSide::Top: viewport = {u, 1 + marginY}; break;
-    }
+    // Left, right, bottom and top; the side is drawn last.
+    const engine::Vector2 edges[] = {{-marginX, v}, {1 + marginX, v}, {u, -marginY}, {u, 1 + marginY}};
+    const engine::Vector2 viewport = edges[random.Range(0, 4)];
     return StageCameraView::ViewportToWorldOnPlane(camera, viewport.x, viewport.y, 0);
 }
 
