@@ -19,12 +19,9 @@ public:
     // applied.
     void Restore(engine::Camera* camera);
 
-    bool Applied() const { return applied_; }
-    // 0 while not applied.
-    float SizeBeforeZoom() const { return sizeBeforeZoom_; }
-
 private:
     float zoomOutScale_;
+    // 0 while not applied.
     float sizeBeforeZoom_ = 0;
     bool applied_ = false;
 };

@@ -35,6 +35,22 @@ TEST_F(InvasionCombatTest, EnemiesWalkStraightAtThePlayerWithASweptStep) {
     EXPECT_TRUE(services_->contactTimes.empty());
 }
 
+TEST_F(InvasionCombatTest, EnemiesThatMeetKeepTheirSpacingAsTheyWalk) {
+    EnterWith(2);
+    Frames(13);
+    ASSERT_EQ(Wave().size(), 2u);
+    TargetModel& first = *Wave()[0];
+    TargetModel& second = *Wave()[1];
+    const Vector3 point = Player().Position + Vector3{5, 0, 0};
+    Place(first, point);
+    Place(second, point);
+    Frame();
+    // The first is pushed ahead out of the second; the second, walking into it, back to where it stood.
+    const float spacing = (first.HitRadius() + second.HitRadius()) * InvasionContent::EnemySpacingScale;
+    EXPECT_NEAR((first.Position() - second.Position()).Magnitude(), spacing, 1e-4f);
+    ExpectNear(second.Position(), point);
+}
+
 TEST_F(InvasionCombatTest, ATouchCostsALifeASecondAndTheLastFailsTheStage) {
     services_->invasionLives = 3;
     EnterWith(1);
