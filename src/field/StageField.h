@@ -188,8 +188,8 @@ public:
     void FailStage(const std::string& label);
 
     // ---- For the invasion
-    // The neighbouring services of this field: the invasion session's contacts.
-    IStageFieldServices& Services() const { return *services_; }
+    // The neighbouring services of this field, open to change: the invasion session's contacts.
+    IStageFieldServices& Services() { return *services_; }
     engine::Vector3 DefaultStartPosition() const { return targetLayout_.DefaultStartPosition(); }
 
     // ---- For the boss content

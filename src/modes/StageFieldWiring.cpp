@@ -17,7 +17,7 @@ void InstallStageFieldCollaborators(StageField& field, std::function<bool()> con
     field.SetActorControllerFactory([](ITargetField& targets, CombatActorCallbacks callbacks) {
         return std::make_unique<CombatActorController>(targets, std::move(callbacks));
     });
-    const auto airShooter = std::make_shared<AirShooterControl>(field);
+    auto airShooter = std::make_shared<AirShooterControl>(field);
     field.SetAirShooterControl(airShooter);
     field.SetCameraFollow(std::make_shared<StageFieldCameraFollow>(field));
     const auto invasion = std::make_shared<InvasionContent>(field, *airShooter);
