@@ -187,11 +187,10 @@ public:
     // Places the camera at once through the installed follow.
     void FollowCameraImmediate();
 
-    // ---- For the line stream
-    // The content's pattern values and rules.
-    const IStageFieldServices& Services() const { return *services_; }
-
     // ---- For the invasion and the line stream
+    // The neighbouring services: the content's pattern values, the invasion session's contacts.
+    const IStageFieldServices& Services() const { return *services_; }
+    IStageFieldServices& Services() { return *services_; }
     // Ends the stage with the failure label, recorded in the debug state, and starts the failure sequence.
     void FailStage(const std::string& label);
 
@@ -203,6 +202,9 @@ public:
     void SetBackdropWorldMotion(float degrees, float travelSpeed) {
         backgroundController_.SetWorldMotion(degrees, travelSpeed);
     }
+
+    // ---- For the invasion
+    engine::Vector3 DefaultStartPosition() const { return targetLayout_.DefaultStartPosition(); }
 
     // ---- For the boss content
     // The intro runs: the field's step waits and the boss is not selectable.

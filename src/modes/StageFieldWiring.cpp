@@ -9,6 +9,7 @@
 #include "field/airshooter/AirShooterControl.h"
 #include "field/airshooter/FreeMovingContentHooks.h"
 #include "field/follow/StageFieldCameraFollow.h"
+#include "field/invasion/InvasionContent.h"
 #include "field/linestream/ContentLineStream.h"
 #include "field/milkyway/MilkyWayContent.h"
 
@@ -21,13 +22,16 @@ void InstallStageFieldCollaborators(StageField& field, std::function<bool()> con
     });
     const auto airShooter = std::make_shared<AirShooterControl>(field);
     field.SetAirShooterControl(airShooter);
+    field.SetCameraFollow(std::make_shared<StageFieldCameraFollow>(field));
     field.SetContentLineStream(std::make_shared<ContentLineStream>(field, airShooter));
+    const auto invasion = std::make_shared<InvasionContent>(field, *airShooter);
+    field.SetInvasionContent(invasion);
     const auto milkyWay = std::make_shared<MilkyWayContent>(field, *airShooter);
     field.SetMilkyWayContent(milkyWay);
-    FreeMovingContentHooks contentHooks;
+    FreeMovingContentHooks contentHooks{
+        .PlayerWorldBounds = [invasion](float planeZ) { return invasion->InvasionPlayerWorldBounds(planeZ); }};
     milkyWay->AddFreeMovingContentHooks(contentHooks);
     airShooter->SetFreeMovingContentHooks(std::move(contentHooks));
-    field.SetCameraFollow(std::make_shared<StageFieldCameraFollow>(field));
 }
 
 }  // namespace quorbit
