@@ -30,9 +30,15 @@ Interval NonEmpty(float min, float max, float fallback, float limitMin, float li
     return {value, value};
 }
 
+// An axis narrower than twice the padding collapses to its middle, so the bounds are never inverted.
 engine::Rect Shrunk(const engine::Rect& rect, float padding) {
-    return engine::Rect::MinMax(rect.Min() + engine::Vector2{padding, padding},
-                                rect.Max() - engine::Vector2{padding, padding});
+    const auto axis = [padding](float min, float max) {
+        return min + padding <= max - padding ? Interval{min + padding, max - padding}
+                                              : Interval{(min + max) * 0.5f, (min + max) * 0.5f};
+    };
+    const Interval x = axis(rect.x, rect.XMax());
+    const Interval y = axis(rect.y, rect.YMax());
+    return engine::Rect::MinMax({x.Min, y.Min}, {x.Max, y.Max});
 }
 
 // The world rectangle between the gameplay band's viewport corners on the plane.

@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Transform.h"
+#include "field/InvasionMotion.h"
 #include "field/combat/CombatViewportScale.h"
 #include "field/formations/FormationCellGeometry.h"
 #include "game/field/backdrop/BoundsBackdrop.h"
@@ -129,6 +130,12 @@ TEST_F(InvasionCameraTest, WithoutACameraThePlayerKeepsNearTheStartOrOnTheBossBa
     engine::SceneGraph::Destroy(&camera_->GetGameObject());
     Frame();
     ExpectNear(invasion_->InvasionPlayerWorldBounds(0), Rect::MinMax({2.65f, -29.35f}, {4.35f, 29.35f}));
+
+    // A backdrop narrower than the padding on both sides holds the player on its middle line.
+    BoundsBackdrop::Of(*field_)->bounds = Rect{2, -30, 1, 60};
+    const Rect narrow = invasion_->InvasionPlayerWorldBounds(0);
+    ExpectNear(narrow, Rect::MinMax({2.5f, -29.35f}, {2.5f, 29.35f}));
+    EXPECT_FLOAT_EQ(InvasionMotion::MovePlayerManually({9, 0, 0}, {9, 0, 0}, 1, 0.1f, narrow).x, 2.5f);
 }
 
 }  // namespace
