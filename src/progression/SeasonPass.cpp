@@ -25,6 +25,8 @@
 #include "framework/idle/QuestClaimState.h"
 #include "framework/idle/SeasonPassExperience.h"
 #include "framework/save/Save.h"
+#include "progression/QuorbitRewardGrantPort.h"
+#include "progression/RewardGrantService.h"
 #include "progression/SeasonPassConfig.h"
 #include "progression/SeasonPassSeason.h"
 
@@ -43,7 +45,6 @@ struct State {
     bool resettingCompletedPass = false;
     std::unordered_map<int, std::string> questKeys;
     std::unordered_map<std::string, std::string> normalizedQuestTypes;
-    halvicorn::IRewardGrantPort* grantPort = nullptr;
 };
 
 State& S() {
@@ -88,20 +89,14 @@ const std::string& QuestKey(int questNumber) {
 
 std::string LevelKey(int level) { return level < 2 ? "1" : std::to_string(level); }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // Trimmed, "-" and " " as "_", lower-cased, the aliases folded; cached per raw text.
 const std::string& NormalizedQuestType(const std::string& raw) {
     auto [entry, added] = S().normalizedQuestTypes.try_emplace(raw);
     if (!added) return entry->second;
-    std::string word(NumberText::Trim(raw));
-    std::replace(word.begin(), word.end(), '-', '_');
-    std::replace(word.begin(), word.end(), ' ', '_');
-    word = Lower(std::move(word));
+    std::string word;
+    for (const char c : NumberText::Trim(raw)) {
+        word += c == '-' || c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     if (word == "ad" || word == "watch_ad" || word == "reward_ad") word = "ad_watch";
     if (word == "iap" || word == "shop" || word == "buy") word = "purchase";
     if (word == "gacha") word = "draw";
@@ -109,16 +104,8 @@ const std::string& NormalizedQuestType(const std::string& raw) {
     return entry->second;
 }
 
-// Trimmed, "-" as "_", blanks removed, lower-cased: the form reward words are compared in.
-std::string NormalizedRewardType(std::string_view raw) {
-    std::string word(NumberText::Trim(raw));
-    std::replace(word.begin(), word.end(), '-', '_');
-    std::erase(word, ' ');
-    return Lower(std::move(word));
-}
-
 bool IsPassExp(std::string_view rewardType) {
-    const std::string word = NormalizedRewardType(rewardType);
+    const std::string word = RewardGrantService::Normalize(rewardType);
     return word == "pass_exp" || word == "passexp";
 }
 
@@ -207,21 +194,9 @@ bool AreAllLevelRewardsClaimed() {
     return anyConfigured;
 }
 
-class RefusingPort final : public halvicorn::IRewardGrantPort {
-public:
-    halvicorn::RewardGrantResult TryGrant(const halvicorn::RewardEntry&, std::string_view, std::string_view) override {
-        return halvicorn::RewardGrantResult::Failure("No reward grant port.");
-    }
-};
-
-halvicorn::IRewardGrantPort& SeasonPassGrantPort() {
-    static RefusingPort refusing;
-    return S().grantPort ? *S().grantPort : refusing;
-}
-
 bool GrantReward(const std::string& rewardType, std::int32_t count) {
     const halvicorn::RewardEntry reward(rewardType, SeasonPass::DisplayRewardCount(rewardType, count), "");
-    return SeasonPassGrantPort().TryGrant(reward, GrantSource, "").Succeeded();
+    return QuorbitRewardGrantPort::Instance().TryGrant(reward, GrantSource, "").Succeeded();
 }
 
 void ReportQuestProgress(std::string_view questType, std::int32_t amount, bool saveImmediate) {
@@ -493,8 +468,6 @@ engine::Event<>& SeasonPass::ClaimableChanged() {
     static engine::Event<> claimableChanged;
     return claimableChanged;
 }
-
-void SeasonPass::SetGrantPort(halvicorn::IRewardGrantPort* port) { S().grantPort = port; }
 
 void SeasonPass::ResetStatics() {
     S() = State{};

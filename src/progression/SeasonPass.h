@@ -4,7 +4,7 @@
 // the multiplier, VIP ownership and every claim); the quest day starts at 0:00 UTC and clears quest progress
 // and quest claims. Both checks need the trusted server time; without it the stored state is used as it is
 // and a synchronisation is asked. Rows come from "Pass_Season_Quest" and "Pass_Season_Reward", switches
-// from SeasonPassConfig; all state lives in PlayerData. Claims grant through the reward grant port with the
+// from SeasonPassConfig; all state lives in PlayerData. Claims grant through QuorbitRewardGrantPort with the
 // source "SeasonPass". Main thread only.
 
 #include <cstdint>
@@ -14,7 +14,6 @@
 #include "core/data/rows/PassSeasonQuestRow.h"
 #include "core/data/rows/PassSeasonRewardRow.h"
 #include "engine/core/Event.h"
-#include "framework/idle/IRewardGrantPort.h"
 #include "progression/SeasonPassStates.h"
 
 namespace quorbit {
@@ -108,9 +107,6 @@ public:
     static engine::Event<>& Changed();
     // The claimable set may have changed.
     static engine::Event<>& ClaimableChanged();
-
-    // Where claims grant; null restores the default, which refuses every grant.
-    static void SetGrantPort(halvicorn::IRewardGrantPort* port);
 
     // No claim or reset running, empty caches, no subscribers.
     static void ResetStatics();

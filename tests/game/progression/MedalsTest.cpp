@@ -48,6 +48,7 @@ protected:
         clock_->now = ChristmasNoon;
         ServerTime::SetSource(clock_);
         SeasonPass::RefreshDailyState();  // the pass opens its season and day before draws report to it
+        journal_.clear();
         Record(Medals::Changed(), "Changed");
         Medals::Drawn().Add([this](bool free) { journal_.push_back(free ? "Drawn free" : "Drawn stars"); });
     }
