@@ -301,7 +301,8 @@ std::int32_t SeasonPass::RequiredExpFor(int level) {
     if (level < 2) return 0;
     std::int64_t total = 0;
     for (const PassSeasonRewardRow& row : TableRows<PassSeasonRewardRow>()) {
-        if (row.PassLevel > 1 && row.PassLevel <= level) total = std::min<std::int64_t>(MaxInt, total + std::max(0, row.NeedExp));
+        if (row.PassLevel > 1 && row.PassLevel <= level)
+            total = std::min<std::int64_t>(MaxInt, total + std::max(0, row.NeedExp));
     }
     return static_cast<std::int32_t>(total);
 }
@@ -321,7 +322,8 @@ std::int32_t SeasonPass::DisplayRewardCount(std::string_view rewardType, std::in
 bool SeasonPass::HasClaimableQuestReward() {
     if (!SeasonPassConfig::Load()->RedDot.MissionClaimable) return false;
     const std::span<const PassSeasonQuestRow> rows = QuestRows();
-    return std::any_of(rows.begin(), rows.end(), [](const PassSeasonQuestRow& row) { return QuestState(&row).IsClaimable; });
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const PassSeasonQuestRow& row) { return QuestState(&row).IsClaimable; });
 }
 
 bool SeasonPass::HasClaimableLevelReward() {
@@ -352,7 +354,8 @@ std::int64_t SeasonPass::DailyQuestRemainingSeconds() {
 }
 
 bool SeasonPass::IsLimitedPassProduct(std::string_view productId) {
-    return detail::EqualsIgnoringCase(productId, VipProductId) || detail::EqualsIgnoringCase(productId, VipPlusProductId);
+    return detail::EqualsIgnoringCase(productId, VipProductId) ||
+           detail::EqualsIgnoringCase(productId, VipPlusProductId);
 }
 
 bool SeasonPass::IsPassProductPurchasedThisSeason(std::string_view productId) {

@@ -5,9 +5,7 @@
 
 namespace quorbit {
 
-std::optional<std::int64_t> GameAdPolicyServices::TryGetServerUnixSeconds() {
-    return ServerTime::Now();
-}
+std::optional<std::int64_t> GameAdPolicyServices::TryGetServerUnixSeconds() { return ServerTime::Now(); }
 
 void GameAdPolicyServices::ReportAdWatch(std::int32_t amount) { SeasonPass::ReportAdWatch(amount); }
 
