@@ -120,7 +120,8 @@ Asset<SeasonPassConfig> SeasonPassConfig::Load() {
 
 SeasonPassConfig SeasonPassConfig::FromJson(const nlohmann::json& json) {
     SeasonPassConfig config;
-    const std::string_view name = NumberText::Trim(TextOf(json, "seasonId"));
+    const std::string text = TextOf(json, "seasonId");
+    const std::string_view name = NumberText::Trim(text);
     if (!name.empty()) config.SeasonId = std::string(name);
     config.EndUnixSeconds = ParseUnixSeconds(TextOf(json, "endUtc"));
     if (const nlohmann::json* redDot = Member(json, "redDot")) {
