@@ -9,6 +9,7 @@
 #include "engine/core/Statics.h"
 #include "framework/save/Save.h"
 #include "progression/ModeProgress.h"
+#include "progression/SeasonPass.h"
 #include "progression/Unlocks.h"
 
 namespace quorbit {
@@ -76,6 +77,7 @@ void Stage::Advance(int count) {
     const std::int32_t failed = LastFailedStage();
     if (failed > 0 && cleared >= failed) ProcessPlayerData().LastFailedStage.SetValue(0);
     Unlocks::RecordCurrentUnlocks();
+    SeasonPass::ReportStageClear(1);
     Changed().Raise();
 }
 

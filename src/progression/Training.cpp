@@ -18,6 +18,7 @@
 #include "persistence/CloudSaveSystem.h"
 #include "progression/LaboratoryResearch.h"
 #include "progression/ModeProgress.h"
+#include "progression/SeasonPass.h"
 #include "progression/Stage.h"
 #include "progression/TimeX2Boost.h"
 #include "progression/TutorialProgress.h"
@@ -76,6 +77,7 @@ bool Training::TryTrain(int rewardMultiplier) {
     Stage::ResetToStart();
     GoldWallet::Set(BigNumber::Zero, "training");
     Upgrades::ResetGoldLevels();
+    SeasonPass::ReportTraining(1);
     Completed().Raise();
     Changed().Raise();
     halvicorn::Save::SaveAll();
