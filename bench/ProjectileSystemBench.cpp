@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -17,7 +19,7 @@
 // One combat tick of the projectile system with 2000 live projectiles (flying or lingering) and a field of 500
 // targets: the shots and delayed actions scheduled in the tick, every projectile's flight step and its path test
 // through the field core's spatial grid, and the releases of those done lingering. The baseline is the same tick with the path test as a scan of every target. Time per tick;
-// the scan's time per tick and the ratio as counters.
+// the heap allocations per tick, the scan's time per tick and the ratio as counters.
 
 namespace {
 
@@ -150,7 +152,14 @@ void BM_ProjectileSystemCombatTick(benchmark::State& state) {
     Bench bench;
     Shooters shooters(GridResolver(bench.field));
     bench.WarmUp(shooters);
-    for (auto _ : state) CombatTick(*bench.root, shooters);
+    std::int64_t ticks = 0;
+    const std::uint64_t allocationsBefore = bench_support::AllocationCount();
+    for (auto _ : state) {
+        CombatTick(*bench.root, shooters);
+        ++ticks;
+    }
+    state.counters["allocs_per_tick"] =
+        static_cast<double>(bench_support::AllocationCount() - allocationsBefore) / static_cast<double>(ticks);
     state.counters["active"] = static_cast<double>(ProjectileSystem::ActiveCount());
     const double scanUs = MicrosecondsPerTick(bench, ScanResolver(bench.field));
     const double gridUs = MicrosecondsPerTick(bench, GridResolver(bench.field));

@@ -7,7 +7,6 @@
 #include "actors/presentation/GameplayVfxTime.h"
 #include "actors/presentation/InGameObjectPool.h"
 #include "actors/presentation/WeaponCombatAudio.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/Statics.h"
 #include "projectiles/DelayedWorkList.h"
 #include "projectiles/Projectile.h"
@@ -205,7 +204,7 @@ void ProjectileSystem::TickActive(float dt, float playbackSpeed) {
             i = active.size();
             continue;
         }
-        if (i >= kPrefetchAhead) engine::Prefetch(*active[i - kPrefetchAhead].object);
+        if (i >= kPrefetchAhead) active[i - kPrefetchAhead].object->PrefetchPose();
         ActiveProjectile& entry = active[i];
         if (entry.object->IsBeingDestroyed()) {
             RemoveActiveAt(i);

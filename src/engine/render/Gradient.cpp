@@ -9,7 +9,9 @@ namespace {
 
 template <typename Key>
 void SortByTime(std::vector<Key>& keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& x, const Key& y) { return x.time < y.time; });
+    const auto earlier = [](const Key& x, const Key& y) { return x.time < y.time; };
+    // Keys mostly come in order, and the stable sort would take a buffer for them.
+    if (!std::is_sorted(keys.begin(), keys.end(), earlier)) std::stable_sort(keys.begin(), keys.end(), earlier);
 }
 
 // The keys around the time and the fraction between them; one key twice at the ends.

@@ -11,7 +11,7 @@ void ParticleSystem::ForEach(bool withChildren, Action action) {
         action(*this);
         return;
     }
-    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>()) action(*system);
+    GetGameObject().ForEachComponentInChildren<ParticleSystem>(action);
 }
 
 void ParticleSystem::Play(bool withChildren) {

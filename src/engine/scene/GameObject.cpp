@@ -182,11 +182,4 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind
     if (ActiveInHierarchy()) added.Activate();
 }
 
-bool GameObject::VisitHierarchy(const std::function<bool(const GameObject&)>& visit) const {
-    if (visit(*this)) return true;
-    for (const GameObject* child : Children())
-        if (child->VisitHierarchy(visit)) return true;
-    return false;
-}
-
 }  // namespace engine

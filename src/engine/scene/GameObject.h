@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/OwnedView.h"
 #include "engine/scene/Ref.h"
@@ -39,6 +40,12 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
+    // Asks the memory for the transform, the parent link and the destroying flag, ahead of a walk over many
+    // objects that moves them. A hint: it changes nothing.
+    void PrefetchPose() const {
+        Prefetch(transform_, 1);
+        Prefetch(destroying_, 1);
+    }
 
     GameObject* Parent() const { return parent_; }
     int ChildCount() const { return children_.Count(); }
@@ -122,12 +129,18 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsInChildren() const {
         std::vector<T*> found;
+        ForEachComponentInChildren<T>([&](T& match) { found.push_back(&match); });
+        return found;
+    }
+    // visit(T&) on what GetComponentsInChildren would list, in its order, without collecting it first: visit
+    // must not add or remove objects or components.
+    template <typename T, typename Visit>
+    void ForEachComponentInChildren(Visit&& visit) const {
         VisitHierarchy([&](const GameObject& object) {
             for (const auto& component : object.components_)
-                if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+                if (T* match = As<T>(*component)) visit(*match);
             return false;
         });
-        return found;
     }
     // GetComponent on this object, then on each ancestor; nullptr when none.
     template <typename T>
@@ -151,7 +164,21 @@ private:
     };
     void Attach(std::unique_ptr<Component> component, ComponentKind kind);
     // Calls visit on this object and its descendants depth-first until it returns true.
-    bool VisitHierarchy(const std::function<bool(const GameObject&)>& visit) const;
+    template <typename Visit>
+    bool VisitHierarchy(Visit&& visit) const {
+        if (visit(*this)) return true;
+        for (const GameObject* child : Children())
+            if (child->VisitHierarchy(visit)) return true;
+        return false;
+    }
+    // The component as a T; a final component type is matched by its key alone, as nothing derives from it.
+    template <typename T>
+    static T* As(Component& component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            return component.typeKey_ == &detail::componentTypeKey<T> ? static_cast<T*>(&component) : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
+    }
     detail::ChildList& Siblings() const;
     const GameObject& Root() const;
     // Find below this object: itself first, then its children depth-first, active ones only.
@@ -174,14 +201,15 @@ private:
     std::string name_;
     int instanceId_;
     Scene scene_;  // meaningful on roots only
+    // Together, so a walk that moves objects reads one or two cache lines of each (see PrefetchPose).
     Transform transform_{*this};
     GameObject* parent_ = nullptr;
+    bool destroying_ = false;
+    bool activeSelf_ = true;
+    bool persistent_ = false;
     std::size_t siblingSlot_ = 0;  // kept by the sibling list
     mutable detail::ChildList children_;
     std::vector<std::unique_ptr<Component>> components_;
-    bool activeSelf_ = true;
-    bool persistent_ = false;
-    bool destroying_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Prefetch.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "field/targets/CellLists.h"
@@ -49,6 +50,9 @@ public:
 private:
     friend struct SpatialTargetGridProbe;
 
+    // A target's query mark, hit points and positions.
+    static constexpr std::size_t kTargetPrefetchBytes = 160;
+
     struct Cell {
         std::int32_t x, y;
     };
@@ -73,6 +77,12 @@ private:
                 const std::vector<CellEntry>* list =
                     cells_.Find(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
                 if (list == nullptr) continue;
+                // The rest of a combat tick pushes the targets out of cache: their misses overlap this way
+                // instead of coming one after the other.
+                for (const CellEntry& entry : *list) {
+                    if (entry.Target != nullptr) engine::Prefetch(*entry.Target, kTargetPrefetchBytes);
+                    if (entry.Shape != nullptr) engine::Prefetch(*entry.Shape);
+                }
                 for (const CellEntry& entry : *list) {
                     TargetModel* target = entry.Target;
                     if (target == nullptr || target->IsBroken() || target->SpatialQueryMark == queryMark_) continue;

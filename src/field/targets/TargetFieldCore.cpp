@@ -114,10 +114,8 @@ CombatHitShape& TargetFieldCore::HitShapeFor(const TargetModel& target) {
     return HitShapeIn(hitShapeByTarget_[&target], target);
 }
 
-CombatHitShape& TargetFieldCore::HitShapeIn(std::shared_ptr<CombatHitShape>& slot, const TargetModel& target) {
-    if (!slot) slot = std::make_shared<CircleCombatHitShape>(target.AimPosition().XY(), target.CombatHitRadius());
-    SynchronizeHitShape(*slot, target);
-    return *slot;
+std::shared_ptr<CombatHitShape> TargetFieldCore::MakeHitShape(const TargetModel& target) {
+    return std::make_shared<CircleCombatHitShape>(target.AimPosition().XY(), target.CombatHitRadius());
 }
 
 void TargetFieldCore::RebuildGrid() { grid_.Rebuild(registered_, hitShapeByTarget_); }
@@ -149,11 +147,6 @@ void TargetFieldCore::OnTargetBroken(TargetModel& target) {
 
 bool TargetFieldCore::CountsAsAlive(TargetModel* target) const {
     return IsAlive(target) || brokenConnections_.contains(target);
-}
-
-bool TargetFieldCore::IsSelectable(const TargetModel* target) const {
-    // Most fields lock nothing while they fight, and every candidate of every query asks.
-    return IsAlive(target) && (locked_.empty() || !locked_.contains(target));
 }
 
 int TargetFieldCore::SelectableCount() const {

@@ -52,7 +52,10 @@ public:
     // Unsubscribes from every target and empties everything.
     void Clear();
 
-    bool IsSelectable(const TargetModel* target) const;
+    // Most fields lock nothing while they fight, and every candidate of every query asks.
+    bool IsSelectable(const TargetModel* target) const {
+        return IsAlive(target) && (locked_.empty() || !locked_.contains(target));
+    }
     static bool IsAlive(const TargetModel* target) { return target != nullptr && !target->IsBroken(); }
     int SelectableCount() const;
     int AliveCount() const { return aliveCount_; }
@@ -114,7 +117,12 @@ private:
 
     int IndexOf(const TargetModel* target) const;
     // HitShapeFor on the target's slot of hitShapeByTarget_.
-    static CombatHitShape& HitShapeIn(std::shared_ptr<CombatHitShape>& slot, const TargetModel& target);
+    static CombatHitShape& HitShapeIn(std::shared_ptr<CombatHitShape>& slot, const TargetModel& target) {
+        if (!slot) slot = MakeHitShape(target);
+        SynchronizeHitShape(*slot, target);
+        return *slot;
+    }
+    static std::shared_ptr<CombatHitShape> MakeHitShape(const TargetModel& target);
     void OnTargetBroken(TargetModel& target);
     // Alive in the counters: not broken, or broken inside a Broken raise that has not reached the core yet
     // (a handler subscribed before it may move the view first).

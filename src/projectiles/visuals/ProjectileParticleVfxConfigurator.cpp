@@ -1,6 +1,7 @@
 #include "projectiles/visuals/ProjectileParticleVfxConfigurator.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/ParticleSystemRenderer.h"
 
@@ -143,8 +144,32 @@ bool IsMissileBurst(ProjectileVfxTheme theme, float rateOverDistance, float burs
     return theme == ProjectileVfxTheme::Missile && rateOverDistance <= 0 && burstCount > 0;
 }
 
-engine::Gradient Gradient(Color start, Color middle, Color end) {
-    return engine::Gradient({{start, 0}, {middle, 0.22f}, {end, 1}}, {{start.a, 0}, {middle.a, 0.22f}, {end.a, 1}});
+namespace {
+
+struct GradientKeys {
+    engine::GradientColorKey colors[3];
+    engine::GradientAlphaKey alphas[3];
+};
+
+GradientKeys KeysOf(Color start, Color middle, Color end) {
+    return {{{start, 0}, {middle, 0.22f}, {end, 1}}, {{start.a, 0}, {middle.a, 0.22f}, {end.a, 1}}};
+}
+
+engine::Gradient GradientOf(const GradientKeys& keys) {
+    return engine::Gradient({std::begin(keys.colors), std::end(keys.colors)},
+                            {std::begin(keys.alphas), std::end(keys.alphas)});
+}
+
+}  // namespace
+
+engine::Gradient Gradient(Color start, Color middle, Color end) { return GradientOf(KeysOf(start, middle, end)); }
+
+void SetGradient(engine::Gradient& target, Color start, Color middle, Color end) {
+    const GradientKeys keys = KeysOf(start, middle, end);
+    if (target.Mode() == engine::GradientMode::Blend && std::ranges::equal(target.ColorKeys(), keys.colors) &&
+        std::ranges::equal(target.AlphaKeys(), keys.alphas))
+        return;
+    target = GradientOf(keys);
 }
 
 void SetActiveIfChanged(engine::GameObject* target, bool active) {

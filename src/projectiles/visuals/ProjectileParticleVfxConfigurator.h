@@ -50,6 +50,8 @@ bool UsesSpriteSheet(ProjectileVfxTheme theme);
 bool IsMissileBurst(ProjectileVfxTheme theme, float rateOverDistance, float burstCount);
 // Colour and alpha keys at 0, 0.22 and 1 from the three colours.
 engine::Gradient Gradient(engine::Color start, engine::Color middle, engine::Color end);
+// Makes target that gradient unless it already is: a pooled trail is given the same one at most spawns.
+void SetGradient(engine::Gradient& target, engine::Color start, engine::Color middle, engine::Color end);
 // Sets the object's own active flag only when it differs; an absent object does nothing.
 void SetActiveIfChanged(engine::GameObject* target, bool active);
 

@@ -185,7 +185,7 @@ void ProjectileVfx::ApplyTrails(const ProjectileConfig& config, const std::strin
         baseTrailTime_ = config.TrailTime;
         trail->startWidth = config.TrailWidth;
         trail->endWidth = 0;
-        trail->colorGradient = Particles::Gradient(config.GlowColor.WithAlpha(0), config.GlowColor, config.CoreColor);
+        Particles::SetGradient(trail->colorGradient, config.GlowColor.WithAlpha(0), config.GlowColor, config.CoreColor);
         trail->sortingLayerName = layer;
         trail->sortingOrder = config.SortingOrder - 2;
         trail->Clear();

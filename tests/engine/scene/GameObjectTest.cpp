@@ -21,6 +21,8 @@ using GameObjectTest = testing_support::EngineTest;
 struct Weapon : engine::Component {};
 struct Laser : Weapon {};
 struct Shield : engine::Component {};
+// Found by its type key alone: nothing can derive from it.
+struct Beacon final : engine::Component {};
 
 struct Aimable {
     virtual ~Aimable() = default;
@@ -250,10 +252,14 @@ TEST_F(GameObjectTest, ChildAndParentSearchesWalkTheHierarchyInOrderIncludingIna
     Weapon& inDeep = deep.AddComponent<Weapon>();
     Laser& inSecond = second.AddComponent<Laser>();
     Shield& onRoot = root.AddComponent<Shield>();
+    Beacon& beaconInDeep = deep.AddComponent<Beacon>();
+    Beacon& beaconOnRoot = root.AddComponent<Beacon>();
 
     EXPECT_EQ(root.GetComponentInChildren<Weapon>(), &inDeep) << "depth-first, the inactive branch first";
     EXPECT_EQ(root.GetComponentInChildren<Laser>(), &inSecond);
     EXPECT_EQ(root.GetComponentsInChildren<Weapon>(), (std::vector<Weapon*>{&inDeep, &inSecond}));
+    EXPECT_EQ(root.GetComponentsInChildren<Beacon>(), (std::vector<Beacon*>{&beaconOnRoot, &beaconInDeep}));
+    EXPECT_TRUE(second.GetComponentsInChildren<Beacon>().empty());
     EXPECT_EQ(deep.GetComponentInChildren<Shield>(), nullptr);
     EXPECT_EQ(deep.GetComponentInParent<Shield>(), &onRoot);
     EXPECT_EQ(deep.GetComponentInParent<Weapon>(), &inDeep) << "itself first";

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/projectiles/visuals/BatchMeshProbe.h"
+#include "projectiles/visuals/ProjectileParticleVfxConfigurator.h"
 #include "projectiles/visuals/ProjectileVfxMaterials.h"
 #include "projectiles/visuals/SpreadProjectileRenderBatch.h"
 #include "support/ExpectVector.h"
@@ -69,6 +70,24 @@ TEST_F(ProjectileVfxTest, AStandardShotShapesItsPartsAndPlaysThem) {
         EXPECT_TRUE(Part<ParticleSystem>(name).IsPlaying());
     }
     EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST_F(ProjectileVfxTest, TheTrailFadesFromTheGlowToTheCoreOfEachApply) {
+    ProjectileVfx& vfx = Made();
+    ProjectileConfig red = StandardShot(), blue = StandardShot();
+    red.GlowColor = {1, 0.2f, 0.1f, 0.8f};
+    red.CoreColor = {1, 0.9f, 0.8f, 1};
+    blue.GlowColor = {0.1f, 0.3f, 1, 0.6f};
+    blue.CoreColor = {0.7f, 0.8f, 1, 0.9f};
+    // The same object re-applied, as the pool hands it out again: each apply shows its own colours.
+    for (const ProjectileConfig* config : {&red, &blue, &blue, &red}) {
+        vfx.Apply(*config);
+        const engine::Gradient& gradient = Part<TrailRenderer>("vfxTrail").colorGradient;
+        EXPECT_EQ(gradient, ProjectileParticleVfxConfigurator::Gradient(config->GlowColor.WithAlpha(0),
+                                                                        config->GlowColor, config->CoreColor));
+        EXPECT_EQ(gradient.Evaluate(1), config->CoreColor);
+        EXPECT_FLOAT_EQ(gradient.Evaluate(0).a, 0);
+    }
 }
 
 TEST_F(ProjectileVfxTest, FinishLetsTheEmittedFadeWhileStopClearsEverything) {
