@@ -191,6 +191,8 @@ public:
     // The intro runs: the field's step waits and the boss is not selectable.
     bool BossContentIntroActive() const { return bossContentIntroActive_; }
     void SetBossContentIntroActive(bool active) { bossContentIntroActive_ = active; }
+    // The backdrop stands still while the boss is fought.
+    void StopBackdropWorldMotion() { backgroundController_.SetWorldMotion(0, 0); }
 
     // ---- For the camera follow
     // The path the idle and challenge camera follows: direction, layout, and the floor once it is built.

@@ -7,6 +7,7 @@
 #include "field/DefaultStageFieldServices.h"
 #include "field/StageField.h"
 #include "field/airshooter/AirShooterControl.h"
+#include "field/boss/BossContent.h"
 #include "field/follow/StageFieldCameraFollow.h"
 
 namespace quorbit {
@@ -18,6 +19,7 @@ void InstallStageFieldCollaborators(StageField& field, std::function<bool()> con
     });
     field.SetAirShooterControl(std::make_shared<AirShooterControl>(field));
     field.SetCameraFollow(std::make_shared<StageFieldCameraFollow>(field));
+    field.SetBossContent(std::make_shared<BossContent>(field));
 }
 
 }  // namespace quorbit
