@@ -155,7 +155,7 @@ private:
 
     // ---- Intro steps
     // The common shape of the four steps: eased states each frame until the duration is over, then the
-    // final state, unless the generation moved on first.
+    // final state, unless the intro stopped being valid first.
     engine::Routine AnimateBossStep(int generation, float duration, std::function<void(float t)> apply,
                                     std::function<void()> finish);
     engine::Routine AnimateBossCamera(int generation, engine::Ref<engine::Camera> camera, engine::Vector3 fromPosition,
@@ -165,7 +165,7 @@ private:
     engine::Routine AnimateBossLandingSquash(int generation, engine::Ref<TargetView> view, engine::Vector3 position,
                                              float duration);
     engine::Routine WaitForBossIntro(int generation, float duration);
-    // Step 7: the boss at its combat place, the combat scale and grid, the boss in play.
+    // The intro's end: the boss at its combat place, the combat scale and grid, the boss in play.
     void FinishBossIntro(TargetModel& boss, TargetView& view, const engine::Camera& camera);
 
     // ---- Chase

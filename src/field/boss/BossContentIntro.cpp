@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <memory>
 
 #include "actors/PlayerModel.h"
 #include "engine/core/Time.h"

@@ -26,6 +26,13 @@ protected:
         services_->switching = true;
         PlayIntro();
     }
+    // The hop chosen first from the position, with the random source at the seed.
+    const BossStrafeState& FirstHop(Vector3 boss, int seed) {
+        random_.SetSeed(seed);
+        content_->ResetBossChaseMotion();
+        content_->UpdateBossStrafeDecision(boss, 0.01f);
+        return content_->Strafe();
+    }
 };
 
 TEST_F(BossChaseTest, TheBossStandsInsideTheViewOrTheBackdropAndTheGameplayBand) {
@@ -138,10 +145,8 @@ TEST_F(BossChaseTest, AHopGoesFourToSixCells) {
     float shortest = 10, longest = 0;
     for (int seed = 0; seed < 40; ++seed) {
         SCOPED_TRACE(seed);
-        random_.SetSeed(seed);
-        content_->ResetBossChaseMotion();
-        content_->UpdateBossStrafeDecision(boss, 0.01f);
-        const Vector3 hop = Vector3{content_->Strafe().TargetX, content_->Strafe().TargetY, boss.z} - boss;
+        const BossStrafeState& strafe = FirstHop(boss, seed);
+        const Vector3 hop = Vector3{strafe.TargetX, strafe.TargetY, boss.z} - boss;
         EXPECT_NEAR(hop.x, hop.y, 1e-4f);
         const float cells = hop.x / 0.5f;
         EXPECT_GE(cells, 4 - 1e-4f);
@@ -159,10 +164,7 @@ TEST_F(BossChaseTest, AHopEndsInAPauseOfOnePointEightToTwoPointEightSeconds) {
     float shortest = 10, longest = 0;
     for (int seed = 0; seed < 40; ++seed) {
         SCOPED_TRACE(seed);
-        random_.SetSeed(seed);
-        content_->ResetBossChaseMotion();
-        content_->UpdateBossStrafeDecision(boss, 0.01f);
-        const BossStrafeState& strafe = content_->Strafe();
+        const BossStrafeState& strafe = FirstHop(boss, seed);
         ASSERT_TRUE(strafe.PauseAfterMovePending);
         const Vector3 there{strafe.TargetX, strafe.TargetY, boss.z};
         ASSERT_GT((there - boss).Magnitude(), 0.05f);
