@@ -42,10 +42,10 @@ void BossContent::TickBossChaseContent(float dt) {
 }
 
 void BossContent::TickBossChaseMotion(TargetModel& boss, float dt) {
-    UpdateBossStrafeDecision(boss.Position(), dt);
-    const BossAxisBounds x = BossScreenXBounds(boss.Position());
-    const BossAxisBounds y = BossScreenYBounds(boss.Position());
     const Vector3 current = boss.Position();
+    UpdateBossStrafeDecision(current, dt);
+    const BossAxisBounds x = BossScreenXBounds(current);
+    const BossAxisBounds y = BossScreenYBounds(current);
     float nextX = x.Clamp(current.x);
     float nextY = y.Clamp(current.y);
     if (strafe_.PauseTimer > 0) {
