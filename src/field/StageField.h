@@ -136,6 +136,10 @@ public:
     bool OmnidirectionalContentCombat() const {
         return Type == ContentType::Boss || Type == ContentType::MilkyWay || Type == ContentType::Invasion;
     }
+    // An air-shooter field whose targets come in formation waves: Idle and the contents whose pattern says so.
+    bool AirFormationWaveMode() const;
+    // An air-shooter field whose content brings its targets as a line stream.
+    bool AirContentLineStreamMode() const { return AirShooterMode() && UsesLineStream(); }
     const StageTargetLayoutConfig& LayoutConfig() const { return targetLayout_.Config(); }
     // The gameplay camera, fetched again whenever it is missing.
     engine::Camera* MainCamera();
@@ -184,15 +188,28 @@ public:
     void FollowCameraImmediate();
 
     // ---- For the invasion and the line stream
+    // The neighbouring services: the content's pattern values, the invasion session's contacts.
+    const IStageFieldServices& Services() const { return *services_; }
+    IStageFieldServices& Services() { return *services_; }
     // Ends the stage with the failure label, recorded in the debug state, and starts the failure sequence.
     void FailStage(const std::string& label);
+
+    // ---- For the milky way
+    // Where the player stands, else the layout's start.
+    engine::Vector3 PlayerPositionOrStart() const;
+    // One pass of view virtualisation, forced when asked.
+    void UpdateTargetViews(bool forceAttach) { UpdateVirtualizedTargetViews(forceAttach); }
+    void SetBackdropWorldMotion(float degrees, float travelSpeed) {
+        backgroundController_.SetWorldMotion(degrees, travelSpeed);
+    }
+
+    // ---- For the invasion
+    engine::Vector3 DefaultStartPosition() const { return targetLayout_.DefaultStartPosition(); }
 
     // ---- For the boss content
     // The intro runs: the field's step waits and the boss is not selectable.
     bool BossContentIntroActive() const { return bossContentIntroActive_; }
     void SetBossContentIntroActive(bool active) { bossContentIntroActive_ = active; }
-    // The backdrop stands still while the boss is fought.
-    void StopBackdropWorldMotion() { backgroundController_.SetWorldMotion(0, 0); }
 
     // ---- For the camera follow
     // The path the idle and challenge camera follows: direction, layout, and the floor once it is built.
@@ -261,8 +278,6 @@ private:
     // ---- Actors and pool budget (StageFieldActors.cpp)
     // None without actors or before the player is spawned.
     PlayerModel* Player() const { return actors_ ? actors_->Player() : nullptr; }
-    // Where the player stands, else the layout's start.
-    engine::Vector3 PlayerPositionOrStart() const;
     void EnsureActors();
     void SpawnPlayer();
     void SpawnCompanions();

@@ -3,6 +3,7 @@
 #include "field/IStageCameraFollow.h"
 #include "field/IStageFieldServices.h"
 #include "field/spawning/StageTargetManager.h"
+#include "field/spawning/StageTargetServices.h"
 
 namespace quorbit {
 
@@ -14,6 +15,10 @@ TargetView* StageField::AttachTargetView(TargetModel& target) {
 }
 
 bool StageField::UsesLineStream() const { return services_->UsesLineStream(Type); }
+
+bool StageField::AirFormationWaveMode() const {
+    return AirShooterMode() && (Type == ContentType::Idle || StageTargetServices::Current().UsesFormationWaves(Type));
+}
 
 void StageField::FollowCameraImmediate() {
     if (cameraFollow_) cameraFollow_->FollowImmediate();

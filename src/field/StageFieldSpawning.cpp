@@ -49,7 +49,7 @@ void StageField::SpawnTargets() {
     airFormationSequence_.reset();
 
     IStageTargetServices& services = StageTargetServices::Current();
-    if (AirShooterMode() && (Type == ContentType::Idle || services.UsesFormationWaves(Type))) {
+    if (AirFormationWaveMode()) {
         StageFormationDatabase::SequencePtr sequence;
         const bool built = Type == ContentType::Idle ? StageFormationDatabase::TryBuild(stage_, sequence)
                                                      : StageFormationDatabase::TryBuildContent(Type, stage_, sequence);

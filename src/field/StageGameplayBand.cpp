@@ -13,15 +13,6 @@
 
 namespace quorbit {
 
-namespace {
-
-HorizontalRange SpawnBand(const engine::Camera* camera) {
-    return ResolutionIndependentMovement::ResponsiveHorizontalViewport(
-        camera, StageFieldTuning::AirShooterSpawnViewportLeft(), StageFieldTuning::AirShooterSpawnViewportRight());
-}
-
-}  // namespace
-
 float StageGameplayBand::InvasionGameplayBottomViewportY() {
     const auto height = static_cast<float>(engine::Screen::Height());
     const float safeBottom = height > 0 ? std::clamp(engine::Screen::SafeArea().y / height, 0.0f, 1.0f) : 0.0f;
@@ -37,17 +28,21 @@ float StageGameplayBand::MilkyWayGameplayTopViewportY() {
     return hud ? std::min(safeTop, hud->GameplayTopViewportY()) : safeTop;
 }
 
+engine::Rect StageGameplayBand::GameplayViewport(const engine::Camera* camera) {
+    const HorizontalRange band = ResolutionIndependentMovement::ResponsiveHorizontalViewport(
+        camera, StageFieldTuning::AirShooterSpawnViewportLeft(), StageFieldTuning::AirShooterSpawnViewportRight());
+    return engine::Rect::MinMax({band.Left, InvasionGameplayBottomViewportY()},
+                                {band.Right, MilkyWayGameplayTopViewportY()});
+}
+
 engine::Vector2 StageGameplayBand::InvasionCameraViewportAnchor(const engine::Camera* camera) {
-    const HorizontalRange band = SpawnBand(camera);
-    const float bottom = InvasionGameplayBottomViewportY();
-    const float top = MilkyWayGameplayTopViewportY();
-    return {(band.Left + band.Right) * 0.5f, bottom + (top - bottom) * 0.5f};
+    return GameplayViewport(camera).Center();
 }
 
 void StageGameplayBand::CaptureOmnidirectionalCombatGrid(const engine::Camera* camera, float planeZ) {
-    const HorizontalRange band = SpawnBand(camera);
-    FormationCellGeometry::CaptureGrid(camera, band.Left, band.Right, InvasionGameplayBottomViewportY(),
-                                       MilkyWayGameplayTopViewportY(), CombatGridColumns, CombatGridRows, planeZ);
+    const engine::Rect band = GameplayViewport(camera);
+    FormationCellGeometry::CaptureGrid(camera, band.x, band.XMax(), band.y, band.YMax(), CombatGridColumns,
+                                       CombatGridRows, planeZ);
 }
 
 }  // namespace quorbit

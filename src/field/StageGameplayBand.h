@@ -2,6 +2,7 @@
 // The part of the screen the free-moving contents (Boss, MilkyWay, Invasion) play in: above the safe
 // area's bottom and a shown banner, below the safe area's top and the HUD's gameplay top. The names say
 // the mode that brought each in; every free-moving content uses them. Main thread only.
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ public:
     static float InvasionGameplayBottomViewportY();
     // The top of play in viewport height: the safe area's top, lowered to the HUD's gameplay top.
     static float MilkyWayGameplayTopViewportY();
+    // The band in viewport units: across, the air shooter's spawn band made responsive to the screen; up,
+    // from the bottom to the top of play.
+    static engine::Rect GameplayViewport(const engine::Camera* camera);
     // Where the invasion holds the player: the middle of the responsive spawn band and of the gameplay band.
     static engine::Vector2 InvasionCameraViewportAnchor(const engine::Camera* camera);
     // A 5 × 5 combat grid over the responsive spawn band and the gameplay band at the plane; nothing

@@ -13,15 +13,16 @@
 #include "field/StageField.h"
 #include "modes/ContentRules.h"
 #include "modes/StageFieldWiring.h"
+#include "progression/GameplayEvents.h"
 #include "progression/ModeProgress.h"
 #include "progression/OfflineProgress.h"
 #include "progression/Unlocks.h"
 
 namespace quorbit {
 
+// The progression services that follow play listen there.
 engine::Event<std::int32_t, std::int32_t>& ContentController::MainStageAdvanced() {
-    static engine::Event<std::int32_t, std::int32_t> advanced;
-    return advanced;
+    return GameplayEvents::MainStageAdvanced();
 }
 
 engine::Event<std::int32_t>& ContentController::MainStageFailed() {
@@ -51,6 +52,7 @@ void ContentController::Awake() {
                 if (self) self->ExitToDefault();
             },
         .challengeClearCount = [self] { return self ? ContentRules::Clears(ContentType::Challenge) : 0; },
+        .contentClears = [self](ContentType content) { return self ? ContentRules::Clears(content) : 0; },
     });
 }
 

@@ -7,8 +7,12 @@
 #include "field/DefaultStageFieldServices.h"
 #include "field/StageField.h"
 #include "field/airshooter/AirShooterControl.h"
+#include "field/airshooter/FreeMovingContentHooks.h"
 #include "field/boss/BossContent.h"
 #include "field/follow/StageFieldCameraFollow.h"
+#include "field/invasion/InvasionContent.h"
+#include "field/linestream/ContentLineStream.h"
+#include "field/milkyway/MilkyWayContent.h"
 
 namespace quorbit {
 
@@ -17,9 +21,19 @@ void InstallStageFieldCollaborators(StageField& field, std::function<bool()> con
     field.SetActorControllerFactory([](ITargetField& targets, CombatActorCallbacks callbacks) {
         return std::make_unique<CombatActorController>(targets, std::move(callbacks));
     });
-    field.SetAirShooterControl(std::make_shared<AirShooterControl>(field));
+    const auto airShooter = std::make_shared<AirShooterControl>(field);
+    field.SetAirShooterControl(airShooter);
     field.SetCameraFollow(std::make_shared<StageFieldCameraFollow>(field));
     field.SetBossContent(std::make_shared<BossContent>(field));
+    field.SetContentLineStream(std::make_shared<ContentLineStream>(field, airShooter));
+    const auto invasion = std::make_shared<InvasionContent>(field, *airShooter);
+    field.SetInvasionContent(invasion);
+    const auto milkyWay = std::make_shared<MilkyWayContent>(field, *airShooter);
+    field.SetMilkyWayContent(milkyWay);
+    FreeMovingContentHooks contentHooks{
+        .PlayerWorldBounds = [invasion](float planeZ) { return invasion->InvasionPlayerWorldBounds(planeZ); }};
+    milkyWay->AddFreeMovingContentHooks(contentHooks);
+    airShooter->SetFreeMovingContentHooks(std::move(contentHooks));
 }
 
 }  // namespace quorbit

@@ -13,4 +13,6 @@ bool ServerClockTime::TryGetUnixSeconds(std::int64_t& seconds) const {
 
 void ServerClockTime::RequestSynchronize() { ServerClock::RequestSynchronization(); }
 
+engine::Task<bool> ServerClockTime::SynchronizeAsync(int attempts) { return ServerClock::SynchronizeAsync(attempts); }
+
 }  // namespace quorbit

@@ -10,6 +10,7 @@ public:
     bool TryGetUnixSeconds(std::int64_t& seconds) const override;
     // One background synchronisation attempt; a running one is joined.
     void RequestSynchronize() override;
+    engine::Task<bool> SynchronizeAsync(int attempts) override;
 };
 
 }  // namespace quorbit

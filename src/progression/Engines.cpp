@@ -16,6 +16,7 @@
 #include "progression/InventoryStore.h"
 #include "progression/ItemText.h"
 #include "progression/NewEquipmentAcquisition.h"
+#include "progression/SeasonPass.h"
 #include "services/AnalyticsEvents.h"
 
 namespace quorbit {
@@ -58,6 +59,7 @@ void AddOwned(const EngineInstance& engine) {
 bool PaidDraw(const std::function<bool(int)>& spend, int cost, const char* currency,
               const std::function<std::int32_t()>& balance) {
     if (!Engines::HasInventorySpace() || !Store().CheckIdLeft() || !spend(cost) || !Engines::GrantDrawn()) return false;
+    SeasonPass::ReportDraw(1);
     AnalyticsEvents::CurrencySpend(currency, "engine_draw", cost, balance());
     return true;
 }

@@ -2,29 +2,14 @@
 
 #include <vector>
 
+#include "core/data/SplitText.h"
 #include "core/numbers/NumberText.h"
 #include "progression/Weapon.h"
 
 namespace quorbit {
-namespace {
-
-// Empty parts are kept, so "5||3" has three parts and fails on the middle one.
-std::vector<std::string_view> SplitOnBar(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t bar = text.find('|'); bar != std::string_view::npos; bar = text.find('|', start)) {
-        parts.push_back(text.substr(start, bar - start));
-        start = bar + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-}  // namespace
-
 std::optional<ItemNumbers> TryParseItemNumbers(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    const std::vector<std::string_view> parts = SplitOnBar(text);
+    const std::vector<std::string_view> parts = SplitText(text, '|');
     if (parts.size() != 3) return std::nullopt;
     const auto id = NumberText::ParseInt32(parts[0]);
     const auto grade = NumberText::ParseInt32(parts[1]);
@@ -60,7 +45,7 @@ std::string EncodeMedal(const MedalInstance& medal) { return std::to_string(meda
 
 std::optional<MedalInstance> TryDecodeMedal(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    const std::vector<std::string_view> parts = SplitOnBar(text);
+    const std::vector<std::string_view> parts = SplitText(text, '|');
     if (parts.size() != 2) return std::nullopt;
     const auto id = NumberText::ParseInt32(parts[0]);
     if (!id) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/data/GameDataRequirements.h"
+#include "core/data/SplitText.h"
 #include "core/numbers/NumberText.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/TextAssetLoader.h"
@@ -25,16 +26,6 @@ std::optional<std::vector<LaboratoryResearchDefinition>>& Loaded() {
 ENGINE_REGISTER_STATICS(Game, &LaboratoryResearchCatalog::ResetStatics);
 
 [[noreturn]] void Fail(const std::string& message) { throw GameDataError("[LaboratoryResearch] " + message); }
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
 
 // The cells of one line, read in column order, each failure naming the line.
 class RowReader {
@@ -76,7 +67,7 @@ private:
 };
 
 LaboratoryResearchDefinition ReadRow(std::string_view line, int number) {
-    std::vector<std::string_view> cells = Split(line, ',');
+    std::vector<std::string_view> cells = SplitText(line, ',');
     if (cells.size() < ColumnCount) Fail("Invalid row " + std::to_string(number) + ": expected 9 columns.");
     RowReader reader(std::move(cells), number);
     LaboratoryResearchDefinition row;
@@ -101,7 +92,7 @@ std::vector<LaboratoryResearchDefinition> LaboratoryResearchCatalog::Parse(std::
     std::vector<LaboratoryResearchDefinition> rows;
     std::unordered_set<std::string> ids;
     int number = 0;
-    for (const std::string_view line : Split(lines, '\n')) {
+    for (const std::string_view line : SplitText(lines, '\n')) {
         if (++number == 1 || NumberText::Trim(line).empty()) continue;
         LaboratoryResearchDefinition row = ReadRow(line, number);
         if (!ids.insert(row.Id).second) Fail("Duplicate id '" + row.Id + "'.");

@@ -20,6 +20,7 @@
 #include "progression/InventoryStore.h"
 #include "progression/ItemText.h"
 #include "progression/NewEquipmentAcquisition.h"
+#include "progression/SeasonPass.h"
 #include "services/AnalyticsEvents.h"
 
 namespace quorbit {
@@ -223,6 +224,7 @@ bool Medals::DrawFree() {
     if (!Store().CheckIdLeft()) return false;
     Shop()->IncrementFreeCountToday(FreeDrawKey);
     AddDrawn(row);
+    SeasonPass::ReportDraw(1);
     Drawn().Raise(true);
     return true;
 }
@@ -232,6 +234,7 @@ bool Medals::DrawWithStars() {
     const MedalRow& row = RollRow(MedalDrawType::Premium);
     const int cost = DrawCost();
     if (!Store().CheckIdLeft() || !Stars::TrySpend(cost) || !AddDrawn(row)) return false;
+    SeasonPass::ReportDraw(1);
     Drawn().Raise(false);
     AnalyticsEvents::CurrencySpend("star", "medal_draw", cost, Stars::Amount());
     return true;
@@ -239,6 +242,7 @@ bool Medals::DrawWithStars() {
 
 bool Medals::GrantPremiumDrawn() {
     if (!GrantDrawn()) return false;
+    SeasonPass::ReportDraw(1);
     Drawn().Raise(false);
     return true;
 }

@@ -28,6 +28,7 @@ void ModeProgress::Install(ModeProgressSource source) {
     Take(installed.currentContent, source.currentContent);
     Take(installed.exitToDefault, source.exitToDefault);
     Take(installed.challengeClearCount, source.challengeClearCount);
+    Take(installed.contentClears, source.contentClears);
     Take(installed.weeklyBossHasAnyClear, source.weeklyBossHasAnyClear);
     Take(installed.formationTargetCount, source.formationTargetCount);
     Take(installed.formationHasBoss, source.formationHasBoss);
@@ -53,6 +54,11 @@ void ModeProgress::ExitToDefault() {
 int ModeProgress::ChallengeClearCount() {
     const auto& answer = Installed().challengeClearCount;
     return answer ? answer() : 0;
+}
+
+int ModeProgress::ContentClears(ContentType content) {
+    const auto& answer = Installed().contentClears;
+    return answer ? answer(content) : 0;
 }
 
 bool ModeProgress::WeeklyBossHasAnyClear() {

@@ -32,6 +32,8 @@ struct ModeProgressSource {
     std::function<void()> exitToDefault;
     // Challenge clears so far.
     std::function<int()> challengeClearCount;
+    // Clears of the content so far.
+    std::function<int(ContentType)> contentClears;
     // The weekly boss tower has at least one clear.
     std::function<bool()> weeklyBossHasAnyClear;
     // The target count of the stage's formation sequence; none without data for the stage.
@@ -61,6 +63,8 @@ public:
     static void ExitToDefault();
     // 0 until installed.
     static int ChallengeClearCount();
+    // 0 until installed.
+    static int ContentClears(ContentType content);
     // false until installed.
     static bool WeeklyBossHasAnyClear();
     // none until installed.

@@ -9,6 +9,7 @@
 #include "engine/core/Statics.h"
 #include "framework/save/Save.h"
 #include "progression/ModeProgress.h"
+#include "progression/SeasonPass.h"
 #include "progression/Unlocks.h"
 
 namespace quorbit {
@@ -25,12 +26,6 @@ struct OnlineAdvance {
 OnlineAdvance& Online() {
     static OnlineAdvance state;
     return state;
-}
-
-std::int32_t BestMainStage() {
-    std::int32_t best = 0;
-    ProcessPlayerData().AchievementCounters.TryGetValue(BestMainStageCounter, best);
-    return std::max(best, 0);
 }
 
 void Store(std::int32_t stage) { ProcessPlayerData().Stage.SetValue(stage); }
@@ -82,6 +77,7 @@ void Stage::Advance(int count) {
     const std::int32_t failed = LastFailedStage();
     if (failed > 0 && cleared >= failed) ProcessPlayerData().LastFailedStage.SetValue(0);
     Unlocks::RecordCurrentUnlocks();
+    SeasonPass::ReportStageClear(1);
     Changed().Raise();
 }
 
@@ -127,7 +123,13 @@ int Stage::ConsumeOnlineStageAdvanceCount() {
     return count;
 }
 
-bool Stage::CanSkipPreviouslyClearedStage() { return Current() < BestMainStage(); }
+std::optional<std::int32_t> Stage::BestClearedStage() {
+    std::int32_t best = 0;
+    if (!ProcessPlayerData().AchievementCounters.TryGetValue(BestMainStageCounter, best)) return std::nullopt;
+    return std::max(best, 0);
+}
+
+bool Stage::CanSkipPreviouslyClearedStage() { return Current() < BestClearedStage().value_or(0); }
 
 bool Stage::IsPendingStageSkip() { return Online().pendingCount > 1; }
 

@@ -76,6 +76,9 @@ public:
         int (*resolveAdvanceCount)() = &LaboratoryResearch::ResolveOnlineStageAdvanceCount);
     // The pending advance count (at least 1); the next one is 1 again.
     static int ConsumeOnlineStageAdvanceCount();
+    // The best main stage ever cleared (the achievement counter "main_stage_best"); none before the first
+    // clear, 0 for a negative count.
+    static std::optional<std::int32_t> BestClearedStage();
     // The current stage lies below the best main stage ever cleared (the achievement counter).
     static bool CanSkipPreviouslyClearedStage();
     // The pending advance count is above 1.

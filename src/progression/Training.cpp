@@ -18,8 +18,10 @@
 #include "persistence/CloudSaveSystem.h"
 #include "progression/LaboratoryResearch.h"
 #include "progression/ModeProgress.h"
+#include "progression/SeasonPass.h"
 #include "progression/Stage.h"
 #include "progression/TimeX2Boost.h"
+#include "progression/TutorialProgress.h"
 #include "progression/Unlocks.h"
 #include "progression/Upgrades.h"
 #include "services/AchievementEvents.h"
@@ -28,12 +30,6 @@
 
 namespace quorbit {
 namespace {
-
-// The movement lesson counts as done once training has been reached.
-void MarkIntroMovementCompleted() {
-    PlayerData& data = ProcessPlayerData();
-    for (const char* key : {"IntroMovement", "Intro"}) data.TutorialCompleted.Set(key, 1);
-}
 
 void CountTraining() {
     PlayerData& data = ProcessPlayerData();
@@ -76,10 +72,12 @@ bool Training::TryTrain(int rewardMultiplier) {
     AchievementEvents::TrainingCompleted();
     AnalyticsEvents::TrainingExecuted(targetStage - 1, Count());
     TimeX2Boost::BeginCatchUp(targetStage);
-    MarkIntroMovementCompleted();
+    // The movement lesson counts as done once training has been reached.
+    TutorialProgress::MarkMovementLessonCompleted();
     Stage::ResetToStart();
     GoldWallet::Set(BigNumber::Zero, "training");
     Upgrades::ResetGoldLevels();
+    SeasonPass::ReportTraining(1);
     Completed().Raise();
     Changed().Raise();
     halvicorn::Save::SaveAll();

@@ -10,17 +10,13 @@
 #include "core/save/ProcessPlayerData.h"
 #include "progression/ModeProgress.h"
 #include "progression/Stage.h"
+#include "progression/TutorialProgress.h"
 #include "progression/Upgrades.h"
 
 namespace quorbit {
 namespace {
 
 bool StageReached(std::int32_t threshold) { return Stage::Current() >= threshold; }
-
-bool IsTutorialCompleted(const std::string& key) {
-    std::int32_t completed = 0;
-    return ProcessPlayerData().TutorialCompleted.TryGetValue(key, completed) && completed != 0;
-}
 
 std::int32_t ContentUnlockStage(ContentType content) {
     const std::string name = EnumName(content);
@@ -53,7 +49,7 @@ bool Unlocks::IsInvasionUnlocked() { return IsFeatureUnlocked("Invasion", StageR
 bool Unlocks::IsWeeklyBossUnlocked() { return IsFeatureUnlocked("WeeklyBoss", StageReached(WeeklyBossStage)); }
 bool Unlocks::IsWeaponUnlocked() { return IsFeatureUnlocked("Weapon", ModeProgress::ChallengeClearCount() >= 1); }
 bool Unlocks::IsLaboratoryUnlocked() { return ModeProgress::WeeklyBossHasAnyClear(); }
-bool Unlocks::AreMetaIconsUnlocked() { return IsTutorialCompleted("WeaponIntro"); }
+bool Unlocks::AreMetaIconsUnlocked() { return TutorialProgress::IsCompleted("WeaponIntro"); }
 bool Unlocks::CanTrain() { return StageReached(TrainingStage); }
 
 bool Unlocks::IsContentUnlocked(ContentType content) {

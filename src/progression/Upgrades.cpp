@@ -13,6 +13,7 @@
 #include "core/save/ProcessPlayerData.h"
 #include "core/simulator/SimulatorRuntime.h"
 #include "engine/core/Statics.h"
+#include "progression/SeasonPass.h"
 #include "services/AchievementEvents.h"
 #include "services/AnalyticsEvents.h"
 
@@ -188,6 +189,7 @@ bool Upgrades::TryBuyGold(UpgradeId id) {
         ProcessPlayerData().UpgradeLevels.Set(Key(id), level);
         AchievementEvents::StatUpgrade();
         GoldUpgraded().Raise(id, level);
+        SeasonPass::ReportUpgrade(1);
     }
     Changed().Raise();
     return true;

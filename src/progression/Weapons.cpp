@@ -13,6 +13,7 @@
 #include "progression/InventoryStore.h"
 #include "progression/ItemText.h"
 #include "progression/NewEquipmentAcquisition.h"
+#include "progression/SeasonPass.h"
 #include "progression/Weapon.h"
 #include "services/AnalyticsEvents.h"
 
@@ -146,6 +147,7 @@ void Weapons::GrantStarter() {
 
 bool Weapons::GrantDrawn() {
     if (!Grant(WeaponGrade::D, Weapon::RandomTypeForGrade(WeaponGrade::D))) return false;
+    SeasonPass::ReportDraw(1);
     Created().Raise();
     return true;
 }

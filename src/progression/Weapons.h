@@ -43,6 +43,8 @@ public:
     static std::array<WeaponInstance, MaxEquipped> EquippedSlots();
     static std::optional<WeaponInstance> TryFirstEquipped();
     static int EquippedCount();
+    // Equipped weapons of that grade or a higher one.
+    static int EquippedCountAtLeast(WeaponGrade grade);
     // `count` cells of the inventory grid; a 16-cell call repairs the saved cells and deletes the
     // weapons that do not fit, with a warning.
     static std::vector<WeaponInstance> InventorySlots(int count);

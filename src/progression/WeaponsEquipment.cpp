@@ -2,6 +2,7 @@
 // empty slots. The changes keep: at least one weapon equipped, slot 0 filled while a companion slot
 // is, no empty entries at the end beyond the first, and no saved cell for an equipped weapon.
 
+#include <algorithm>
 #include <string>
 
 #include "core/numbers/NumberText.h"
@@ -84,6 +85,12 @@ std::optional<WeaponInstance> Weapons::TryFirstEquipped() {
 }
 
 int Weapons::EquippedCount() { return static_cast<int>(Equipped().size()); }
+
+int Weapons::EquippedCountAtLeast(WeaponGrade grade) {
+    return static_cast<int>(std::ranges::count_if(Equipped(), [grade](const WeaponInstance& weapon) {
+        return static_cast<int>(weapon.Grade) >= static_cast<int>(grade);
+    }));
+}
 
 bool Weapons::Equip(std::int32_t id) {
     if (IsEquipped(id) || EquippedCount() >= MaxEquipped || !TryGetOwned(id)) return false;

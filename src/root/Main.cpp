@@ -4,7 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/ads/GameAdPolicyServices.h"
 #include "core/audio/ServiceRootAudio.h"
 #include "core/loading/LoadingFlow.h"
 #include "core/numbers/NumberText.h"
@@ -25,6 +24,7 @@
 #include "persistence/CloudSaveSystem.h"
 #include "progression/AutoStarIncome.h"
 #include "progression/AutoUpgrade.h"
+#include "root/GameAdPolicyServices.h"
 
 namespace quorbit {
 namespace {

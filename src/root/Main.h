@@ -26,6 +26,7 @@
 #include "engine/scene/Ref.h"
 #include "online/ILeaderboardBackend.h"
 #include "online/LeaderboardService.h"
+#include "root/GameRedDotProviders.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ToastManager.h"
 
@@ -122,7 +123,7 @@ private:
     AdManager ad_;
     UIManager ui_;
     ToastManager toast_;
-    RedDotManager redDot_;
+    RedDotManager redDot_{GameRedDotProviders};
     TutorialManager tutorial_;
     ShopManager shop_;
     std::array<CoreManager*, 5> coreManagers_{&resource_, &screen_, &audio_, &currency_, &ad_};

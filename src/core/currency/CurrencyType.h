@@ -1,6 +1,11 @@
 #pragma once
 // Every currency the interface can name; the four laboratory cores follow LaboratoryCurrencyType's order
-// from 5 on.
+// from 5 on. The member names are also reward words.
+
+#include <string_view>
+#include <utility>
+
+#include "core/data/EnumNames.h"
 
 namespace quorbit {
 
@@ -14,6 +19,21 @@ enum class CurrencyType {
     GreenCore = 6,
     PinkCore = 7,
     YellowCore = 8,
+};
+
+template <>
+struct EnumMembers<CurrencyType> {
+    static constexpr std::pair<std::string_view, CurrencyType> List[] = {
+        {"Gold", CurrencyType::Gold},
+        {"Star", CurrencyType::Star},
+        {"Ruby", CurrencyType::Ruby},
+        {"TrainingPoint", CurrencyType::TrainingPoint},
+        {"EngineCoin", CurrencyType::EngineCoin},
+        {"PurpleCore", CurrencyType::PurpleCore},
+        {"GreenCore", CurrencyType::GreenCore},
+        {"PinkCore", CurrencyType::PinkCore},
+        {"YellowCore", CurrencyType::YellowCore},
+    };
 };
 
 }  // namespace quorbit

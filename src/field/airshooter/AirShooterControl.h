@@ -46,6 +46,9 @@ public:
     // The free-moving contents' attack range, in combat cells.
     static constexpr float ContentAttackRangeCells = 3;
     static constexpr float InvasionTargetableViewportTop = 0.85f;
+    // A target fully on screen stays this far (viewport height) below the top edge; the top without camera.
+    static constexpr float FullyVisibleTopMargin = 0.03f;
+    static constexpr float FullyVisibleTopFallback = 0.97f;
 
     explicit AirShooterControl(StageField& field);
 
@@ -75,6 +78,15 @@ public:
     float AirWaveDelay() const { return airWaveDelay_; }
     void SetAirWaveDelay(float seconds) { airWaveDelay_ = seconds; }
     void SetAirWaveIntroPending(int pending) { airWaveIntroPending_ = pending; }
+    // Counts the delay to the next wave or line down by dt seconds, from the tuning's wave delay when none
+    // runs; true once it has run out.
+    bool CountDownAirWaveDelay(float dt);
+    // The highest viewport height at which the target is still fully on screen, by its radius (at least
+    // half the target size) at its aim depth; FullyVisibleTopFallback without camera or target.
+    float VisibleTopViewportY(const TargetModel* target) const;
+    // The target at its final position, drawn at the intro's start, with its view attached and not
+    // selectable until its wave is released; the view, none when it got none.
+    TargetView* PlaceIntroTarget(TargetModel& target, engine::Vector3 finalPosition, engine::Vector3 start);
     // Ends the intro phase of the current wave or line.
     void ReleaseAirShooterWaveTargets();
     // The completion callback every wave, line and invasion intro reports to.
@@ -126,8 +138,6 @@ public:
 
 private:
     // ---- Waves
-    // The contents that play formation waves: Idle and those whose pattern uses them.
-    bool UsesFormationWaves() const;
     // Waves or the line stream fill the wave list.
     bool UsesWaveList() const;
     void ActivateAirShooterWaveTargets(bool bossWave);

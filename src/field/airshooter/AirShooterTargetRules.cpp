@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <limits>
 
 #include "actors/PlayerModel.h"
 #include "field/StageField.h"
 #include "field/airshooter/AirShooterControl.h"
+#include "field/airshooter/NearestByAim.h"
 #include "field/camera/StageCameraView.h"
 #include "field/combat/CombatTuning.h"
 #include "field/config/StageFieldTuning.h"
@@ -12,27 +12,6 @@
 #include "field/targets/TargetModel.h"
 
 namespace quorbit {
-
-namespace {
-
-// The first of the targets whose aim lies nearest the origin in three dimensions.
-template <typename Accept>
-TargetModel* NearestByAim(const std::vector<std::shared_ptr<TargetModel>>& targets, engine::Vector3 origin,
-                          Accept accept) {
-    TargetModel* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::max();
-    for (const auto& target : targets) {
-        if (!accept(*target)) continue;
-        const float distance = (target->AimPosition() - origin).SqrMagnitude();
-        if (distance < nearestDistance) {
-            nearest = target.get();
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
-}
-
-}  // namespace
 
 TargetModel* AirShooterControl::AirShooterCombatTarget(engine::Vector3 origin) {
     switch (field_.Type) {

@@ -15,11 +15,9 @@
 
 namespace quorbit {
 
-bool AirShooterControl::UsesFormationWaves() const {
-    return field_.Type == ContentType::Idle || StageTargetServices::Current().UsesFormationWaves(field_.Type);
+bool AirShooterControl::UsesWaveList() const {
+    return field_.AirFormationWaveMode() || field_.AirContentLineStreamMode();
 }
-
-bool AirShooterControl::UsesWaveList() const { return UsesFormationWaves() || field_.UsesLineStream(); }
 
 void AirShooterControl::InitializeAirShooterWaves() {
     airWaveTargets_.clear();
@@ -34,12 +32,12 @@ void AirShooterControl::InitializeAirShooterWaves() {
     if (StageTargetServices::Current().UsesBossChase(field_.Type)) {
         if (IBossContent* boss = field_.BossContent()) boss->PrepareBossContentCombatLayout();
     }
-    if (field_.Circular() || !UsesWaveList()) return;
+    if (!UsesWaveList()) return;
     TargetFieldCore& targets = Targets();
     for (const auto& target : targets.Targets()) {
         if (!target->IsBroken()) targets.SetSelectable(target.get(), false);
     }
-    if (field_.UsesLineStream()) {
+    if (field_.AirContentLineStreamMode()) {
         if (IContentLineStream* lineStream = field_.ContentLineStream()) lineStream->ActivateNextContentLineStreamRow();
         return;
     }
@@ -60,7 +58,7 @@ void AirShooterControl::ReleaseAirShooterWaves() {
 }
 
 void AirShooterControl::ActivateNextAirShooterWave() {
-    if (field_.Circular() || !UsesFormationWaves() || !field_.HasTargetSpawnContext()) return;
+    if (!field_.AirFormationWaveMode() || !field_.HasTargetSpawnContext()) return;
     const StageFormationSequence* sequence = field_.AirFormationSequence();
     // A wave whose targets are all gone is skipped in the same frame.
     while (true) {
@@ -135,13 +133,7 @@ bool AirShooterControl::PlaceWaveTarget(TargetModel& target, const StageFormatio
     const engine::Vector3 start =
         curved ? motion.From : WaveIntroStart(camera, finalPosition, radius, waveSlot, bossWave && target.IsBoss());
 
-    TargetFieldCore& targets = Targets();
-    target.SetPosition(finalPosition);
-    target.SetVisualPosition(start);
-    targets.SetSelectable(&target, false);
-    TargetView* view = field_.AttachTargetView(target);
-    // Attaching makes the target selectable; it waits for its intro.
-    targets.SetSelectable(&target, false);
+    TargetView* view = PlaceIntroTarget(target, finalPosition, start);
     if (!view) return false;
     if (curved) {
         view->PlayIntro(motion, IntroCompletedCallback());
@@ -150,6 +142,18 @@ bool AirShooterControl::PlaceWaveTarget(TargetModel& target, const StageFormatio
                         static_cast<float>(waveSlot) * WaveIntroDelayStep, IntroCompletedCallback());
     }
     return true;
+}
+
+TargetView* AirShooterControl::PlaceIntroTarget(TargetModel& target, engine::Vector3 finalPosition,
+                                                engine::Vector3 start) {
+    TargetFieldCore& targets = Targets();
+    target.SetPosition(finalPosition);
+    target.SetVisualPosition(start);
+    targets.SetSelectable(&target, false);
+    TargetView* view = field_.AttachTargetView(target);
+    // Attaching makes the target selectable; it waits for its intro.
+    targets.SetSelectable(&target, false);
+    return view;
 }
 
 engine::Vector3 AirShooterControl::WaveIntroStart(const engine::Camera* camera, engine::Vector3 finalPosition,
@@ -164,6 +168,14 @@ engine::Vector3 AirShooterControl::WaveIntroStart(const engine::Camera* camera, 
     const float viewportX = camera->WorldToViewportPoint(finalPosition).x;
     const float viewportY = 1 + BossIntroTopMargin + radius / std::max(2 * halfHeight, 0.01f);
     return StageCameraView::ViewportToWorldOnPlane(camera, viewportX, viewportY, finalPosition.z);
+}
+
+float AirShooterControl::VisibleTopViewportY(const TargetModel* target) const {
+    const engine::Camera* camera = Camera();
+    if (!camera || !target) return FullyVisibleTopFallback;
+    const float halfHeight = StageCameraView::HalfExtents(camera, target->AimPosition().z).y;
+    const float radius = std::max(target->HitRadius(), StageFieldTuning::DiagonalTargetSize() * 0.5f);
+    return std::clamp(1 - radius / std::max(2 * halfHeight, 0.01f) - FullyVisibleTopMargin, 0.0f, 1.0f);
 }
 
 std::function<void(TargetView&)> AirShooterControl::IntroCompletedCallback() {
@@ -198,9 +210,14 @@ void AirShooterControl::RefreshAirShooterWaveSelectableTargets() {
 }
 
 void AirShooterControl::UpdateAirShooterWave(float dt) {
-    if (field_.Circular() || !UsesFormationWaves() || airWaveTargets_.empty() || AirWaveHasAliveTargets()) return;
+    if (!field_.AirFormationWaveMode() || airWaveTargets_.empty() || AirWaveHasAliveTargets()) return;
+    if (CountDownAirWaveDelay(dt)) ActivateNextAirShooterWave();
+}
+
+bool AirShooterControl::CountDownAirWaveDelay(float dt) {
+    // The countdown starts in the frame that finds the wave broken.
     airWaveDelay_ = airWaveDelay_ <= 0 ? StageFieldTuning::AirShooterWaveDelay() - dt : airWaveDelay_ - dt;
-    if (airWaveDelay_ <= 0) ActivateNextAirShooterWave();
+    return airWaveDelay_ <= 0;
 }
 
 bool AirShooterControl::AirWaveHasAliveTargets() const {
@@ -213,7 +230,7 @@ bool AirShooterControl::IsCurrentAirShooterWaveTarget(const TargetModel& target)
 }
 
 bool AirShooterControl::IsCurrentAirShooterWaveTarget(const TargetModel* target) const {
-    if (field_.Circular() || !target || !UsesWaveList()) return true;
+    if (!target || !UsesWaveList()) return true;
     return std::any_of(airWaveTargets_.begin(), airWaveTargets_.end(),
                        [target](const auto& member) { return member.get() == target; });
 }

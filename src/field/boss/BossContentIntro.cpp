@@ -6,12 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
+#include "field/ContentCameraZoom.h"
 #include "field/StageField.h"
 #include "field/StageGameplayBand.h"
 #include "field/boss/BossContent.h"
 #include "field/combat/CombatViewportScale.h"
 #include "field/config/StageFieldTuning.h"
-#include "field/formations/FormationCellGeometry.h"
 #include "field/targets/TargetModel.h"
 #include "field/targets/TargetView.h"
 
@@ -182,14 +182,9 @@ void BossContent::CancelBossContentIntro() {
 void BossContent::RestoreBossContentCamera() {
     CancelBossContentIntro();
     if (!cameraApplied_) return;
-    if (engine::Camera* camera = OrthographicCamera()) {
-        camera->orthographicSize = std::max(StageFieldTuning::CameraSize(), cameraBaseSize_);
-    }
+    ContentCameraZoom::GiveBack(field_.MainCamera(), cameraBaseSize_);
     cameraBaseSize_ = 0;
     cameraApplied_ = false;
-    // The combat lengths and cells were the zoom's.
-    CombatViewportScale::Reset();
-    FormationCellGeometry::Reset();
 }
 
 }  // namespace quorbit

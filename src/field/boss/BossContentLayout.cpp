@@ -109,7 +109,8 @@ void BossContent::PrepareBossContentCombatLayout() {
     boss->SetPosition({x, y, boss->Position().z});
     boss->ClearVisualPosition();
     StartStrafeAt({x, y, 0});
-    field_.StopBackdropWorldMotion();
+    // The backdrop stands still while the boss is fought.
+    field_.SetBackdropWorldMotion(0, 0);
     field_.AirShooterTargets().RebuildGrid();
 }
 

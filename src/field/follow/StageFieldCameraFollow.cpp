@@ -1,6 +1,5 @@
 #include "field/follow/StageFieldCameraFollow.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "actors/ICombatActorController.h"
@@ -10,9 +9,7 @@
 #include "field/StageGameplayBand.h"
 #include "field/camera/StageCameraView.h"
 #include "field/camera/StageFieldCameraController.h"
-#include "field/combat/CombatViewportScale.h"
 #include "field/config/StageFieldTuning.h"
-#include "field/formations/FormationCellGeometry.h"
 
 namespace quorbit {
 
@@ -79,28 +76,9 @@ void StageFieldCameraFollow::ClampBossContentCameraToMap(engine::Camera& camera)
 }
 
 void StageFieldCameraFollow::ApplyMilkyWayCameraZoom() {
-    engine::Camera* camera = field_.MainCamera();
-    if (field_.Type != ContentType::MilkyWay || !camera || !camera->orthographic) return;
-    if (milkyWayCameraZoomApplied_) {
-        CombatViewportScale::Configure(std::max(StageFieldTuning::CameraSize(), milkyWayCameraSizeBeforeZoom_),
-                                       camera->orthographicSize);
-        return;
-    }
-    milkyWayCameraSizeBeforeZoom_ = std::max(StageFieldTuning::CameraSize(), camera->orthographicSize);
-    camera->orthographicSize = milkyWayCameraSizeBeforeZoom_ * MilkyWayCameraZoomOutScale;
-    CombatViewportScale::Configure(milkyWayCameraSizeBeforeZoom_, camera->orthographicSize);
-    milkyWayCameraZoomApplied_ = true;
+    if (field_.Type == ContentType::MilkyWay) milkyWayZoom_.Apply(field_.MainCamera());
 }
 
-void StageFieldCameraFollow::RestoreMilkyWayCameraZoom() {
-    if (!milkyWayCameraZoomApplied_) return;
-    engine::Camera* camera = field_.MainCamera();
-    if (camera && camera->orthographic)
-        camera->orthographicSize = std::max(StageFieldTuning::CameraSize(), milkyWayCameraSizeBeforeZoom_);
-    milkyWayCameraSizeBeforeZoom_ = 0;
-    milkyWayCameraZoomApplied_ = false;
-    CombatViewportScale::Reset();
-    FormationCellGeometry::Reset();
-}
+void StageFieldCameraFollow::RestoreMilkyWayCameraZoom() { milkyWayZoom_.Restore(field_.MainCamera()); }
 
 }  // namespace quorbit

@@ -7,6 +7,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/math/Vector.h"
+#include "field/ContentCameraZoom.h"
 #include "field/IStageCameraFollow.h"
 
 namespace quorbit {
@@ -39,9 +40,7 @@ private:
     engine::Vector2 ViewportAnchor(const engine::Camera& camera) const;
 
     StageField& field_;
-    // Orthographic size before the zoom; 0 while it is not in force.
-    float milkyWayCameraSizeBeforeZoom_ = 0;
-    bool milkyWayCameraZoomApplied_ = false;
+    ContentCameraZoom milkyWayZoom_{MilkyWayCameraZoomOutScale};
 };
 
 }  // namespace quorbit

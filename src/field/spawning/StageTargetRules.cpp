@@ -7,6 +7,7 @@
 #include "engine/core/Statics.h"
 #include "engine/text/Format.h"
 #include "field/targets/TargetModel.h"
+#include "progression/GameplayEvents.h"
 #include "progression/Stage.h"
 
 namespace quorbit {
@@ -115,10 +116,8 @@ void StageTargetRules::GrantReward(const TargetModel* target) const {
     if (!target->Reward().IsZero()) services_.GrantReward(target->RewardId(), target->Reward());
 }
 
-engine::Event<>& StageTargetRules::EnemyDefeated() {
-    static engine::Event<> defeated;
-    return defeated;
-}
+// The progression services that follow play listen there.
+engine::Event<>& StageTargetRules::EnemyDefeated() { return GameplayEvents::EnemyDefeated(); }
 
 void StageTargetRules::ResetStatics() { EnemyDefeated().Clear(); }
 

@@ -6,6 +6,7 @@
 #include "core/data/FormulaGameData.h"
 #include "core/rewards/Rewards.h"
 #include "engine/core/Statics.h"
+#include "progression/SeasonPass.h"
 #include "progression/Stage.h"
 
 namespace quorbit {
@@ -33,7 +34,7 @@ public:
     int MilkyWaySplitCount(int) const override { MissingMilkyWay(); }
 
     void RecordInvasionEnemyDefeated() override {}
-    void ReportKillEnemy(int) override {}
+    void ReportKillEnemy(int amount) override { SeasonPass::ReportKillEnemy(amount); }
     void AddMilkyWayReward(const engine::Decimal&) override { MissingMilkyWay(); }
     void GrantReward(std::string_view id, const BigNumber& fallbackGold) override { Rewards::Grant(id, fallbackGold); }
 

@@ -18,6 +18,7 @@
 #include "progression/Attendance.h"
 #include "progression/DailyResetMonitor.h"
 #include "progression/ModeProgress.h"
+#include "progression/SeasonPass.h"
 
 namespace quorbit {
 namespace {
@@ -42,25 +43,27 @@ protected:
     RedDotManager redDots_;
 };
 
-// The shop empties its counts of the day before (and saves) before anything after it refreshes.
+// The shop and the season pass each empty their state of the day before (and save) before anything after
+// them refreshes.
 TEST_F(DailyResetTest, TheResetRefreshesEveryDailyStateInOrder) {
     InstallServiceRoot();
     ProcessPlayerData().ShopFreeDate.SetValue(std::string("20261225"));
     Record(shop_.Changed(), "shop");
     ModeProgress::Install({.refreshDailyEntryCounts = [this] { journal_.push_back("mode entries"); }});
+    Record(SeasonPass::Changed(), "season pass");
     Record(Attendance::Changed(), "attendance");
     Record(redDots_.Changed(), "red dots");
 
     DailyReset::ApplyDailyReset();
-    EXPECT_EQ(journal_,
-              (std::vector<std::string>{"save", "shop", "mode entries", "attendance", "red dots", "daily reset"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"save", "shop", "mode entries", "save", "season pass", "attendance",
+                                                  "red dots", "daily reset"}));
     EXPECT_EQ(ProcessPlayerData().ShopFreeDate.Value(), "20261226");
 }
 
 TEST_F(DailyResetTest, WithoutTheServiceRootOnlyTheRootlessStatesRefresh) {
     Record(Attendance::Changed(), "attendance");
     DailyReset::ApplyDailyReset();
-    EXPECT_EQ(journal_, (std::vector<std::string>{"attendance", "daily reset"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"save", "attendance", "daily reset"}));
 }
 
 TEST_F(DailyResetTest, TheMonitorAppliesOnceAtTheFirstCheckWithServerTimeAndTheRoot) {

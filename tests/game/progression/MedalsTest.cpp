@@ -19,6 +19,7 @@
 #include "game/progression/EquipmentItemsTest.h"
 #include "progression/DrawConfigError.h"
 #include "progression/GrowthDrawConfig.h"
+#include "progression/SeasonPass.h"
 #include "support/FakeServerTime.h"
 
 namespace quorbit {
@@ -46,6 +47,8 @@ protected:
         SetDrawConfig(Config(4));
         clock_->now = ChristmasNoon;
         ServerTime::SetSource(clock_);
+        SeasonPass::RefreshDailyState();  // the pass opens its season and day before draws report to it
+        journal_.clear();
         Record(Medals::Changed(), "Changed");
         Medals::Drawn().Add([this](bool free) { journal_.push_back(free ? "Drawn free" : "Drawn stars"); });
     }

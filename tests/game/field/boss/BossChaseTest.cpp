@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(BossChaseTest, TheBossStandsInsideTheViewOrTheBackdropAndTheGameplayBand) {
-    ShipArenaBackdrop();
+    BoundsBackdrop::Ship(assets_);
     EnterFight();
     const Vector3 at = Boss()->Position();
     const Vector3 camera = CameraPosition();  // size 12: 6.75 either side, 12 above and below
@@ -135,7 +135,7 @@ TEST_F(BossChaseTest, InRangeTheHopHeadsForTheMiddleWithRandomFlipsAndShapes) {
 TEST_F(BossChaseTest, AHopGoesFourToSixCells) {
     // Room on every side: a wide view and backdrop, cells of 0.5, the player a cell below the boss, so that
     // every hop leads up and right away from it, unclamped.
-    ShipArenaBackdrop();
+    BoundsBackdrop::Ship(assets_);
     EnterFight();
     Backdrop()->bounds = engine::Rect{-500, -500, 1000, 1000};
     camera_->orthographicSize = 200;

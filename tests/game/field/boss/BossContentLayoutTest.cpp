@@ -48,7 +48,7 @@ TEST_F(BossContentLayoutTest, TheBossStandsHighInTheGameplayBandOfTheCombatFrami
 }
 
 TEST_F(BossContentLayoutTest, TheLayoutStopsTheBackdropAndClearsTheStrafe) {
-    ShipArenaBackdrop();
+    BoundsBackdrop::Ship(assets_);
     EnterBoss();
     ASSERT_NE(Backdrop(), nullptr);
     ASSERT_EQ(Backdrop()->motions.size(), 1u);

@@ -13,7 +13,7 @@
 #include "field/boss/BossContent.h"
 #include "field/spawning/StageTargetServices.h"
 #include "field/targets/TargetView.h"
-#include "game/field/boss/BossArenaBackdrop.h"
+#include "game/field/backdrop/BoundsBackdrop.h"
 #include "game/field/spawning/FakeStageTargetServices.h"
 #include "game/field/stage/StageFieldTest.h"
 
@@ -72,16 +72,7 @@ protected:
         return condition();
     }
 
-    // A stage layout with a backdrop layer, played by the arena backdrop.
-    void ShipArenaBackdrop() const {
-        assets_.Set("Config/StageLayout", R"({"_scrollingBackgrounds": [{}]})");
-        assets_.Set("Prefabs/InGame/PF_ScrollingBackground", R"({"components": [{"type": "BossArenaBackdrop"}]})",
-                    ".json");
-    }
-    BossArenaBackdrop* Backdrop() const {
-        engine::GameObject* object = field_->Group("@Background").FindChild("ScrollingBackground");
-        return object ? object->GetComponent<BossArenaBackdrop>() : nullptr;
-    }
+    BoundsBackdrop* Backdrop() const { return BoundsBackdrop::Of(*field_); }
 
     TargetModel* Boss() const { return content_->BossContentTargetForLayout(); }
     TargetView* BossView() const {

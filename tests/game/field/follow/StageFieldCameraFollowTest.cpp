@@ -5,13 +5,12 @@
 #include <memory>
 #include <optional>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Transform.h"
-#include "field/backdrop/IScrollingBackdrop.h"
 #include "field/camera/StageFieldCameraController.h"
 #include "field/combat/CombatViewportScale.h"
 #include "field/formations/FormationCellGeometry.h"
+#include "game/field/backdrop/BoundsBackdrop.h"
 #include "game/field/stage/StageFieldTest.h"
 #include "support/ExpectVector.h"
 
@@ -20,19 +19,6 @@ namespace {
 
 using engine::Vector3;
 using testing_support::ExpectNear;
-
-// A backdrop whose world bounds the test sets.
-class BoundsBackdrop final : public engine::Component, public IScrollingBackdrop {
-public:
-    void SetFields(const nlohmann::json&) {}
-    void Configure(engine::Camera&, Vector3, int, bool, bool, bool) override {}
-    void SetWorldMotion(float, float) override {}
-    std::optional<engine::Rect> TryGetWorldBounds() const override { return bounds; }
-
-    std::optional<engine::Rect> bounds;
-};
-
-ENGINE_REGISTER_COMPONENT(BoundsBackdrop, "BoundsBackdrop");
 
 // The field plays with the real follow; the player is placed by hand. A 1080 x 1920 screen: the view at
 // size 8 is 4.5 wide and 8 high each side, and the player's anchor (0.5, 0.28) puts the camera 0.44 of
@@ -53,17 +39,6 @@ protected:
     void FollowFor(float seconds) const {
         for (float t = 0; t < seconds; t += 0.1f) follow_->Follow(0.1f);
     }
-    // A stage layout with a backdrop layer, and a backdrop template of the bounds backdrop.
-    void ShipBoundsBackdrop() const {
-        assets_.Set("Config/StageLayout", R"({"_scrollingBackgrounds": [{}]})");
-        assets_.Set("Prefabs/InGame/PF_ScrollingBackground", R"({"components": [{"type": "BoundsBackdrop"}]})",
-                    ".json");
-    }
-    BoundsBackdrop* Backdrop() {
-        engine::GameObject* object = field_->Group("@Background").FindChild("ScrollingBackground");
-        return object ? object->GetComponent<BoundsBackdrop>() : nullptr;
-    }
-
     std::shared_ptr<StageFieldCameraFollow> follow_;
 };
 
@@ -148,10 +123,10 @@ TEST_F(StageFieldCameraFollowTest, TheBossArenaKeepsItsViewOnTheBackdrop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        ShipBoundsBackdrop();
+        BoundsBackdrop::Ship(assets_);
         EnterWithPlayerAt(c.content, StageFieldLayout::Column, {18, 0, 0});
-        ASSERT_NE(Backdrop(), nullptr);
-        Backdrop()->bounds = c.bounds;
+        ASSERT_NE(BoundsBackdrop::Of(*field_), nullptr);
+        BoundsBackdrop::Of(*field_)->bounds = c.bounds;
 
         follow_->FollowImmediate();
         ExpectNear(CameraPosition(), c.expected, 1e-4f);

@@ -33,7 +33,13 @@ public:
     float InvasionProgress01() const override { return 0; }
     InvasionContact TryApplyInvasionContact(float time) override {
         contactTimes.push_back(time);
-        return nextContact;
+        if (!invasionLives) return nextContact;
+        // The session's rule: a life a touch, the next no sooner than a second later.
+        if (*invasionLives <= 0) return {.Defeated = true};
+        if (time < nextContactTime) return {};
+        --*invasionLives;
+        nextContactTime = time + 1;
+        return {.Applied = true, .Defeated = *invasionLives == 0};
     }
     void PrepareOnlineStageAdvance() override { calls.push_back("PrepareOnlineStageAdvance"); }
     void BeginResultPresentation(bool cleared) override {
@@ -54,6 +60,9 @@ public:
     std::optional<float> holdViewportY, moveSpeed, failViewportY;
     float introDuration = 0.36f;
     InvasionContact nextContact;
+    // Set: contacts follow the session's one-a-second rule with these lives instead of nextContact.
+    std::optional<int> invasionLives;
+    float nextContactTime = 0;
     std::vector<float> contactTimes;
     bool presentationPlaying = false;
     std::function<void()> onLevelAttempt;
@@ -102,7 +111,7 @@ public:
     }
     engine::Vector3 PlayerPosition() const override { return player ? player->Position : callbacks.PlayerStart(); }
     float PlayerCombatRadius() const override { return 0.5f; }
-    void FlashPlayerDamage(float) override {}
+    void FlashPlayerDamage(float duration) override { damageFlashes.push_back(duration); }
     engine::Vector3 PlayerExitPosition(engine::Camera*, engine::Vector3 direction, float) override {
         return player->Position + direction * 10;
     }
@@ -121,6 +130,7 @@ public:
     float aimTurnSpeed = 0;
     engine::Vector3 companionShift;
     std::optional<engine::Vector3> attackAim;
+    std::vector<float> damageFlashes;
 };
 
 class RecordingCameraFollow final : public IStageCameraFollow {

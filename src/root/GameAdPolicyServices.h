@@ -1,7 +1,7 @@
 #pragma once
-// Least form until the store, the combat modes, the advert buffs and the season pass land: no removal
-// product is owned, no combat has been entered, and there is nothing to pause or report. The server
-// time is the process's trusted clock.
+// What the advert manager asks of the game. Least form until the store, the combat modes and the advert
+// buffs land: no removal product is owned, no combat has been entered and there is nothing to pause. The
+// server time is the process's trusted clock; an advert that paid counts for the season pass.
 
 #include "core/ads/IAdPolicyServices.h"
 
@@ -19,7 +19,7 @@ public:
     std::function<void()> BeginRewardedAdPause() override {
         return [] {};
     }
-    void ReportAdWatch(std::int32_t) override {}
+    void ReportAdWatch(std::int32_t amount) override;
     void ReportAdRewarded(const std::string&) override {}
 
 private:
