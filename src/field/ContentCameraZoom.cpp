@@ -23,11 +23,15 @@ void ContentCameraZoom::Apply(engine::Camera* camera) {
 
 void ContentCameraZoom::Restore(engine::Camera* camera) {
     if (!applied_) return;
-    if (camera && camera->orthographic) {
-        camera->orthographicSize = std::max(StageFieldTuning::CameraSize(), sizeBeforeZoom_);
-    }
+    GiveBack(camera, sizeBeforeZoom_);
     sizeBeforeZoom_ = 0;
     applied_ = false;
+}
+
+void ContentCameraZoom::GiveBack(engine::Camera* camera, float sizeBeforeZoom) {
+    if (camera && camera->orthographic) {
+        camera->orthographicSize = std::max(StageFieldTuning::CameraSize(), sizeBeforeZoom);
+    }
     CombatViewportScale::Reset();
     FormationCellGeometry::Reset();
 }

@@ -18,6 +18,9 @@ public:
     // Back to the size before the zoom (at least CameraSize) on an orthographic camera; nothing when not
     // applied.
     void Restore(engine::Camera* camera);
+    // Undoes a zoom whoever made it: the size before it (at least CameraSize) on an orthographic camera, the
+    // combat scale and the captured cell grid reset.
+    static void GiveBack(engine::Camera* camera, float sizeBeforeZoom);
 
 private:
     float zoomOutScale_;

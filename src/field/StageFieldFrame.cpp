@@ -124,7 +124,11 @@ void StageField::TickCircular(float dt, float time) {
 
 void StageField::TickStageTargets(float dt) {
     UpdatePlayerProgressFloor();
-    if (boss_) boss_->Tick(dt);
+    if (boss_) {
+        boss_->Tick(dt);
+        // The hit queries find the boss where it went.
+        targets_.RebuildGrid();
+    }
     if (bossContent_ && StageTargetServices::Current().UsesBossChase(Type)) bossContent_->TickBossChaseContent(dt);
     UpdateVirtualizedTargetViews(false);
     StartPendingTargetIntros();

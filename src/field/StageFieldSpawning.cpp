@@ -11,6 +11,7 @@
 #include "field/formations/StageFormationSequence.h"
 #include "field/presentation/StageTargetIntroController.h"
 #include "field/presentation/TargetIndicatorController.h"
+#include "field/spawning/BossBehavior.h"
 #include "field/spawning/StageTargetManager.h"
 #include "field/spawning/StageTargetRules.h"
 #include "field/spawning/StageTargetServices.h"
@@ -136,7 +137,7 @@ void StageField::DetachTargetView(TargetModel& target, TargetView& view) {
 
 void StageField::EnsureTargetManager() {
     if (targetManager_) return;
-    targetManager_ = std::make_shared<StageTargetManager>(targets_);
+    targetManager_ = std::make_shared<StageTargetManager>(targets_, BossBehavior::Factory());
     targetViewHooks_ = {
         .InCurrentWave = [this](const TargetModel& target) { return IsCurrentWaveTarget(target); },
         .KeepsViewOffscreen =

@@ -8,6 +8,7 @@
 #include "field/StageField.h"
 #include "field/airshooter/AirShooterControl.h"
 #include "field/airshooter/FreeMovingContentHooks.h"
+#include "field/boss/BossContent.h"
 #include "field/follow/StageFieldCameraFollow.h"
 #include "field/invasion/InvasionContent.h"
 #include "field/linestream/ContentLineStream.h"
@@ -23,6 +24,7 @@ void InstallStageFieldCollaborators(StageField& field, std::function<bool()> con
     const auto airShooter = std::make_shared<AirShooterControl>(field);
     field.SetAirShooterControl(airShooter);
     field.SetCameraFollow(std::make_shared<StageFieldCameraFollow>(field));
+    field.SetBossContent(std::make_shared<BossContent>(field));
     field.SetContentLineStream(std::make_shared<ContentLineStream>(field, airShooter));
     const auto invasion = std::make_shared<InvasionContent>(field, *airShooter);
     field.SetInvasionContent(invasion);

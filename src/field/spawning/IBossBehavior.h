@@ -1,6 +1,6 @@
 #pragma once
-// The boss's own movement in the boss content, made by the target spawn and stepped by the field. Seam
-// until the boss motion lands: the target manager makes one only through the factory it is given.
+// The boss's own movement in the boss content, made by the target spawn through the factory it is given
+// (BossBehavior's) and stepped by the field.
 
 #include <functional>
 #include <memory>
