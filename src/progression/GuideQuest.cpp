@@ -65,20 +65,23 @@ const GuideQuestCatalog& EnsureInitialized() {
     return *s.catalog;
 }
 
-// The saved tracks brought up to the game's state; stored and saved when that changed anything.
-GuideQuestTracks LoadStates(bool& reconciled) {
+// The saved tracks brought up to the game's state, not stored; `reconciled` tells whether that changed
+// anything.
+GuideQuestTracks ReconciledStates(bool& reconciled) {
     GuideQuestTracks tracks(EnsureInitialized());
     reconciled = GuideQuestReconciler::Reconcile(tracks, S().reporting);
+    return tracks;
+}
+
+// As ReconciledStates, stored and saved when the reconciliation changed anything.
+GuideQuestTracks LoadStates() {
+    bool reconciled = false;
+    GuideQuestTracks tracks = ReconciledStates(reconciled);
     if (reconciled) {
         tracks.Store();
         halvicorn::Save::SaveAll();
     }
     return tracks;
-}
-
-GuideQuestTracks LoadStates() {
-    bool reconciled = false;
-    return LoadStates(reconciled);
 }
 
 struct Shown {
@@ -203,8 +206,9 @@ bool GuideQuest::SelectBWeapon(WeaponType type) {
 
 void GuideQuest::ApplySignals(std::span<const halvicorn::ProgressSignal> signals) {
     if (signals.empty()) return;
+    // The reconciliation's changes are saved with the batch's.
     bool changed = false;
-    GuideQuestTracks tracks = LoadStates(changed);
+    GuideQuestTracks tracks = ReconciledStates(changed);
     const bool normalFrozen = WaitsForMovementLesson(tracks.CurrentNormal());
     const bool repeatTakes = tracks.NormalFinished();
     for (const halvicorn::ProgressSignal& signal : signals) {

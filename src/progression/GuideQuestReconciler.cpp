@@ -137,7 +137,7 @@ bool SkipNormalQuests(GuideQuestTracks& tracks, GuideQuestReporting reporting) {
 
 bool ExhaustedForToday(const GuideQuestDefinitionPtr& quest) {
     const std::optional<GuideQuestDailyStatus> status = GuideQuestDailyRepeat::Status(quest);
-    return status && status->Exhausted && status->Pending == 0;
+    return status && status->Exhausted;
 }
 
 bool ReconcileRepeat(GuideQuestTracks& tracks, GuideQuestReporting reporting) {

@@ -38,7 +38,6 @@ public:
         for (engine::TaskCompletionSource<bool>& source : std::exchange(waiting_, {}))
             source.SetResult(now.has_value());
     }
-    std::size_t WaitingSynchronizations() const { return waiting_.size(); }
 
     std::optional<std::int64_t> now;
     int synchronizeRequests = 0;

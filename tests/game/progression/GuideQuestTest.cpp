@@ -166,6 +166,15 @@ TEST_F(GuideQuestModelTest, AClaimPaysTheRowOnceThenTheNextQuestShowsWithFreshPr
     EXPECT_EQ(Stars::Amount(), 30);
 }
 
+TEST_F(GuideQuestModelTest, ABatchThatAlsoCatchesUpWithTheStateSavesOnce) {
+    SetQuests({"1,Reach and kill,stage_reached::10:highest|enemy_kill::5:accumulate,Star,30", RepeatTrain});
+    Start();
+    Data().Stage.SetValue(6);
+    Kill(1);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"save", "changed"}));
+    EXPECT_EQ(GuideQuest::Visible().Progress, (std::vector<std::int64_t>{6, 1}));
+}
+
 TEST_F(GuideQuestModelTest, ARefusedClaimLeavesTheQuestCompleteForLater) {
     SetQuests({"1,Train,training::1:accumulate,Nothing,30", RepeatTrain});
     Start();
