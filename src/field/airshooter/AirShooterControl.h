@@ -75,8 +75,6 @@ public:
     // Empties the wave list and its entries; the delay back to 0.
     void ClearAirWave();
     void SetAirWaveIndex(int index) { airWaveIndex_ = index; }
-    float AirWaveDelay() const { return airWaveDelay_; }
-    void SetAirWaveDelay(float seconds) { airWaveDelay_ = seconds; }
     void SetAirWaveIntroPending(int pending) { airWaveIntroPending_ = pending; }
     // Counts the delay to the next wave or line down by dt seconds, from the tuning's wave delay when none
     // runs; true once it has run out.
