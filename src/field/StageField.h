@@ -139,7 +139,7 @@ public:
     // An air-shooter field whose targets come in formation waves: Idle and the contents whose pattern says so.
     bool AirFormationWaveMode() const;
     // An air-shooter field whose content brings its targets as a line stream.
-    bool AirContentLineStreamMode() const { return AirShooterMode() && UsesLineStream(); }
+    bool AirContentLineStreamMode() const;
     const StageTargetLayoutConfig& LayoutConfig() const { return targetLayout_.Config(); }
     // The gameplay camera, fetched again whenever it is missing.
     engine::Camera* MainCamera();
@@ -182,8 +182,6 @@ public:
     TargetView* AttachTargetView(TargetModel& target);
     void ForceAttachTargetViews() { UpdateVirtualizedTargetViews(true); }
     void ClearTargetSelectorCache() { targetSelector_.ClearCache(); }
-    // The content's targets come as a line stream.
-    bool UsesLineStream() const;
     // Places the camera at once through the installed follow.
     void FollowCameraImmediate();
 

@@ -14,7 +14,7 @@ TargetView* StageField::AttachTargetView(TargetModel& target) {
     return view;
 }
 
-bool StageField::UsesLineStream() const { return services_->UsesLineStream(Type); }
+bool StageField::AirContentLineStreamMode() const { return AirShooterMode() && services_->UsesLineStream(Type); }
 
 bool StageField::AirFormationWaveMode() const {
     return AirShooterMode() && (Type == ContentType::Idle || StageTargetServices::Current().UsesFormationWaves(Type));

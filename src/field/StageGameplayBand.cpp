@@ -35,6 +35,16 @@ engine::Rect StageGameplayBand::GameplayViewport(const engine::Camera* camera) {
                                 {band.Right, MilkyWayGameplayTopViewportY()});
 }
 
+engine::Rect StageGameplayBand::Shrunk(const engine::Rect& rect, float marginX, float marginY) {
+    const auto axis = [](float min, float max, float margin) {
+        return min + margin <= max - margin ? engine::Vector2{min + margin, max - margin}
+                                            : engine::Vector2{(min + max) * 0.5f, (min + max) * 0.5f};
+    };
+    const engine::Vector2 x = axis(rect.x, rect.XMax(), marginX);
+    const engine::Vector2 y = axis(rect.y, rect.YMax(), marginY);
+    return engine::Rect::MinMax({x.x, y.x}, {x.y, y.y});
+}
+
 engine::Vector2 StageGameplayBand::InvasionCameraViewportAnchor(const engine::Camera* camera) {
     return GameplayViewport(camera).Center();
 }

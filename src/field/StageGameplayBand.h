@@ -25,6 +25,8 @@ public:
     // The band in viewport units: across, the air shooter's spawn band made responsive to the screen; up,
     // from the bottom to the top of play.
     static engine::Rect GameplayViewport(const engine::Camera* camera);
+    // The rectangle moved in by the margins on each side; an axis left empty collapses to its middle.
+    static engine::Rect Shrunk(const engine::Rect& rect, float marginX, float marginY);
     // Where the invasion holds the player: the middle of the responsive spawn band and of the gameplay band.
     static engine::Vector2 InvasionCameraViewportAnchor(const engine::Camera* camera);
     // A 5 × 5 combat grid over the responsive spawn band and the gameplay band at the plane; nothing

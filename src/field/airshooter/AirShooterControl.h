@@ -49,6 +49,8 @@ public:
     // A target fully on screen stays this far (viewport height) below the top edge; the top without camera.
     static constexpr float FullyVisibleTopMargin = 0.03f;
     static constexpr float FullyVisibleTopFallback = 0.97f;
+    // Targets the free-moving contents have not brought into play wait at (this + list index, this, 0).
+    static constexpr float ParkedCoordinate = 10000;
 
     explicit AirShooterControl(StageField& field);
 
@@ -74,9 +76,9 @@ public:
     std::vector<std::shared_ptr<TargetModel>>& MutableAirWaveTargets() { return airWaveTargets_; }
     // Empties the wave list and its entries; the delay back to 0.
     void ClearAirWave();
+    // Every unbroken target of the field parked off the field, drawn where it stands, not selectable.
+    void ParkUnbrokenTargets();
     void SetAirWaveIndex(int index) { airWaveIndex_ = index; }
-    float AirWaveDelay() const { return airWaveDelay_; }
-    void SetAirWaveDelay(float seconds) { airWaveDelay_ = seconds; }
     void SetAirWaveIntroPending(int pending) { airWaveIntroPending_ = pending; }
     // Counts the delay to the next wave or line down by dt seconds, from the tuning's wave delay when none
     // runs; true once it has run out.

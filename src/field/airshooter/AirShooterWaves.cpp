@@ -50,6 +50,18 @@ void AirShooterControl::ClearAirWave() {
     airWaveDelay_ = 0;
 }
 
+void AirShooterControl::ParkUnbrokenTargets() {
+    TargetFieldCore& targets = Targets();
+    const auto list = targets.Targets();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        TargetModel& target = *list[i];
+        if (target.IsBroken()) continue;
+        target.SetPosition({ParkedCoordinate + static_cast<float>(i), ParkedCoordinate, 0});
+        target.ClearVisualPosition();
+        targets.SetSelectable(&target, false);
+    }
+}
+
 void AirShooterControl::ReleaseAirShooterWaves() {
     airWaveTargets_.clear();
     airWaveEntries_.clear();

@@ -30,17 +30,6 @@ Interval NonEmpty(float min, float max, float fallback, float limitMin, float li
     return {value, value};
 }
 
-// An axis narrower than twice the padding collapses to its middle, so the bounds are never inverted.
-engine::Rect Shrunk(const engine::Rect& rect, float padding) {
-    const auto axis = [padding](float min, float max) {
-        return min + padding <= max - padding ? Interval{min + padding, max - padding}
-                                              : Interval{(min + max) * 0.5f, (min + max) * 0.5f};
-    };
-    const Interval x = axis(rect.x, rect.XMax());
-    const Interval y = axis(rect.y, rect.YMax());
-    return engine::Rect::MinMax({x.Min, y.Min}, {x.Max, y.Max});
-}
-
 // The world rectangle between the gameplay band's viewport corners on the plane.
 engine::Rect ViewBand(const engine::Camera& camera, float planeZ) {
     const engine::Rect band = StageGameplayBand::GameplayViewport(&camera);
@@ -69,15 +58,15 @@ engine::Rect InvasionContent::InvasionPlayerWorldBounds(float planeZ) {
     const engine::Camera* camera = field_.MainCamera();
     const std::optional<engine::Rect> backdrop =
         field_.Type == ContentType::Boss ? field_.BackdropWorldBounds() : std::nullopt;
-    if (backdrop && !camera) return Shrunk(*backdrop, padding);
+    if (backdrop && !camera) return StageGameplayBand::Shrunk(*backdrop, padding, padding);
     if (!camera) {
         const engine::Vector3 start = field_.StartPosition();
         return engine::Rect::MinMax({start.x - NoCameraHalfWidth, start.y - NoCameraHalfHeight},
                                     {start.x + NoCameraHalfWidth, start.y + NoCameraHalfHeight});
     }
-    const engine::Rect view = Shrunk(ViewBand(*camera, planeZ), padding);
+    const engine::Rect view = StageGameplayBand::Shrunk(ViewBand(*camera, planeZ), padding, padding);
     if (!backdrop) return view;
-    const engine::Rect map = Shrunk(*backdrop, padding);
+    const engine::Rect map = StageGameplayBand::Shrunk(*backdrop, padding, padding);
     const engine::Vector3 center = camera->GetTransform().Position();
     const Interval x =
         NonEmpty(std::max(map.x, view.x), std::min(map.XMax(), view.XMax()), center.x, map.x, map.XMax());

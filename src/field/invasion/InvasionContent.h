@@ -30,8 +30,6 @@ public:
     static constexpr float DamageFlashDuration = 0.2f;  // seconds
     // Seconds between enemies while one is alive.
     static constexpr float SpawnInterval = 0.2f;
-    // Enemies not yet brought in wait at (ParkedCoordinate + list index, ParkedCoordinate, 0).
-    static constexpr float ParkedCoordinate = 10000;
     static constexpr const char* PlayerHealthFailure = "Failed: Invasion Player Health";
 
     InvasionContent(StageField& field, AirShooterControl& control) : field_(field), control_(control) {}

@@ -27,17 +27,9 @@ void InvasionContent::ActivateContinuousInvasionStream() {
     nextTargetIndex_ = 0;
     spawnTimer_ = 0;
     control_.ClearAirWave();
-    TargetFieldCore& targets = field_.AirShooterTargets();
-    const auto list = targets.Targets();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        TargetModel& target = *list[i];
-        if (target.IsBroken()) continue;
-        target.SetPosition({ParkedCoordinate + static_cast<float>(i), ParkedCoordinate, 0});
-        target.ClearVisualPosition();
-        targets.SetSelectable(&target, false);
-    }
+    control_.ParkUnbrokenTargets();
     control_.SetAirWaveIntroPending(0);
-    targets.RebuildGrid();
+    field_.AirShooterTargets().RebuildGrid();
     SpawnNextInvasionTarget();
     spawnTimer_ = SpawnInterval;
 }

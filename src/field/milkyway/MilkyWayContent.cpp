@@ -54,15 +54,8 @@ void MilkyWayContent::InitializeMilkyWayMatryoshka() {
     airShooter_.ClearAutoTarget();
     field_.FollowCameraImmediate();
     StopBackdrop();
-    TargetFieldCore& targets = field_.AirShooterTargets();
-    const auto list = targets.Targets();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        TargetModel& target = *list[i];
-        if (target.IsBroken()) continue;
-        target.SetPosition({MilkyWayInactiveCoordinate + static_cast<float>(i), MilkyWayInactiveCoordinate, 0});
-        target.ClearVisualPosition();
-        targets.SetSelectable(&target, false);
-    }
+    airShooter_.ParkUnbrokenTargets();
+    const auto list = field_.Targets().Targets();
     if (list.empty()) return;
     ActivateMilkyWayTarget(*list.front(), MilkyWayInitialPosition(), {});
     RefreshMilkyWaySpatialState(true);

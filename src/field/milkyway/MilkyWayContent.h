@@ -29,8 +29,6 @@ public:
     // Degrees each side of straight up over which the children fan out; degrees either way a fan turns.
     static constexpr float MilkyWaySplitHalfAngle = 80;
     static constexpr float MilkyWaySplitJitter = 8;
-    // Targets not in play stand at (this + list index, this, 0).
-    static constexpr float MilkyWayInactiveCoordinate = 10000;
     // Seconds of overlap pushing after a split; overlap is within this share of the summed hit radii.
     static constexpr float MilkyWaySeparationTime = 0.5f;
     static constexpr float MilkyWayOverlapScale = 0.82f;
