@@ -65,10 +65,11 @@ void BossContent::UpdateBossStrafeDecision(Vector3 current, float dt) {
     strafe_.DecisionTimer -= dt;
     if (strafe_.PauseTimer > 0) strafe_.PauseTimer -= dt;
     if (strafe_.PauseAfterMovePending) {
-        const Vector3 target = ClampIntoScreen({strafe_.TargetX, strafe_.TargetY, current.z});
-        strafe_.TargetX = target.x;
-        strafe_.TargetY = target.y;
-        if ((target.XY() - current.XY()).SqrMagnitude() > ArrivalDistance * ArrivalDistance) return;
+        // The bounds where the boss stands: without a camera they follow its height.
+        strafe_.TargetX = BossScreenXBounds(current).Clamp(strafe_.TargetX);
+        strafe_.TargetY = BossScreenYBounds(current).Clamp(strafe_.TargetY);
+        const Vector2 target{strafe_.TargetX, strafe_.TargetY};
+        if ((target - current.XY()).SqrMagnitude() > ArrivalDistance * ArrivalDistance) return;
         const float pause = random_.Range(PauseMin, PauseMax);
         strafe_ = {.TargetX = current.x, .TargetY = current.y, .DecisionTimer = pause, .PauseTimer = pause};
         return;

@@ -24,8 +24,6 @@ using engine::Vector3;
 
 float SmoothStep(float t) { return t * t * (3 - 2 * t); }
 
-Vector2 Lerp(Vector2 from, Vector2 to, float t) { return from + (to - from) * t; }
-
 }  // namespace
 
 bool BossContent::IsBossIntroGenerationValid(int generation) const {
@@ -153,11 +151,11 @@ engine::Routine BossContent::AnimateBossLandingSquash(int generation, engine::Re
     };
     const auto squash = [](float t) {
         const Vector2 one{1, 1};
-        if (t < SquashPortion) return Lerp(one, SquashScale, SmoothStep(t / SquashPortion));
+        if (t < SquashPortion) return Vector2::Lerp(one, SquashScale, SmoothStep(t / SquashPortion));
         // A rebound that settles at (1, 1).
         const float s = SmoothStep((t - SquashPortion) / (1 - SquashPortion));
         const float wobble = std::sin(s * engine::Mathf::kPi) * (1 - s);
-        const Vector2 base = Lerp(SquashScale, one, s);
+        const Vector2 base = Vector2::Lerp(SquashScale, one, s);
         return Vector2{base.x - WobbleX * wobble, base.y + WobbleY * wobble};
     };
     return AnimateBossStep(

@@ -77,6 +77,12 @@ TEST_F(BossChaseTest, TheBossStandsInsideTheViewOrTheBackdropAndTheGameplayBand)
     EXPECT_EQ(x.Max, 3);
     EXPECT_FLOAT_EQ(y.Min, at.y - 2);
     EXPECT_FLOAT_EQ(y.Max, at.y + 2);
+    // A hop under way is kept inside the bounds where the boss stands, not those where it heads.
+    const BossStrafeState& strafe = FirstHop(at, 1);
+    ASSERT_TRUE(strafe.PauseAfterMovePending);
+    content_->UpdateBossStrafeDecision(at + Vector3{0, 10, 0}, 0.01f);
+    EXPECT_TRUE(strafe.PauseAfterMovePending);
+    EXPECT_FLOAT_EQ(strafe.TargetY, at.y + 8);
 }
 
 TEST_F(BossChaseTest, TooFarOrTooCloseTheHopLeadsToOrAwayFromThePlayer) {
