@@ -27,10 +27,10 @@
 #include "field/camera/StageCameraPath.h"
 #include "field/camera/StageFieldCameraController.h"
 #include "field/config/StageFieldConfig.h"
-#include "field/spawning/IBossBehavior.h"
-#include "field/spawning/TargetViewVirtualizer.h"
 #include "field/floor/MapFloorArea.h"
 #include "field/formations/StageTargetLayout.h"
+#include "field/spawning/IBossBehavior.h"
+#include "field/spawning/TargetViewVirtualizer.h"
 #include "field/targets/ITargetField.h"
 #include "field/targets/StageTargetSelector.h"
 #include "field/targets/TargetFieldCore.h"
@@ -180,7 +180,8 @@ public:
     // The target's view, attached with the stage's spawn context (which makes the target selectable); none
     // without a spawn context, for a broken target or when the pool gives nothing.
     TargetView* AttachTargetView(TargetModel& target);
-    void ForceAttachTargetViews() { UpdateVirtualizedTargetViews(true); }
+    // One pass of view virtualisation, forced when asked.
+    void UpdateTargetViews(bool forceAttach) { UpdateVirtualizedTargetViews(forceAttach); }
     void ClearTargetSelectorCache() { targetSelector_.ClearCache(); }
     // Places the camera at once through the installed follow.
     void FollowCameraImmediate();
@@ -195,8 +196,6 @@ public:
     // ---- For the milky way
     // Where the player stands, else the layout's start.
     engine::Vector3 PlayerPositionOrStart() const;
-    // One pass of view virtualisation, forced when asked.
-    void UpdateTargetViews(bool forceAttach) { UpdateVirtualizedTargetViews(forceAttach); }
     void SetBackdropWorldMotion(float degrees, float travelSpeed) {
         backgroundController_.SetWorldMotion(degrees, travelSpeed);
     }

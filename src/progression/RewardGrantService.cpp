@@ -23,6 +23,8 @@
 namespace quorbit {
 namespace {
 
+bool IsPassExpWord(std::string_view normalized) { return normalized == "pass_exp" || normalized == "passexp"; }
+
 // The wallets whose earnings go to analytics under their own currency word.
 struct ReportedWallet {
     std::string_view word;
@@ -83,13 +85,15 @@ bool GrantWeapons(std::string_view rewardType, std::int32_t count, std::string_v
 
 }  // namespace
 
+bool RewardGrantService::IsPassExp(std::string_view rewardType) { return IsPassExpWord(Normalize(rewardType)); }
+
 bool RewardGrantService::TryGrant(std::string_view rewardType, std::int32_t count, bool applyPassExpMultiplier,
                                   std::string_view context) {
     if (!AccountRuntimeGate::MutationAllowed() || count <= 0 || NumberText::Trim(rewardType).empty()) return false;
 
     const std::string word = Normalize(rewardType);
     if (word == "none") return false;
-    if (word == "pass_exp" || word == "passexp") {
+    if (IsPassExpWord(word)) {
         SeasonPass::AddExp(count, applyPassExpMultiplier);
         return true;
     }

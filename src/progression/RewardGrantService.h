@@ -27,6 +27,8 @@ public:
 
     // Trimmed, "-" as "_", blanks removed, lower case: " Pass-Exp" → "pass_exp", "pass exp" → "passexp".
     static std::string Normalize(std::string_view value);
+    // The reward word names pass experience.
+    static bool IsPassExp(std::string_view rewardType);
     // The analytics source word of a context, by the first of these its normalised form contains:
     // "mission"/"quest" → "mission", "season"/"pass" → "season_pass", "attendance", "offline",
     // "mail"/"inbox" → "mail", "iap"/"store" → "iap", "ad"; else "stage_clear".

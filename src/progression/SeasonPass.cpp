@@ -105,11 +105,6 @@ const std::string& NormalizedQuestType(const std::string& raw) {
     return entry->second;
 }
 
-bool IsPassExp(std::string_view rewardType) {
-    const std::string word = RewardGrantService::Normalize(rewardType);
-    return word == "pass_exp" || word == "passexp";
-}
-
 bool HasConfiguredReward(std::string_view rewardType, std::int32_t count) {
     const std::string_view type = NumberText::Trim(rewardType);
     return !type.empty() && !detail::EqualsIgnoringCase(type, "NONE") && count > 0;
@@ -316,8 +311,9 @@ int SeasonPass::MaxLevel() {
 
 std::int32_t SeasonPass::DisplayRewardCount(std::string_view rewardType, std::int32_t count) {
     if (count <= 0) return 0;
-    return IsPassExp(rewardType) ? halvicorn::SeasonPassExperience::ApplyMultiplier(count, ExpMultiplierPermille())
-                                 : count;
+    return RewardGrantService::IsPassExp(rewardType)
+               ? halvicorn::SeasonPassExperience::ApplyMultiplier(count, ExpMultiplierPermille())
+               : count;
 }
 
 bool SeasonPass::HasClaimableQuestReward() {

@@ -122,7 +122,7 @@ void AirShooterControl::ActivateAirShooterWaveTargets(bool bossWave) {
     }
     if (airWaveIntroPending_ == 0) ReleaseAirShooterWaveTargets();
     Targets().RebuildGrid();
-    field_.ForceAttachTargetViews();
+    field_.UpdateTargetViews(true);
 }
 
 bool AirShooterControl::PlaceWaveTarget(TargetModel& target, const StageFormationEntry& entry, int waveSlot,

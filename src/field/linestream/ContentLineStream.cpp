@@ -79,7 +79,7 @@ void ContentLineStream::ActivateContentLineTargets(int columns) {
     airShooter_->SetAirWaveIntroPending(pending);
     if (pending == 0) airShooter_->ReleaseAirShooterWaveTargets();
     targets.RebuildGrid();
-    field_.ForceAttachTargetViews();
+    field_.UpdateTargetViews(true);
 }
 
 engine::Vector3 ContentLineStream::ContentLinePosition(int slot, int count, float viewportY) {
