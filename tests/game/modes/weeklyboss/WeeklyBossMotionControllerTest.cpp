@@ -100,7 +100,7 @@ TEST(WeeklyBossMotionController, ReflectFoldsBackIntoTheBoundsAsOftenAsNeeded) {
 TEST(WeeklyBossMotionController, ReflectMovesAtItsSpeedInCellsAlongTheNormalisedDirection) {
     auto motion = Motion(Day::Saturday, {0, 0, 16, 16}, {2, 2}, 0.65f, {8, 8}, {0.8f, -0.6f});
     ExpectNear(Center(motion.Tick(1)), {8 + 0.8f * 2 * 0.65f, 8 - 0.6f * 2 * 0.65f}, "one second");
-    EXPECT_TRUE(motion.Current().PartOffsets.size() == 4);
+    EXPECT_EQ(motion.Current().PartOffsets.size(), 4u);
     for (const Vector2 offset : motion.Current().PartOffsets) EXPECT_EQ(offset, Vector2{});
 }
 
