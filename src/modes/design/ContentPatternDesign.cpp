@@ -5,8 +5,8 @@
 
 #include "core/data/EnumNames.h"
 #include "core/data/GameData.h"
+#include "core/data/GameDataRequirements.h"
 #include "field/config/StageFieldTuning.h"
-#include "framework/idle/detail/Text.h"
 
 namespace quorbit {
 namespace {
@@ -25,7 +25,7 @@ const ContentPatternRow* ContentPatternDesign::Row(ContentType content) {
 
 const ContentPatternRow& ContentPatternDesign::RequiredRow(ContentType content) {
     const ContentPatternRow* row = Row(content);
-    if (!row) throw std::logic_error("[ContentPatternDesign] Missing Content_Pattern row for " + EnumName(content) + ".");
+    if (!row) throw GameDataError("[ContentPatternDesign] Missing Content_Pattern row for " + EnumName(content) + ".");
     return *row;
 }
 
@@ -37,7 +37,7 @@ std::string ContentPatternDesign::Mode(ContentType content) {
 }
 
 bool ContentPatternDesign::ModeEquals(ContentType content, std::string_view mode) {
-    return halvicorn::idle::detail::EqualsIgnoreCase(Mode(content), mode);
+    return detail::EqualsIgnoringCase(Mode(content), mode);
 }
 
 bool ContentPatternDesign::UsesFormationWaves(ContentType content) { return ModeEquals(content, FormationWaves); }
@@ -130,7 +130,7 @@ float ContentPatternDesign::LineRowWorldSpacing(ContentType content) {
 float ContentPatternDesign::BufferedTopViewportY(ContentType content) {
     const float value = RequiredRow(content).BufferedTopViewportY;
     if (!(value > 0 && value <= 1))
-        throw std::logic_error("[ContentPatternDesign] " + EnumName(content) + " has invalid BufferedTopViewportY.");
+        throw GameDataError("[ContentPatternDesign] " + EnumName(content) + " has invalid BufferedTopViewportY.");
     return value;
 }
 

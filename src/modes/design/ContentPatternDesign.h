@@ -28,7 +28,7 @@ public:
 
     // The content's row; null without one.
     static const ContentPatternRow* Row(ContentType content);
-    // Throws std::logic_error "[ContentPatternDesign] Missing Content_Pattern row for {content}." without one.
+    // Throws GameDataError "[ContentPatternDesign] Missing Content_Pattern row for {content}." without one.
     static const ContentPatternRow& RequiredRow(ContentType content);
     static bool HasPattern(ContentType content);
 
@@ -77,7 +77,7 @@ public:
     static float LineRowWorldSpacing(ContentType content, float fallback);
     // The fallback is the air shooter's row spacing.
     static float LineRowWorldSpacing(ContentType content);
-    // The required row's value in (0, 1]; otherwise throws std::logic_error
+    // The required row's value in (0, 1]; otherwise throws GameDataError
     // "[ContentPatternDesign] {content} has invalid BufferedTopViewportY.".
     static float BufferedTopViewportY(ContentType content);
     // Invasion: InvasionTargetableViewportTop; other contents the fallback clamped to 0..1.

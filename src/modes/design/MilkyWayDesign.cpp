@@ -6,13 +6,14 @@
 #include <string>
 
 #include "core/data/GameData.h"
+#include "core/data/GameDataRequirements.h"
 #include "engine/text/Format.h"
 #include "field/config/StageFieldTuning.h"
 
 namespace quorbit {
 namespace {
 
-[[noreturn]] void Fail(const std::string& message) { throw std::logic_error(message); }
+[[noreturn]] void Fail(const std::string& message) { throw GameDataError(message); }
 
 }  // namespace
 

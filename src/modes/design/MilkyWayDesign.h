@@ -1,7 +1,7 @@
 #pragma once
 // The milky-way run's fixed tree of stones from its seven "MilkyWay" stage rows (read on every call): every
 // target of a stage splits, broken, into SplitCount targets of the next. Targets are numbered across the
-// stages in order, stage 0's first. Design errors throw std::logic_error naming the stage and field.
+// stages in order, stage 0's first. Design errors throw GameDataError naming the stage and field.
 // Main thread only.
 #include "core/data/rows/MilkyWayRow.h"
 #include "core/numbers/BigNumber.h"

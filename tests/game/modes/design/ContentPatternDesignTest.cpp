@@ -7,6 +7,7 @@
 
 #include "core/data/rows/ContentPatternRow.h"
 #include "field/config/StageFieldTuning.h"
+#include "core/data/GameDataRequirements.h"
 #include "game/modes/ModesDataTest.h"
 
 namespace quorbit {
@@ -137,7 +138,7 @@ TEST_F(ContentPatternDesignTest, BufferedTopViewportYMustLieAboveZeroUpToOne) {
         try {
             ContentPatternDesign::BufferedTopViewportY(c.content);
             ADD_FAILURE() << c.message;
-        } catch (const std::logic_error& error) {
+        } catch (const GameDataError& error) {
             EXPECT_STREQ(error.what(), c.message);
         }
     }

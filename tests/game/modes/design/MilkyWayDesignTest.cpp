@@ -9,6 +9,7 @@
 
 #include "core/data/rows/MilkyWayRow.h"
 #include "field/config/StageFieldTuning.h"
+#include "core/data/GameDataRequirements.h"
 #include "game/modes/ModesDataTest.h"
 
 namespace quorbit {
@@ -37,7 +38,7 @@ protected:
         try {
             MilkyWayDesign::TotalTargetCount();
             ADD_FAILURE() << message;
-        } catch (const std::logic_error& error) {
+        } catch (const GameDataError& error) {
             EXPECT_EQ(error.what(), message);
         }
     }
@@ -136,7 +137,7 @@ TEST_F(MilkyWayDesignTest, AnInconsistentChainRefusesWithItsMessage) {
     try {
         MilkyWayDesign::Hp(4);
         ADD_FAILURE();
-    } catch (const std::logic_error& error) {
+    } catch (const GameDataError& error) {
         EXPECT_STREQ(error.what(), "MilkyWay stage 2 has no HP.");
     }
 }
