@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "core/simulator/SimulatorRuntime.h"
 #include "engine/core/Log.h"
 #include "field/config/StageFieldTuning.h"
-#include "core/data/GameDataRequirements.h"
 #include "game/modes/ModesDataTest.h"
 #include "modes/MilkyWayRewardSession.h"
 
@@ -194,20 +192,11 @@ TEST_F(ContentRulesTest, AChallengeWithoutItsFormationRowsGetsNoTargets) {
 }
 
 TEST_F(ContentRulesTest, TheSimulatorsStageNeedsItsFormations) {
-    try {
-        ContentRules::BuildSimulatorStageConfig(0);
-        ADD_FAILURE();
-    } catch (const GameDataError& error) {
-        EXPECT_STREQ(error.what(), "Missing required Stage_Wave rows for simulator stage 1-1.");
-    }
+    ExpectGameDataError([] { ContentRules::BuildSimulatorStageConfig(0); },
+                        "Missing required Stage_Wave rows for simulator stage 1-1.");
     SimulatorRuntime::SetFormationMode(true);
     SimulatorRuntime::SetSelectedFormationId("Ring_T9");
-    try {
-        ContentRules::BuildSimulatorStageConfig(3);
-        ADD_FAILURE();
-    } catch (const GameDataError& error) {
-        EXPECT_STREQ(error.what(), "Missing simulator formation 'Ring_T9'.");
-    }
+    ExpectGameDataError([] { ContentRules::BuildSimulatorStageConfig(3); }, "Missing simulator formation 'Ring_T9'.");
 }
 
 }  // namespace

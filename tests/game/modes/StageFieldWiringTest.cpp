@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/data/GameDataRequirements.h"
 #include "core/data/rows/ChallengeRow.h"
 #include "core/data/rows/ContentPatternRow.h"
 #include "core/data/rows/ContentRow.h"
@@ -24,6 +23,7 @@
 #include "field/spawning/StageTargetServices.h"
 #include "game/field/spawning/FakeStageTargetServices.h"
 #include "game/field/stage/StageFieldTest.h"
+#include "game/modes/ModesDataTest.h"
 #include "modes/ContentRules.h"
 #include "modes/StageFieldWiring.h"
 
@@ -179,12 +179,8 @@ TEST_F(ContentFieldWiringTest, AMilkyWayTreeThatDisagreesWithItsContentRowIsRefu
     ResourceManager::ResetSharedCache();
     GameData::LoadOptional<ContentRow>("Content");
     field_->Initialize(ContentType::MilkyWay);
-    try {
-        ContentRules::ApplyConfig(*field_, ContentType::MilkyWay, false, false);
-        ADD_FAILURE();
-    } catch (const GameDataError& error) {
-        EXPECT_STREQ(error.what(), "MilkyWay target count mismatch. Content.csv=126, MilkyWay.csv=127.");
-    }
+    ExpectGameDataError([this] { ContentRules::ApplyConfig(*field_, ContentType::MilkyWay, false, false); },
+                        "MilkyWay target count mismatch. Content.csv=126, MilkyWay.csv=127.");
 }
 
 }  // namespace

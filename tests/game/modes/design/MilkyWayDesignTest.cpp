@@ -9,7 +9,6 @@
 
 #include "core/data/rows/MilkyWayRow.h"
 #include "field/config/StageFieldTuning.h"
-#include "core/data/GameDataRequirements.h"
 #include "game/modes/ModesDataTest.h"
 
 namespace quorbit {
@@ -35,12 +34,7 @@ protected:
     void UseStages(const std::vector<std::string>& stages) const { UseTable<MilkyWayRow>("MilkyWay", Rows(stages)); }
 
     static void ExpectFailure(const std::string& message) {
-        try {
-            MilkyWayDesign::TotalTargetCount();
-            ADD_FAILURE() << message;
-        } catch (const GameDataError& error) {
-            EXPECT_EQ(error.what(), message);
-        }
+        ExpectGameDataError([] { MilkyWayDesign::TotalTargetCount(); }, message);
     }
 };
 
@@ -134,12 +128,7 @@ TEST_F(MilkyWayDesignTest, AnInconsistentChainRefusesWithItsMessage) {
     std::vector<std::string> noHp = kTernaryTree;
     noHp[2] = "9,3,0,6,3,0.5,1";
     UseStages(noHp);
-    try {
-        MilkyWayDesign::Hp(4);
-        ADD_FAILURE();
-    } catch (const GameDataError& error) {
-        EXPECT_STREQ(error.what(), "MilkyWay stage 2 has no HP.");
-    }
+    ExpectGameDataError([] { MilkyWayDesign::Hp(4); }, "MilkyWay stage 2 has no HP.");
 }
 
 }  // namespace
