@@ -70,8 +70,8 @@ TEST_F(ContentRulesTest, LevelsFollowTheRecordedClearsWithOneEventEach) {
     ContentRules::RecordClear(ContentType::MilkyWay);
     EXPECT_EQ(ContentRules::Clears(ContentType::MilkyWay), 0);
     EXPECT_FALSE(ProcessPlayerData().ContentClears.TryGetValue("MilkyWay", saved));
-    EXPECT_EQ(cleared_, (std::vector<std::pair<ContentType, std::int32_t>>{{ContentType::Boss, 1},
-                                                                           {ContentType::Boss, 2}}));
+    EXPECT_EQ(cleared_,
+              (std::vector<std::pair<ContentType, std::int32_t>>{{ContentType::Boss, 1}, {ContentType::Boss, 2}}));
     EXPECT_TRUE(ContentRules::IsRewardContent(ContentType::Invasion));
     EXPECT_FALSE(ContentRules::IsRewardContent(ContentType::Idle));
 }
@@ -178,7 +178,8 @@ TEST_F(ContentRulesTest, RewardContentsPlayInAColumnOfTheirPattern) {
         EXPECT_EQ(c.config.TargetCount, 0) << c.content;
         EXPECT_FALSE(c.config.HasBoss) << c.content;
         EXPECT_EQ(c.config.Layout, StageFieldLayout::Column) << c.content;
-        EXPECT_EQ(log_.Count(std::string("[ContentRules] Missing required Content_Pattern row for ") + c.content + "."), 1);
+        EXPECT_EQ(log_.Count(std::string("[ContentRules] Missing required Content_Pattern row for ") + c.content + "."),
+                  1);
     }
 }
 
