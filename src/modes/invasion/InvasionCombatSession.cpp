@@ -19,13 +19,12 @@ CombatState state;
 
 ENGINE_REGISTER_STATICS(Game, &InvasionCombatSession::ResetStatics);
 
-void Reset(bool active) {
-    state = {.active = active, .health = active ? InvasionCombatSession::MaxHealth : 0};
-}
+void Reset(bool active) { state = {.active = active, .health = active ? InvasionCombatSession::MaxHealth : 0}; }
 
 void RaiseChanged() {
     // The snapshot is built only for a listener.
-    if (!InvasionCombatSession::Changed().Empty()) InvasionCombatSession::Changed().Raise(InvasionCombatSession::Current());
+    if (!InvasionCombatSession::Changed().Empty())
+        InvasionCombatSession::Changed().Raise(InvasionCombatSession::Current());
 }
 
 }  // namespace
@@ -60,8 +59,8 @@ InvasionContactResult InvasionCombatSession::TryApplyContact(float currentTime) 
 
     --state.health;
     state.nextContactTime = currentTime + ContactInvulnerabilitySeconds;
-    const InvasionContactResult result{.Applied = true, .Defeated = state.health <= 0,
-                                       .RemainingHealth = std::max(state.health, 0)};
+    const InvasionContactResult result{
+        .Applied = true, .Defeated = state.health <= 0, .RemainingHealth = std::max(state.health, 0)};
     PlayerHit().Raise(result);
     RaiseChanged();
     return result;

@@ -4,8 +4,7 @@
 
 namespace quorbit {
 
-InvasionCombatState::InvasionCombatState(bool active, int health, int maxHealth, int defeatedEnemies,
-                                         int totalEnemies)
+InvasionCombatState::InvasionCombatState(bool active, int health, int maxHealth, int defeatedEnemies, int totalEnemies)
     : active_(active),
       health_(std::clamp(health, 0, std::max(maxHealth, 1))),
       maxHealth_(std::max(maxHealth, 1)),

@@ -7,6 +7,7 @@
 
 #include "core/numbers/BigNumber.h"
 #include "field/targets/TargetModel.h"
+#include "modes/ContentFieldServices.h"
 #include "support/EngineTest.h"
 
 namespace quorbit {
@@ -55,7 +56,8 @@ TEST_F(InvasionCombatSessionTest, ALevelBeginsWithOneLifeAndTheRunEndsWithNone) 
     EXPECT_EQ(Session::Current(), InvasionCombatState(true, 1, 1, 0, 100));
     Session::EndRun();
     EXPECT_EQ(Session::Current(), InvasionCombatState(false, 0, 1, 0, 100));
-    EXPECT_EQ(changes, (std::vector{InvasionCombatState(true, 1, 1, 0, 100), InvasionCombatState(false, 0, 1, 0, 100)}));
+    EXPECT_EQ(changes,
+              (std::vector{InvasionCombatState(true, 1, 1, 0, 100), InvasionCombatState(false, 0, 1, 0, 100)}));
 }
 
 TEST_F(InvasionCombatSessionTest, TheHundredthBreakClearsTheLevelAndLaterBreaksChangeNothing) {
@@ -102,6 +104,20 @@ TEST_F(InvasionCombatSessionTest, AContactBeforeTheNextContactTimeIsNotAppliedAn
     EXPECT_EQ(Session::TryApplyContact(2.5f), (InvasionContactResult{.Applied = true, .Defeated = true}));
 }
 
+TEST_F(InvasionCombatSessionTest, TheGamesFieldServicesAnswerTheFieldFromTheSession) {
+    ContentStageFieldServices field;
+    ContentStageTargetServices targets;
+    Session::BeginStage();
+    for (int i = 0; i < 25; ++i) targets.RecordInvasionEnemyDefeated();
+    EXPECT_FLOAT_EQ(field.InvasionProgress01(), 0.25f);
+
+    const IStageFieldServices::InvasionContact hit = field.TryApplyInvasionContact(1.0f);
+    EXPECT_TRUE(hit.Applied);
+    EXPECT_TRUE(hit.Defeated);
+    EXPECT_FALSE(field.TryApplyInvasionContact(1.5f).Applied);
+    EXPECT_TRUE(Session::Current().Defeated());
+}
+
 TEST_F(InvasionCombatSessionTest, EveryLiveEnemyIsInRangeWhereverThePlayerIs) {
     const auto live = std::make_shared<TargetModel>(BigNumber::One, engine::Vector3{100, 100, 0});
     const auto broken = std::make_shared<TargetModel>(BigNumber::One, engine::Vector3{0, 0, 0});
@@ -117,10 +133,9 @@ TEST_F(InvasionCombatSessionTest, AnEnemyWalksAtThePlayerWithoutEverPassingIt) {
         float dt;
         engine::Vector3 want;
     };
-    for (const Case& c : {Case{{0, 0, 2}, {3, 4, 0}, 1.0f, {0.63f, 0.84f, 2}},
-                          Case{{0, 0, 2}, {3, 4, 0}, 100.0f, {3, 4, 2}},
-                          Case{{1, 1, 0}, {1.00005f, 1, 0}, 1.0f, {1, 1, 0}},
-                          Case{{0, 0, 0}, {3, 4, 0}, -1.0f, {0, 0, 0}}}) {
+    for (const Case& c :
+         {Case{{0, 0, 2}, {3, 4, 0}, 1.0f, {0.63f, 0.84f, 2}}, Case{{0, 0, 2}, {3, 4, 0}, 100.0f, {3, 4, 2}},
+          Case{{1, 1, 0}, {1.00005f, 1, 0}, 1.0f, {1, 1, 0}}, Case{{0, 0, 0}, {3, 4, 0}, -1.0f, {0, 0, 0}}}) {
         SCOPED_TRACE(testing::Message() << "dt " << c.dt);
         const engine::Vector3 moved = Session::MoveEnemyTowardPlayer(c.enemy, c.player, c.dt);
         EXPECT_NEAR(moved.x, c.want.x, 1e-5f);
@@ -136,10 +151,9 @@ TEST_F(InvasionCombatSessionTest, ThePlayerMovesTowardsThePointAndStaysInsideThe
         float speed, dt;
         engine::Vector3 want;
     };
-    for (const Case& c : {Case{{0, 0, 1}, {3, 4, 0}, 5.0f, 0.1f, {0.3f, 0.4f, 1}},
-                          Case{{0, 0, 1}, {10, 0, 0}, 5.0f, 10.0f, {2, 0, 1}},
-                          Case{{5, -9, 0}, {5, -9, 0}, 5.0f, 1.0f, {2, -3, 0}},
-                          Case{{0, 0, 0}, {1, 0, 0}, -5.0f, 1.0f, {0, 0, 0}}}) {
+    for (const Case& c :
+         {Case{{0, 0, 1}, {3, 4, 0}, 5.0f, 0.1f, {0.3f, 0.4f, 1}}, Case{{0, 0, 1}, {10, 0, 0}, 5.0f, 10.0f, {2, 0, 1}},
+          Case{{5, -9, 0}, {5, -9, 0}, 5.0f, 1.0f, {2, -3, 0}}, Case{{0, 0, 0}, {1, 0, 0}, -5.0f, 1.0f, {0, 0, 0}}}) {
         SCOPED_TRACE(testing::Message() << "towards " << c.desired.x << ", " << c.desired.y);
         const engine::Vector3 moved = Session::MovePlayerManually(c.current, c.desired, c.speed, c.dt, bounds);
         EXPECT_NEAR(moved.x, c.want.x, 1e-5f);
