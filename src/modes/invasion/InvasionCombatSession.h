@@ -23,7 +23,7 @@ public:
     // Least game-time seconds between two contact hits.
     static constexpr float ContactInvulnerabilitySeconds = 1.0f;
     static constexpr float SpawnIntervalSeconds = InvasionContent::SpawnInterval;
-    // Of the player's base speed; EnemyMoveSpeed is this share of it, in world units per second.
+    // EnemyMoveSpeed (world units per second) is this share of the player's base speed.
     static constexpr float EnemyPlayerSpeedRatio = 0.7f;
     static constexpr float EnemyMoveSpeed = InvasionMotion::EnemyMoveSpeed;
     static constexpr int CombatGridColumns = StageGameplayBand::CombatGridColumns;
