@@ -9,9 +9,7 @@
 namespace quorbit::WeeklyBossVisualCatalog {
 
 void Validate(WeeklyBossTowerDay day) {
-    const int number = static_cast<int>(day);
-    if (number < static_cast<int>(WeeklyBossTowerDay::Monday) || number > static_cast<int>(WeeklyBossTowerDay::Sunday))
-        throw std::out_of_range("day");
+    if (!IsEnumMember<WeeklyBossTowerDay>(static_cast<int>(day))) throw std::out_of_range("day");
 }
 
 std::string ResourcePath(WeeklyBossTowerDay day) {
