@@ -52,11 +52,11 @@ std::vector<CsvCells> ParseCsv(std::string_view text) {
     return lines;
 }
 
-int FindHeaderIndex(const std::vector<CsvCells>& lines) {
+int FindHeaderIndex(const std::vector<CsvCells>& lines, std::span<const std::string_view> names) {
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         std::string_view first = NumberText::Trim(lines[i][0]);
-        for (std::string_view name : HeaderNames) {
+        for (std::string_view name : names) {
             if (first == name) return static_cast<int>(i);
         }
     }

@@ -23,8 +23,8 @@ inline constexpr std::string_view HeaderNames[] = {
 // Lines of raw, untrimmed cells. Quotes may open and close anywhere in a cell; a text ending with a line
 // break yields a last line of one empty cell; an unclosed quote runs to the end.
 std::vector<CsvCells> ParseCsv(std::string_view text);
-// Index of the first line whose first cell, trimmed, is a header name; -1 when none is.
-int FindHeaderIndex(const std::vector<CsvCells>& lines);
+// Index of the first line whose first cell, trimmed, is one of names; -1 when none is.
+int FindHeaderIndex(const std::vector<CsvCells>& lines, std::span<const std::string_view> names = HeaderNames);
 // True when every cell is empty or white space.
 bool IsEmptyRow(const CsvCells& cells);
 

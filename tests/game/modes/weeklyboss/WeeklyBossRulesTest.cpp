@@ -77,7 +77,7 @@ TEST(WeeklyBossRules, OnlyTheDaysFavouredWeaponDealsTheBonusOnEveryCellHit) {
 class WeeklyBossActiveTowerTest : public testing_support::TimeBackendTest {};
 
 TEST_F(WeeklyBossActiveTowerTest, TheActiveTowerWaitsForTheServersTimeAndAsksForIt) {
-    serverTime = 1766700000;  // Thursday 25 December 2025, 22:00 UTC
+    static_assert(ServerNow == 1766700000);  // Thursday 25 December 2025, 22:00 UTC
     auto day = Sunday;
     EXPECT_FALSE(WeeklyBossRules::TryGetActiveTower(day));
     EXPECT_EQ(static_cast<int>(day), 0);
