@@ -7,8 +7,8 @@
 
 namespace quorbit::WeeklyBossIntroEasing {
 
-using engine::Mathf::Clamp01;
 using engine::Vector2;
+using engine::Mathf::Clamp01;
 
 namespace {
 
@@ -27,10 +27,14 @@ float IntroEase(WeeklyBossIntroStyle style, float t) {
     switch (style) {
         case WeeklyBossIntroStyle::WingDeploy:
         case WeeklyBossIntroStyle::CrescentSweep:
-        case WeeklyBossIntroStyle::RingSpin: return engine::Mathf::SmoothStep01(t);
-        case WeeklyBossIntroStyle::SpearDrop: return engine::EaseValue(engine::Ease::OutQuart, t);
-        case WeeklyBossIntroStyle::HeavyDrop: return engine::EaseValue(engine::Ease::OutQuint, t);
-        default: return engine::EaseValue(engine::Ease::OutCubic, t);
+        case WeeklyBossIntroStyle::RingSpin:
+            return engine::Mathf::SmoothStep01(t);
+        case WeeklyBossIntroStyle::SpearDrop:
+            return engine::EaseValue(engine::Ease::OutQuart, t);
+        case WeeklyBossIntroStyle::HeavyDrop:
+            return engine::EaseValue(engine::Ease::OutQuint, t);
+        default:
+            return engine::EaseValue(engine::Ease::OutCubic, t);
     }
 }
 

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/data/EnumNames.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "core/data/EnumNames.h"
 #include "engine/text/Format.h"
 #include "field/combat/CellMaskCombatHitShape.h"
 #include "modes/weeklyboss/WeeklyBossRules.h"
@@ -45,8 +45,7 @@ void FitPreservingAspect(SpriteRenderer& renderer, Vector2 targetSize) {
     const Vector3 parentScale = parent ? parent->GetTransform().LossyScale() : Vector3::One();
     engine::Transform& transform = renderer.GetTransform();
     transform.SetLocalScale({scale / std::max(std::fabs(parentScale.x), MinimumParentScale),
-                             scale / std::max(std::fabs(parentScale.y), MinimumParentScale),
-                             transform.LocalScale().z});
+                             scale / std::max(std::fabs(parentScale.y), MinimumParentScale), transform.LocalScale().z});
 }
 
 void MoveTo(engine::Transform& transform, Vector2 point) {
@@ -65,8 +64,8 @@ WeeklyBossVisualPresenter::WeeklyBossVisualPresenter(WeeklyBossTowerDay day, con
     if (split_) {
         const int parts = hitShape_.PartCount();
         if (std::ssize(splitParts) < parts)
-            throw std::invalid_argument(engine::Format("Weekly boss {0} requires {1} pre-authored split renderers.",
-                                                       EnumName(day), parts));
+            throw std::invalid_argument(
+                engine::Format("Weekly boss {0} requires {1} pre-authored split renderers.", EnumName(day), parts));
         for (int i = 0; i < parts; ++i) {
             if (splitParts[i] == nullptr)
                 throw std::invalid_argument(engine::Format("Split renderer {0} is missing.", i));

@@ -1,6 +1,6 @@
 #pragma once
 // Draws one weekly boss battle with the day's sprite: fitted to the footprint, kept on the battle's hit
-// shape (its boss's cell-mask shape) as it moves, spun on the rotating days (Monday and Saturday), and posed by the intro. On Friday the
+// shape as it moves, spun on the rotating days (Monday and Saturday), and posed by the intro. On Friday the
 // boss is three loose parts, each drawn by its own renderer (renderer i draws part i, fitted to one cell);
 // on the other days one body renderer covers the footprint's bounds. The renderers belong to the arena;
 // one that is gone is passed over.

@@ -25,8 +25,9 @@ TEST(WeeklyBossIntroEasing, EachStyleEasesWithItsCurve) {
         float atHalf;
     };
     const Case cases[] = {
-        {S::CoreMaterialize, 0.875f}, {S::WingDeploy, 0.5f},  {S::SpearDrop, 0.9375f},     {S::CrescentSweep, 0.5f},
-        {S::Dive, 0.875f},            {S::RingSpin, 0.5f},    {S::HeavyDrop, 0.96875f},    {static_cast<S>(9), 0.875f},
+        {S::CoreMaterialize, 0.875f}, {S::WingDeploy, 0.5f},       {S::SpearDrop, 0.9375f},
+        {S::CrescentSweep, 0.5f},     {S::Dive, 0.875f},           {S::RingSpin, 0.5f},
+        {S::HeavyDrop, 0.96875f},     {static_cast<S>(9), 0.875f},
     };
     for (const auto& [style, atHalf] : cases) {
         EXPECT_FLOAT_EQ(E::IntroEase(style, 0.5f), atHalf) << static_cast<int>(style);

@@ -39,8 +39,9 @@ TEST(WeeklyBossIntroProfile, ReadsClampWhatWasAuthored) {
         float expectedZoom, expectedZoomDuration, expectedHold;
     };
     for (const Case& c : {Case{0.5f, 0, -1, 1, 0.01f, 0}, Case{3, 2, 0.5f, 2, 2, 0.5f}}) {
-        const auto profile = WeeklyBossIntroProfile::FromJson(
-            {{"_cameraStartZoomScale", c.startZoom}, {"_cameraZoomDuration", c.zoomDuration}, {"_holdDuration", c.hold}});
+        const auto profile = WeeklyBossIntroProfile::FromJson({{"_cameraStartZoomScale", c.startZoom},
+                                                               {"_cameraZoomDuration", c.zoomDuration},
+                                                               {"_holdDuration", c.hold}});
         EXPECT_FLOAT_EQ(profile.CameraStartZoomScale(), c.expectedZoom);
         EXPECT_FLOAT_EQ(profile.CameraZoomDuration(), c.expectedZoomDuration);
         EXPECT_FLOAT_EQ(profile.HoldDuration(), c.expectedHold);
@@ -58,7 +59,8 @@ TEST(WeeklyBossIntroProfile, ReadsClampWhatWasAuthored) {
 
 TEST(WeeklyBossIntroProfile, ForTakesTheFirstEntryOfTheDayAndNamesADayWithout) {
     const auto profile = WeeklyBossIntroProfile::FromJson(
-        {{"_days", json::array({{{"_day", 2}, {"_style", 4}}, {{"_day", 5}, {"_style", 6}}, {{"_day", 2}, {"_style", 1}}})}});
+        {{"_days",
+          json::array({{{"_day", 2}, {"_style", 4}}, {{"_day", 5}, {"_style", 6}}, {{"_day", 2}, {"_style", 1}}})}});
     EXPECT_EQ(profile.For(WeeklyBossTowerDay::Tuesday).Style(), WeeklyBossIntroStyle::Dive);
     EXPECT_EQ(profile.For(WeeklyBossTowerDay::Friday).Style(), WeeklyBossIntroStyle::HeavyDrop);
     try {
@@ -72,7 +74,8 @@ TEST(WeeklyBossIntroProfile, ForTakesTheFirstEntryOfTheDayAndNamesADayWithout) {
 // The intro starts at the size the arena's build leaves (the size before the zoom-out times the start zoom
 // scale) and eases to the battle size.
 TEST(WeeklyBossIntroProfile, TheCameraZoomsFromTheStartSizeToTheBattleSize) {
-    const auto profile = WeeklyBossIntroProfile::FromJson({{"_cameraStartZoomScale", 1.5}, {"_cameraZoomDuration", 0.4}});
+    const auto profile =
+        WeeklyBossIntroProfile::FromJson({{"_cameraStartZoomScale", 1.5}, {"_cameraZoomDuration", 0.4}});
     EXPECT_FLOAT_EQ(profile.StartCameraSize(8), 12);
     EXPECT_FLOAT_EQ(profile.CameraSizeAt(8, 16, 0), 12);
     EXPECT_FLOAT_EQ(profile.CameraSizeAt(8, 16, 0.1f), 12 + 4 * 0.15625f);

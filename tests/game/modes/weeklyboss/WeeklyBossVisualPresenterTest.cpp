@@ -51,19 +51,18 @@ protected:
     // The day's boss shape as the battle builds it, at Center.
     const CellMaskCombatHitShape* Shape(Day day) {
         day_ = day;
-        shape_ = std::make_unique<CellMaskCombatHitShape>(
-            WeeklyBossFootprintCatalog::For(day), Vector2{Center.x, Center.y}, Cell,
-            WeeklyBossFootprintCatalog::HitRadiusScales(day), WeeklyBossFootprintCatalog::RicochetImpactAnchorInset(day),
-            WeeklyBossFootprintCatalog::HitEnvelopeRadiusScale(day), true);
+        shape_ =
+            std::make_unique<CellMaskCombatHitShape>(WeeklyBossFootprintCatalog::For(day), Vector2{Center.x, Center.y},
+                                                     Cell, WeeklyBossFootprintCatalog::HitRadiusScales(day),
+                                                     WeeklyBossFootprintCatalog::RicochetImpactAnchorInset(day),
+                                                     WeeklyBossFootprintCatalog::HitEnvelopeRadiusScale(day), true);
         return shape_.get();
     }
     static SpriteRenderer& Renderer(const std::string& name, engine::GameObject* parent = nullptr) {
         return engine::GameObject::Create(name, parent).AddComponent<SpriteRenderer>();
     }
     // Three part renderers for Friday.
-    static std::vector<SpriteRenderer*> Parts() {
-        return {&Renderer("Part0"), &Renderer("Part1"), &Renderer("Part2")};
-    }
+    static std::vector<SpriteRenderer*> Parts() { return {&Renderer("Part0"), &Renderer("Part1"), &Renderer("Part2")}; }
     // Moves the shape along the day's motion in an 8-cell area around the centre, as the battle does.
     void Run(float seconds) {
         WeeklyBossMotionController motion(day_, {Center.x, Center.y}, engine::Rect{-3, -2, 8, 8}, Cell, 0.65f,
@@ -105,8 +104,8 @@ TEST_F(WeeklyBossVisualPresenterTest, OnlyTheRotatingDaysSpinAroundTheFootprints
         Day day;
         float degreesAfterHalfASecond;
     };
-    for (const auto& [day, degrees] : {Case{Day::Monday, 12}, Case{Day::Saturday, 12}, Case{Day::Tuesday, 0},
-                                       Case{Day::Sunday, 0}}) {
+    for (const auto& [day, degrees] :
+         {Case{Day::Monday, 12}, Case{Day::Saturday, 12}, Case{Day::Tuesday, 0}, Case{Day::Sunday, 0}}) {
         SpriteRenderer& body = Renderer("Body");
         body.GetTransform().SetPosition({0, 0, 5});
         WeeklyBossVisualPresenter presenter(day, Shape(day), &body, {}, 24);
@@ -241,8 +240,9 @@ TEST_F(WeeklyBossVisualPresenterTest, AMissingOrFlatSpriteStopsThePresenter) {
         WeeklyBossVisualPresenter(Day::Thursday, Shape(Day::Thursday), &body, {}, 24);
         ADD_FAILURE() << "no error without the sprite";
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "[WeeklyBoss] Missing authored boss sprite at "
-                                   "Resources/Sprites/Content/WeeklyBoss/Subjugation_Boss_4.png.");
+        EXPECT_STREQ(error.what(),
+                     "[WeeklyBoss] Missing authored boss sprite at "
+                     "Resources/Sprites/Content/WeeklyBoss/Subjugation_Boss_4.png.");
     }
 }
 
