@@ -89,8 +89,6 @@ engine::Vector2 WeeklyBossFootprintCatalog::RadiusScale(WeeklyBossTowerDay day, 
 
 float WeeklyBossFootprintCatalog::RicochetImpactAnchorInset(WeeklyBossTowerDay day) { return Of(day).AnchorInset; }
 
-engine::Vector2 WeeklyBossFootprintCatalog::HitEnvelopeRadiusScale(WeeklyBossTowerDay day) {
-    return Of(day).Envelope;
-}
+engine::Vector2 WeeklyBossFootprintCatalog::HitEnvelopeRadiusScale(WeeklyBossTowerDay day) { return Of(day).Envelope; }
 
 }  // namespace quorbit

@@ -23,8 +23,7 @@ engine::Vector2 CellOffsetFromMaskCenter(const CombatCellMask& mask, MaskCell ce
 
 // The low and high centre along one axis that keeps the cells from low to high offset, with half a cell
 // of margin, inside [areaMin, areaMax]; both the area's middle when the footprint does not fit.
-void CenterRange(float areaMin, float areaMax, float cell, float lowOffset, float highOffset, float& low,
-                 float& high) {
+void CenterRange(float areaMin, float areaMax, float cell, float lowOffset, float highOffset, float& low, float& high) {
     low = areaMin + cell * 0.5f - cell * lowOffset;
     high = areaMax - cell * 0.5f - cell * highOffset;
     if (low > high) low = high = (areaMin + areaMax) * 0.5f;
@@ -104,8 +103,7 @@ WeeklyBossMotionController::WeeklyBossMotionController(WeeklyBossTowerDay day, e
 
     std::vector<int> byRow(parts);
     std::iota(byRow.begin(), byRow.end(), 0);
-    std::stable_sort(byRow.begin(), byRow.end(),
-                     [&](int a, int b) { return mask_.Cells()[a].y < mask_.Cells()[b].y; });
+    std::stable_sort(byRow.begin(), byRow.end(), [&](int a, int b) { return mask_.Cells()[a].y < mask_.Cells()[b].y; });
     splitFollowRanks_.assign(parts, 0);
     for (std::size_t rank = 0; rank < parts; ++rank) splitFollowRanks_[byRow[rank]] = static_cast<int>(rank);
 
@@ -120,9 +118,15 @@ const WeeklyBossMotionFrame& WeeklyBossMotionController::Tick(float deltaTime) {
     if (!(deltaTime > 0)) return current_;
     elapsed_ += deltaTime;
     switch (pattern_) {
-        case WeeklyBossMovementPattern::Reflect: TickReflect(deltaTime); break;
-        case WeeklyBossMovementPattern::FigureEight: TickFigureEight(); break;
-        case WeeklyBossMovementPattern::SplitHorizontal: TickSplitHorizontal(); break;
+        case WeeklyBossMovementPattern::Reflect:
+            TickReflect(deltaTime);
+            break;
+        case WeeklyBossMovementPattern::FigureEight:
+            TickFigureEight();
+            break;
+        case WeeklyBossMovementPattern::SplitHorizontal:
+            TickSplitHorizontal();
+            break;
     }
     return current_;
 }
@@ -135,8 +139,8 @@ void WeeklyBossMotionController::TickReflect(float deltaTime) {
 }
 
 void WeeklyBossMotionController::TickFigureEight() {
-    const float phase = elapsed_ * cellsPerSecond_ / std::max(figureEightLengthCells_, MinimumLoopLengthCells) *
-                        engine::Mathf::kPi;
+    const float phase =
+        elapsed_ * cellsPerSecond_ / std::max(figureEightLengthCells_, MinimumLoopLengthCells) * engine::Mathf::kPi;
     const engine::Vector2 half = centerBounds_.Size() * 0.5f;
     const engine::Vector2 center =
         centerBounds_.Center() + engine::Vector2{std::sin(2 * phase) * half.x, std::sin(4 * phase) * half.y};
@@ -157,13 +161,12 @@ void WeeklyBossMotionController::TickSplitHorizontal() {
         float lane = 0;
         if (span > MinimumSplitSpan) {
             // A triangle wave between the lane's ends; a higher rank trails by one cell.
-            lane = std::fmod(std::max(0.0f, travel - cellSize_.x * static_cast<float>(splitFollowRanks_[i])),
-                             2 * span);
+            lane = std::fmod(std::max(0.0f, travel - cellSize_.x * static_cast<float>(splitFollowRanks_[i])), 2 * span);
             if (lane > span) lane = 2 * span - lane;
         }
         const float y = middleY + CellOffsetFromMaskCenter(mask_, cell).y * cellSize_.y;
-        partWorldCenters_[i] = {laneLeft + lane,
-                                engine::Mathf::Clamp(y, movementArea_.y + halfCell.y, movementArea_.YMax() - halfCell.y)};
+        partWorldCenters_[i] = {
+            laneLeft + lane, engine::Mathf::Clamp(y, movementArea_.y + halfCell.y, movementArea_.YMax() - halfCell.y)};
         sum += partWorldCenters_[i];
     }
     const engine::Vector2 center = sum / partCount;

@@ -25,8 +25,7 @@ public:
     // ≤ 0, a speed ≤ 0 or a reflect direction of about zero length; the day's footprint errors as
     // WeeklyBossFootprintCatalog does.
     WeeklyBossMotionController(WeeklyBossTowerDay day, engine::Vector2 startCenter, engine::Rect movementArea,
-                               engine::Vector2 cellSize, float cellsPerSecond,
-                               engine::Vector2 reflectInitialDirection);
+                               engine::Vector2 cellSize, float cellsPerSecond, engine::Vector2 reflectInitialDirection);
     WeeklyBossMotionController(const WeeklyBossMotionController&) = delete;
     WeeklyBossMotionController& operator=(const WeeklyBossMotionController&) = delete;
 

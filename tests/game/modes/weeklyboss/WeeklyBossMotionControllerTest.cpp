@@ -86,8 +86,8 @@ TEST(WeeklyBossMotionController, ReflectFoldsBackIntoTheBoundsAsOftenAsNeeded) {
     };
     // Monday in this area may place its centre in [0, 1] on both axes; it starts at (0, 0.5) heading +x.
     const Rect area{-1.5f, -1.5f, 4, 4};
-    for (const Case c : {Case{0.5f, 0.5f, 1}, Case{1.5f, 0.5f, -1}, Case{2.25f, 0.25f, 1}, Case{3.5f, 0.5f, -1},
-                         Case{1, 1, 1}}) {
+    for (const Case c :
+         {Case{0.5f, 0.5f, 1}, Case{1.5f, 0.5f, -1}, Case{2.25f, 0.25f, 1}, Case{3.5f, 0.5f, -1}, Case{1, 1, 1}}) {
         auto motion = Motion(Day::Monday, area, {1, 1}, 1, {0, 0.5f}, {1, 0});
         ASSERT_EQ(motion.CenterBounds(), (Rect{0, 0, 1, 1}));
         ExpectNear(Center(motion.Tick(c.travel)), {c.x, 0.5f}, "travel " + std::to_string(c.travel));
@@ -100,7 +100,7 @@ TEST(WeeklyBossMotionController, ReflectFoldsBackIntoTheBoundsAsOftenAsNeeded) {
 TEST(WeeklyBossMotionController, ReflectMovesAtItsSpeedInCellsAlongTheNormalisedDirection) {
     auto motion = Motion(Day::Saturday, {0, 0, 16, 16}, {2, 2}, 0.65f, {8, 8}, {0.8f, -0.6f});
     ExpectNear(Center(motion.Tick(1)), {8 + 0.8f * 2 * 0.65f, 8 - 0.6f * 2 * 0.65f}, "one second");
-    EXPECT_TRUE(motion.Current().PartOffsets.size() == 4);
+    EXPECT_EQ(motion.Current().PartOffsets.size(), 4u);
     for (const Vector2 offset : motion.Current().PartOffsets) EXPECT_EQ(offset, Vector2{});
 }
 
@@ -112,11 +112,10 @@ TEST(WeeklyBossMotionController, FigureEightLengthIsTheLoopInCells) {
         float length;
     };
     // With one axis pinned the loop is a line crossed four (x) or eight (y) times its half-extent.
-    for (const Case c : {Case{Day::Tuesday, {0, 0, 16, 2}, {2, 1}, 4 * 3 / 2.0f},
-                         Case{Day::Wednesday, {0, 0, 0.5f, 8}, {1, 1}, 8 * 1.5f},
-                         Case{Day::Sunday, {0, 0, 3, 3}, {1, 1}, 0.001f}}) {
-        EXPECT_NEAR(Motion(c.day, c.area, c.cell).FigureEightLengthCells(), c.length, 1e-4f)
-            << static_cast<int>(c.day);
+    for (const Case c :
+         {Case{Day::Tuesday, {0, 0, 16, 2}, {2, 1}, 4 * 3 / 2.0f},
+          Case{Day::Wednesday, {0, 0, 0.5f, 8}, {1, 1}, 8 * 1.5f}, Case{Day::Sunday, {0, 0, 3, 3}, {1, 1}, 0.001f}}) {
+        EXPECT_NEAR(Motion(c.day, c.area, c.cell).FigureEightLengthCells(), c.length, 1e-4f) << static_cast<int>(c.day);
     }
     // Both axes free: the 64-sample polyline of the lemniscate-like loop, a little under its true length.
     const float length = Motion(Day::Tuesday).FigureEightLengthCells();
@@ -150,8 +149,8 @@ TEST(WeeklyBossMotionController, FridayPartsSlideAlongTheirRowsAsATriangleWave) 
         float x[3];  // parts 0, 1, 2
     };
     // Lane from 0.5 to 7.5 (span 7); the bottom part leads by one cell per rank and starts two cells in.
-    for (const Case c : {Case{0.5f, {1, 2, 3}}, Case{7, {7.5f, 6.5f, 5.5f}}, Case{14, {0.5f, 1.5f, 2.5f}},
-                         Case{12.5f, {2, 1, 1}}}) {
+    for (const Case c :
+         {Case{0.5f, {1, 2, 3}}, Case{7, {7.5f, 6.5f, 5.5f}}, Case{14, {0.5f, 1.5f, 2.5f}}, Case{12.5f, {2, 1, 1}}}) {
         auto motion = Motion(Day::Friday);
         const WeeklyBossMotionFrame& frame = motion.Tick(c.elapsed);
         const std::vector<Vector2> parts = PartCenters(Day::Friday, frame, {1, 1});
@@ -207,12 +206,11 @@ TEST(WeeklyBossMotionController, RefusesArgumentsItCannotMoveWith) {
         Vector2 direction;
         const char* argument;
     };
-    for (const Case c : {Case{{0, 0, 0, 8}, {1, 1}, 1, {1, 0}, "movementArea"},
-                         Case{{0, 0, 8, -1}, {1, 1}, 1, {1, 0}, "movementArea"},
-                         Case{EightCells, {0, 1}, 1, {1, 0}, "cellSize"},
-                         Case{EightCells, {1, -1}, 1, {1, 0}, "cellSize"},
-                         Case{EightCells, {1, 1}, 0, {1, 0}, "cellsPerSecond"},
-                         Case{EightCells, {1, 1}, 1, {0.005f, 0.005f}, "reflectInitialDirection"}}) {
+    for (const Case c :
+         {Case{{0, 0, 0, 8}, {1, 1}, 1, {1, 0}, "movementArea"}, Case{{0, 0, 8, -1}, {1, 1}, 1, {1, 0}, "movementArea"},
+          Case{EightCells, {0, 1}, 1, {1, 0}, "cellSize"}, Case{EightCells, {1, -1}, 1, {1, 0}, "cellSize"},
+          Case{EightCells, {1, 1}, 0, {1, 0}, "cellsPerSecond"},
+          Case{EightCells, {1, 1}, 1, {0.005f, 0.005f}, "reflectInitialDirection"}}) {
         try {
             Motion(Day::Monday, c.area, c.cell, c.speed, {4, 4}, c.direction);
             ADD_FAILURE() << c.argument << " accepted";
