@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
 #include "field/combat/CellMaskCombatHitShape.h"
+#include "modes/weeklyboss/WeeklyBossBattleRuntime.h"
 #include "modes/weeklyboss/WeeklyBossRules.h"
 #include "modes/weeklyboss/WeeklyBossVisualCatalog.h"
 
@@ -24,11 +25,6 @@ using engine::Vector3;
 namespace {
 
 constexpr float MinimumParentScale = 0.0001f;
-
-const CellMaskCombatHitShape& Required(const CellMaskCombatHitShape* hitShape) {
-    if (hitShape == nullptr) throw std::invalid_argument("hitShape");
-    return *hitShape;
-}
 
 bool IsSplit(WeeklyBossTowerDay day) {
     return WeeklyBossRules::Movement(day) == WeeklyBossMovementPattern::SplitHorizontal;
@@ -54,15 +50,17 @@ void MoveTo(engine::Transform& transform, Vector2 point) {
 
 }  // namespace
 
-WeeklyBossVisualPresenter::WeeklyBossVisualPresenter(WeeklyBossTowerDay day, const CellMaskCombatHitShape* hitShape,
-                                                     SpriteRenderer* body, std::span<SpriteRenderer* const> splitParts,
+WeeklyBossVisualPresenter::WeeklyBossVisualPresenter(const WeeklyBossBattleRuntime& battle, SpriteRenderer* body,
+                                                     std::span<SpriteRenderer* const> splitParts,
                                                      float rotationDegreesPerSecond)
-    : hitShape_(Required(hitShape)),
-      split_(IsSplit(day)),
-      rotate_(WeeklyBossRules::RotatesVisualOnly(day)),
+    : battle_(battle),
+      split_(IsSplit(battle.Day())),
+      rotate_(WeeklyBossRules::RotatesVisualOnly(battle.Day())),
       rotationDegreesPerSecond_(rotationDegreesPerSecond) {
+    const WeeklyBossTowerDay day = battle.Day();
+    const CellMaskCombatHitShape& hitShape = battle.HitShape();
     if (split_) {
-        const int parts = hitShape_.PartCount();
+        const int parts = hitShape.PartCount();
         if (std::ssize(splitParts) < parts)
             throw std::invalid_argument(
                 engine::Format("Weekly boss {0} requires {1} pre-authored split renderers.", EnumName(day), parts));
@@ -76,7 +74,7 @@ WeeklyBossVisualPresenter::WeeklyBossVisualPresenter(WeeklyBossTowerDay day, con
         renderers_.emplace_back(body);
     }
     const engine::SpriteHandle sprite = WeeklyBossVisualCatalog::Load(day);
-    const Vector2 fitSize = split_ ? hitShape_.CellSize() : hitShape_.LayoutBounds().Size();
+    const Vector2 fitSize = split_ ? hitShape.CellSize() : hitShape.LayoutBounds().Size();
     for (const engine::Ref<SpriteRenderer>& renderer : renderers_) {
         renderer->sprite = sprite;
         renderer->SetEnabled(true);
@@ -95,15 +93,16 @@ void WeeklyBossVisualPresenter::Tick(float deltaTime) {
 }
 
 void WeeklyBossVisualPresenter::Synchronize(float rotationDegrees) {
+    const CellMaskCombatHitShape& hitShape = battle_.HitShape();
     for (std::size_t i = 0; i < renderers_.size(); ++i) {
         SpriteRenderer* renderer = renderers_[i].Get();
         if (renderer == nullptr) continue;
         engine::Transform& transform = renderer->GetTransform();
         if (split_) {
-            MoveTo(transform, hitShape_.CellCenter(static_cast<int>(i)));
+            MoveTo(transform, hitShape.CellCenter(static_cast<int>(i)));
             transform.SetLocalRotation(engine::Quaternion::Identity());
         } else {
-            MoveTo(transform, hitShape_.LayoutBounds().Center());
+            MoveTo(transform, hitShape.LayoutBounds().Center());
             transform.SetLocalRotation(engine::Quaternion::Euler(0, 0, rotationDegrees));
         }
     }

@@ -12,24 +12,22 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
 #include "modes/weeklyboss/WeeklyBossIntroPose.h"
-#include "modes/weeklyboss/WeeklyBossTowerDay.h"
 
 namespace quorbit {
 
-class CellMaskCombatHitShape;
+class WeeklyBossBattleRuntime;
 
 class WeeklyBossVisualPresenter {
 public:
     // Gives the renderers the day's sprite, fits them, remembers the fitted scales and synchronises.
     // A sprite without positive bounds throws std::logic_error "Weekly boss sprite '<name>' has invalid
     // bounds."; the catalogue's errors pass through. Throws
-    // std::invalid_argument for a missing hit shape ("hitShape"), a missing body on a day that is not split
-    // ("body"; ignored on Friday), and on Friday for fewer split renderers than parts ("Weekly boss {0}
-    // requires {1} pre-authored split renderers.") or a missing one among them ("Split renderer {0} is
-    // missing."). The hit shape, the battle's, must outlive the presenter.
-    WeeklyBossVisualPresenter(WeeklyBossTowerDay day, const CellMaskCombatHitShape* hitShape,
-                              engine::SpriteRenderer* body, std::span<engine::SpriteRenderer* const> splitParts,
-                              float rotationDegreesPerSecond);
+    // std::invalid_argument for a missing body on a day that is not split ("body"; ignored on Friday), and
+    // on Friday for fewer split renderers than parts ("Weekly boss {0} requires {1} pre-authored split
+    // renderers.") or a missing one among them ("Split renderer {0} is missing."). The battle must outlive
+    // the presenter.
+    WeeklyBossVisualPresenter(const WeeklyBossBattleRuntime& battle, engine::SpriteRenderer* body,
+                              std::span<engine::SpriteRenderer* const> splitParts, float rotationDegreesPerSecond);
 
     // Turns by the speed on rotating days when deltaTime (seconds) > 0, wrapping into [0, 360), then
     // synchronises.
@@ -47,7 +45,7 @@ public:
     int ActiveRendererCount() const { return static_cast<int>(renderers_.size()); }
 
 private:
-    const CellMaskCombatHitShape& hitShape_;
+    const WeeklyBossBattleRuntime& battle_;
     // The body, or the split parts in part order.
     std::vector<engine::Ref<engine::SpriteRenderer>> renderers_;
     bool split_;

@@ -8,13 +8,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/numbers/BigNumber.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "field/combat/CellMaskCombatHitShape.h"
-#include "modes/weeklyboss/WeeklyBossFootprintCatalog.h"
+#include "modes/weeklyboss/WeeklyBossBattleRuntime.h"
 #include "modes/weeklyboss/WeeklyBossMotionController.h"
 #include "modes/weeklyboss/WeeklyBossVisualPresenter.h"
 #include "support/AssetFolder.h"
@@ -48,37 +49,29 @@ protected:
         assets_.Set("Sprites/Content/WeeklyBoss/" + name, sheet.dump(), ".sprite");
     }
 
-    // The day's boss shape as the battle builds it, at Center.
-    const CellMaskCombatHitShape* Shape(Day day) {
-        day_ = day;
-        shape_ =
-            std::make_unique<CellMaskCombatHitShape>(WeeklyBossFootprintCatalog::For(day), Vector2{Center.x, Center.y},
-                                                     Cell, WeeklyBossFootprintCatalog::HitRadiusScales(day),
-                                                     WeeklyBossFootprintCatalog::RicochetImpactAnchorInset(day),
-                                                     WeeklyBossFootprintCatalog::HitEnvelopeRadiusScale(day), true);
-        return shape_.get();
+    const WeeklyBossBattleRuntime& Battle(Day day) {
+        battle_ = std::make_unique<WeeklyBossBattleRuntime>(day, 1, BigNumber::FromLong(1000), Center, Cell, 0.45f);
+        return *battle_;
     }
     static SpriteRenderer& Renderer(const std::string& name, engine::GameObject* parent = nullptr) {
         return engine::GameObject::Create(name, parent).AddComponent<SpriteRenderer>();
     }
     // Three part renderers for Friday.
     static std::vector<SpriteRenderer*> Parts() { return {&Renderer("Part0"), &Renderer("Part1"), &Renderer("Part2")}; }
-    // Moves the shape along the day's motion in an 8-cell area around the centre, as the battle does.
+    // Runs the battle with the day's motion in an 8-cell area around the centre.
     void Run(float seconds) {
-        WeeklyBossMotionController motion(day_, {Center.x, Center.y}, engine::Rect{-3, -2, 8, 8}, Cell, 0.65f,
+        WeeklyBossMotionController motion(battle_->Day(), {Center.x, Center.y}, engine::Rect{-3, -2, 8, 8}, Cell, 0.65f,
                                           Vector2{0.8f, -0.6f});
-        const WeeklyBossMotionFrame& frame = motion.Tick(seconds);
-        shape_->Teleport({frame.Center.x, frame.Center.y});
-        shape_->SetPartOffsets(frame.PartOffsets, true);
+        battle_->Begin();
+        battle_->Tick(seconds, motion);
     }
-    const CellMaskCombatHitShape& Shape() const { return *shape_; }
+    const CellMaskCombatHitShape& Shape() const { return battle_->HitShape(); }
     static float TurnDegrees(const SpriteRenderer& renderer) {
         return renderer.GetTransform().LocalRotation().EulerAngles().z;
     }
 
     testing_support::AssetFolder assets_;
-    Day day_ = Day::Monday;
-    std::unique_ptr<CellMaskCombatHitShape> shape_;
+    std::unique_ptr<WeeklyBossBattleRuntime> battle_;
 };
 
 // Monday's 3 x 3 footprint: a 4 x 1 sprite fills its width and keeps its aspect, under a scaled parent too.
@@ -88,7 +81,7 @@ TEST_F(WeeklyBossVisualPresenterTest, AWideSpriteFillsTheFootprintsWidthAndKeeps
     parent.GetTransform().SetLocalScale({2, -0.5f, 1});
     SpriteRenderer& body = Renderer("Body", &parent);
     body.GetTransform().SetLocalScale({1, 1, 3});
-    const WeeklyBossVisualPresenter presenter(Day::Monday, Shape(Day::Monday), &body, {}, 24);
+    const WeeklyBossVisualPresenter presenter(Battle(Day::Monday), &body, {}, 24);
 
     ExpectNear(body.GetTransform().LocalScale(), {0.375f, 1.5f, 3});
     const engine::Bounds bounds = body.WorldBounds();
@@ -108,7 +101,7 @@ TEST_F(WeeklyBossVisualPresenterTest, OnlyTheRotatingDaysSpinAroundTheFootprints
          {Case{Day::Monday, 12}, Case{Day::Saturday, 12}, Case{Day::Tuesday, 0}, Case{Day::Sunday, 0}}) {
         SpriteRenderer& body = Renderer("Body");
         body.GetTransform().SetPosition({0, 0, 5});
-        WeeklyBossVisualPresenter presenter(day, Shape(day), &body, {}, 24);
+        WeeklyBossVisualPresenter presenter(Battle(day), &body, {}, 24);
         presenter.Tick(0.5f);
         presenter.Tick(0);
         presenter.Tick(-1);
@@ -120,7 +113,7 @@ TEST_F(WeeklyBossVisualPresenterTest, OnlyTheRotatingDaysSpinAroundTheFootprints
 
 TEST_F(WeeklyBossVisualPresenterTest, TheSpinWrapsIntoAFullTurn) {
     SpriteRenderer& body = Renderer("Body");
-    WeeklyBossVisualPresenter presenter(Day::Monday, Shape(Day::Monday), &body, {}, 24);
+    WeeklyBossVisualPresenter presenter(Battle(Day::Monday), &body, {}, 24);
     presenter.Tick(15.5f);  // 372 degrees
     EXPECT_NEAR(TurnDegrees(body), 12, 1e-3f);
 }
@@ -131,7 +124,7 @@ TEST_F(WeeklyBossVisualPresenterTest, FridaysPartsCoverACellEachAndFollowTheirOw
     SpriteRenderer& body = Renderer("Body");
     body.SetEnabled(false);
     const std::vector<SpriteRenderer*> parts = Parts();
-    WeeklyBossVisualPresenter presenter(Day::Friday, Shape(Day::Friday), &body, parts, 24);
+    WeeklyBossVisualPresenter presenter(Battle(Day::Friday), &body, parts, 24);
 
     EXPECT_EQ(presenter.ActiveRendererCount(), 3);
     EXPECT_EQ(body.sprite, nullptr);
@@ -156,7 +149,7 @@ TEST_F(WeeklyBossVisualPresenterTest, FridaysPartsCoverACellEachAndFollowTheirOw
 TEST_F(WeeklyBossVisualPresenterTest, TheIntroPoseScalesFadesMovesAndTurnsUntilCompleted) {
     SpriteRenderer& body = Renderer("Body");
     body.color = {0.2f, 0.4f, 0.6f, 1};
-    WeeklyBossVisualPresenter presenter(Day::Saturday, Shape(Day::Saturday), &body, {}, 24);
+    WeeklyBossVisualPresenter presenter(Battle(Day::Saturday), &body, {}, 24);
     presenter.Tick(1);  // 24 degrees
     const Vector3 fitted = body.GetTransform().LocalScale();
     const Vector2 centre = Shape().LayoutBounds().Center();
@@ -178,7 +171,7 @@ TEST_F(WeeklyBossVisualPresenterTest, TheIntroPoseScalesFadesMovesAndTurnsUntilC
 
 TEST_F(WeeklyBossVisualPresenterTest, FridaysIntroPosesEveryPart) {
     const std::vector<SpriteRenderer*> parts = Parts();
-    WeeklyBossVisualPresenter presenter(Day::Friday, Shape(Day::Friday), nullptr, parts, 24);
+    WeeklyBossVisualPresenter presenter(Battle(Day::Friday), nullptr, parts, 24);
     presenter.ApplyIntroPose({0, {2, 2}, {0, 1}, 45});
     for (int i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(parts[i]->color.a, 0);
@@ -189,9 +182,8 @@ TEST_F(WeeklyBossVisualPresenterTest, FridaysIntroPosesEveryPart) {
 }
 
 TEST_F(WeeklyBossVisualPresenterTest, MissingPiecesAreArgumentErrors) {
+    EXPECT_THROW(WeeklyBossVisualPresenter(Battle(Day::Tuesday), nullptr, {}, 24), std::invalid_argument);
     SpriteRenderer& body = Renderer("Body");
-    EXPECT_THROW(WeeklyBossVisualPresenter(Day::Monday, nullptr, &body, {}, 24), std::invalid_argument);
-    EXPECT_THROW(WeeklyBossVisualPresenter(Day::Tuesday, Shape(Day::Tuesday), nullptr, {}, 24), std::invalid_argument);
 
     struct Case {
         std::vector<SpriteRenderer*> parts;
@@ -204,7 +196,7 @@ TEST_F(WeeklyBossVisualPresenterTest, MissingPiecesAreArgumentErrors) {
     };
     for (const auto& [parts, message] : cases) {
         try {
-            WeeklyBossVisualPresenter(Day::Friday, Shape(Day::Friday), &body, parts, 24);
+            WeeklyBossVisualPresenter(Battle(Day::Friday), &body, parts, 24);
             ADD_FAILURE() << "no error for " << message;
         } catch (const std::invalid_argument& error) {
             EXPECT_STREQ(error.what(), message);
@@ -226,7 +218,7 @@ TEST_F(WeeklyBossVisualPresenterTest, AMissingOrFlatSpriteStopsThePresenter) {
         ResourceManager::ResetSharedCache();
         SpriteRenderer& body = Renderer("Body");
         try {
-            WeeklyBossVisualPresenter(Day::Thursday, Shape(Day::Thursday), &body, {}, 24);
+            WeeklyBossVisualPresenter(Battle(Day::Thursday), &body, {}, 24);
             ADD_FAILURE() << "no error for " << message;
         } catch (const std::logic_error& error) {
             EXPECT_STREQ(error.what(), message);
@@ -237,7 +229,7 @@ TEST_F(WeeklyBossVisualPresenterTest, AMissingOrFlatSpriteStopsThePresenter) {
     ResourceManager::ResetSharedCache();
     SpriteRenderer& body = Renderer("Body");
     try {
-        WeeklyBossVisualPresenter(Day::Thursday, Shape(Day::Thursday), &body, {}, 24);
+        WeeklyBossVisualPresenter(Battle(Day::Thursday), &body, {}, 24);
         ADD_FAILURE() << "no error without the sprite";
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(),
