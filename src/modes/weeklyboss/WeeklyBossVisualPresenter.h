@@ -19,13 +19,12 @@ class WeeklyBossBattleRuntime;
 
 class WeeklyBossVisualPresenter {
 public:
-    // Gives the renderers the day's sprite, fits them, remembers the fitted scales and synchronises.
-    // A sprite without positive bounds throws std::logic_error "Weekly boss sprite '<name>' has invalid
-    // bounds."; the catalogue's errors pass through. Throws
-    // std::invalid_argument for a missing body on a day that is not split ("body"; ignored on Friday), and
-    // on Friday for fewer split renderers than parts ("Weekly boss {0} requires {1} pre-authored split
-    // renderers.") or a missing one among them ("Split renderer {0} is missing."). The battle must outlive
-    // the presenter.
+    // Gives the renderers the day's sprite, switches them on, fits them, remembers the fitted scales and
+    // synchronises. Throws std::invalid_argument for a missing body on a day that is not split ("body"; the
+    // body is ignored on Friday), and on Friday for fewer split renderers than parts ("Weekly boss {0}
+    // requires {1} pre-authored split renderers.") or a missing one among them ("Split renderer {0} is
+    // missing."); std::logic_error "Weekly boss sprite '<name>' has invalid bounds." for a sprite without
+    // positive size; the catalogue's errors pass through. The battle must outlive the presenter.
     WeeklyBossVisualPresenter(const WeeklyBossBattleRuntime& battle, engine::SpriteRenderer* body,
                               std::span<engine::SpriteRenderer* const> splitParts, float rotationDegreesPerSecond);
 
