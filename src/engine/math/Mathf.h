@@ -15,6 +15,11 @@ inline constexpr float kRad2Deg = 180.0f / kPi;
 
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+// Hermite smoothing of t clamped to [0, 1]: t² (3 − 2t), flat at both ends.
+constexpr float SmoothStep01(float t) {
+    t = Clamp01(t);
+    return t * t * (3 - 2 * t);
+}
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 // Where v lies between a and b, clamped to [0, 1]; 0 when a equals b.
