@@ -7,6 +7,7 @@
 #include "core/loading/UI_LoadingOverlay.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "framework/loading/Loader.h"
 
 namespace quorbit {
@@ -99,8 +100,7 @@ engine::Routine LoadingFlow::FillVisibleToComplete() {
         float elapsed = 0;
         while (elapsed < FinishFillDuration) {
             elapsed += engine::Time::UnscaledDeltaTime();
-            const float t = std::clamp(elapsed / FinishFillDuration, 0.0f, 1.0f);
-            SetDisplayedAtLeast(from + (1 - from) * t * t * (3 - 2 * t));
+            SetDisplayedAtLeast(from + (1 - from) * engine::Mathf::SmoothStep01(elapsed / FinishFillDuration));
             co_await engine::WaitFrame{};
         }
     }

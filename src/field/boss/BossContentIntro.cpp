@@ -22,8 +22,6 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-float SmoothStep(float t) { return t * t * (3 - 2 * t); }
-
 }  // namespace
 
 bool BossContent::IsBossIntroGenerationValid(int generation) const {
@@ -128,7 +126,7 @@ engine::Routine BossContent::AnimateBossCamera(int generation, engine::Ref<engin
     return AnimateBossStep(
         generation, duration,
         [=](float t) {
-            const float s = SmoothStep(t);
+            const float s = engine::Mathf::SmoothStep01(t);
             place(fromPosition + (toPosition - fromPosition) * s, fromSize + (toSize - fromSize) * s);
         },
         [=] { place(toPosition, toSize); });
@@ -151,9 +149,9 @@ engine::Routine BossContent::AnimateBossLandingSquash(int generation, engine::Re
     };
     const auto squash = [](float t) {
         const Vector2 one{1, 1};
-        if (t < SquashPortion) return Vector2::Lerp(one, SquashScale, SmoothStep(t / SquashPortion));
+        if (t < SquashPortion) return Vector2::Lerp(one, SquashScale, engine::Mathf::SmoothStep01(t / SquashPortion));
         // A rebound that settles at (1, 1).
-        const float s = SmoothStep((t - SquashPortion) / (1 - SquashPortion));
+        const float s = engine::Mathf::SmoothStep01((t - SquashPortion) / (1 - SquashPortion));
         const float wobble = std::sin(s * engine::Mathf::kPi) * (1 - s);
         const Vector2 base = Vector2::Lerp(SquashScale, one, s);
         return Vector2{base.x - WobbleX * wobble, base.y + WobbleY * wobble};

@@ -11,6 +11,7 @@ namespace quorbit::ProjectileVfxImages {
 namespace {
 
 using engine::Mathf::Clamp01;
+using engine::Mathf::SmoothStep01;
 
 // Pixel centres mapped onto (-1, 1).
 struct Coordinates {
@@ -21,7 +22,6 @@ struct Coordinates {
           r(std::sqrt(u * u + v * v)) {}
 };
 
-float Smooth(float x) { return x * x * (3 - 2 * x); }
 
 template <typename Alpha>
 engine::Texture2DHandle Draw(const char* name, int n, Alpha alpha) {
@@ -36,14 +36,14 @@ engine::Texture2DHandle Draw(const char* name, int n, Alpha alpha) {
 
 }  // namespace
 
-float DiscAlpha(int j, int i, int n) { return Smooth(Clamp01((1 - Coordinates(j, i, n).r) * 2.6f)); }
+float DiscAlpha(int j, int i, int n) { return SmoothStep01((1 - Coordinates(j, i, n).r) * 2.6f); }
 
 float BeamLineAlpha(int j, int i, int n) {
     const Coordinates p(j, i, n);
-    const float c = Smooth(Clamp01((1 - std::fabs(p.u)) * 18));
+    const float c = SmoothStep01((1 - std::fabs(p.u)) * 18);
     const float w = 0.62f + 0.38f * c;
-    const float d1 = 1 - Smooth(Clamp01((std::fabs(p.v) - 0.055f * w) / 0.13f));
-    const float d2 = 1 - Smooth(Clamp01((std::fabs(p.v) - 0.2f * w) / 0.38f));
+    const float d1 = 1 - SmoothStep01((std::fabs(p.v) - 0.055f * w) / 0.13f);
+    const float d2 = 1 - SmoothStep01((std::fabs(p.v) - 0.2f * w) / 0.38f);
     return Clamp01(c * (d1 + 0.46f * d2));
 }
 
