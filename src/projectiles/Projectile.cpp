@@ -409,14 +409,8 @@ void Projectile::FaceUnit(ProjectileMotion& m, engine::Transform& transform, eng
     transform.SetRotation(ProjectileFlight::Facing(unit));
 }
 
-void Projectile::StopVisual() {
-    if (ProjectileVfx* vfx = vfx_.Get()) vfx->Stop();
-}
-
-void Projectile::ReleaseToPool() {
-    StopVisual();
-    InGameObjectPool::Release(&GetGameObject());
-}
+// The pool's despawn hook stops the visual.
+void Projectile::ReleaseToPool() { InGameObjectPool::Release(&GetGameObject()); }
 
 void Projectile::OnSpawnedFromPool() {
     ProjectileMotion& m = Motion();
@@ -433,7 +427,7 @@ void Projectile::OnDespawnedToPool() {
     collisionClip_ = nullptr;
     AdoptFlightInputs(motion_);
     if (ProjectileBeamLink* beam = beamLink_.Get()) beam->ResetVisual();
-    StopVisual();
+    if (ProjectileVfx* vfx = vfx_.Get()) vfx->Stop();
     inPool_ = true;
 }
 

@@ -122,7 +122,6 @@ private:
     static void Face(ProjectileMotion& motion, engine::Transform& transform, engine::Vector3 direction);
     // Face a unit direction.
     static void FaceUnit(ProjectileMotion& motion, engine::Transform& transform, engine::Vector3 unit);
-    void StopVisual();
     void ReleaseToPool();
 
     engine::Ref<engine::SpriteRenderer> renderer_;
