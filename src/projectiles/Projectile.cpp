@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/presentation/InGameObjectPool.h"
+#include "actors/presentation/InGamePoolItem.h"
 #include "field/camera/GameplayCamera.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -409,8 +410,15 @@ void Projectile::FaceUnit(ProjectileMotion& m, engine::Transform& transform, eng
     transform.SetRotation(ProjectileFlight::Facing(unit));
 }
 
-// The pool's despawn hook stops the visual.
-void Projectile::ReleaseToPool() { InGameObjectPool::Release(&GetGameObject()); }
+// The pool's despawn hook stops the visual. The item is kept: a lookup by object at every release waits on
+// the pool's map.
+void Projectile::ReleaseToPool() {
+    if (!poolItem_) poolItem_ = GetGameObject().GetComponent<InGamePoolItem>();
+    if (InGamePoolItem* item = poolItem_.Get())
+        InGameObjectPool::Release(*item);
+    else
+        InGameObjectPool::Release(&GetGameObject());
+}
 
 void Projectile::OnSpawnedFromPool() {
     ProjectileMotion& m = Motion();

@@ -26,6 +26,7 @@
 
 namespace quorbit {
 
+class InGamePoolItem;
 class ProjectileBeamLink;
 class ProjectileVfx;
 
@@ -127,6 +128,7 @@ private:
     engine::Ref<engine::SpriteRenderer> renderer_;
     engine::Ref<ProjectileVfx> vfx_;
     engine::Ref<ProjectileBeamLink> beamLink_;
+    engine::Ref<InGamePoolItem> poolItem_;  // found at the first release
     ProjectileConfig config_;
     // Shots only: the extent of the external effect's body, frame by frame.
     Asset<BakedWeaponVfxClip> collisionClip_;

@@ -213,19 +213,28 @@ engine::SpriteRenderer* InGameObjectPool::SpawnSprite(const std::string& key, co
 
 void InGameObjectPool::Release(engine::GameObject* object) {
     if (!object) return;
-    InGamePoolItem* item = ItemOf(object);
-    if (!item || item->Key.empty()) {
-        S().items.erase(object);
-        engine::SceneGraph::Destroy(object);
+    if (InGamePoolItem* item = ItemOf(object)) {
+        Release(*item);
         return;
     }
-    if (item->IsIdle()) {
-        engine::Log::Warning(kTag + std::string("'") + object->Name() + "' is already in the pool; release refused.");
+    S().items.erase(object);
+    engine::SceneGraph::Destroy(object);
+}
+
+void InGameObjectPool::Release(InGamePoolItem& item) {
+    engine::GameObject& object = item.GetGameObject();
+    if (item.Key.empty()) {
+        S().items.erase(&object);
+        engine::SceneGraph::Destroy(&object);
         return;
     }
-    item->PrefetchTree();
-    item->NotifyDespawned();
-    Store(item->Key, S().keys[item->Key], *item, *object);
+    if (item.IsIdle()) {
+        engine::Log::Warning(kTag + std::string("'") + object.Name() + "' is already in the pool; release refused.");
+        return;
+    }
+    item.PrefetchTree();
+    item.NotifyDespawned();
+    Store(item.Key, S().keys[item.Key], item, object);
 }
 
 void InGameObjectPool::ReleaseAllUnder(engine::GameObject* root) {
