@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/presentation/InGameObjectPool.h"
+#include "actors/presentation/InGamePoolItem.h"
 #include "field/camera/GameplayCamera.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -409,13 +410,14 @@ void Projectile::FaceUnit(ProjectileMotion& m, engine::Transform& transform, eng
     transform.SetRotation(ProjectileFlight::Facing(unit));
 }
 
-void Projectile::StopVisual() {
-    if (ProjectileVfx* vfx = vfx_.Get()) vfx->Stop();
-}
-
+// The pool's despawn hook stops the visual. The item is kept: a lookup by object at every release waits on
+// the pool's map.
 void Projectile::ReleaseToPool() {
-    StopVisual();
-    InGameObjectPool::Release(&GetGameObject());
+    if (!poolItem_) poolItem_ = GetGameObject().GetComponent<InGamePoolItem>();
+    if (InGamePoolItem* item = poolItem_.Get())
+        InGameObjectPool::Release(*item);
+    else
+        InGameObjectPool::Release(&GetGameObject());
 }
 
 void Projectile::OnSpawnedFromPool() {
@@ -433,7 +435,7 @@ void Projectile::OnDespawnedToPool() {
     collisionClip_ = nullptr;
     AdoptFlightInputs(motion_);
     if (ProjectileBeamLink* beam = beamLink_.Get()) beam->ResetVisual();
-    StopVisual();
+    if (ProjectileVfx* vfx = vfx_.Get()) vfx->Stop();
     inPool_ = true;
 }
 

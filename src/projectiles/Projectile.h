@@ -26,6 +26,7 @@
 
 namespace quorbit {
 
+class InGamePoolItem;
 class ProjectileBeamLink;
 class ProjectileVfx;
 
@@ -122,12 +123,12 @@ private:
     static void Face(ProjectileMotion& motion, engine::Transform& transform, engine::Vector3 direction);
     // Face a unit direction.
     static void FaceUnit(ProjectileMotion& motion, engine::Transform& transform, engine::Vector3 unit);
-    void StopVisual();
     void ReleaseToPool();
 
     engine::Ref<engine::SpriteRenderer> renderer_;
     engine::Ref<ProjectileVfx> vfx_;
     engine::Ref<ProjectileBeamLink> beamLink_;
+    engine::Ref<InGamePoolItem> poolItem_;  // found at the first release
     ProjectileConfig config_;
     // Shots only: the extent of the external effect's body, frame by frame.
     Asset<BakedWeaponVfxClip> collisionClip_;

@@ -151,13 +151,9 @@ bool PrewarmOne(const std::string& key, const engine::Template& source) {
     return true;
 }
 
-}  // namespace
-
-ENGINE_REGISTER_STATICS(Game, &InGameObjectPool::ResetStatics);
-
-engine::GameObject* InGameObjectPool::Spawn(const std::string& key, const std::string& templateName,
-                                            const std::string& instanceName, engine::Vector3 position,
-                                            engine::GameObject* parent) {
+// Spawn's work, answering the item it already looked up, so a sprite spawn does not look it up again.
+InGamePoolItem* SpawnItem(const std::string& key, const std::string& templateName, const std::string& instanceName,
+                          engine::Vector3 position, engine::GameObject* parent) {
     KeyState& state = S().keys[key];
     engine::GameObject* object = Pop(state);
     if (!object) {
@@ -181,23 +177,34 @@ engine::GameObject* InGameObjectPool::Spawn(const std::string& key, const std::s
     if (!object->ActiveSelf()) object->SetActive(true);
     item->NotifySpawned();
     state.peakActive = std::max(state.peakActive, std::max(0, state.totalCreated - state.available));
-    return object;
+    return item;
+}
+
+}  // namespace
+
+ENGINE_REGISTER_STATICS(Game, &InGameObjectPool::ResetStatics);
+
+engine::GameObject* InGameObjectPool::Spawn(const std::string& key, const std::string& templateName,
+                                            const std::string& instanceName, engine::Vector3 position,
+                                            engine::GameObject* parent) {
+    InGamePoolItem* item = SpawnItem(key, templateName, instanceName, position, parent);
+    return item ? &item->GetGameObject() : nullptr;
 }
 
 engine::SpriteRenderer* InGameObjectPool::SpawnSprite(const std::string& key, const std::string& templateName,
                                                       const std::string& instanceName, engine::Color color,
                                                       engine::Vector2 size, engine::Vector3 position,
                                                       engine::GameObject* parent, int sortingOrder) {
-    engine::GameObject* object = Spawn(key, templateName, instanceName, position, parent);
-    if (!object) return nullptr;
-    InGamePoolItem* item = ItemOf(object);
-    engine::SpriteRenderer* renderer = item ? item->MainRenderer() : nullptr;
+    InGamePoolItem* item = SpawnItem(key, templateName, instanceName, position, parent);
+    if (!item) return nullptr;
+    engine::GameObject& object = item->GetGameObject();
+    engine::SpriteRenderer* renderer = item->MainRenderer();
     if (!renderer) {
         LogMissingComponent(key, "a sprite renderer");
-        Release(object);
+        Release(&object);
         return nullptr;
     }
-    object->GetTransform().SetLocalScale({size.x, size.y, 1});
+    object.GetTransform().SetLocalScale({size.x, size.y, 1});
     if (!renderer->sprite) renderer->sprite = SharedSprite::Square();
     renderer->color = color;
     item->ApplySortingOrder(sortingOrder);
@@ -206,19 +213,28 @@ engine::SpriteRenderer* InGameObjectPool::SpawnSprite(const std::string& key, co
 
 void InGameObjectPool::Release(engine::GameObject* object) {
     if (!object) return;
-    InGamePoolItem* item = ItemOf(object);
-    if (!item || item->Key.empty()) {
-        S().items.erase(object);
-        engine::SceneGraph::Destroy(object);
+    if (InGamePoolItem* item = ItemOf(object)) {
+        Release(*item);
         return;
     }
-    if (item->IsIdle()) {
-        engine::Log::Warning(kTag + std::string("'") + object->Name() + "' is already in the pool; release refused.");
+    S().items.erase(object);
+    engine::SceneGraph::Destroy(object);
+}
+
+void InGameObjectPool::Release(InGamePoolItem& item) {
+    engine::GameObject& object = item.GetGameObject();
+    if (item.Key.empty()) {
+        S().items.erase(&object);
+        engine::SceneGraph::Destroy(&object);
         return;
     }
-    item->PrefetchTree();
-    item->NotifyDespawned();
-    Store(item->Key, S().keys[item->Key], *item, *object);
+    if (item.IsIdle()) {
+        engine::Log::Warning(kTag + std::string("'") + object.Name() + "' is already in the pool; release refused.");
+        return;
+    }
+    item.PrefetchTree();
+    item.NotifyDespawned();
+    Store(item.Key, S().keys[item.Key], item, object);
 }
 
 void InGameObjectPool::ReleaseAllUnder(engine::GameObject* root) {

@@ -66,6 +66,8 @@ public:
     // holding node in its authored state. An object the pool did not make is destroyed; an idle one is
     // refused (logged). Nothing for none.
     static void Release(engine::GameObject* object);
+    // Release of the item's object when the caller holds its item: no lookup by object.
+    static void Release(InGamePoolItem& item);
     // Releases every active pooled object in the root's tree (the root included) that is not inside
     // another pooled object; nested ones go back with their container. Nothing for none.
     static void ReleaseAllUnder(engine::GameObject* root);

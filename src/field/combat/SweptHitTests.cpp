@@ -1,27 +1,8 @@
 #include "field/combat/SweptHitTests.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace quorbit {
 
 namespace {
-
-// Start s, relative motion d, squared reach r² (already in the unit space of the caller).
-bool SweepFrom(engine::Vector2 s, engine::Vector2 d, float squaredReach, float& pathTime) {
-    pathTime = 0;
-    const float c = s.SqrMagnitude() - squaredReach;
-    if (c <= 0) return true;
-    const float a = d.SqrMagnitude();
-    if (a <= 1e-6f) return false;
-    const float b = 2 * engine::Vector2::Dot(s, d);
-    const float discriminant = b * b - 4 * a * c;
-    if (discriminant < 0) return false;
-    const float t = (-b - std::sqrt(discriminant)) / (2 * a);
-    if (t < 0 || t > 1) return false;
-    pathTime = t;
-    return true;
-}
 
 bool ClipAxis(float origin, float delta, float half, float& enter, float& exit) {
     if (std::fabs(delta) <= 1e-6f) return -half <= origin && origin <= half;
@@ -32,17 +13,6 @@ bool ClipAxis(float origin, float delta, float half, float& enter, float& exit) 
 }
 
 }  // namespace
-
-bool TrySweptCircle(engine::Vector2 projectileFrom, engine::Vector2 projectileTo, engine::Vector2 targetFrom,
-                    engine::Vector2 targetTo, float combinedRadius, float& pathTime) {
-    const float r = std::max(combinedRadius, 0.0f);
-    return SweepFrom(projectileFrom - targetFrom, (projectileTo - projectileFrom) - (targetTo - targetFrom), r * r,
-                     pathTime);
-}
-
-bool TrySegmentUnitCircle(engine::Vector2 from, engine::Vector2 to, float& pathTime) {
-    return SweepFrom(from, to - from, 1, pathTime);
-}
 
 bool TrySegmentAabb(engine::Vector2 from, engine::Vector2 to, engine::Vector2 half, float& enter) {
     enter = 0;

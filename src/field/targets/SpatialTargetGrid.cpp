@@ -53,6 +53,10 @@ void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, TargetHit
     if (!hasWorldBounds_) return;
     worldMin_ = CellOf(worldBounds_.Min());
     worldMax_ = CellOf(worldBounds_.Max());
+    // A box more than a cell clear of the world bounds meets no filled cell, however the divisions round.
+    const auto margin = [this](float edge) { return cellSize_ + std::fabs(edge) * 1e-5f; };
+    reach_ = {{worldBounds_.x - margin(worldBounds_.x), worldBounds_.y - margin(worldBounds_.y)},
+              {worldBounds_.XMax() + margin(worldBounds_.XMax()), worldBounds_.YMax() + margin(worldBounds_.YMax())}};
 }
 
 void SpatialTargetGrid::IncludeWorldBounds(const engine::Rect& bounds) {
@@ -92,13 +96,9 @@ SpatialTargetGrid::Box SpatialTargetGrid::LineBox(engine::Vector2 from, engine::
 }
 
 bool SpatialTargetGrid::TryCellRange(const Box& box, Cell& min, Cell& max) const {
-    if (!hasWorldBounds_) return false;
-    // A box more than a cell clear of the world bounds meets no filled cell, however the divisions round:
-    // many shots' steps lie there, and this spares them the four.
-    const auto margin = [this](float edge) { return cellSize_ + std::fabs(edge) * 1e-5f; };
-    if (box.max.x < worldBounds_.x - margin(worldBounds_.x) || box.max.y < worldBounds_.y - margin(worldBounds_.y) ||
-        box.min.x > worldBounds_.XMax() + margin(worldBounds_.XMax()) ||
-        box.min.y > worldBounds_.YMax() + margin(worldBounds_.YMax()))
+    // Many shots' steps lie clear of reach_: this spares them the four divisions.
+    if (!hasWorldBounds_ || box.max.x < reach_.min.x || box.max.y < reach_.min.y || box.min.x > reach_.max.x ||
+        box.min.y > reach_.max.y)
         return false;
     // Cells outside the world bounds are empty; skipping them keeps a huge box cheap.
     const Cell boxMin = CellOf(box.min), boxMax = CellOf(box.max);

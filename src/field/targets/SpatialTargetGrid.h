@@ -83,6 +83,10 @@ private:
                     if (entry.Target != nullptr) engine::Prefetch(*entry.Target, kTargetPrefetchBytes);
                     if (entry.Shape != nullptr) engine::Prefetch(*entry.Shape);
                 }
+                // The shapes themselves once their slots are on the way: the exact tests read them next.
+                for (const CellEntry& entry : *list) {
+                    if (entry.Shape != nullptr && *entry.Shape) engine::Prefetch(**entry.Shape);
+                }
                 for (const CellEntry& entry : *list) {
                     TargetModel* target = entry.Target;
                     if (target == nullptr || target->IsBroken() || target->SpatialQueryMark == queryMark_) continue;
@@ -101,6 +105,7 @@ private:
     bool hasWorldBounds_ = false;
     engine::Rect worldBounds_;
     Cell worldMin_{}, worldMax_{};  // the cells of worldBounds_, fixed between rebuilds
+    Box reach_{};                   // worldBounds_ grown by a cell and the divisions' rounding
 };
 
 }  // namespace quorbit
