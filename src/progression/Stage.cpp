@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/data/FormulaGameData.h"
+#include "core/data/GameDataRequirements.h"
 #include "core/numbers/NumberText.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Statics.h"
@@ -54,6 +55,13 @@ std::optional<std::int32_t> Stage::FromLabel(std::string_view text) {
     const std::int64_t stage = std::int64_t{*chapter - 1} * StagesPerChapter + *inChapter;
     if (stage > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     return static_cast<std::int32_t>(stage);
+}
+
+std::int32_t Stage::FromUnlockLabel(std::string_view label) {
+    if (NumberText::Trim(label).empty()) throw GameDataError("Content UnlockStage is empty.");
+    if (const std::optional<std::int32_t> stage = FromLabel(label)) return *stage;
+    throw GameDataError("Invalid Content UnlockStage '" + std::string(label) +
+                        "'. Expected chapter-stage, for example 6-1.");
 }
 
 MonsterStatRow Stage::MonsterStat(std::int32_t stage) { return FormulaGameData::MonsterStat(ChapterOf(stage)); }

@@ -43,6 +43,10 @@ public:
     // The stage a design text names: a plain number above 0, or a label "W-S" (W from 1, S 1..5) for
     // 5 × (W - 1) + S; surrounding white space is ignored. None for anything else.
     static std::optional<std::int32_t> FromLabel(std::string_view text);
+    // The stage a Content row's UnlockStage names, read as FromLabel does. Fails with GameDataError
+    // "Content UnlockStage is empty." for blank text, else "Invalid Content UnlockStage '<label>'. Expected
+    // chapter-stage, for example 6-1." when it names no stage.
+    static std::int32_t FromUnlockLabel(std::string_view label);
 
     // The formula row of the stage's chapter.
     static MonsterStatRow MonsterStat(std::int32_t stage);

@@ -1,7 +1,5 @@
 #include "progression/Unlocks.h"
 
-#include <optional>
-
 #include "core/data/EnumNames.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataRequirements.h"
@@ -22,9 +20,7 @@ std::int32_t ContentUnlockStage(ContentType content) {
     const std::string name = EnumName(content);
     const ContentRow* row = GameData::Get<ContentRow>(name);
     if (!row) throw GameDataError("Missing required Content row '" + name + "'.");
-    if (const std::optional<std::int32_t> stage = Stage::FromLabel(row->UnlockStage)) return *stage;
-    throw GameDataError("Invalid Content UnlockStage '" + row->UnlockStage +
-                        "'. Expected chapter-stage, for example 6-1.");
+    return Stage::FromUnlockLabel(row->UnlockStage);
 }
 
 bool ContentRuleHolds(ContentType content) {
