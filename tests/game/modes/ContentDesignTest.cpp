@@ -33,8 +33,7 @@ TEST_F(ContentDesignTest, UnlockLabelsNameChapterAndStageOrAPlainStage) {
     for (const char* label : {"6-6", "0-1", "-1", "6-", "abc", "0", "1-1-1"}) {
         SCOPED_TRACE(label);
         EXPECT_EQ(ErrorOf<GameDataError>([&] { ContentDesign::StageNumber(label); }),
-                  "Invalid Content UnlockStage '" + std::string(label) +
-                      "'. Expected chapter-stage, for example 6-1.");
+                  "Invalid Content UnlockStage '" + std::string(label) + "'. Expected chapter-stage, for example 6-1.");
     }
     for (const char* label : {"", "  "}) {
         EXPECT_EQ(ErrorOf<GameDataError>([&] { ContentDesign::StageNumber(label); }), "Content UnlockStage is empty.");
@@ -46,9 +45,14 @@ TEST_F(ContentDesignTest, ACurrencyIsTrimmedAndMatchedIgnoringCaseWithDiamondAsS
         const char* value;
         CurrencyType currency;
     } cases[] = {
-        {"Diamond", CurrencyType::Star},    {"dIAMOND", CurrencyType::Star},       {"STAR", CurrencyType::Star},
-        {"star", CurrencyType::Star},       {" Diamond\t", CurrencyType::Star},    {"EngineCoin", CurrencyType::EngineCoin},
-        {"gold", CurrencyType::Gold},       {" TrainingPoint ", CurrencyType::TrainingPoint},
+        {"Diamond", CurrencyType::Star},
+        {"dIAMOND", CurrencyType::Star},
+        {"STAR", CurrencyType::Star},
+        {"star", CurrencyType::Star},
+        {" Diamond\t", CurrencyType::Star},
+        {"EngineCoin", CurrencyType::EngineCoin},
+        {"gold", CurrencyType::Gold},
+        {" TrainingPoint ", CurrencyType::TrainingPoint},
         {"yellowcore", CurrencyType::YellowCore},
     };
     for (const auto& c : cases) {
@@ -82,7 +86,7 @@ TEST_F(ContentDesignTest, ARowReadsAsTypedValues) {
 }
 
 TEST_F(ContentDesignTest, TheEntryBoostRaisesOnlyMilkyWaysLimitAndOnlyWhenItHasOne) {
-    EXPECT_EQ(ContentDesign::EntryLimit(ContentType::MilkyWay), 2);
+    EXPECT_EQ(ContentDesign::EntryLimit(ContentType::MilkyWay), 3);
     OwnEntryBoost(true);
     EXPECT_EQ(ContentDesign::EntryLimit(ContentType::MilkyWay), 4);
     EXPECT_EQ(ContentDesign::EntryLimit(ContentType::Boss), 3);

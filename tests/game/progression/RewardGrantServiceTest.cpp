@@ -10,6 +10,7 @@
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Log.h"
 #include "game/progression/RewardGrantTest.h"
+#include "online/NoticeContentTickets.h"
 #include "progression/ItemText.h"
 #include "progression/Weapons.h"
 
@@ -84,9 +85,7 @@ TEST_F(RewardGrantServiceTest, RefusedGrantsChangeNothing) {
                           Case{"empty word", "", 5, ""}, Case{"blank word", "  ", 5, ""}, Case{"none", "None", 5, ""},
                           Case{"ruby has no reward word", "Ruby", 5, "[notice] Unknown reward type 'Ruby'."},
                           Case{"a core's analytics word is no reward word", "purple_core", 5,
-                               "[notice] Unknown reward type 'purple_core'."},
-                          Case{"no ticket can be added yet", "Milky-Way-Ticket", 1,
-                               "[notice] Unknown reward type 'Milky-Way-Ticket'."}}) {
+                               "[notice] Unknown reward type 'purple_core'."}}) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
         EXPECT_FALSE(RewardGrantService::TryGrant(c.word, c.count, false, "notice"));
@@ -101,12 +100,20 @@ TEST_F(RewardGrantServiceTest, AClosedAccountGateRefusesEveryWord) {
     LoadWeaponTable();
     const Balances before = Current();
     const AccountRuntimeGate::Releaser hold = AccountRuntimeGate::Acquire("account_switch");
-    for (const char* word : {"Gold", "Star", "EngineCoin", "TrainingPoint", "GreenCore", "pass_exp", "Fan", "B"}) {
+    for (const char* word :
+         {"Gold", "Star", "EngineCoin", "TrainingPoint", "GreenCore", "pass_exp", "milky_way_ticket", "Fan", "B"}) {
         SCOPED_TRACE(word);
         EXPECT_FALSE(RewardGrantService::TryGrant(word, 3, false, "Store"));
     }
     EXPECT_EQ(Current(), before);
     EXPECT_TRUE(Weapons::Owned().empty());
+    EXPECT_EQ(NoticeContentTickets::Amount(ContentType::MilkyWay), 0);
+}
+
+TEST_F(RewardGrantServiceTest, TicketWordsAddMilkyWayTickets) {
+    EXPECT_TRUE(RewardGrantService::TryGrant("Milky-Way-Ticket", 2, false, "notice"));
+    EXPECT_TRUE(RewardGrantService::TryGrant(" milkywayticket", 1, false, "notice"));
+    EXPECT_EQ(NoticeContentTickets::Amount(ContentType::MilkyWay), 3);
 }
 
 TEST_F(RewardGrantServiceTest, WeaponWordsGrantWeaponsOfTheirRowOrGrade) {
