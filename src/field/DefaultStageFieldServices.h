@@ -1,7 +1,8 @@
 #pragma once
-// The services as the game has them until the modes land: no content has a time-over rule, a line
-// stream or an invasion session, and the analytics record nothing. The online advance and the result presentation are the
-// main stage's; a switch runs while the mode switcher that built the field says so.
+// The services of a field without the modes: no content has a time-over rule, a line stream or an invasion
+// session, and the analytics record nothing. The online advance and the result presentation are the main
+// stage's; a switch runs while the mode switcher that built the field says so. The modes derive their
+// answers from these.
 #include <functional>
 #include <utility>
 
@@ -9,7 +10,7 @@
 
 namespace quorbit {
 
-class DefaultStageFieldServices final : public IStageFieldServices {
+class DefaultStageFieldServices : public IStageFieldServices {
 public:
     // Without the switcher's answer no switch ever runs.
     explicit DefaultStageFieldServices(std::function<bool()> contentSwitching = {})

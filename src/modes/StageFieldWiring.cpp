@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "actors/controller/CombatActorController.h"
-#include "field/DefaultStageFieldServices.h"
 #include "field/StageField.h"
 #include "field/airshooter/AirShooterControl.h"
 #include "field/airshooter/FreeMovingContentHooks.h"
@@ -13,11 +12,14 @@
 #include "field/invasion/InvasionContent.h"
 #include "field/linestream/ContentLineStream.h"
 #include "field/milkyway/MilkyWayContent.h"
+#include "field/spawning/StageTargetServices.h"
+#include "modes/ContentFieldServices.h"
 
 namespace quorbit {
 
 void InstallStageFieldCollaborators(StageField& field, std::function<bool()> contentSwitching) {
-    field.SetServices(std::make_shared<DefaultStageFieldServices>(std::move(contentSwitching)));
+    field.SetServices(std::make_shared<ContentStageFieldServices>(std::move(contentSwitching)));
+    StageTargetServices::Install(std::make_shared<ContentStageTargetServices>());
     field.SetActorControllerFactory([](ITargetField& targets, CombatActorCallbacks callbacks) {
         return std::make_unique<CombatActorController>(targets, std::move(callbacks));
     });

@@ -6,8 +6,8 @@ namespace quorbit {
 
 class StageField;
 
-// Installs the field's services (a switch runs while contentSwitching says so) and its combat
-// collaborators; before the field is entered.
+// Installs the field's and the targets' services as the modes answer them (a switch runs while
+// contentSwitching says so) and the field's combat collaborators; before the field is entered.
 void InstallStageFieldCollaborators(StageField& field, std::function<bool()> contentSwitching);
 
 }  // namespace quorbit

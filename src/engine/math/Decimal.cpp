@@ -90,6 +90,31 @@ std::optional<WrittenNumber> ReadFloatStyle(std::string_view text) {
     return number;
 }
 
+// Digit texts of equal length: the sum, one digit longer.
+std::string AddDigits(const std::string& a, const std::string& b) {
+    std::string sum(a.size() + 1, '0');
+    int carry = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        const int digit = (a[i] - '0') + (b[i] - '0') + carry;
+        sum[i + 1] = static_cast<char>('0' + digit % 10);
+        carry = digit / 10;
+    }
+    sum[0] = static_cast<char>('0' + carry);
+    return sum;
+}
+
+// Digit texts of equal length with a not below b: the difference.
+std::string SubtractDigits(const std::string& a, const std::string& b) {
+    std::string difference(a.size(), '0');
+    int borrow = 0;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        int digit = (a[i] - '0') - (b[i] - '0') - borrow;
+        borrow = digit < 0 ? 1 : 0;
+        difference[i] = static_cast<char>('0' + digit + 10 * borrow);
+    }
+    return difference;
+}
+
 }  // namespace
 
 Decimal::Decimal(bool negative, Coefficient coefficient, int scale)
@@ -172,6 +197,35 @@ Decimal Decimal::operator*(const Decimal& other) const {
         FromDigits(negative_ != other.negative_, std::move(digits), scale_ + other.scale_);
     if (!result) throw std::overflow_error("Decimal: the product reaches 2^96");
     return *result;
+}
+
+Decimal Decimal::operator+(const Decimal& other) const {
+    // Both magnitudes as digit texts of one length at the larger scale.
+    const int scale = std::max(scale_, other.scale_);
+    std::string a = CoefficientDigits() + std::string(static_cast<std::size_t>(scale - scale_), '0');
+    std::string b = other.CoefficientDigits() + std::string(static_cast<std::size_t>(scale - other.scale_), '0');
+    const std::size_t length = std::max(a.size(), b.size());
+    a.insert(0, length - a.size(), '0');
+    b.insert(0, length - b.size(), '0');
+    std::optional<Decimal> result;
+    if (negative_ == other.negative_)
+        result = FromDigits(negative_, AddDigits(a, b), scale);
+    else if (a >= b)
+        result = FromDigits(negative_, SubtractDigits(a, b), scale);
+    else
+        result = FromDigits(other.negative_, SubtractDigits(b, a), scale);
+    if (!result) throw std::overflow_error("Decimal: the sum reaches 2^96");
+    return *result;
+}
+
+Decimal Decimal::Floor() const {
+    Coefficient whole = coefficient_;
+    for (int i = 0; i < scale_; ++i) whole /= 10;
+    Coefficient back = whole;
+    for (int i = 0; i < scale_; ++i) back *= 10;
+    // A negative value with a fraction goes one further down.
+    if (negative_ && back != coefficient_) ++whole;
+    return Decimal(negative_, whole, 0);
 }
 
 int Decimal::DigitCount() const {

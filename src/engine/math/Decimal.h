@@ -31,6 +31,11 @@ public:
     // The exact product while it fits, else rounded to fewer decimals. Throws std::overflow_error when
     // even the integer part reaches 2^96.
     Decimal operator*(const Decimal& other) const;
+    // The exact sum at the larger scale while it fits, else rounded to fewer decimals. Throws
+    // std::overflow_error when even the integer part reaches 2^96.
+    Decimal operator+(const Decimal& other) const;
+    // The largest integer not above the value, at scale 0.
+    Decimal Floor() const;
 
     bool IsZero() const { return coefficient_ == 0; }
     // False for zero, whatever its sign was written as.

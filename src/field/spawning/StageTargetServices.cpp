@@ -13,37 +13,10 @@ namespace quorbit {
 
 namespace {
 
-class GameStageTargetServices final : public IStageTargetServices {
-public:
-    bool UsesFormationWaves(ContentType) const override { return false; }
-    bool UsesBossChase(ContentType) const override { return false; }
-    BigNumber MonsterHp(int stage, int variant) const override { return Stage::MonsterHp(stage, variant); }
-    BigNumber MonsterDropGold(int stage, int variant) const override { return Stage::MonsterDropGold(stage, variant); }
-    BigNumber BossHp(int stage) const override { return Stage::BossHp(stage); }
-    std::optional<BossRow> BossContentRow(int level) const override { return FormulaGameData::Boss(level); }
-    std::optional<InvasionRow> InvasionContentRow(int level) const override { return FormulaGameData::Invasion(level); }
-    BigNumber ChallengeMonsterHp(int level, int variant) const override {
-        return FormulaGameData::ChallengeMonsterHp(level, variant);
-    }
-    int MilkyWayVariant(int) const override { MissingMilkyWay(); }
-    BigNumber MilkyWayHp(int) const override { MissingMilkyWay(); }
-    engine::Decimal MilkyWayReward(int) const override { MissingMilkyWay(); }
-    engine::Vector2 MilkyWaySize(int) const override { MissingMilkyWay(); }
-    int MilkyWayStageOfTarget(int) const override { MissingMilkyWay(); }
-    int MilkyWayChildStartIndex(int) const override { MissingMilkyWay(); }
-    int MilkyWaySplitCount(int) const override { MissingMilkyWay(); }
-
-    void RecordInvasionEnemyDefeated() override {}
-    void ReportKillEnemy(int amount) override { SeasonPass::ReportKillEnemy(amount); }
-    void AddMilkyWayReward(const engine::Decimal&) override { MissingMilkyWay(); }
-    void GrantReward(std::string_view id, const BigNumber& fallbackGold) override { Rewards::Grant(id, fallbackGold); }
-
-private:
-    [[noreturn]] static void MissingMilkyWay() { throw std::logic_error("Missing required MilkyWay design."); }
-};
+[[noreturn]] void MissingMilkyWay() { throw std::logic_error("Missing required MilkyWay design."); }
 
 std::shared_ptr<IStageTargetServices>& Installed() {
-    static std::shared_ptr<IStageTargetServices> services = std::make_shared<GameStageTargetServices>();
+    static std::shared_ptr<IStageTargetServices> services = std::make_shared<FieldStageTargetServices>();
     return services;
 }
 
@@ -51,10 +24,56 @@ ENGINE_REGISTER_STATICS(Game, &StageTargetServices::ResetStatics);
 
 }  // namespace
 
+bool FieldStageTargetServices::UsesFormationWaves(ContentType) const { return false; }
+
+bool FieldStageTargetServices::UsesBossChase(ContentType) const { return false; }
+
+BigNumber FieldStageTargetServices::MonsterHp(int stage, int variant) const { return Stage::MonsterHp(stage, variant); }
+
+BigNumber FieldStageTargetServices::MonsterDropGold(int stage, int variant) const {
+    return Stage::MonsterDropGold(stage, variant);
+}
+
+BigNumber FieldStageTargetServices::BossHp(int stage) const { return Stage::BossHp(stage); }
+
+std::optional<BossRow> FieldStageTargetServices::BossContentRow(int level) const { return FormulaGameData::Boss(level); }
+
+std::optional<InvasionRow> FieldStageTargetServices::InvasionContentRow(int level) const {
+    return FormulaGameData::Invasion(level);
+}
+
+BigNumber FieldStageTargetServices::ChallengeMonsterHp(int level, int variant) const {
+    return FormulaGameData::ChallengeMonsterHp(level, variant);
+}
+
+int FieldStageTargetServices::MilkyWayVariant(int) const { MissingMilkyWay(); }
+
+BigNumber FieldStageTargetServices::MilkyWayHp(int) const { MissingMilkyWay(); }
+
+engine::Decimal FieldStageTargetServices::MilkyWayReward(int) const { MissingMilkyWay(); }
+
+engine::Vector2 FieldStageTargetServices::MilkyWaySize(int) const { MissingMilkyWay(); }
+
+int FieldStageTargetServices::MilkyWayStageOfTarget(int) const { MissingMilkyWay(); }
+
+int FieldStageTargetServices::MilkyWayChildStartIndex(int) const { MissingMilkyWay(); }
+
+int FieldStageTargetServices::MilkyWaySplitCount(int) const { MissingMilkyWay(); }
+
+void FieldStageTargetServices::RecordInvasionEnemyDefeated() {}
+
+void FieldStageTargetServices::ReportKillEnemy(int amount) { SeasonPass::ReportKillEnemy(amount); }
+
+void FieldStageTargetServices::AddMilkyWayReward(const engine::Decimal&) { MissingMilkyWay(); }
+
+void FieldStageTargetServices::GrantReward(std::string_view id, const BigNumber& fallbackGold) {
+    Rewards::Grant(id, fallbackGold);
+}
+
 IStageTargetServices& StageTargetServices::Current() { return *Installed(); }
 
 void StageTargetServices::Install(std::shared_ptr<IStageTargetServices> services) {
-    Installed() = services ? std::move(services) : std::make_shared<GameStageTargetServices>();
+    Installed() = services ? std::move(services) : std::make_shared<FieldStageTargetServices>();
 }
 
 void StageTargetServices::ResetStatics() { Install(nullptr); }

@@ -77,6 +77,37 @@ TEST(Decimal, ProductsAreExactAndKeepTheSumOfScales) {
     EXPECT_THROW(e27 * Decimal(1000), std::overflow_error);
 }
 
+TEST(Decimal, SumsAreExactAtTheLargerScale) {
+    struct Case {
+        Decimal a, b;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Decimal(4, 1), Decimal(4, 1), "0.8"},
+        {Decimal(1, 1), Decimal(2, 1), "0.3"},
+        {Decimal(15, 1), Decimal(25, 2), "1.75"},
+        {Decimal(999, 2), Decimal(1, 2), "10.00"},
+        {Decimal(5), Decimal(-75, 1), "-2.5"},
+        {Decimal(-5), Decimal(75, 1), "2.5"},
+        {Decimal(-15, 1), Decimal(-1), "-2.5"},
+        {Decimal(3, 1), Decimal(-3, 1), "0.0"},
+        // A sum with more than 29 digits rounds away decimals, ties to even.
+        {Parse("70000000000000000000000000000"), Parse("0.5"), "70000000000000000000000000000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ((c.a + c.b).ToString(), c.text) << c.a.ToString() << " + " << c.b.ToString();
+    const Decimal large = Parse("50000000000000000000000000000");
+    EXPECT_THROW(large + large, std::overflow_error);
+}
+
+TEST(Decimal, FloorsTowardsNegativeInfinity) {
+    struct Case {
+        const char* value;
+        const char* floor;
+    };
+    const Case cases[] = {{"1.2", "1"}, {"0.9", "0"}, {"3.000", "3"}, {"-0.4", "-1"}, {"-2.0", "-2"}, {"0", "0"}};
+    for (const Case& c : cases) EXPECT_EQ(Parse(c.value).Floor().ToString(), c.floor) << c.value;
+}
+
 TEST(Decimal, ComparesByValueWhateverTheScale) {
     EXPECT_EQ(Decimal(10, 1), Decimal(1));
     EXPECT_EQ(Decimal(0, 3), Decimal(-0, 0));

@@ -23,8 +23,8 @@ protected:
         design_ = std::make_shared<testing_support::FakeStageTargetServices>();
         // A milky-way root that splits in two.
         design_->milkyWaySplits = {2};
-        StageTargetServices::Install(design_);
         InstallStageFieldCollaborators(*field_, {});
+        StageTargetServices::Install(design_);
         services_->lineStreamColumns = 6;
         field_->SetServices(services_);
         field_->SetActorControllerFactory([this](ITargetField&, CombatActorCallbacks callbacks) {
