@@ -2,10 +2,10 @@
 // The daily entries of the reward contents over the player document, keyed by the content's member name:
 // free entries (ContentEntryCountsDaily), advert entries (ContentAdEntryCountsDaily), notice tickets
 // (NoticeContentTickets) and the entry held open while a run lasts (ContentEntryActive: 1 free, 2 advert,
-// 3 ticket). A content that consumes its entry on end holds it from TryBegin to Complete or Cancel, and a
-// held entry is charged once however often its content is entered again. Every count is cleared when the
-// trusted server day (reset hour 0) moves on; every read checks that first. Every change saves at once and
-// raises Changed. Main thread only.
+// 3 ticket). A content that consumes its entry on end (MilkyWay never does) holds it from its start to
+// Complete or Cancel, and a held entry is charged once however often its content is entered again. Every
+// count is cleared when the trusted server day (reset hour 0) moves on; every read checks that first. Every
+// change saves at once and raises Changed. Main thread only.
 
 #include <cstdint>
 #include <string>

@@ -11,6 +11,7 @@
 #include "core/data/GameData.h"
 #include "core/data/rows/PassSeasonQuestRow.h"
 #include "core/save/ProcessPlayerData.h"
+#include "framework/save/Save.h"
 #include "game/modes/ContentTableTest.h"
 #include "online/NoticeContentTickets.h"
 #include "progression/SeasonPass.h"
@@ -92,8 +93,8 @@ TEST_F(ContentEntryServiceTest, AHeldEntryIsChargedWhenItsRunEnds) {
     }
 }
 
-// However often the content is entered again while the entry is held, by a free start or an advert, and
-// whatever it was begun with, the held entry is charged exactly once.
+// However often the content is entered again while the entry is held, before or after a restart, by a free
+// start or an advert, and whatever it was begun with, the held entry is charged exactly once.
 TEST_F(ContentEntryServiceTest, ReEnteringAHeldEntryChargesNothingMore) {
     const struct {
         const char* name;
@@ -110,6 +111,10 @@ TEST_F(ContentEntryServiceTest, ReEnteringAHeldEntryChargesNothingMore) {
         SetDay(++day);
         UseEntries(ContentType::Boss, c.marker == 2 ? 3 : 2);
         ASSERT_TRUE(c.begin(ContentType::Boss));
+        // A restart: the held entry comes back from the save, the entry types start afresh.
+        halvicorn::Save::ReloadAll();
+        ContentEntryService::ResetStatics();
+        Record(ContentEntryService::Changed(), "changed");
         EXPECT_EQ(Marker(ContentType::Boss), c.marker);
         journal_.clear();
         for (int again = 0; again < 2; ++again) {
