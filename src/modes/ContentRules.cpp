@@ -66,15 +66,14 @@ StageFieldConfig ColumnConfig(int targetCount, bool hasBoss, int level, float ti
                                     timeLimit, useDiagonalRightField);
 }
 
-StageFieldConfig MilkyWayConfig(int level, bool useDiagonalRightField) {
+StageFieldConfig MilkyWayConfig(int level, float timeLimit, bool useDiagonalRightField) {
     MilkyWayRewardSession::Begin();
     const int total = MilkyWayDesign::TotalTargetCount();
     const int designed = ContentDesign::TargetCount(ContentType::MilkyWay);
     if (total != designed)
-        throw GameDataError(engine::Format("MilkyWay target count mismatch. Content.csv={0}, MilkyWay.csv={1}.",
-                                              designed, total));
-    return ContentRules::LineContentConfig(ContentType::MilkyWay, total, false, level,
-                                           ContentRules::TimeLimitFor(ContentType::MilkyWay, level),
+        throw GameDataError(
+            engine::Format("MilkyWay target count mismatch. Content.csv={0}, MilkyWay.csv={1}.", designed, total));
+    return ContentRules::LineContentConfig(ContentType::MilkyWay, total, false, level, timeLimit,
                                            useDiagonalRightField);
 }
 
@@ -84,12 +83,13 @@ StageFieldConfig ConfigFor(ContentType content, bool useDiagonalRightField) {
     const float timeLimit = ContentRules::TimeLimitFor(content, level);
     switch (content) {
         case ContentType::MilkyWay:
-            return MilkyWayConfig(level, useDiagonalRightField);
+            return MilkyWayConfig(level, timeLimit, useDiagonalRightField);
         case ContentType::Boss:
             return ContentRules::BossChaseConfig(level, timeLimit, useDiagonalRightField);
         case ContentType::Challenge:
             return ContentRules::PresetRequiredContentConfig(content, level, ContentRules::ChallengeTargetsFor(level),
                                                              false, timeLimit, useDiagonalRightField);
+        case ContentType::Invasion:
         default:
             return ContentRules::LineContentConfig(content, ContentRules::InvasionTargetsFor(level), false, level,
                                                    timeLimit, useDiagonalRightField);

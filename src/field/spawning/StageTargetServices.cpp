@@ -36,7 +36,9 @@ BigNumber FieldStageTargetServices::MonsterDropGold(int stage, int variant) cons
 
 BigNumber FieldStageTargetServices::BossHp(int stage) const { return Stage::BossHp(stage); }
 
-std::optional<BossRow> FieldStageTargetServices::BossContentRow(int level) const { return FormulaGameData::Boss(level); }
+std::optional<BossRow> FieldStageTargetServices::BossContentRow(int level) const {
+    return FormulaGameData::Boss(level);
+}
 
 std::optional<InvasionRow> FieldStageTargetServices::InvasionContentRow(int level) const {
     return FormulaGameData::Invasion(level);

@@ -37,7 +37,9 @@ std::string ContentPatternDesign::Mode(ContentType content) {
 }
 
 bool ContentPatternDesign::ModeEquals(ContentType content, std::string_view mode) {
-    return detail::EqualsIgnoringCase(Mode(content), mode);
+    // Read every frame by the field: no copy of the mode.
+    const ContentPatternRow* row = Row(content);
+    return detail::EqualsIgnoringCase(row ? std::string_view(row->PatternMode) : std::string_view(), mode);
 }
 
 bool ContentPatternDesign::UsesFormationWaves(ContentType content) { return ModeEquals(content, FormationWaves); }

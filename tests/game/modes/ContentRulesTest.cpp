@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "core/simulator/SimulatorRuntime.h"
 #include "engine/core/Log.h"
 #include "field/config/StageFieldTuning.h"
-#include "core/data/GameDataRequirements.h"
 #include "game/modes/ModesDataTest.h"
 #include "modes/MilkyWayRewardSession.h"
 
@@ -72,8 +70,8 @@ TEST_F(ContentRulesTest, LevelsFollowTheRecordedClearsWithOneEventEach) {
     ContentRules::RecordClear(ContentType::MilkyWay);
     EXPECT_EQ(ContentRules::Clears(ContentType::MilkyWay), 0);
     EXPECT_FALSE(ProcessPlayerData().ContentClears.TryGetValue("MilkyWay", saved));
-    EXPECT_EQ(cleared_, (std::vector<std::pair<ContentType, std::int32_t>>{{ContentType::Boss, 1},
-                                                                           {ContentType::Boss, 2}}));
+    EXPECT_EQ(cleared_,
+              (std::vector<std::pair<ContentType, std::int32_t>>{{ContentType::Boss, 1}, {ContentType::Boss, 2}}));
     EXPECT_TRUE(ContentRules::IsRewardContent(ContentType::Invasion));
     EXPECT_FALSE(ContentRules::IsRewardContent(ContentType::Idle));
 }
@@ -180,7 +178,8 @@ TEST_F(ContentRulesTest, RewardContentsPlayInAColumnOfTheirPattern) {
         EXPECT_EQ(c.config.TargetCount, 0) << c.content;
         EXPECT_FALSE(c.config.HasBoss) << c.content;
         EXPECT_EQ(c.config.Layout, StageFieldLayout::Column) << c.content;
-        EXPECT_EQ(log_.Count(std::string("[ContentRules] Missing required Content_Pattern row for ") + c.content + "."), 1);
+        EXPECT_EQ(log_.Count(std::string("[ContentRules] Missing required Content_Pattern row for ") + c.content + "."),
+                  1);
     }
 }
 
@@ -194,20 +193,11 @@ TEST_F(ContentRulesTest, AChallengeWithoutItsFormationRowsGetsNoTargets) {
 }
 
 TEST_F(ContentRulesTest, TheSimulatorsStageNeedsItsFormations) {
-    try {
-        ContentRules::BuildSimulatorStageConfig(0);
-        ADD_FAILURE();
-    } catch (const GameDataError& error) {
-        EXPECT_STREQ(error.what(), "Missing required Stage_Wave rows for simulator stage 1-1.");
-    }
+    ExpectGameDataError([] { ContentRules::BuildSimulatorStageConfig(0); },
+                        "Missing required Stage_Wave rows for simulator stage 1-1.");
     SimulatorRuntime::SetFormationMode(true);
     SimulatorRuntime::SetSelectedFormationId("Ring_T9");
-    try {
-        ContentRules::BuildSimulatorStageConfig(3);
-        ADD_FAILURE();
-    } catch (const GameDataError& error) {
-        EXPECT_STREQ(error.what(), "Missing simulator formation 'Ring_T9'.");
-    }
+    ExpectGameDataError([] { ContentRules::BuildSimulatorStageConfig(3); }, "Missing simulator formation 'Ring_T9'.");
 }
 
 }  // namespace

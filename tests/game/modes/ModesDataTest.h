@@ -6,12 +6,26 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/data/GameData.h"
+#include "core/data/GameDataRequirements.h"
 #include "core/data/LocalGameDataSource.h"
 #include "core/resources/ResourceManager.h"
 #include "game/field/StageConfigTest.h"
 
 namespace quorbit {
+
+// The call refuses with a design-data error of exactly that message.
+template <typename Call>
+void ExpectGameDataError(Call call, const std::string& message) {
+    try {
+        call();
+        ADD_FAILURE() << "no error: " << message;
+    } catch (const GameDataError& error) {
+        EXPECT_EQ(error.what(), message);
+    }
+}
 
 class ModesDataTest : public StageConfigTest {
 protected:

@@ -1,16 +1,30 @@
 // The field's collaborators as the content controller installs them: the line stream brings a line-stream
-// content's targets in itself or hands the stream over to the real invasion and milky way. Recording services
-// and actors stand in for the modes that are not built yet.
+// content's targets in itself or hands the stream over to the real invasion and milky way (recording services
+// and a small milky-way tree); and the fields the content rules configure from the shipped tables.
+// Recording actors stand in for the combat actors.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/data/rows/ChallengeRow.h"
+#include "core/data/rows/ContentPatternRow.h"
+#include "core/data/rows/ContentRow.h"
+#include "core/data/rows/MilkyWayRow.h"
+#include "core/resources/ResourceManager.h"
+#include "field/IBossContent.h"
 #include "field/airshooter/AirShooterControl.h"
+#include "field/formations/StageFormationDatabase.h"
 #include "field/spawning/StageTargetServices.h"
 #include "game/field/spawning/FakeStageTargetServices.h"
 #include "game/field/stage/StageFieldTest.h"
+#include "game/modes/ModesDataTest.h"
+#include "modes/ContentRules.h"
 #include "modes/StageFieldWiring.h"
 
 namespace quorbit {
@@ -86,6 +100,87 @@ TEST_F(StageFieldWiringTest, TheLineStreamBringsTheFirstTargetsInOrHandsTheStrea
         EXPECT_EQ(frames, c.content == ContentType::Challenge ? 5 : 1);
         EXPECT_FALSE(field_->Finished());
     }
+}
+
+// The field as the content rules configure it from the shipped design tables, with the modes' services.
+class ContentFieldWiringTest : public StageFieldTest {
+protected:
+    void SetUp() override {
+        StageFieldTest::SetUp();
+        const std::filesystem::path data = std::filesystem::path(QUORBIT_ASSETS_DIR) / "Data";
+        for (const char* table : {"Content", "Content_Pattern", "MilkyWay", "Challenge"}) Ship(data / table, "Data/");
+        for (const auto& wave : std::filesystem::directory_iterator(data / "Waves"))
+            Ship(wave.path().parent_path() / wave.path().stem(), "Data/Waves/");
+        ResourceManager::ResetSharedCache();
+        GameData::LoadOptional<ContentRow>("Content");
+        GameData::LoadOptional<ContentPatternRow>("Content_Pattern");
+        GameData::LoadOptional<MilkyWayRow>("MilkyWay");
+        GameData::LoadOptional<ChallengeRow>("Challenge");
+        GameData::AppendFolder<FormationGridRow>("Waves");
+        InstallStageFieldCollaborators(*field_, {});
+        field_->SetActorControllerFactory([this](ITargetField&, CombatActorCallbacks callbacks) {
+            auto actors = std::make_unique<RecordingActors>(std::move(callbacks));
+            actors_ = actors.get();
+            return actors;
+        });
+    }
+
+    // The shipped CSV file (without its extension) under the folder of the temporary assets.
+    void Ship(const std::filesystem::path& file, const std::string& folder) const {
+        std::ifstream in(file.string() + ".csv");
+        assets_.Set(folder + file.filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+
+    void EnterConfigured(ContentType content) {
+        field_->Initialize(content);
+        ContentRules::ApplyConfig(*field_, content, false, false);
+        field_->OnEnter();
+        while (field_->IsPreparing()) Frame();
+    }
+};
+
+TEST_F(ContentFieldWiringTest, AChallengeFieldPlaysItsLevelsFormationWaves) {
+    EnterConfigured(ContentType::Challenge);
+    StageFormationDatabase::SequencePtr level;
+    ASSERT_TRUE(StageFormationDatabase::TryBuildContent(ContentType::Challenge, 1, level));
+    EXPECT_TRUE(field_->AirFormationWaveMode());
+    ASSERT_NE(field_->AirFormationSequence(), nullptr);
+    EXPECT_EQ(field_->AirFormationSequence()->Waves().size(), level->Waves().size());
+    EXPECT_EQ(static_cast<int>(field_->Targets().Targets().size()), level->TargetCount());
+}
+
+TEST_F(ContentFieldWiringTest, AMilkyWayFieldHoldsTheWholeTreeOfTheShippedTables) {
+    EnterConfigured(ContentType::MilkyWay);
+    EXPECT_EQ(field_->LayoutConfig().TargetCount, 127);
+    EXPECT_EQ(field_->Targets().Targets().size(), 127u);
+    EXPECT_TRUE(field_->AirContentLineStreamMode());
+    EXPECT_FLOAT_EQ(field_->TimeLimit(), 60);
+}
+
+TEST_F(ContentFieldWiringTest, ABossFieldHasOneChasingBoss) {
+    EnterConfigured(ContentType::Boss);
+    ASSERT_EQ(field_->Targets().Targets().size(), 1u);
+    EXPECT_TRUE(field_->Targets().Targets()[0]->IsBoss());
+    EXPECT_TRUE(field_->BossContent()->ShouldPlayBossContentIntro());
+    EXPECT_FALSE(field_->AirFormationWaveMode());
+}
+
+TEST_F(ContentFieldWiringTest, TheIdleStageWithoutWaveRowsIsLoggedAndTimedByTheDefault) {
+    EnterConfigured(ContentType::Idle);
+    EXPECT_TRUE(log_.Contains("[ContentRules] Missing required Stage_Wave rows for stage 1-1."));
+    EXPECT_FLOAT_EQ(field_->TimeLimit(), ContentRules::StageTimeLimit);
+    EXPECT_EQ(field_->StageIndex(), 1);
+}
+
+TEST_F(ContentFieldWiringTest, AMilkyWayTreeThatDisagreesWithItsContentRowIsRefused) {
+    std::string content = assets_.Text("Data/Content");
+    content.replace(content.find(",127,"), 5, ",126,");
+    assets_.Set("Data/Content", content);
+    ResourceManager::ResetSharedCache();
+    GameData::LoadOptional<ContentRow>("Content");
+    field_->Initialize(ContentType::MilkyWay);
+    ExpectGameDataError([this] { ContentRules::ApplyConfig(*field_, ContentType::MilkyWay, false, false); },
+                        "MilkyWay target count mismatch. Content.csv=126, MilkyWay.csv=127.");
 }
 
 }  // namespace

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "core/data/rows/ContentPatternRow.h"
 #include "field/config/StageFieldTuning.h"
-#include "core/data/GameDataRequirements.h"
 #include "game/modes/ModesDataTest.h"
 
 namespace quorbit {
@@ -134,14 +132,8 @@ TEST_F(ContentPatternDesignTest, BufferedTopViewportYMustLieAboveZeroUpToOne) {
         {ContentType::Invasion, "[ContentPatternDesign] Invasion has invalid BufferedTopViewportY."},
         {ContentType::Boss, "[ContentPatternDesign] Missing Content_Pattern row for Boss."},
     };
-    for (const Case& c : cases) {
-        try {
-            ContentPatternDesign::BufferedTopViewportY(c.content);
-            ADD_FAILURE() << c.message;
-        } catch (const GameDataError& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
+    for (const Case& c : cases)
+        ExpectGameDataError([&] { ContentPatternDesign::BufferedTopViewportY(c.content); }, c.message);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "core/data/rows/MilkyWayRow.h"
 #include "field/config/StageFieldTuning.h"
-#include "core/data/GameDataRequirements.h"
 #include "game/modes/ModesDataTest.h"
 
 namespace quorbit {
@@ -20,13 +19,14 @@ constexpr const char* kHeader = "Stage,TargetCount,SplitCount,Hp,Stone1Count,Sto
 // Stage rows "targets,split,hp,stone1,stone2,reward1,reward2" for the stages 0 up.
 std::string Rows(const std::vector<std::string>& stages) {
     std::string csv = kHeader;
-    for (std::size_t stage = 0; stage < stages.size(); ++stage) csv += std::to_string(stage) + "," + stages[stage] + "\n";
+    for (std::size_t stage = 0; stage < stages.size(); ++stage)
+        csv += std::to_string(stage) + "," + stages[stage] + "\n";
     return csv;
 }
 
 // Every target splits in three: 1, 3, 9, ... 729 targets, 1093 in all; stage 2 has a kind-2 stone in three.
 const std::vector<std::string> kTernaryTree = {
-    "1,3,40,1,0,2,4",       "3,3,30,3,0,1,2",    "9,3,20,6,3,0.5,1",  "27,3,10,27,0,0.4,0.8",
+    "1,3,40,1,0,2,4",      "3,3,30,3,0,1,2",        "9,3,20,6,3,0.5,1",      "27,3,10,27,0,0.4,0.8",
     "81,3,5,81,0,0.3,0.6", "243,3,3,243,0,0.2,0.4", "729,0,1,729,0,0.1,0.2",
 };
 
@@ -35,12 +35,7 @@ protected:
     void UseStages(const std::vector<std::string>& stages) const { UseTable<MilkyWayRow>("MilkyWay", Rows(stages)); }
 
     static void ExpectFailure(const std::string& message) {
-        try {
-            MilkyWayDesign::TotalTargetCount();
-            ADD_FAILURE() << message;
-        } catch (const GameDataError& error) {
-            EXPECT_EQ(error.what(), message);
-        }
+        ExpectGameDataError([] { MilkyWayDesign::TotalTargetCount(); }, message);
     }
 };
 
@@ -63,9 +58,8 @@ TEST_F(MilkyWayDesignTest, TargetsAreNumberedAcrossTheStagesWithTheirChildren) {
         int firstChild;
     };
     const Case cases[] = {
-        {0, 0, 1},       {1, 1, 4},        {3, 1, 10},       {4, 2, 13},
-        {12, 2, 37},     {13, 3, 40},      {121, 5, 364},    {363, 5, 1090},   {364, 6, -1},
-        {1092, 6, -1},
+        {0, 0, 1},   {1, 1, 4},     {3, 1, 10},     {4, 2, 13},   {12, 2, 37},
+        {13, 3, 40}, {121, 5, 364}, {363, 5, 1090}, {364, 6, -1}, {1092, 6, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MilkyWayDesign::StageOfTarget(c.target), c.stage) << c.target;
@@ -134,12 +128,7 @@ TEST_F(MilkyWayDesignTest, AnInconsistentChainRefusesWithItsMessage) {
     std::vector<std::string> noHp = kTernaryTree;
     noHp[2] = "9,3,0,6,3,0.5,1";
     UseStages(noHp);
-    try {
-        MilkyWayDesign::Hp(4);
-        ADD_FAILURE();
-    } catch (const GameDataError& error) {
-        EXPECT_STREQ(error.what(), "MilkyWay stage 2 has no HP.");
-    }
+    ExpectGameDataError([] { MilkyWayDesign::Hp(4); }, "MilkyWay stage 2 has no HP.");
 }
 
 }  // namespace
