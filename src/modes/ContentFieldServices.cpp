@@ -4,6 +4,7 @@
 #include "modes/MilkyWayRewardSession.h"
 #include "modes/design/ContentPatternDesign.h"
 #include "modes/design/MilkyWayDesign.h"
+#include "modes/invasion/InvasionCombatSession.h"
 
 namespace quorbit {
 
@@ -38,6 +39,13 @@ float ContentStageFieldServices::MoveSpeed(ContentType content, float fallback) 
 float ContentStageFieldServices::ResolveFailViewportY(ContentType content, float playerViewportY,
                                                       float fallback) const {
     return ContentPatternDesign::ResolveFailViewportY(content, playerViewportY, fallback);
+}
+
+float ContentStageFieldServices::InvasionProgress01() const { return InvasionCombatSession::Current().Progress01(); }
+
+IStageFieldServices::InvasionContact ContentStageFieldServices::TryApplyInvasionContact(float time) {
+    const InvasionContactResult result = InvasionCombatSession::TryApplyContact(time);
+    return {.Applied = result.Applied, .Defeated = result.Defeated};
 }
 
 bool ContentStageTargetServices::UsesFormationWaves(ContentType content) const {
@@ -75,5 +83,7 @@ int ContentStageTargetServices::MilkyWaySplitCount(int generation) const {
 void ContentStageTargetServices::AddMilkyWayReward(const engine::Decimal& amount) {
     MilkyWayRewardSession::Add(amount);
 }
+
+void ContentStageTargetServices::RecordInvasionEnemyDefeated() { InvasionCombatSession::RecordEnemyDefeated(); }
 
 }  // namespace quorbit

@@ -8,7 +8,6 @@
 
 namespace quorbit {
 
-// The invasion's progress and contacts are still the field's defaults.
 class ContentStageFieldServices final : public DefaultStageFieldServices {
 public:
     using DefaultStageFieldServices::DefaultStageFieldServices;
@@ -21,9 +20,12 @@ public:
     float IntroDuration(ContentType content) const override;
     float MoveSpeed(ContentType content, float fallback) const override;
     float ResolveFailViewportY(ContentType content, float playerViewportY, float fallback) const override;
+
+    // The invasion combat session's.
+    float InvasionProgress01() const override;
+    InvasionContact TryApplyInvasionContact(float time) override;
 };
 
-// Invasion defeats still go nowhere.
 class ContentStageTargetServices final : public FieldStageTargetServices {
 public:
     bool UsesFormationWaves(ContentType content) const override;
@@ -36,6 +38,8 @@ public:
     int MilkyWayChildStartIndex(int parentIndex) const override;
     int MilkyWaySplitCount(int generation) const override;
     void AddMilkyWayReward(const engine::Decimal& amount) override;
+    // Counts on the invasion combat session.
+    void RecordInvasionEnemyDefeated() override;
 };
 
 }  // namespace quorbit

@@ -8,7 +8,7 @@
 #include "core/save/ProcessPlayerData.h"
 #include "core/time/ServerTime.h"
 #include "framework/save/Save.h"
-#include "modes/InvasionRunSession.h"
+#include "modes/invasion/InvasionRunSession.h"
 #include "progression/ContentRewardSettlement.h"
 #include "progression/GuideQuest.h"
 #include "progression/OfflineProgress.h"
