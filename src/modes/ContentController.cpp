@@ -1,26 +1,46 @@
 #include "modes/ContentController.h"
 
+#include <cctype>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "core/ads/AdManager.h"
+#include "core/ads/ServiceRootAd.h"
 #include "core/data/EnumNames.h"
 #include "core/loading/LoadingFlow.h"
+#include "core/ui/ServiceRootUI.h"
+#include "core/ui/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "field/BossField.h"
+#include "field/MilkyWayField.h"
 #include "field/StageField.h"
+#include "field/targets/TargetView.h"
 #include "modes/ContentRules.h"
+#include "modes/invasion/InvasionRunSession.h"
 #include "modes/StageFieldWiring.h"
+#include "modes/entries/ContentEntryService.h"
 #include "progression/GameplayEvents.h"
 #include "progression/ModeProgress.h"
 #include "progression/OfflineProgress.h"
 #include "progression/Unlocks.h"
+#include "services/AnalyticsEvents.h"
 
 namespace quorbit {
 
 // The progression services that follow play listen there.
+engine::Event<ContentType>& ContentController::ContentEntered() { return GameplayEvents::ContentEntered(); }
+
+engine::Event<ContentType>& ContentController::ContentProgressed() { return GameplayEvents::ContentProgressed(); }
+
+engine::Event<std::int32_t>& ContentController::InvasionStageCleared() {
+    return GameplayEvents::InvasionStageCleared();
+}
+
 engine::Event<std::int32_t, std::int32_t>& ContentController::MainStageAdvanced() {
     return GameplayEvents::MainStageAdvanced();
 }
@@ -33,13 +53,44 @@ engine::Event<std::int32_t>& ContentController::MainStageFailed() {
 namespace {
 
 void ResetStatics() {
-    ContentController::MainStageAdvanced().Clear();
     ContentController::MainStageFailed().Clear();
+    ContentController::LoadingTestDelay = 0;
 }
 
 ENGINE_REGISTER_STATICS(Game, ResetStatics);
 
+// The parent a scene path names below the controller's object; the fallback when the path is empty or
+// names nothing (logged).
+engine::GameObject* ResolveRoot(engine::GameObject& owner, const std::string& path, engine::GameObject* fallback) {
+    if (path.empty()) return fallback;
+    if (engine::GameObject* found = owner.FindChild(path)) return found;
+    engine::Log::Warning("[ContentController] No object '" + path + "' below " + owner.Name() + ".");
+    return fallback;
+}
+
 }  // namespace
+
+std::string ContentController::LowerCaseName(ContentType content) {
+    std::string name = EnumName(content);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+void ContentController::SetFields(const nlohmann::json& fields) {
+    std::optional<ContentType> defaultContent = defaultContent_;
+    if (const auto content = fields.find("defaultContent"); content != fields.end()) {
+        defaultContent = content->is_string() ? TryParseEnumName<ContentType>(content->get<std::string>()) : std::nullopt;
+        if (!defaultContent) throw std::invalid_argument("defaultContent names no content");
+    }
+    // Read whole before any is kept, so a refused field leaves every value as it was.
+    std::string mapRoot = fields.value("mapRoot", mapRootPath_);
+    std::string modulePoolRoot = fields.value("modulePoolRoot", modulePoolRootPath_);
+    const bool useDiagonalRightField = fields.value("useDiagonalRightField", useDiagonalRightField_);
+    defaultContent_ = *defaultContent;
+    mapRootPath_ = std::move(mapRoot);
+    modulePoolRootPath_ = std::move(modulePoolRoot);
+    useDiagonalRightField_ = useDiagonalRightField;
+}
 
 void ContentController::Awake() {
     // Answers as a game without a controller once this one is gone.
@@ -53,21 +104,52 @@ void ContentController::Awake() {
             },
         .challengeClearCount = [self] { return self ? ContentRules::Clears(ContentType::Challenge) : 0; },
         .contentClears = [self](ContentType content) { return self ? ContentRules::Clears(content) : 0; },
+        .refreshDailyEntryCounts = [] { ContentEntryService::RefreshDailyState(); },
+    });
+    TargetView::SetContentSource([self]() -> std::optional<ContentType> {
+        if (!self) return std::nullopt;
+        return self->CurrentContent();
     });
 }
 
 void ContentController::Start() {
-    modulePool_.Configure(&GetGameObject(), &GetGameObject());
-    Enter(DefaultContent);
+    engine::GameObject* mapRoot = ResolveRoot(GetGameObject(), mapRootPath_, &GetGameObject());
+    modulePool_.Configure(mapRoot, ResolveRoot(GetGameObject(), modulePoolRootPath_, mapRoot));
+    Enter(defaultContent_);
 }
 
 void ContentController::Enter(ContentType content) {
     if (switching_) {
-        if (ContentRules::IsRewardContent(content)) pendingContentEntry_ = content;
+        if (ContentRules::IsRewardContent(content)) {
+            pendingContentEntry_ = content;
+            pendingContentEntryWithAd_ = false;
+        }
         return;
     }
     if (!Unlocks::IsContentUnlocked(content)) return;
-    if (ContentRules::IsRewardContent(content)) return;
+    if (!ContentRules::IsRewardContent(content)) {
+        StartRoutine(SwitchTo(content, true));
+        return;
+    }
+    if (ContentEntryService::TryBegin(content)) BeginRewardContent(content);
+}
+
+void ContentController::EnterWithAd(ContentType content) {
+    if (!ContentRules::IsRewardContent(content)) return;
+    if (switching_) {
+        pendingContentEntry_ = content;
+        pendingContentEntryWithAd_ = true;
+        return;
+    }
+    if (Unlocks::IsContentUnlocked(content) && ContentEntryService::TryBeginAd(content)) BeginRewardContent(content);
+}
+
+void ContentController::BeginRewardContent(ContentType content) {
+    if (content == ContentType::Invasion) InvasionRunSession::Begin();
+    if (UIManager* ui = ServiceRootUI::Current()) {
+        ui->CloseAllPopups();
+        ui->CloseAllPanels();
+    }
     StartRoutine(SwitchTo(content, true));
 }
 
@@ -76,22 +158,35 @@ void ContentController::ExitToDefault() {
         exitToDefaultPending_ = true;
         return;
     }
-    Enter(DefaultContent);
+    if (currentContent_ == ContentType::Invasion && InvasionRunSession::IsActive()) {
+        FinishInvasionRun("exit");
+        return;
+    }
+    if (ContentRules::IsRewardContent(currentContent_)) EndRewardContent(currentContent_, "exit");
+    Enter(defaultContent_);
 }
 
 void ContentController::ReloadCurrent() {
-    if (!switching_) StartRoutine(SwitchTo(currentContent_, true));
+    if (!switching_) StartRoutine(SwitchTo(ReloadedContent(), true));
 }
 
 void ContentController::ReloadCurrentHidden() {
-    if (!switching_) StartRoutine(SwitchTo(currentContent_, false));
+    if (!switching_) StartRoutine(SwitchTo(ReloadedContent(), false));
+}
+
+ContentType ContentController::ReloadedContent() const {
+    return currentContent_ == ContentType::Idle ? defaultContent_ : currentContent_;
 }
 
 engine::Routine ContentController::SwitchTo(ContentType content, bool showProgress) {
     switching_ = true;
     OfflineProgress::RecordBackgroundEligibility(false);
+    const ContentType exited = currentContent_;
+    const std::int32_t exitedLevel = activeContentLevel_;
+    const bool contentEnded = currentModule_ && ContentRules::IsRewardContent(exited) && exited != content;
     // The first switch after start-up runs under the boot overlay, which is still up.
     const bool initialMainLoading = !currentModule_ && currentContent_ == ContentType::Idle;
+    if (AdManager* ad = ServiceRootAd::Current()) ad->HideBanner();
     if (!initialMainLoading) {
         if (showProgress)
             LoadingFlow::Show(halvicorn::LoadingType::SceneLoad);
@@ -103,16 +198,24 @@ engine::Routine ContentController::SwitchTo(ContentType content, bool showProgre
 
     ClearCurrentModule();
     LoadingFlow::SetAtLeast(LoadingFlow::ContentClearDone);
+    co_await PrepareResources();
     co_await engine::WaitFrame{};
 
     LoadingFlow::SetAtLeast(LoadingFlow::ContentResourcesDone);
+    // Set before building, so a failed build leaves the content it was meant for.
+    currentContent_ = content;
     try {
         BuildModule(content);
     } catch (const std::exception& error) {
-        AbandonSwitch(error, initialMainLoading);
+        AbandonSwitch(error, initialMainLoading, content);
         co_return;
     }
-    currentContent_ = content;
+    const bool reward = ContentRules::IsRewardContent(content);
+    activeContentLevel_ = reward ? ContentRules::Clears(content) + 1 : 0;
+    if (reward) {
+        AnalyticsEvents::ContentEnter(LowerCaseName(content), ContentEntryService::AnalyticsEntryType(content));
+        ContentEntered().Raise(content);
+    }
     Unlocks::RecordCombatContentEntry(content);
     const float start = initialMainLoading ? LoadingFlow::InitialContentStart : LoadingFlow::ContentModuleStart;
     LoadingFlow::SetAtLeast(start);
@@ -125,6 +228,10 @@ engine::Routine ContentController::SwitchTo(ContentType content, bool showProgre
 
     LoadingFlow::Hide(initialMainLoading);
     switching_ = false;
+    SyncBannerFor(content);
+    if (contentEnded) {
+        if (AdManager* ad = ServiceRootAd::Current()) ad->NotifyCombatContentEnded(exited, exitedLevel);
+    }
     ShowPendingGameOverGuide();
     if (exitToDefaultPending_) {
         exitToDefaultPending_ = false;
@@ -134,20 +241,36 @@ engine::Routine ContentController::SwitchTo(ContentType content, bool showProgre
     }
 }
 
-void ContentController::AbandonSwitch(const std::exception& error, bool completeInitialLoading) {
+engine::Routine ContentController::PrepareResources() {
+    if (LoadingTestDelay > 0) co_await engine::WaitSeconds{LoadingTestDelay};
+}
+
+void ContentController::AbandonSwitch(const std::exception& error, bool completeInitialLoading, ContentType content) {
     engine::Log::Error(std::string("[ContentController] The switch stopped: ") + error.what());
     LoadingFlow::Hide(completeInitialLoading);
     switching_ = false;
+    if (content == defaultContent_) return;
+    if (content == ContentType::Invasion && InvasionRunSession::IsActive())
+        FinishInvasionRun("exit");
+    else
+        Enter(defaultContent_);
 }
 
 void ContentController::BuildModule(ContentType content) {
-    StageField* field = modulePool_.Rent<StageField>(StageFieldTemplate, "Field_" + EnumName(content));
+    const std::string instanceName = "Field_" + EnumName(content);
+    StageField* field = nullptr;
+    if (content == ContentType::Boss)
+        field = modulePool_.Rent<BossField>(BossFieldTemplate, instanceName);
+    else if (content == ContentType::MilkyWay)
+        field = modulePool_.Rent<MilkyWayField>(MilkyWayFieldTemplate, instanceName);
+    else
+        field = modulePool_.Rent<StageField>(StageFieldTemplate, instanceName);
     if (!field) return;
     InstallStageFieldCollaborators(*field, [self = engine::Ref<ContentController>(this)] {
         return self && self->IsSwitching();
     });
     try {
-        ContentRules::ApplyConfig(*field, content, false, false);
+        ContentRules::ApplyConfig(*field, content, useDiagonalRightField_, false);
     } catch (...) {
         modulePool_.Release(field);
         throw;
@@ -172,8 +295,22 @@ void ContentController::ClearCurrentModule() {
 bool ContentController::TryEnterPendingContent() {
     if (switching_ || !pendingContentEntry_) return false;
     const ContentType content = *std::exchange(pendingContentEntry_, std::nullopt);
-    Enter(content);
+    if (std::exchange(pendingContentEntryWithAd_, false))
+        EnterWithAd(content);
+    else
+        Enter(content);
     return switching_;
+}
+
+void ContentController::SyncBannerFor(ContentType content) {
+    AdManager* ad = ServiceRootAd::Current();
+    if (!ad) return;
+    const bool combat =
+        content == ContentType::Boss || content == ContentType::MilkyWay || content == ContentType::Invasion;
+    if (combat && Unlocks::HasEnteredCombatContent())
+        ad->ShowBanner("combat_" + LowerCaseName(content));
+    else
+        ad->HideBanner();
 }
 
 ENGINE_REGISTER_COMPONENT(ContentController, "ContentController");

@@ -1,42 +1,151 @@
-// The content controller's answers to its field's end: the idle stage advances or restarts in place.
+// The content controller's answers to its field's end: the idle stage advances or restarts in place, an
+// invasion run goes on to its next level, and a reward content is settled and left.
 #include <exception>
+#include <string>
+#include <utility>
 
+#include "core/audio/AudioManager.h"
+#include "core/audio/ServiceRootAudio.h"
+#include "core/currency/CurrencyManager.h"
+#include "core/currency/ServiceRootCurrency.h"
 #include "core/loading/LoadingFlow.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
+#include "engine/core/Log.h"
 #include "field/StageField.h"
 #include "framework/ui/UI_Popup.h"
 #include "modes/ContentController.h"
 #include "modes/ContentRules.h"
+#include "modes/invasion/InvasionRunSession.h"
+#include "modes/design/ContentDesign.h"
+#include "modes/entries/ContentEntryService.h"
 #include "progression/Stage.h"
+#include "progression/Unlocks.h"
+#include "services/AchievementEvents.h"
+#include "services/AnalyticsEvents.h"
+#include "ui/popups/UI_Panel_GameOver.h"
 
 namespace quorbit {
 
+namespace {
+
+void PlayRewardSound() {
+    if (AudioManager* audio = ServiceRootAudio::Current()) audio->PlaySFX(ContentController::RewardSound);
+}
+
+}  // namespace
+
 void ContentController::OnModuleCleared(MapModule& module) {
     if (&module != currentModule_.Get() || switching_) return;
-    if (currentContent_ != DefaultContent) {
-        Enter(DefaultContent);
+    auto* field = dynamic_cast<StageField*>(&module);
+    if (currentContent_ == defaultContent_) {
+        if (field)
+            StartRoutine(AdvanceDefaultStage(field));
+        else
+            Enter(currentContent_);
         return;
     }
-    if (auto* field = dynamic_cast<StageField*>(&module)) {
-        StartRoutine(AdvanceDefaultStage(field));
-    } else {
-        Enter(currentContent_);
+    if (currentContent_ == ContentType::Invasion && field) {
+        const std::int32_t cleared = InvasionRunSession::RecordCurrentStageClear().LastClearedLevel();
+        InvasionStageCleared().Raise(cleared);
+        StartRoutine(AdvanceInvasionStage(field));
+        return;
     }
+    if (!ContentRules::IsRewardContent(currentContent_)) {
+        Enter(defaultContent_);
+        return;
+    }
+    SettleRewardContentClear(currentContent_);
+}
+
+void ContentController::SettleRewardContentClear(ContentType content) {
+    const int clears = ContentRules::Clears(content);
+    AnalyticsEvents::ContentComplete(LowerCaseName(content), "clear");
+    ContentEntryService::Complete(content);
+    if (content == ContentType::MilkyWay) {
+        ContentProgressed().Raise(content);
+        ContentRules::RecordClear(content);
+        AchievementEvents::MilkyWayCleared();
+    } else {
+        ContentRules::RecordClear(content);
+    }
+    const std::int32_t amount = ContentRules::RewardFor(content, clears + 1);
+    if (amount <= 0) {
+        Enter(defaultContent_);
+        return;
+    }
+    const CurrencyType currency = ContentDesign::RewardCurrency(content);
+    if (ShowResultPanel(content, currency, amount, [self = engine::Ref<ContentController>(this)] {
+            if (self) self->Enter(self->defaultContent_);
+        }))
+        return;
+    engine::Log::Error("[ContentController] The result panel is missing; the base reward of " + EnumName(content) +
+                       " is granted without it.");
+    if (CurrencyManager* wallets = ServiceRootCurrency::Current())
+        wallets->Add(currency, std::int64_t{amount}, StageClearReason);
+    PlayRewardSound();
+    Enter(defaultContent_);
 }
 
 void ContentController::OnModuleFailed(MapModule& module) {
     if (&module != currentModule_.Get() || switching_) return;
     auto* field = dynamic_cast<StageField*>(&module);
-    if (currentContent_ != DefaultContent || !field) {
-        Enter(DefaultContent);
+    if (currentContent_ == defaultContent_ && field) {
+        const std::int32_t stage = Stage::Current();
+        AnalyticsEvents::LevelFail(stage, "death");
+        Stage::RecordFailedStage(stage);
+        MainStageFailed().Raise(stage);
+        showGameOverGuidePending_ = true;
+        StartRoutine(RestartCurrentStage(field));
         return;
     }
-    const std::int32_t stage = Stage::Current();
-    Stage::RecordFailedStage(stage);
-    MainStageFailed().Raise(stage);
-    showGameOverGuidePending_ = true;
-    StartRoutine(RestartCurrentStage(field));
+    if (currentContent_ == ContentType::Invasion && InvasionRunSession::IsActive()) {
+        FinishInvasionRun("fail");
+        return;
+    }
+    if (ContentRules::IsRewardContent(currentContent_)) EndRewardContent(currentContent_, "fail");
+    Enter(defaultContent_);
+}
+
+void ContentController::EndRewardContent(ContentType content, std::string_view result) {
+    AnalyticsEvents::ContentComplete(LowerCaseName(content), result);
+    if (content == ContentType::MilkyWay)
+        ContentEntryService::Cancel(content);
+    else
+        ContentEntryService::Complete(content);
+}
+
+void ContentController::FinishInvasionRun(std::string_view resultType) {
+    if (!InvasionRunSession::IsActive()) return;
+    switching_ = true;
+    Unlocks::RecordInvasionExit();
+    ContentEntryService::Complete(ContentType::Invasion);
+    const auto result = InvasionRunSession::Finish();
+    const bool blank = resultType.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    AnalyticsEvents::ContentComplete(LowerCaseName(ContentType::Invasion), blank ? "exit" : resultType);
+    if (result.AccumulatedReward() > 0) {
+        const auto leave = [self = engine::Ref<ContentController>(this)] {
+            if (!self) return;
+            self->switching_ = false;
+            self->Enter(self->defaultContent_);
+        };
+        if (ShowResultPanel(ContentType::Invasion, result.Currency(), result.AccumulatedReward(), leave)) return;
+        // The run's settlement paid the reward as it finished; only the advert bonus is not offered.
+        engine::Log::Error("[ContentController] The result panel is missing; the invasion reward was settled "
+                           "without it.");
+        PlayRewardSound();
+    }
+    switching_ = false;
+    Enter(defaultContent_);
+}
+
+bool ContentController::ShowResultPanel(ContentType content, CurrencyType currency, std::int32_t amount,
+                                        std::function<void()> onDone) {
+    UIManager* ui = ServiceRootUI::Current();
+    UI_Panel_GameOver* panel = ui ? ui->OpenPanel<UI_Panel_GameOver>() : nullptr;
+    if (!panel) return false;
+    panel->Show(currency, amount, std::move(onDone), ContentDesign::RewardAdMultiplier(content));
+    return true;
 }
 
 engine::Routine ContentController::AdvanceDefaultStage(engine::Ref<StageField> field) {
@@ -45,15 +154,31 @@ engine::Routine ContentController::AdvanceDefaultStage(engine::Ref<StageField> f
     co_await engine::WaitFrame{};
 
     const std::int32_t previous = Stage::Current();
+    AnalyticsEvents::LevelClear(previous);
+    AchievementEvents::MainStageCleared(previous);
     Stage::Advance(Stage::ConsumeOnlineStageAdvanceCount());
     MainStageAdvanced().Raise(previous, Stage::Current());
     bool failed = false;
-    co_await ReconfigureInPlace(field, failed);
+    co_await ReconfigureInPlace(field, defaultContent_, failed);
     if (failed) co_return;
 
     LoadingFlow::Hide(false);
     switching_ = false;
     Stage::NotifyAdvanced(previous, Stage::Current());
+    TryEnterPendingContent();
+}
+
+engine::Routine ContentController::AdvanceInvasionStage(engine::Ref<StageField> field) {
+    switching_ = true;
+    LoadingFlow::ShowStagePrepare();
+    co_await engine::WaitFrame{};
+
+    bool failed = false;
+    co_await ReconfigureInPlace(field, ContentType::Invasion, failed);
+    if (failed) co_return;
+
+    LoadingFlow::Hide(false);
+    switching_ = false;
     TryEnterPendingContent();
 }
 
@@ -63,7 +188,7 @@ engine::Routine ContentController::RestartCurrentStage(engine::Ref<StageField> f
     co_await engine::WaitFrame{};
 
     bool failed = false;
-    co_await ReconfigureInPlace(field, failed);
+    co_await ReconfigureInPlace(field, defaultContent_, failed);
     if (failed) co_return;
 
     LoadingFlow::Hide(false);
@@ -71,12 +196,14 @@ engine::Routine ContentController::RestartCurrentStage(engine::Ref<StageField> f
     if (!TryEnterPendingContent()) ShowPendingGameOverGuide();
 }
 
-engine::Routine ContentController::ReconfigureInPlace(engine::Ref<StageField> field, bool& failed) {
+engine::Routine ContentController::ReconfigureInPlace(engine::Ref<StageField> field, ContentType content,
+                                                      bool& failed) {
+    co_await PrepareResources();
     if (!field || field.Get() != currentModule_.Get()) co_return;
     try {
-        ContentRules::ApplyConfig(*field, DefaultContent, false, true);
+        ContentRules::ApplyConfig(*field, content, useDiagonalRightField_, true);
     } catch (const std::exception& error) {
-        AbandonSwitch(error, false);
+        AbandonSwitch(error, false, content);
         failed = true;
         co_return;
     }
@@ -85,7 +212,7 @@ engine::Routine ContentController::ReconfigureInPlace(engine::Ref<StageField> fi
 }
 
 void ContentController::ShowPendingGameOverGuide() {
-    if (!showGameOverGuidePending_ || currentContent_ != DefaultContent) return;
+    if (!showGameOverGuidePending_ || currentContent_ != defaultContent_) return;
     showGameOverGuidePending_ = false;
     if (UIManager* ui = ServiceRootUI::Current()) ui->OpenPopupPrefab<halvicorn::UI_Popup>(GameOverGuidePopup);
 }

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "core/ads/ServiceRootAd.h"
 #include "core/audio/ServiceRootAudio.h"
+#include "core/currency/ServiceRootCurrency.h"
 #include "core/loading/LoadingFlow.h"
 #include "core/numbers/NumberText.h"
 #include "core/reddot/ServiceRootRedDot.h"
@@ -150,6 +152,8 @@ void Main::InitializeManagers() {
         manager->Initialize();
         ShowLoadingAtLeast(LoadingFlow::MainCoreManagers);
     }
+    ServiceRootAd::Set(&ad_);
+    ServiceRootCurrency::Set(&currency_);
     ServiceRootUI::Set(&ui_);
     for (ContentManager* manager : contentManagers_) {
         manager->Initialize();
@@ -245,6 +249,8 @@ void Main::ClearRoot() {
     ServiceRootShop::Leave(&shop_);
     ServiceRootRedDot::Leave(&redDot_);
     ServiceRootUI::Leave(&ui_);
+    ServiceRootCurrency::Leave(&currency_);
+    ServiceRootAd::Leave(&ad_);
     ServiceRootAudio::Leave(&audio_);
     ServiceRootResources::Leave(&resource_);
     S().instance = nullptr;

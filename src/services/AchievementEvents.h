@@ -19,6 +19,11 @@ public:
 
     // Reports the training milestone whose target is PlayerData.TrainingCount.
     static void TrainingCompleted() {}
+    // An idle stage was cleared, before it advances: raises the "main_stage_best" counter and reports the
+    // main-stage milestones.
+    static void MainStageCleared([[maybe_unused]] int clearedStage) {}
+    // One more milky-way run cleared: reports its milestones.
+    static void MilkyWayCleared() {}
 };
 
 }  // namespace quorbit

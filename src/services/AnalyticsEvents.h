@@ -28,6 +28,15 @@ public:
     // whether it was the first training.
     static void TrainingExecuted([[maybe_unused]] std::int32_t lastClearedStage,
                                  [[maybe_unused]] std::int32_t trainingCount) {}
+
+    // Reports "content_enter": the mode's lower-case name and how it was entered ("free", "ticket", "ad").
+    static void ContentEnter([[maybe_unused]] std::string_view contentType, [[maybe_unused]] std::string_view entryType) {}
+    // Reports "content_complete": the mode's lower-case name and how it ended ("clear", "fail", "exit").
+    static void ContentComplete([[maybe_unused]] std::string_view contentType, [[maybe_unused]] std::string_view result) {}
+    // Reports "stage_clear" for an idle stage above 0.
+    static void LevelClear([[maybe_unused]] std::int32_t stage) {}
+    // Reports "stage_fail" with the reason for an idle stage above 0.
+    static void LevelFail([[maybe_unused]] std::int32_t stage, [[maybe_unused]] std::string_view reason) {}
 };
 
 }  // namespace quorbit

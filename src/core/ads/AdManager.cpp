@@ -5,8 +5,10 @@
 #include <optional>
 #include <utility>
 
+#include "core/ads/ServiceRootAd.h"
 #include "core/simulator/SimulatorRuntime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/text/NumberParse.h"
 #include "framework/ads/Ads.h"
@@ -26,6 +28,8 @@ double Now() { return engine::Time::RealtimeSinceStartup(); }
 
 bool IsFullscreen(AdType type) { return type == AdType::Interstitial || type == AdType::Rewarded; }
 
+ENGINE_REGISTER_STATICS(Game, &ServiceRootAd::ResetStatics);
+
 }  // namespace
 
 AdManager::AdManager(std::shared_ptr<IAdPolicyServices> services) : services_(std::move(services)) {
@@ -33,7 +37,7 @@ AdManager::AdManager(std::shared_ptr<IAdPolicyServices> services) : services_(st
 }
 
 // The connections and an open request detach themselves as the members die.
-AdManager::~AdManager() = default;
+AdManager::~AdManager() { ServiceRootAd::Leave(this); }
 
 bool AdManager::Initialize() {
     if (!CoreManager::Initialize()) return false;

@@ -32,6 +32,7 @@ public:
 
     // services must not be null; the manager keeps it for its whole life.
     explicit AdManager(std::shared_ptr<IAdPolicyServices> services);
+    // Leaves ServiceRootAd when installed there.
     ~AdManager() override;
     AdManager(const AdManager&) = delete;
     AdManager& operator=(const AdManager&) = delete;

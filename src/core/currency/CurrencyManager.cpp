@@ -9,10 +9,12 @@
 #include "core/currency/EngineCoins.h"
 #include "core/currency/GoldWallet.h"
 #include "core/currency/LaboratoryCurrencies.h"
+#include "core/currency/ServiceRootCurrency.h"
 #include "core/currency/Ruby.h"
 #include "core/currency/Stars.h"
 #include "core/currency/TrainingCurrency.h"
 #include "core/save/AccountRuntimeGate.h"
+#include "engine/core/Statics.h"
 #include "framework/currency/Wallet.h"
 
 namespace quorbit {
@@ -53,9 +55,13 @@ std::optional<std::string_view> EarnKey(CurrencyType type) {
 
 std::int32_t IntAmount(const BigNumber& amount) { return CurrencyManager::ClampToInt(amount.ToLongClamped()); }
 
+ENGINE_REGISTER_STATICS(Game, &ServiceRootCurrency::ResetStatics);
+
 }  // namespace
 
 CurrencyManager::CurrencyManager(std::shared_ptr<ICurrencyAnalytics> analytics) : analytics_(std::move(analytics)) {}
+
+CurrencyManager::~CurrencyManager() { ServiceRootCurrency::Leave(this); }
 
 bool CurrencyManager::Initialize() {
     if (!CoreManager::Initialize()) return false;

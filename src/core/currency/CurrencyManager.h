@@ -22,6 +22,8 @@ public:
     // Earnings of stars, training points and engine coins added with a source go to analytics; none
     // reports nothing.
     explicit CurrencyManager(std::shared_ptr<ICurrencyAnalytics> analytics = nullptr);
+    // Leaves ServiceRootCurrency when installed there.
+    ~CurrencyManager() override;
 
     // First call since construction or Clear: defines the framework wallet key "gold" (balance 0 when
     // none is stored) and relays every wallet's change to Changed. False and nothing done otherwise.

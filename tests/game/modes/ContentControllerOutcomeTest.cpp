@@ -73,7 +73,7 @@ TEST_F(ContentControllerOutcomeTest, AFailureRecordsTheStageRestartsItAndThenOpe
     EXPECT_EQ(Stage::LastFailedStage(), 1);
     EXPECT_EQ(failed, std::vector<std::int32_t>{1});
     EXPECT_TRUE(controller_->IsSwitching());
-    controller_->Enter(ContentType::Boss);  // queued, but a reward content enters nothing yet
+    controller_->Enter(ContentType::Boss);  // queued, but still locked when taken
     Frame();
     EXPECT_EQ(GuideOpenings(), 0) << "only once the restart is over";
     UntilSettled();

@@ -3,17 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "core/ads/AdManager.h"
+#include "core/ads/ServiceRootAd.h"
+#include "core/data/EnumNames.h"
 #include "core/loading/LoadingFlow.h"
 #include "core/loading/UI_LoadingOverlay.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/scene/SceneGraph.h"
+#include "field/BossField.h"
+#include "field/MilkyWayField.h"
 #include "field/StageField.h"
+#include "framework/ads/Ads.h"
+#include "platform/prefs/Prefs.h"
 #include "framework/loading/ILoaderUI.h"
 #include "framework/loading/Loader.h"
 #include "game/modes/ContentControllerTest.h"
+#include "modes/entries/ContentEntryService.h"
 #include "progression/ModeProgress.h"
+#include "support/FakeAdPolicyServices.h"
+#include "support/FakeAdProvider.h"
 
 namespace quorbit {
 namespace {
@@ -114,6 +129,152 @@ TEST_F(ContentControllerSwitchTest, AConfigurationErrorEndsTheSwitchWithTheOverl
               1);
     Frames(30);
     EXPECT_EQ(log_.Messages(engine::LogLevel::Error).size(), 1u) << "logged once";
+}
+
+TEST_F(ContentControllerSwitchTest, TheQueueKeepsTheLastRewardEntryAndAnExitGoesFirst) {
+    UnlockRewardContents();
+    StartController();
+    controller_->Enter(ContentType::Boss);
+    controller_->Enter(ContentType::Challenge);  // replaces the Boss request
+    EXPECT_EQ(FieldsUntilSettled(), (std::vector<std::string>{"none", "Field_Idle", "none", "Field_Challenge"}));
+
+    controller_->ExitToDefault();
+    controller_->Enter(ContentType::MilkyWay);
+    controller_->ExitToDefault();  // one flag, however often asked
+    EXPECT_EQ(FieldsUntilSettled(), (std::vector<std::string>{"Field_Challenge", "none", "Field_Idle", "none",
+                                                               "Field_Idle", "none", "Field_MilkyWay"}))
+        << "the deferred exit rebuilds the idle stage before the queued entry is taken";
+    EXPECT_EQ(ContentEntryService::AnalyticsEntryType(ContentType::MilkyWay), "free");
+
+    controller_->ExitToDefault();
+    controller_->EnterWithAd(ContentType::Boss);
+    FieldsUntilSettled();
+    EXPECT_EQ(controller_->CurrentContent(), ContentType::Boss);
+    EXPECT_EQ(ContentEntryService::AnalyticsEntryType(ContentType::Boss), "ad") << "the queue kept the advert flag";
+}
+
+TEST_F(ContentControllerSwitchTest, FieldsComeFromTheirTemplatesPoolAndTheSharedOneIsRenamed) {
+    UnlockRewardContents();
+    StartController();
+    UntilSettled();
+    MapModule* idle = controller_->CurrentModule();
+
+    struct Case {
+        ContentType content;
+        std::string name;
+        bool sharesTheIdleField;
+    };
+    for (const Case& c : {Case{ContentType::Invasion, "Field_Invasion", true},
+                          Case{ContentType::Boss, "Field_Boss", false},
+                          Case{ContentType::MilkyWay, "Field_MilkyWay", false},
+                          Case{ContentType::Challenge, "Field_Challenge", true}}) {
+        SCOPED_TRACE(c.name);
+        controller_->Enter(c.content);
+        UntilSettled();
+        MapModule* module = controller_->CurrentModule();
+        ASSERT_NE(module, nullptr);
+        EXPECT_EQ(module->GetGameObject().Name(), c.name);
+        EXPECT_EQ(module == idle, c.sharesTheIdleField);
+        EXPECT_EQ(dynamic_cast<BossField*>(module) != nullptr, c.content == ContentType::Boss);
+        EXPECT_EQ(dynamic_cast<MilkyWayField*>(module) != nullptr, c.content == ContentType::MilkyWay);
+        controller_->ExitToDefault();
+        UntilSettled();
+        EXPECT_EQ(controller_->CurrentModule(), idle);
+        EXPECT_EQ(idle->GetGameObject().Name(), "Field_Idle");
+    }
+}
+
+TEST_F(ContentControllerSwitchTest, TheSceneNamesTheFieldsParentsAndTheDefaultContent) {
+    engine::GameObject& owner = engine::GameObject::Create("@Main");
+    engine::GameObject& map = engine::GameObject::Create("Map");
+    map.SetParent(&owner, false);
+    engine::GameObject& parked = engine::GameObject::Create("Parked");
+    parked.SetParent(&owner, false);
+    controller_ = &owner.AddComponent<ContentController>();
+    controller_->SetFields(nlohmann::json{{"mapRoot", "Map"}, {"modulePoolRoot", "Parked"},
+                                          {"defaultContent", "Idle"}, {"useDiagonalRightField", true}});
+    UnlockRewardContents();
+    Frame();
+    UntilSettled();
+    MapModule* idle = controller_->CurrentModule();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->GetGameObject().Parent(), &map);
+
+    controller_->Enter(ContentType::Boss);
+    UntilSettled();
+    EXPECT_EQ(controller_->CurrentModule()->GetGameObject().Parent(), &map);
+    EXPECT_EQ(idle->GetGameObject().Parent(), &parked);
+    EXPECT_FALSE(idle->GetGameObject().ActiveSelf());
+
+    EXPECT_THROW(controller_->SetFields(nlohmann::json{{"defaultContent", "Nowhere"}}), std::invalid_argument);
+}
+
+TEST_F(ContentControllerSwitchTest, TheBannerShowsInBossMilkyWayAndInvasionAndLeavingAModeIsReported) {
+    auto banner = std::make_shared<testing_support::FakeAdProvider>(halvicorn::AdType::Banner);
+    halvicorn::Ads::SetProvider(banner);
+    AdManager ads{std::make_shared<testing_support::FakeAdPolicyServices>()};
+    ads.Initialize();
+    ServiceRootAd::Set(&ads);
+    UnlockRewardContents();
+    StartController();
+    UntilSettled();
+    EXPECT_TRUE(banner->shows.empty()) << "the idle stage hides it";
+
+    // Leaving a mode tells the advert manager, which counts the Boss and MilkyWay exits (every second one
+    // tries an interstitial and starts the count again).
+    struct Case {
+        ContentType content;
+        std::vector<halvicorn::AdPlacement> shows;
+        std::int32_t exitsCounted;
+    };
+    for (const Case& c : {Case{ContentType::Boss, {"combat_boss"}, 1}, Case{ContentType::MilkyWay, {"combat_milkyway"}, 0},
+                          Case{ContentType::Invasion, {"combat_invasion"}, 0}, Case{ContentType::Challenge, {}, 0}}) {
+        SCOPED_TRACE(EnumName(c.content));
+        banner->shows.clear();
+        const int hides = banner->hides;
+        controller_->Enter(c.content);
+        UntilSettled();
+        EXPECT_EQ(banner->shows, c.shows);
+        EXPECT_GT(banner->hides, hides) << "hidden while switching";
+
+        banner->shows.clear();
+        controller_->ExitToDefault();
+        UntilSettled();
+        EXPECT_TRUE(banner->shows.empty()) << "hidden back on the idle stage";
+        EXPECT_EQ(platform::Prefs::GetInt(AdManager::BossMineExitCountKey, 0), c.exitsCounted);
+    }
+    ads.Clear();
+}
+
+TEST_F(ContentControllerSwitchTest, AFailedRewardContentGoesBackToTheIdleStageWithItsEntrySpent) {
+    std::ifstream shipped(std::string(QUORBIT_ASSETS_DIR) + "/Data/Content.csv");
+    std::string content(std::istreambuf_iterator<char>(shipped), {});
+    content.replace(content.find(",127,"), 5, ",128,");  // the milky-way tree no longer matches its row
+    ShipAssets(kDefaultStageConfig, content);
+    UnlockRewardContents();
+    StartController();
+    UntilSettled();
+    const int remaining = ContentEntryService::RemainingToday(ContentType::MilkyWay);
+
+    controller_->Enter(ContentType::MilkyWay);
+    UntilSettled();
+
+    EXPECT_EQ(controller_->CurrentContent(), ContentType::Idle);
+    ASSERT_NE(controller_->CurrentModule(), nullptr);
+    EXPECT_EQ(controller_->CurrentModule()->GetGameObject().Name(), "Field_Idle");
+    EXPECT_FALSE(halvicorn::Loader::IsShowing());
+    EXPECT_EQ(ContentEntryService::RemainingToday(ContentType::MilkyWay), remaining - 1);
+    EXPECT_EQ(log_.Count("[ContentController] The switch stopped: MilkyWay target count mismatch. Content.csv=128, "
+                         "MilkyWay.csv=127."),
+              1);
+}
+
+TEST_F(ContentControllerSwitchTest, TheResourceStepWaitsTheTestDelay) {
+    StartController();
+    UntilSettled();
+    ContentController::LoadingTestDelay = 0.5f;
+    controller_->ReloadCurrentHidden();
+    EXPECT_GT(UntilSettled(), 30) << "half a second of 60 Hz frames";
 }
 
 TEST_F(ContentControllerSwitchTest, ProgressionHearsTheControllerOnlyWhileItLives) {

@@ -1,0 +1,27 @@
+#include "ui/popups/UI_Panel_GameOver.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "progression/ContentRewardSettlement.h"
+
+namespace quorbit {
+
+void UI_Panel_GameOver::Show(CurrencyType currency, std::int32_t amount, std::function<void()> onDone,
+                             std::int32_t adRewardMultiplier) {
+    const std::int32_t multiplier = adRewardMultiplier < 2 ? 1 : adRewardMultiplier;
+    // A mode that settled its reward itself (the invasion run) handed it here; only the base is claimed,
+    // so a reward is never paid again whichever way it arrived.
+    std::optional<ContentRewardSettlementSnapshot> settlement =
+        ContentRewardSettlement::TryTakePreparedForResultPanel(currency, amount, multiplier);
+    if (!settlement) settlement = ContentRewardSettlement::TryBegin(currency, amount, multiplier);
+    if (settlement && ContentRewardSettlement::TryClaim(settlement->Id, false))
+        ContentRewardSettlement::Complete(settlement->Id);
+    if (onDone) OnClosed().Add(std::move(onDone));
+    Close();
+}
+
+ENGINE_REGISTER_COMPONENT(UI_Panel_GameOver, "UI_Panel_GameOver");
+
+}  // namespace quorbit
