@@ -1,8 +1,6 @@
 #pragma once
 // The field's services as the game's modes answer them, from the content rules, the content patterns and
 // the milky-way design; what the modes do not decide stays the field's own. Main thread only.
-#include <functional>
-
 #include "field/DefaultStageFieldServices.h"
 #include "field/spawning/StageTargetServices.h"
 

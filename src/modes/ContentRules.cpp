@@ -1,7 +1,6 @@
 #include "modes/ContentRules.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,33 +65,41 @@ StageFieldConfig ColumnConfig(int targetCount, bool hasBoss, int level, float ti
                                     timeLimit, useDiagonalRightField);
 }
 
-StageFieldConfig MilkyWayConfig(int level, float timeLimit, bool useDiagonalRightField) {
+StageFieldConfig MilkyWayConfig(int level, bool useDiagonalRightField) {
     MilkyWayRewardSession::Begin();
     const int total = MilkyWayDesign::TotalTargetCount();
     const int designed = ContentDesign::TargetCount(ContentType::MilkyWay);
     if (total != designed)
         throw GameDataError(
             engine::Format("MilkyWay target count mismatch. Content.csv={0}, MilkyWay.csv={1}.", designed, total));
-    return ContentRules::LineContentConfig(ContentType::MilkyWay, total, false, level, timeLimit,
+    return ContentRules::LineContentConfig(ContentType::MilkyWay, total, false, level,
+                                           ContentRules::TimeLimitFor(ContentType::MilkyWay, level),
                                            useDiagonalRightField);
 }
 
+// The milky-way tree and the target counts are read before the time limit: a broken table refuses with
+// its first error.
 StageFieldConfig ConfigFor(ContentType content, bool useDiagonalRightField) {
     if (!ContentRules::IsRewardContent(content)) return IdleStageConfig();
     const int level = ContentRules::ClearLevel(content);
-    const float timeLimit = ContentRules::TimeLimitFor(content, level);
     switch (content) {
         case ContentType::MilkyWay:
-            return MilkyWayConfig(level, timeLimit, useDiagonalRightField);
+            return MilkyWayConfig(level, useDiagonalRightField);
         case ContentType::Boss:
-            return ContentRules::BossChaseConfig(level, timeLimit, useDiagonalRightField);
-        case ContentType::Challenge:
-            return ContentRules::PresetRequiredContentConfig(content, level, ContentRules::ChallengeTargetsFor(level),
-                                                             false, timeLimit, useDiagonalRightField);
+            return ContentRules::BossChaseConfig(level, ContentRules::TimeLimitFor(content, level),
+                                                 useDiagonalRightField);
+        case ContentType::Challenge: {
+            const int targets = ContentRules::ChallengeTargetsFor(level);
+            return ContentRules::PresetRequiredContentConfig(content, level, targets, false,
+                                                             ContentRules::TimeLimitFor(content, level),
+                                                             useDiagonalRightField);
+        }
         case ContentType::Invasion:
-        default:
-            return ContentRules::LineContentConfig(content, ContentRules::InvasionTargetsFor(level), false, level,
-                                                   timeLimit, useDiagonalRightField);
+        default: {
+            const int targets = ContentRules::InvasionTargetsFor(level);
+            return ContentRules::LineContentConfig(content, targets, false, level,
+                                                   ContentRules::TimeLimitFor(content, level), useDiagonalRightField);
+        }
     }
 }
 

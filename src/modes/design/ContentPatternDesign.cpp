@@ -1,7 +1,7 @@
 #include "modes/design/ContentPatternDesign.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <array>
 
 #include "core/data/EnumNames.h"
 #include "core/data/GameData.h"
@@ -10,6 +10,12 @@
 
 namespace quorbit {
 namespace {
+
+// The row's mode without a copy, empty without a row: the field reads it every frame.
+std::string_view ModeOf(ContentType content) {
+    const ContentPatternRow* row = ContentPatternDesign::Row(content);
+    return row ? std::string_view(row->PatternMode) : std::string_view();
+}
 
 template <typename T>
 T PositiveOr(ContentType content, T ContentPatternRow::*field, T fallback) {
@@ -31,15 +37,10 @@ const ContentPatternRow& ContentPatternDesign::RequiredRow(ContentType content) 
 
 bool ContentPatternDesign::HasPattern(ContentType content) { return Row(content) != nullptr; }
 
-std::string ContentPatternDesign::Mode(ContentType content) {
-    const ContentPatternRow* row = Row(content);
-    return row ? row->PatternMode : std::string();
-}
+std::string ContentPatternDesign::Mode(ContentType content) { return std::string(ModeOf(content)); }
 
 bool ContentPatternDesign::ModeEquals(ContentType content, std::string_view mode) {
-    // Read every frame by the field: no copy of the mode.
-    const ContentPatternRow* row = Row(content);
-    return detail::EqualsIgnoringCase(row ? std::string_view(row->PatternMode) : std::string_view(), mode);
+    return detail::EqualsIgnoringCase(ModeOf(content), mode);
 }
 
 bool ContentPatternDesign::UsesFormationWaves(ContentType content) { return ModeEquals(content, FormationWaves); }
@@ -47,8 +48,9 @@ bool ContentPatternDesign::UsesFormationWaves(ContentType content) { return Mode
 bool ContentPatternDesign::UsesBossChase(ContentType content) { return ModeEquals(content, BossChase); }
 
 bool ContentPatternDesign::UsesLineStream(ContentType content) {
-    return ModeEquals(content, LineSixHold) || ModeEquals(content, LineSixPush) ||
-           ModeEquals(content, MilkyWayMatryoshka) || ModeEquals(content, InvasionRandomSpawn);
+    const std::string_view mode = ModeOf(content);
+    return std::ranges::any_of(std::array{LineSixHold, LineSixPush, MilkyWayMatryoshka, InvasionRandomSpawn},
+                               [mode](std::string_view lineMode) { return detail::EqualsIgnoringCase(mode, lineMode); });
 }
 
 bool ContentPatternDesign::UsesMilkyWayMatryoshka(ContentType content) {

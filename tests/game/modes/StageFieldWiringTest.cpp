@@ -25,6 +25,7 @@
 #include "game/field/stage/StageFieldTest.h"
 #include "game/modes/ModesDataTest.h"
 #include "modes/ContentRules.h"
+#include "modes/MilkyWayRewardSession.h"
 #include "modes/StageFieldWiring.h"
 
 namespace quorbit {
@@ -150,7 +151,10 @@ TEST_F(ContentFieldWiringTest, AChallengeFieldPlaysItsLevelsFormationWaves) {
 }
 
 TEST_F(ContentFieldWiringTest, AMilkyWayFieldHoldsTheWholeTreeOfTheShippedTables) {
+    // Diamonds of a run that was left.
+    MilkyWayRewardSession::Add(engine::Decimal(5));
     EnterConfigured(ContentType::MilkyWay);
+    EXPECT_EQ(ContentRules::RewardFor(ContentType::MilkyWay, 1), 0);
     EXPECT_EQ(field_->LayoutConfig().TargetCount, 127);
     EXPECT_EQ(field_->Targets().Targets().size(), 127u);
     EXPECT_TRUE(field_->AirContentLineStreamMode());
