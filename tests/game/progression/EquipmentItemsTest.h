@@ -14,6 +14,7 @@
 #include "framework/save/Save.h"
 #include "support/AssetFolder.h"
 #include "support/EngineTest.h"
+#include "support/ErrorOf.h"
 
 namespace testing_support {
 
@@ -43,12 +44,7 @@ protected:
     // The message of the E that the call throws; empty when it throws none.
     template <typename E>
     static std::string ErrorOf(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const E& error) {
-            return error.what();
-        }
-        return "";
+        return testing_support::ErrorOf<E>(call);
     }
 
     // Appends the entry to journal_ on every raise.

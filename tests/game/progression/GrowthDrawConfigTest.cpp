@@ -27,7 +27,7 @@ MedalDrawConfig MedalWith(const std::string& premium) {
 class GrowthDrawConfigTest : public testing_support::EquipmentItemsTest {
 protected:
     static std::string ErrorOf(const std::function<void()>& read) {
-        return EquipmentItemsTest::ErrorOf<DrawConfigError>(read);
+        return testing_support::ErrorOf<DrawConfigError>(read);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "field/targets/TargetModel.h"
 #include "game/field/spawning/FakeStageTargetServices.h"
 #include "support/EngineTest.h"
+#include "support/ErrorOf.h"
 
 namespace quorbit {
 namespace {
@@ -21,15 +22,6 @@ protected:
     StageTargetRules Rules(ContentType content, int stage = 3, std::optional<std::vector<int>> map = std::nullopt) {
         return StageTargetRules(content, stage, std::move(map), services);
     }
-    static std::string ErrorOf(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const std::logic_error& error) {
-            return error.what();
-        }
-        return "no error";
-    }
-
     FakeStageTargetServices services;
 };
 
@@ -113,7 +105,7 @@ TEST_F(StageTargetRulesTest, MissingHitPointsRaiseTheirOwnTexts) {
         services = FakeStageTargetServices{};
         c.breakData(services);
         const StageTargetRules rules = Rules(c.content, c.stage);
-        EXPECT_EQ(ErrorOf([&] { rules.Hp(c.index, c.boss); }), c.message);
+        EXPECT_EQ(testing_support::ErrorOf<std::logic_error>([&] { rules.Hp(c.index, c.boss); }), c.message);
     }
 }
 
