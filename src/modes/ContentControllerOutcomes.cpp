@@ -9,6 +9,7 @@
 #include "core/currency/CurrencyManager.h"
 #include "core/currency/ServiceRootCurrency.h"
 #include "core/loading/LoadingFlow.h"
+#include "core/numbers/NumberText.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
 #include "engine/core/Log.h"
@@ -121,8 +122,8 @@ void ContentController::FinishInvasionRun(std::string_view resultType) {
     Unlocks::RecordInvasionExit();
     ContentEntryService::Complete(ContentType::Invasion);
     const auto result = InvasionRunSession::Finish();
-    const bool blank = resultType.find_first_not_of(" \t\r\n") == std::string_view::npos;
-    AnalyticsEvents::ContentComplete(LowerCaseName(ContentType::Invasion), blank ? "exit" : resultType);
+    AnalyticsEvents::ContentComplete(LowerCaseName(ContentType::Invasion),
+                                     NumberText::Trim(resultType).empty() ? "exit" : resultType);
     if (result.AccumulatedReward() > 0) {
         const auto leave = [self = engine::Ref<ContentController>(this)] {
             if (!self) return;
