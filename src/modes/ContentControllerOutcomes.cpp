@@ -100,20 +100,22 @@ void ContentController::OnModuleFailed(MapModule& module) {
         StartRoutine(RestartCurrentStage(field));
         return;
     }
-    if (currentContent_ == ContentType::Invasion && InvasionRunSession::IsActive()) {
-        FinishInvasionRun("fail");
-        return;
-    }
-    if (ContentRules::IsRewardContent(currentContent_)) EndRewardContent(currentContent_, "fail");
-    Enter(defaultContent_);
+    LeaveForDefault("fail");
 }
 
-void ContentController::EndRewardContent(ContentType content, std::string_view result) {
-    AnalyticsEvents::ContentComplete(LowerCaseName(content), result);
-    if (content == ContentType::MilkyWay)
-        ContentEntryService::Cancel(content);
-    else
-        ContentEntryService::Complete(content);
+void ContentController::LeaveForDefault(std::string_view result) {
+    if (currentContent_ == ContentType::Invasion && InvasionRunSession::IsActive()) {
+        FinishInvasionRun(result);
+        return;
+    }
+    if (ContentRules::IsRewardContent(currentContent_)) {
+        AnalyticsEvents::ContentComplete(LowerCaseName(currentContent_), result);
+        if (currentContent_ == ContentType::MilkyWay)
+            ContentEntryService::Cancel(currentContent_);
+        else
+            ContentEntryService::Complete(currentContent_);
+    }
+    Enter(defaultContent_);
 }
 
 void ContentController::FinishInvasionRun(std::string_view resultType) {
