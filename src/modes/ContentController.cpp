@@ -158,12 +158,7 @@ void ContentController::ExitToDefault() {
         exitToDefaultPending_ = true;
         return;
     }
-    if (currentContent_ == ContentType::Invasion && InvasionRunSession::IsActive()) {
-        FinishInvasionRun("exit");
-        return;
-    }
-    if (ContentRules::IsRewardContent(currentContent_)) EndRewardContent(currentContent_, "exit");
-    Enter(defaultContent_);
+    LeaveForDefault("exit");
 }
 
 void ContentController::ReloadCurrent() {

@@ -111,9 +111,9 @@ private:
     void OnModuleFailed(MapModule& module);
     // A cleared reward content: its entry completed, its clear recorded, its reward handed to the panel.
     void SettleRewardContentClear(ContentType content);
-    // A failed or left reward content other than an invasion run: reported with the result, its entry
-    // cancelled (MilkyWay) or completed.
-    void EndRewardContent(ContentType content, std::string_view result);
+    // Leaves a failed or left content for the default one: a running invasion run is finished with the
+    // result, another reward content is reported with it and its entry cancelled (MilkyWay) or completed.
+    void LeaveForDefault(std::string_view result);
     // Ends the running invasion run, shows its reward and returns to the default content; nothing
     // without a run.
     void FinishInvasionRun(std::string_view resultType);

@@ -9,6 +9,7 @@
 #include "core/currency/CurrencyManager.h"
 #include "core/currency/ServiceRootCurrency.h"
 #include "core/loading/LoadingFlow.h"
+#include "core/numbers/NumberText.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
 #include "engine/core/Log.h"
@@ -99,20 +100,22 @@ void ContentController::OnModuleFailed(MapModule& module) {
         StartRoutine(RestartCurrentStage(field));
         return;
     }
-    if (currentContent_ == ContentType::Invasion && InvasionRunSession::IsActive()) {
-        FinishInvasionRun("fail");
-        return;
-    }
-    if (ContentRules::IsRewardContent(currentContent_)) EndRewardContent(currentContent_, "fail");
-    Enter(defaultContent_);
+    LeaveForDefault("fail");
 }
 
-void ContentController::EndRewardContent(ContentType content, std::string_view result) {
-    AnalyticsEvents::ContentComplete(LowerCaseName(content), result);
-    if (content == ContentType::MilkyWay)
-        ContentEntryService::Cancel(content);
-    else
-        ContentEntryService::Complete(content);
+void ContentController::LeaveForDefault(std::string_view result) {
+    if (currentContent_ == ContentType::Invasion && InvasionRunSession::IsActive()) {
+        FinishInvasionRun(result);
+        return;
+    }
+    if (ContentRules::IsRewardContent(currentContent_)) {
+        AnalyticsEvents::ContentComplete(LowerCaseName(currentContent_), result);
+        if (currentContent_ == ContentType::MilkyWay)
+            ContentEntryService::Cancel(currentContent_);
+        else
+            ContentEntryService::Complete(currentContent_);
+    }
+    Enter(defaultContent_);
 }
 
 void ContentController::FinishInvasionRun(std::string_view resultType) {
@@ -121,8 +124,8 @@ void ContentController::FinishInvasionRun(std::string_view resultType) {
     Unlocks::RecordInvasionExit();
     ContentEntryService::Complete(ContentType::Invasion);
     const auto result = InvasionRunSession::Finish();
-    const bool blank = resultType.find_first_not_of(" \t\r\n") == std::string_view::npos;
-    AnalyticsEvents::ContentComplete(LowerCaseName(ContentType::Invasion), blank ? "exit" : resultType);
+    AnalyticsEvents::ContentComplete(LowerCaseName(ContentType::Invasion),
+                                     NumberText::Trim(resultType).empty() ? "exit" : resultType);
     if (result.AccumulatedReward() > 0) {
         const auto leave = [self = engine::Ref<ContentController>(this)] {
             if (!self) return;

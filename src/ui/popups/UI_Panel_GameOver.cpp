@@ -10,12 +10,11 @@ namespace quorbit {
 
 void UI_Panel_GameOver::Show(CurrencyType currency, std::int32_t amount, std::function<void()> onDone,
                              std::int32_t adRewardMultiplier) {
-    const std::int32_t multiplier = adRewardMultiplier < 2 ? 1 : adRewardMultiplier;
     // A mode that settled its reward itself (the invasion run) handed it here; only the base is claimed,
     // so a reward is never paid again whichever way it arrived.
     std::optional<ContentRewardSettlementSnapshot> settlement =
-        ContentRewardSettlement::TryTakePreparedForResultPanel(currency, amount, multiplier);
-    if (!settlement) settlement = ContentRewardSettlement::TryBegin(currency, amount, multiplier);
+        ContentRewardSettlement::TryTakePreparedForResultPanel(currency, amount, adRewardMultiplier);
+    if (!settlement) settlement = ContentRewardSettlement::TryBegin(currency, amount, adRewardMultiplier);
     if (settlement && ContentRewardSettlement::TryClaim(settlement->Id, false))
         ContentRewardSettlement::Complete(settlement->Id);
     if (onDone) OnClosed().Add(std::move(onDone));

@@ -15,7 +15,7 @@ namespace quorbit {
 class UI_Panel_GameOver final : public GamePanel {
 public:
     // Takes the content reward settlement prepared for the result panel when it pays this currency, amount
-    // and multiplier (below 2 counts as 1), else begins one, which pays the base; claims the base, completes
+    // and multiplier (below 1 counts as 1), else begins one, which pays the base; claims the base, completes
     // the settlement, closes and then runs onDone (may be empty). Without a settlement (the account gate
     // closed, an amount below 1) nothing is paid and the panel still closes.
     void Show(CurrencyType currency, std::int32_t amount, std::function<void()> onDone, std::int32_t adRewardMultiplier);
