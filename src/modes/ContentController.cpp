@@ -264,6 +264,8 @@ void ContentController::BuildModule(ContentType content) {
     InstallStageFieldCollaborators(*field, [self = engine::Ref<ContentController>(this)] {
         return self && self->IsSwitching();
     });
+    // The configuration reads the field's content (a pooled field still has its last one).
+    field->Initialize(content);
     try {
         ContentRules::ApplyConfig(*field, content, useDiagonalRightField_, false);
     } catch (...) {
@@ -271,7 +273,6 @@ void ContentController::BuildModule(ContentType content) {
         throw;
     }
     currentModule_ = field;
-    field->Initialize(content);
     clearedConnection_ = field->Cleared.Add([this](MapModule& module) { OnModuleCleared(module); });
     failedConnection_ = field->Failed.Add([this](MapModule& module) { OnModuleFailed(module); });
     field->OnEnter();

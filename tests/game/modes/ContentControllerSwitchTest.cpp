@@ -177,6 +177,12 @@ TEST_F(ContentControllerSwitchTest, FieldsComeFromTheirTemplatesPoolAndTheShared
         EXPECT_EQ(module == idle, c.sharesTheIdleField);
         EXPECT_EQ(dynamic_cast<BossField*>(module) != nullptr, c.content == ContentType::Boss);
         EXPECT_EQ(dynamic_cast<MilkyWayField*>(module) != nullptr, c.content == ContentType::MilkyWay);
+        // The field is configured as the content it plays, not as the one it last played.
+        if (c.content == ContentType::Invasion || c.content == ContentType::MilkyWay) {
+            const StageTargetLayoutConfig& layout = static_cast<StageField*>(module)->LayoutConfig();
+            EXPECT_EQ(layout.GridColumns, 6) << "the line stream's columns";
+            EXPECT_FALSE(layout.UseLooseRows);
+        }
         controller_->ExitToDefault();
         UntilSettled();
         EXPECT_EQ(controller_->CurrentModule(), idle);
