@@ -88,8 +88,9 @@ public:
     static const WeeklyBossSettlementResult& LastResult();
 
     // Starts a battle of today's tower at its current floor with its selected weapon and spends an entry.
-    // The first failing check gives the failure, in the order of the codes (never InactiveDay); a refusal
-    // changes nothing beyond the daily refresh and the drop of a stale selection.
+    // The first failing check gives the failure: AccountLocked, LockedByProgress, RunAlreadyActive,
+    // ServerTimeUnavailable, NoRemainingEntry, NoSelectedWeapon, InvalidFloor. A refusal changes nothing
+    // beyond the daily refresh and the drop of a stale selection.
     static bool TryBegin(WeeklyBossRun& run, WeeklyBossEntryFailure& failure);
     static bool TryBegin(WeeklyBossRun& run);
     // Settle with Cleared and with TimedOut.
@@ -103,7 +104,8 @@ public:
     // The default result without an active run.
     static WeeklyBossSettlementResult Abandon();
     // Pays a floor below today's current floor its clear reward again (SweepRewardSource) for one entry,
-    // without a battle; no run becomes active.
+    // without a battle; no run becomes active. Checks as TryBegin up to ServerTimeUnavailable, then
+    // InactiveDay, NoRemainingEntry, InvalidFloor.
     static bool TrySweep(WeeklyBossTowerDay day, int floor, WeeklyBossSettlementResult& result,
                          WeeklyBossEntryFailure& failure);
     // What clearing the floor would give, changing nothing; the default result for a floor not playable.
