@@ -20,9 +20,9 @@
 namespace quorbit {
 namespace {
 
-constexpr WeeklyBossTowerDay AllDays[] = {WeeklyBossTowerDay::Monday,   WeeklyBossTowerDay::Tuesday,
+constexpr WeeklyBossTowerDay AllDays[] = {WeeklyBossTowerDay::Monday,    WeeklyBossTowerDay::Tuesday,
                                           WeeklyBossTowerDay::Wednesday, WeeklyBossTowerDay::Thursday,
-                                          WeeklyBossTowerDay::Friday,   WeeklyBossTowerDay::Saturday,
+                                          WeeklyBossTowerDay::Friday,    WeeklyBossTowerDay::Saturday,
                                           WeeklyBossTowerDay::Sunday};
 
 struct State {
@@ -50,6 +50,7 @@ engine::Event<const WeeklyBossSettlementResult&>& SettledEvent() {
 // The trusted server moment as the tower reads it.
 struct ServerNow {
     std::int64_t unixSeconds = 0;
+    halvicorn::UtcTime utc;
     WeeklyBossTowerDay today{};
 };
 
@@ -60,7 +61,8 @@ std::optional<ServerNow> TryGetServerNow() {
         ServerClock::RequestSynchronization();
         return std::nullopt;
     }
-    return ServerNow{seconds, WeeklyBossRules::TowerDay(halvicorn::UtcTimeFromUnixSeconds(static_cast<double>(seconds)))};
+    const halvicorn::UtcTime utc = halvicorn::UtcTimeFromUnixSeconds(static_cast<double>(seconds));
+    return ServerNow{seconds, utc, WeeklyBossRules::TowerDay(utc)};
 }
 
 std::string DayKey(std::string_view prefix, WeeklyBossTowerDay day) {
@@ -138,7 +140,8 @@ std::string WeeklyBossProgress::EntryKey(WeeklyBossTowerDay day) { return DayKey
 
 void WeeklyBossProgress::Initialize() {
     State& s = S();
-    if (!s.weaponsSubscription) s.weaponsSubscription = Weapons::Changed().Add(&WeeklyBossProgress::ValidateSelectedWeapons);
+    if (!s.weaponsSubscription)
+        s.weaponsSubscription = Weapons::Changed().Add(&WeeklyBossProgress::ValidateSelectedWeapons);
 }
 
 int WeeklyBossProgress::CurrentFloor(WeeklyBossTowerDay day) {
@@ -221,8 +224,7 @@ bool WeeklyBossProgress::TryGetSecondsUntilReset(std::int64_t& seconds) {
     seconds = 0;
     const std::optional<ServerNow> now = TryGetServerNow();
     if (!now) return false;
-    seconds = halvicorn::DailyPeriod(WeeklyBossRules::ResetHourUtc)
-                  .SecondsUntilNext(halvicorn::UtcTimeFromUnixSeconds(static_cast<double>(now->unixSeconds)));
+    seconds = halvicorn::DailyPeriod(WeeklyBossRules::ResetHourUtc).SecondsUntilNext(now->utc);
     return true;
 }
 

@@ -26,8 +26,9 @@ std::int64_t ServerSeconds() {
 std::string SecondsText() { return std::to_string(ServerSeconds()); }
 
 // The checks of a battle's start in the order they are made.
-constexpr WeeklyBossEntryFailure BeginChecks[] = {AccountLocked,    LockedByProgress, RunAlreadyActive, ServerTimeUnavailable,
-                                                  NoRemainingEntry, NoSelectedWeapon, InvalidFloor};
+constexpr WeeklyBossEntryFailure BeginChecks[] = {AccountLocked,         LockedByProgress, RunAlreadyActive,
+                                                  ServerTimeUnavailable, NoRemainingEntry, NoSelectedWeapon,
+                                                  InvalidFloor};
 
 // Every check from the one named on fails; the named one decides.
 class WeeklyBossBeginOrderTest : public WeeklyBossProgressTest,

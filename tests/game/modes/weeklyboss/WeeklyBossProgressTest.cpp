@@ -55,7 +55,8 @@ TEST_F(WeeklyBossProgressTest, StoredValuesOutOfRangeReadAsTheNearestValidOne) {
          }) {
         SCOPED_TRACE(std::string(c.key) + std::to_string(c.stored));
         Progress::RefreshDailyState();
-        auto& map = std::string_view(c.key) == Progress::EntryPrefix ? Data().ContentEntryCountsDaily : Data().ContentClears;
+        auto& map =
+            std::string_view(c.key) == Progress::EntryPrefix ? Data().ContentEntryCountsDaily : Data().ContentClears;
         map.Set(std::string(c.key) + "2", c.stored);
         EXPECT_EQ(c.read(Tuesday), c.expected);
     }

@@ -48,7 +48,8 @@ protected:
         ASSERT_TRUE(Progress::SelectWeapon(Today, weaponId_));
         quorbit::LaboratoryCurrencies::SetAnalytics(std::make_shared<EarningsLog>(earnings_));
         Progress::Changed().Add([this] { ++changed_; });
-        Progress::Settled().Add([this](const quorbit::WeeklyBossSettlementResult& result) { settled_.push_back(result); });
+        Progress::Settled().Add(
+            [this](const quorbit::WeeklyBossSettlementResult& result) { settled_.push_back(result); });
     }
 
     static quorbit::PlayerData& Data() { return quorbit::ProcessPlayerData(); }
@@ -96,7 +97,9 @@ protected:
         return run;
     }
 
-    static std::int32_t Purple() { return quorbit::LaboratoryCurrencies::Amount(quorbit::LaboratoryCurrencyType::PurpleCore); }
+    static std::int32_t Purple() {
+        return quorbit::LaboratoryCurrencies::Amount(quorbit::LaboratoryCurrencyType::PurpleCore);
+    }
 
     std::int32_t weaponId_ = 0;
     int changed_ = 0;
