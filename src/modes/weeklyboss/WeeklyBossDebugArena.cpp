@@ -68,6 +68,7 @@ void WeeklyBossDebugArena::RebuildActors() {
 void WeeklyBossDebugArena::OnExit() {
     entered_ = false;
     combatStarted_ = false;
+    built_ = false;
     StopRoutine(std::exchange(introRoutine_, {}));
     inputHooks_.AllowModuleInputOverride(false);
     if (actors_) actors_->ReleaseCompanions();

@@ -202,6 +202,8 @@ private:
     int generation_ = 0;
     bool entered_ = false;
     bool combatStarted_ = false;
+    // The build ran to its end: only then may the intro start.
+    bool built_ = false;
     engine::RoutineHandle introRoutine_;
     engine::ConnectionId stateChanged_ = 0;
     engine::ConnectionId bossDamaged_ = 0;

@@ -54,6 +54,7 @@ void WeeklyBossDebugArena::Build() {
     CreatePresenter(renderers);
     SpawnActors();
     PoseIntroStart(camera);
+    built_ = true;
 }
 
 engine::Camera& WeeklyBossDebugArena::TakeCamera() {

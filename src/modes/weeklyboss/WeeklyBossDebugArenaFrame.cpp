@@ -23,7 +23,7 @@ constexpr float ManualInputThreshold = 0.0001f;
 }  // namespace
 
 void WeeklyBossDebugArena::Update() {
-    if (!entered_ || !battle_) return;
+    if (!entered_ || !built_) return;
     const WeeklyBossBattleState state = battle_->State();
     if (state == WeeklyBossBattleState::Cleared || state == WeeklyBossBattleState::TimedOut ||
         state == WeeklyBossBattleState::Abandoned)

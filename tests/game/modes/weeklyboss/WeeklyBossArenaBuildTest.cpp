@@ -105,6 +105,12 @@ TEST_F(WeeklyBossArenaTest, EachMissingPieceStopsTheBuildWithItsMessage) {
              arena_->SetFields({{"_dayBackgrounds", paths}});
          },
          "[WeeklyBoss] Missing background for Monday."},
+        {"no intro for the day",
+         [this] {
+             assets_.Set("Config/TestIntroProfile", R"({"_days": [{"_day": 2}]})", ".json");
+             ResourceManager::ResetSharedCache();
+         },
+         "Weekly boss intro profile is missing Monday settings."},
         {"no renderer template", [this] {
              assets_.Set("Prefabs/InGame/PF_WeeklyBossVisual", R"({"components": [{"type": "InGamePoolItem"}]})",
                          ".json");
