@@ -79,8 +79,9 @@ void WeeklyBossDebugArena::OnExit() {
         battle_->Target().Damaged.Remove(std::exchange(bossDamaged_, 0));
         battle_->Dispose();
     }
-    // The presenter reads the battle: it goes first.
+    // The presenter reads the battle, and the shooters aim at its boss: both go first.
     presenter_.reset();
+    actors_.reset();
     motion_.reset();
     battle_.reset();
     runLoadout_.reset();

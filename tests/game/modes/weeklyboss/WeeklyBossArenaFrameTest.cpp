@@ -202,7 +202,8 @@ protected:
     std::vector<UI_DamageText*> Shown(const BigNumber& amount) const {
         std::vector<UI_DamageText*> shown;
         for (engine::GameObject* child : layer_->Children())
-            if (auto* view = child->GetComponent<UI_DamageText>(); view && view->Visible() && view->Amount().Equals(amount))
+            if (auto* view = child->GetComponent<UI_DamageText>();
+                view && view->Visible() && view->Amount().Equals(amount))
                 shown.push_back(view);
         return shown;
     }
@@ -219,7 +220,8 @@ TEST_F(WeeklyBossArenaDamageTextTest, AHitShowsItsNumberWhereItStruck) {
     const Vector3 from{shape.CellCenter(4).x, shape.CellCenter(4).y - shape.CellSize().y, 0};
     std::vector<Vector3> points;
 
-    arena_->Line(from, {0, 1, 0}, 30, 0.1f, BigNumber::FromLong(10), 0, [&](Vector3 point) { points.push_back(point); });
+    arena_->Line(from, {0, 1, 0}, 30, 0.1f, BigNumber::FromLong(10), 0,
+                 [&](Vector3 point) { points.push_back(point); });
 
     ASSERT_EQ(points.size(), 5u);
     const auto shown = Shown(BigNumber::FromLong(50));
