@@ -173,12 +173,29 @@ void ProjectileSystem::ClearUnder(engine::GameObject* root) {
 void ProjectileSystem::ClearScheduledUnder(engine::GameObject* root) {
     if (!root) return;
     SystemState& state = S();
-    const auto owned = [root](const engine::ObjectHandle& owner) { return IsUnder(Living(owner), *root); };
+    // Most work of a list shares one owner, and every pool release clears: the owner's answer is kept while
+    // the tree stands as it is.
+    const engine::GameObject* lastOwner = nullptr;
+    bool lastOwned = false;
+    bool checked = false;
+    const auto owned = [&](const engine::ObjectHandle& handle) {
+        engine::GameObject* owner = Living(handle);
+        if (!checked || owner != lastOwner) {
+            lastOwner = owner;
+            lastOwned = IsUnder(owner, *root);
+            checked = true;
+        }
+        return lastOwned;
+    };
     state.scheduled.RemoveIf([&](const ScheduledProjectile& work) { return owned(work.Parent); });
     state.actions.RemoveIf([&](const ScheduledGameplayAction& work) { return owned(work.Owner); });
     state.audios.RemoveIf([&](const ScheduledWeaponAudio& work) { return owned(work.Owner); });
+    // A release moves objects to the pool and may destroy some: what was known of the tree no longer holds.
     state.releases.RemoveIf([&](const ScheduledPooledRelease& work) { return owned(work.Owner); },
-                            [](const ScheduledPooledRelease& work) { Release(work.Object); });
+                            [&](const ScheduledPooledRelease& work) {
+                                checked = false;
+                                Release(work.Object);
+                            });
 }
 
 void ProjectileSystem::RemoveActiveAt(std::size_t index) {

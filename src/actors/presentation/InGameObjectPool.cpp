@@ -20,8 +20,14 @@ namespace {
 
 constexpr const char* kTag = "[InGameObjectPool] ";
 
+// An idle instance with its pool item, so a spawn does not look the item up again.
+struct IdleInstance {
+    engine::ObjectHandle object;
+    engine::Ref<InGamePoolItem> item;
+};
+
 struct KeyState {
-    std::vector<engine::ObjectHandle> stack;  // idle instances, most recently stored on top
+    std::vector<IdleInstance> stack;  // idle instances, most recently stored on top
     int available = 0;                        // pushed and not yet popped
     engine::ObjectHandle group;
     int totalCreated = 0;  // never decremented
@@ -37,6 +43,9 @@ struct PoolState {
     std::unordered_map<const engine::GameObject*, engine::Ref<InGamePoolItem>> items;
     engine::ObjectHandle root;
     InGameObjectPool::ScheduledWorkClearer clearScheduled;
+    // The key used last and its state: combat spawns and releases come in runs of one key. Map nodes stay put.
+    const std::string* lastKey = nullptr;
+    KeyState* lastState = nullptr;
 };
 
 PoolState& S() {
@@ -45,6 +54,15 @@ PoolState& S() {
 }
 
 bool Alive(const engine::GameObject* object) { return object && !object->IsBeingDestroyed(); }
+
+KeyState& StateOf(const std::string& key) {
+    PoolState& state = S();
+    if (state.lastKey != nullptr && *state.lastKey == key) return *state.lastState;
+    auto& [name, keyState] = *state.keys.try_emplace(key).first;
+    state.lastKey = &name;
+    state.lastState = &keyState;
+    return keyState;
+}
 
 const KeyState* Find(const std::string& key) {
     const auto found = S().keys.find(key);
@@ -83,11 +101,14 @@ InGamePoolItem* ItemOf(engine::GameObject* object) {
     return item;
 }
 
-engine::GameObject* Pop(KeyState& state) {
+// A living idle instance and its item (none when that is gone), or none.
+engine::GameObject* Pop(KeyState& state, InGamePoolItem*& item) {
     while (!state.stack.empty()) {
-        engine::GameObject* object = state.stack.back().Get();
+        const IdleInstance idle = state.stack.back();
         state.stack.pop_back();
         state.available = std::max(0, state.available - 1);
+        engine::GameObject* object = idle.object.Get();
+        item = idle.item.Get();
         if (Alive(object)) return object;
     }
     return nullptr;
@@ -131,7 +152,7 @@ void Store(const std::string& key, KeyState& state, InGamePoolItem& item, engine
     if (object.Parent() != &group) object.SetParent(&group, false);
     item.RestoreDefaults();
     item.SetIdle(true);
-    state.stack.emplace_back(&object);
+    state.stack.push_back({&object, &item});
     state.available += 1;
 }
 
@@ -144,7 +165,7 @@ int PrewarmShortfall(const std::string& key, int count) {
 
 // Makes and stores one instance; false when the creation was refused.
 bool PrewarmOne(const std::string& key, const engine::Template& source) {
-    KeyState& state = S().keys[key];
+    KeyState& state = StateOf(key);
     engine::GameObject* object = CreateInstance(key, state, source);
     if (!object) return false;
     Store(key, state, *ItemOf(object), *object);
@@ -154,15 +175,16 @@ bool PrewarmOne(const std::string& key, const engine::Template& source) {
 // Spawn's work, answering the item it already looked up, so a sprite spawn does not look it up again.
 InGamePoolItem* SpawnItem(const std::string& key, const std::string& templateName, const std::string& instanceName,
                           engine::Vector3 position, engine::GameObject* parent) {
-    KeyState& state = S().keys[key];
-    engine::GameObject* object = Pop(state);
+    KeyState& state = StateOf(key);
+    InGamePoolItem* item = nullptr;
+    engine::GameObject* object = Pop(state, item);
     if (!object) {
         const auto source = LoadTemplate(templateName);
         if (!source) return nullptr;
         object = CreateInstance(key, state, *source);
         if (!object) return nullptr;
     }
-    InGamePoolItem* item = ItemOf(object);
+    if (!item) item = ItemOf(object);
     if (!item) {
         S().items.erase(object);
         engine::SceneGraph::Destroy(object);
@@ -234,7 +256,7 @@ void InGameObjectPool::Release(InGamePoolItem& item) {
     }
     item.PrefetchTree();
     item.NotifyDespawned();
-    Store(item.Key, S().keys[item.Key], item, object);
+    Store(item.Key, StateOf(item.Key), item, object);
 }
 
 void InGameObjectPool::ReleaseAllUnder(engine::GameObject* root) {
@@ -278,7 +300,7 @@ engine::Routine InGameObjectPool::PrewarmAsync(std::string key, std::string temp
 
 void InGameObjectPool::SetBudget(const std::string& key, int maxTotal) {
     if (key.empty()) return;
-    S().keys[key].budget = std::max(0, maxTotal);
+    StateOf(key).budget = std::max(0, maxTotal);
 }
 
 bool InGameObjectPool::CanSpawn(const std::string& key) {

@@ -13,6 +13,13 @@ namespace engine {
 enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
 
 class ParticleSystem final : public Component {
+    // First, beside the component's own state: a pooled object's release stops and clears its systems, and
+    // the modules behind would put these a kilobyte away.
+    bool isPlaying_ = false;
+    int playCount_ = 0;
+    int stopCount_ = 0;
+    int clearCount_ = 0;
+
 public:
     ParticleMainModule main;
     // Whether a playing system would emit new particles, and how many.
@@ -44,11 +51,6 @@ private:
     // This system, then with children every system below it.
     template <typename Action>
     void ForEach(bool withChildren, Action action);
-
-    bool isPlaying_ = false;
-    int playCount_ = 0;
-    int stopCount_ = 0;
-    int clearCount_ = 0;
 };
 
 }  // namespace engine

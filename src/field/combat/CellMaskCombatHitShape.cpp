@@ -8,6 +8,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
+#include "field/combat/CombatGeometryRevision.h"
 #include "field/combat/SweptHitTests.h"
 
 namespace quorbit {
@@ -97,6 +98,7 @@ engine::Rect CellMaskCombatHitShape::LayoutBoundsAt(engine::Vector2 shapeCenter,
 }
 
 void CellMaskCombatHitShape::UpdateLayouts() {
+    CombatGeometryRevision::Advance();
     const engine::Vector2 half = cellSize_ * 0.5f;
     for (const bool previous : {false, true}) {
         engine::Rect bounds = Around(CellCenterAt({}, 0, previous), half);

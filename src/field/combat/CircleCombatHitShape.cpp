@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "field/combat/CombatGeometryRevision.h"
 #include "field/combat/SweptHitTests.h"
 
 namespace quorbit {
@@ -12,7 +13,10 @@ CircleCombatHitShape::CircleCombatHitShape(engine::Vector2 center, float radius)
     SetRadius(radius);
 }
 
-void CircleCombatHitShape::SetRadius(float radius) { radius_ = std::max(std::fabs(radius), MinimumRadius); }
+void CircleCombatHitShape::SetRadius(float radius) {
+    radius_ = std::max(std::fabs(radius), MinimumRadius);
+    CombatGeometryRevision::Advance();
+}
 
 engine::Rect CircleCombatHitShape::BoundsAt(engine::Vector2 center) const {
     return {center.x - radius_, center.y - radius_, 2 * radius_, 2 * radius_};

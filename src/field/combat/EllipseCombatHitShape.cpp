@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "field/combat/CombatGeometryRevision.h"
 #include "field/combat/SweptHitTests.h"
 
 namespace quorbit {
@@ -18,7 +19,10 @@ EllipseCombatHitShape::EllipseCombatHitShape(engine::Vector2 center, engine::Vec
     SetRadii(radii);
 }
 
-void EllipseCombatHitShape::SetRadii(engine::Vector2 radii) { radii_ = {Radius(radii.x), Radius(radii.y)}; }
+void EllipseCombatHitShape::SetRadii(engine::Vector2 radii) {
+    radii_ = {Radius(radii.x), Radius(radii.y)};
+    CombatGeometryRevision::Advance();
+}
 
 engine::Rect EllipseCombatHitShape::BoundsAt(engine::Vector2 center) const {
     return engine::Rect::MinMax(center - radii_, center + radii_);

@@ -12,10 +12,12 @@ class CombatHitShape;
 class TargetModel;
 
 // A target listed in a cell, with the field's slot for its stored hit shape (none when it was bucketed
-// without one), so a query reaches the shape without a lookup.
+// without one), so a query reaches the shape without a lookup, and the bounds it was bucketed by, so a query
+// can pass it by without reaching the target at all.
 struct CellEntry {
     TargetModel* Target = nullptr;
     std::shared_ptr<CombatHitShape>* Shape = nullptr;
+    float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
 };
 
 class CellLists {

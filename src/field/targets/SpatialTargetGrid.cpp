@@ -26,6 +26,28 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
                                 {std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax())});
 }
 
+CellEntry EntryOf(TargetModel* target, std::shared_ptr<CombatHitShape>* slot, const engine::Rect& bounds) {
+    return {target, slot, bounds.x, bounds.y, bounds.XMax(), bounds.YMax()};
+}
+
+engine::Rect SweptBounds(const CombatHitShape& shape) { return Union(shape.WorldBounds(), shape.PreviousWorldBounds()); }
+
+// Where the shape a query tests against the target reaches now, swept: its stored one, else the circle the
+// field's queries give it. A stored shape is left as it was: only the queries move it.
+engine::Rect ReachNow(const TargetModel& target, std::shared_ptr<CombatHitShape>* slot) {
+    if (slot != nullptr && *slot) {
+        CombatHitShape& shape = **slot;
+        const engine::Vector2 previous = shape.PreviousCenter(), center = shape.Center();
+        SynchronizeHitShape(shape, target);
+        const engine::Rect reach = SweptBounds(shape);
+        shape.Synchronize(previous, center);
+        return reach;
+    }
+    CircleCombatHitShape fallback = FallbackHitShape(target);
+    SynchronizeHitShape(fallback, target);
+    return SweptBounds(fallback);
+}
+
 }  // namespace
 
 SpatialTargetGrid::SpatialTargetGrid(float cellSize) : cellSize_(std::max(cellSize, MinimumCellSize)) {}
@@ -36,19 +58,24 @@ SpatialTargetGrid::Cell SpatialTargetGrid::CellOf(engine::Vector2 position) cons
 
 void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, TargetHitShapes& hitShapes) {
     cells_.Clear();
+    listed_.clear();
+    marginKnown_ = false;
     hasWorldBounds_ = false;
     for (TargetModel* target : targets) {
         if (target == nullptr || target->IsBroken()) continue;
         const auto shape = hitShapes.find(target);
         if (shape == hitShapes.end() || !shape->second) {
             const engine::Vector2 position = target->Position().XY();
-            IncludeWorldBounds({position.x, position.y, 0, 0});
-            AppendTarget(CellOf(position), {target, shape == hitShapes.end() ? nullptr : &shape->second});
+            const engine::Rect point{position.x, position.y, 0, 0};
+            IncludeWorldBounds(point);
+            listed_.push_back(EntryOf(target, shape == hitShapes.end() ? nullptr : &shape->second, point));
+            AppendTarget(CellOf(position), listed_.back());
             continue;
         }
         SynchronizeHitShape(*shape->second, *target);
-        AppendBounds(Union(shape->second->WorldBounds(), shape->second->PreviousWorldBounds()),
-                     {target, &shape->second});
+        const engine::Rect bounds = SweptBounds(*shape->second);
+        listed_.push_back(EntryOf(target, &shape->second, bounds));
+        AppendBounds(bounds, listed_.back());
     }
     if (!hasWorldBounds_) return;
     worldMin_ = CellOf(worldBounds_.Min());
@@ -57,6 +84,19 @@ void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, TargetHit
     const auto margin = [this](float edge) { return cellSize_ + std::fabs(edge) * 1e-5f; };
     reach_ = {{worldBounds_.x - margin(worldBounds_.x), worldBounds_.y - margin(worldBounds_.y)},
               {worldBounds_.XMax() + margin(worldBounds_.XMax()), worldBounds_.YMax() + margin(worldBounds_.YMax())}};
+}
+
+void SpatialTargetGrid::MeasureMoveMargin() {
+    float margin = 0, extent = 0;
+    for (const CellEntry& entry : listed_) {
+        const engine::Rect now = ReachNow(*entry.Target, entry.Shape);
+        margin = std::max({margin, entry.MinX - now.x, entry.MinY - now.y, now.XMax() - entry.MaxX,
+                           now.YMax() - entry.MaxY});
+        extent = std::max({extent, std::fabs(now.x), std::fabs(now.y), std::fabs(now.XMax()), std::fabs(now.YMax())});
+    }
+    moveMargin_ = margin + extent * kRelativeSlack + kAbsoluteSlack;
+    marginRevision_ = CombatGeometryRevision::Current();
+    marginKnown_ = true;
 }
 
 void SpatialTargetGrid::IncludeWorldBounds(const engine::Rect& bounds) {

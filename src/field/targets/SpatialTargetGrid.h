@@ -13,6 +13,7 @@
 #include "engine/core/Prefetch.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "field/combat/CombatGeometryRevision.h"
 #include "field/targets/CellLists.h"
 #include "field/targets/TargetHitShapes.h"
 
@@ -39,12 +40,23 @@ public:
     // 0.01 or when everything lies behind the origin.
     const std::vector<TargetModel*>& QueryRay(engine::Vector2 from, engine::Vector2 dir, float width);
     // QueryLine's candidates in its order, each handed to visit(target, shapeSlot) as it is found instead of
-    // into the shared list; the slot is none for a target bucketed by its position. visit must not query the
-    // grid.
+    // into the shared list; the slot is none for a target bucketed by its position. Left out are those with a
+    // shape that cannot reach the box where it stands now, which the bounds they were bucketed by tell without
+    // reaching the target: a segment test against them finds nothing. One whose slot is empty is always
+    // visited, as the visit is where its shape is made. visit must not query the grid.
     template <typename Visit>
     void VisitLine(engine::Vector2 from, engine::Vector2 dir, float length, float width, Visit&& visit) {
         BeginQuery();
-        VisitBox(LineBox(from, dir, length, width), visit);
+        const Box box = LineBox(from, dir, length, width);
+        Cell min, max;
+        if (!TryCellRange(box, min, max)) return;
+        const float margin = MoveMargin() + width * kRelativeSlack;
+        const auto reaches = [&box, margin](const CellEntry& entry) {
+            return (entry.MinX - margin <= box.max.x && entry.MaxX + margin >= box.min.x &&
+                    entry.MinY - margin <= box.max.y && entry.MaxY + margin >= box.min.y) ||
+                   entry.Shape == nullptr || !*entry.Shape;
+        };
+        VisitCells(min, max, reaches, visit);
     }
 
 private:
@@ -52,6 +64,9 @@ private:
 
     // A target's query mark, hit points and positions.
     static constexpr std::size_t kTargetPrefetchBytes = 160;
+    // Floating-point room on the bounds' reach: relative to the coordinates and widths, and absolute.
+    static constexpr float kRelativeSlack = 1e-4f;
+    static constexpr float kAbsoluteSlack = 1e-3f;
 
     struct Cell {
         std::int32_t x, y;
@@ -67,11 +82,23 @@ private:
     static Box LineBox(engine::Vector2 from, engine::Vector2 dir, float length, float width);
     // The box's cells clipped to those that can hold anything; false when it meets none of them.
     bool TryCellRange(const Box& box, Cell& min, Cell& max) const;
+    // How far any listed target's shape may reach now beyond the bounds it was bucketed by, slack included;
+    // measured again once a target or shape has changed since.
+    float MoveMargin() {
+        if (!marginKnown_ || marginRevision_ != CombatGeometryRevision::Current()) MeasureMoveMargin();
+        return moveMargin_;
+    }
+    void MeasureMoveMargin();
     // Every cell of the box, x outer and y inner: each live target not yet listed in this query.
     template <typename Visit>
     void VisitBox(const Box& box, Visit& visit) {
         Cell min, max;
-        if (!TryCellRange(box, min, max)) return;
+        if (TryCellRange(box, min, max)) VisitCells(min, max, [](const CellEntry&) { return true; }, visit);
+    }
+    // The cells from min to max, x outer and y inner: each accepted entry's live target not yet listed in this
+    // query.
+    template <typename Accept, typename Visit>
+    void VisitCells(Cell min, Cell max, const Accept& accept, Visit& visit) {
         for (std::int64_t x = min.x; x <= max.x; ++x) {
             for (std::int64_t y = min.y; y <= max.y; ++y) {
                 const std::vector<CellEntry>* list =
@@ -80,14 +107,16 @@ private:
                 // The rest of a combat tick pushes the targets out of cache: their misses overlap this way
                 // instead of coming one after the other.
                 for (const CellEntry& entry : *list) {
+                    if (!accept(entry)) continue;
                     if (entry.Target != nullptr) engine::Prefetch(*entry.Target, kTargetPrefetchBytes);
                     if (entry.Shape != nullptr) engine::Prefetch(*entry.Shape);
                 }
                 // The shapes themselves once their slots are on the way: the exact tests read them next.
                 for (const CellEntry& entry : *list) {
-                    if (entry.Shape != nullptr && *entry.Shape) engine::Prefetch(**entry.Shape);
+                    if (entry.Shape != nullptr && accept(entry) && *entry.Shape) engine::Prefetch(**entry.Shape);
                 }
                 for (const CellEntry& entry : *list) {
+                    if (!accept(entry)) continue;
                     TargetModel* target = entry.Target;
                     if (target == nullptr || target->IsBroken() || target->SpatialQueryMark == queryMark_) continue;
                     target->SpatialQueryMark = queryMark_;
@@ -106,6 +135,10 @@ private:
     engine::Rect worldBounds_;
     Cell worldMin_{}, worldMax_{};  // the cells of worldBounds_, fixed between rebuilds
     Box reach_{};                   // worldBounds_ grown by a cell and the divisions' rounding
+    std::vector<CellEntry> listed_;  // each listed target once, in rebuild order
+    bool marginKnown_ = false;
+    std::uint64_t marginRevision_ = 0;
+    float moveMargin_ = 0;
 };
 
 }  // namespace quorbit

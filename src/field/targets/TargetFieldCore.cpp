@@ -93,6 +93,7 @@ void TargetFieldCore::SetSelectable(TargetModel* target, bool selectable) {
 
 void TargetFieldCore::SetHitShape(TargetModel* target, std::shared_ptr<CombatHitShape> shape) {
     if (target == nullptr) return;
+    CombatGeometryRevision::Advance();  // the target's queries now test another shape
     if (!shape) {
         // Emptied, not erased: the grid points at the slot until its next rebuild.
         const auto stored = hitShapeByTarget_.find(target);
@@ -115,7 +116,7 @@ CombatHitShape& TargetFieldCore::HitShapeFor(const TargetModel& target) {
 }
 
 std::shared_ptr<CombatHitShape> TargetFieldCore::MakeHitShape(const TargetModel& target) {
-    return std::make_shared<CircleCombatHitShape>(target.AimPosition().XY(), target.CombatHitRadius());
+    return std::make_shared<CircleCombatHitShape>(FallbackHitShape(target));
 }
 
 void TargetFieldCore::RebuildGrid() { grid_.Rebuild(registered_, hitShapeByTarget_); }

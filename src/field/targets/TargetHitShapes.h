@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "field/combat/CircleCombatHitShape.h"
 #include "field/combat/CombatHitShape.h"
 #include "field/targets/TargetModel.h"
 
@@ -14,6 +15,11 @@ using TargetHitShapes = std::unordered_map<const TargetModel*, std::shared_ptr<C
 // The shape sweeps from the target's collision start to its aim position.
 inline void SynchronizeHitShape(CombatHitShape& shape, const TargetModel& target) {
     shape.Synchronize(target.CollisionPreviousPosition().XY(), target.AimPosition().XY());
+}
+
+// The shape a target without one of its own is given: a circle of its combat radius at its aim.
+inline CircleCombatHitShape FallbackHitShape(const TargetModel& target) {
+    return CircleCombatHitShape(target.AimPosition().XY(), target.CombatHitRadius());
 }
 
 }  // namespace quorbit

@@ -44,22 +44,26 @@ void TargetModel::Damage(const BigNumber& amount, DamageTextKind kind) {
 }
 
 void TargetModel::SetPosition(engine::Vector3 position) {
+    CombatGeometryRevision::Advance();
     position_ = position;
     hasCollisionSweep_ = false;
     if (!hasVisualPosition_) visualPosition_ = position;
 }
 
 void TargetModel::SetVisualPosition(engine::Vector3 position) {
+    CombatGeometryRevision::Advance();
     visualPosition_ = {position.x, position.y, position_.z};
     hasVisualPosition_ = true;
 }
 
 void TargetModel::ClearVisualPosition() {
+    CombatGeometryRevision::Advance();
     hasVisualPosition_ = false;
     visualPosition_ = position_;
 }
 
 void TargetModel::MoveWithCollisionSweep(engine::Vector3 delta) {
+    CombatGeometryRevision::Advance();
     collisionPreviousPosition_ = AimPosition();
     visualPosition_ = collisionPreviousPosition_ + delta;
     position_ += delta;

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 #include "field/combat/CombatCellAddress.h"
+#include "field/combat/CombatGeometryRevision.h"
 #include "field/combat/DamageRoll.h"
 #include "field/combat/DamageTextKind.h"
 
@@ -70,7 +71,10 @@ public:
     void SetHitRadius(float radius) { hitRadius_ = radius; }
     // Radius of the fallback circular hit shape and of contact tests.
     float CombatHitRadius() const { return combatHitRadius_; }
-    void SetCombatHitRadius(float radius) { combatHitRadius_ = radius; }
+    void SetCombatHitRadius(float radius) {
+        combatHitRadius_ = radius;
+        CombatGeometryRevision::Advance();
+    }
     // Spawn index within the stage; the last tie-break of selection.
     int Index() const { return index_; }
     void SetIndex(int index) { index_ = index; }

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "field/combat/CellMaskCombatHitShape.h"
 #include "field/combat/CircleCombatHitShape.h"
+#include "field/combat/EllipseCombatHitShape.h"
 #include "field/targets/TargetFieldCore.h"
 #include "support/EngineTest.h"
 
@@ -427,6 +432,139 @@ TEST_F(TargetFieldCoreTest, AFirstHitTestsTheShapeStoredSinceTheRebuild) {
     EXPECT_NEAR(firstHitY(), 1.0f, 1e-4f);
     core.SetHitShape(target, nullptr);
     EXPECT_NEAR(firstHitY(), 1.6f, 1e-4f);
+}
+
+// Equal path times keep the grid's order: the column first, then registration.
+TEST_F(TargetFieldCoreTest, AFirstHitTieGoesToTheEarlierCellColumn) {
+    TargetModel* right = Add({2.7f, 2, 0}, 1, 0.3f);  // column 1
+    TargetModel* left = Add({2.3f, 2, 0}, 1, 0.3f);   // column 0, registered later
+    TargetModel* twin = Add({2.3f, 2, 0}, 1, 0.3f);   // the same place, registered last
+    core.RebuildGrid();
+    TargetModel* hit = nullptr;
+    Vector3 point;
+    for (int pass = 0; pass < 2; ++pass) {  // the second with every shape made
+        EXPECT_TRUE(core.TryFirstHit({2.5f, 0, 0}, {0, 1, 0}, 4, 0.1f, {}, hit, point));
+        EXPECT_EQ(hit, left);
+    }
+    EXPECT_TRUE(core.TryFirstHit({2.5f, 0, 0}, {0, 1, 0}, 4, 0.1f, Targets{left}, hit, point));
+    EXPECT_EQ(hit, twin);
+    EXPECT_TRUE(core.TryFirstHit({2.5f, 0, 0}, {0, 1, 0}, 4, 0.1f, Targets{left, twin}, hit, point));
+    EXPECT_EQ(hit, right);
+}
+
+// Targets moved, resized or given other shapes since the rebuild are found by a first hit exactly as by
+// testing every candidate of their rebuild cells where they stand now, however the queries and changes
+// interleave: what a query passes by must stay out of reach.
+TEST_F(TargetFieldCoreTest, AFirstHitAfterChangesSinceTheRebuildMatchesTestingEveryCellCandidate) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const auto between = [&](float low, float high) { return low + (high - low) * unit(random); };
+    TargetHitShapes shapes;  // the same shapes as the core's, for the reference grid
+    std::vector<TargetModel*> targets;
+    const auto shapeAt = [&](engine::Vector2 center) -> std::shared_ptr<CombatHitShape> {
+        if (unit(random) < 0.3f)
+            return std::make_shared<EllipseCombatHitShape>(center,
+                                                           engine::Vector2{between(0.1f, 0.8f), between(0.1f, 0.8f)});
+        return std::make_shared<CircleCombatHitShape>(center, between(0.1f, 0.7f));
+    };
+    for (int i = 0; i < 60; ++i) {
+        // Every sixth a twin of the one before, for ties.
+        const Vector3 position = i % 6 == 5 ? targets.back()->Position() : Vector3{between(-6, 6), between(-6, 6), 0};
+        TargetModel* target = Add(position, 1e9);
+        targets.push_back(target);
+        shapes[target] = shapeAt(position.XY());
+        core.SetHitShape(target, shapes[target]);
+    }
+    // The documented candidates, worked out apart from the grid: the cells each target's swept bounds touched
+    // at the rebuild, met by the query's cell box, in the order of the first cell met (column, then row), then
+    // registration.
+    struct CellRange {
+        int minX, minY, maxX, maxY;
+    };
+    const auto cellOf = [](float value) { return static_cast<int>(std::floor(value / 2.5f)); };
+    std::vector<CellRange> rebuildCells;
+    const auto rebuild = [&] {
+        core.RebuildGrid();
+        rebuildCells.clear();
+        for (TargetModel* target : targets) {
+            CombatHitShape& shape = *shapes[target];
+            SynchronizeHitShape(shape, *target);
+            const engine::Rect now = shape.WorldBounds(), before = shape.PreviousWorldBounds();
+            rebuildCells.push_back({cellOf(std::min(now.x, before.x)), cellOf(std::min(now.y, before.y)),
+                                    cellOf(std::max(now.XMax(), before.XMax())),
+                                    cellOf(std::max(now.YMax(), before.YMax()))});
+        }
+    };
+    rebuild();
+    const auto referenceHit = [&](engine::Vector2 from, engine::Vector2 dir, float length, float width,
+                                  TargetModel*& found, engine::Vector2& point) {
+        const engine::Vector2 to = from + dir * length;
+        const CellRange box{cellOf(std::min(from.x, to.x) - width), cellOf(std::min(from.y, to.y) - width),
+                            cellOf(std::max(from.x, to.x) + width), cellOf(std::max(from.y, to.y) + width)};
+        std::vector<std::tuple<int, int, std::size_t>> order;
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const CellRange& cells = rebuildCells[i];
+            if (cells.minX > box.maxX || cells.maxX < box.minX || cells.minY > box.maxY || cells.maxY < box.minY)
+                continue;
+            order.emplace_back(std::max(cells.minX, box.minX), std::max(cells.minY, box.minY), i);
+        }
+        std::sort(order.begin(), order.end());
+        found = nullptr;
+        float best = kInfinity;
+        std::vector<CombatHit> hits;
+        for (const auto& [x, y, index] : order) {
+            TargetModel* candidate = targets[index];
+            CombatHitShape& shape = *shapes[candidate];
+            SynchronizeHitShape(shape, *candidate);
+            if (shape.CollectSegmentHits(from, to, width, hits) == 0) continue;
+            if (const float along = hits.front().PathTime * length; along < best) {
+                best = along;
+                found = candidate;
+                point = hits.front().Point;
+            }
+        }
+    };
+    int found = 0;
+    for (int round = 0; round < 3000; ++round) {
+        TargetModel* changed = targets[random() % targets.size()];
+        const Vector3 offset{between(-1.5f, 1.5f), between(-1.5f, 1.5f), 0};
+        switch (random() % 8) {
+            case 0: changed->SetPosition(changed->Position() + offset); break;
+            case 1: changed->SetVisualPosition(changed->Position() + offset); break;
+            case 2: changed->ClearVisualPosition(); break;
+            case 3: changed->MoveWithCollisionSweep(offset); break;
+            case 4:
+                if (auto* circle = dynamic_cast<CircleCombatHitShape*>(shapes[changed].get()))
+                    circle->SetRadius(between(0.1f, 1.5f));
+                break;
+            case 5:
+                shapes[changed] = shapeAt(changed->AimPosition().XY());
+                core.SetHitShape(changed, shapes[changed]);
+                break;
+            case 6:
+                if (round % 50 == 0) rebuild();
+                break;
+            default: break;  // queries with nothing changed in between
+        }
+        const engine::Vector2 from{between(-8, 8), between(-8, 8)};
+        const float angle = between(0, 6.2832f);
+        const engine::Vector2 dir{std::cos(angle), std::sin(angle)};
+        const float length = between(0.05f, 3), width = between(0, 0.3f);
+        TargetModel* expected = nullptr;
+        engine::Vector2 expectedPoint;
+        referenceHit(from, dir, length, width, expected, expectedPoint);
+        TargetModel* hit = nullptr;
+        Vector3 point;
+        SCOPED_TRACE(round);
+        ASSERT_EQ(core.TryFirstHit({from.x, from.y, 0}, {dir.x, dir.y, 0}, length, width, {}, hit, point),
+                  expected != nullptr);
+        ASSERT_EQ(hit, expected);
+        if (expected != nullptr) {
+            EXPECT_EQ(point.XY(), expectedPoint);
+            ++found;
+        }
+    }
+    EXPECT_GT(found, 300);  // enough of the rounds hit for the comparison to mean something
 }
 
 }  // namespace
