@@ -36,10 +36,6 @@ constexpr int FirstRendererSortingOrder = 6;
 
 [[noreturn]] void MissingReference(const std::string& message) { throw std::logic_error("[WeeklyBoss] " + message); }
 
-bool IsSplitDay(WeeklyBossTowerDay day) {
-    return WeeklyBossRules::Movement(day) == WeeklyBossMovementPattern::SplitHorizontal;
-}
-
 }  // namespace
 
 void WeeklyBossDebugArena::Build() {
@@ -115,7 +111,7 @@ void WeeklyBossDebugArena::CreateMotion() {
 }
 
 std::vector<engine::SpriteRenderer*> WeeklyBossDebugArena::SpawnRenderers() {
-    const int parts = IsSplitDay(day_) ? battle_->HitShape().PartCount() : 1;
+    const int parts = WeeklyBossRules::DrawnInParts(day_) ? battle_->HitShape().PartCount() : 1;
     const std::string key(VisualPoolKey);
     InGameObjectPool::SetBudget(key, std::max(parts, 2));
     std::vector<engine::SpriteRenderer*> spawned;
@@ -131,7 +127,7 @@ std::vector<engine::SpriteRenderer*> WeeklyBossDebugArena::SpawnRenderers() {
 }
 
 void WeeklyBossDebugArena::CreatePresenter(std::span<engine::SpriteRenderer* const> renderers) {
-    const bool split = IsSplitDay(day_);
+    const bool split = WeeklyBossRules::DrawnInParts(day_);
     presenter_ = std::make_unique<WeeklyBossVisualPresenter>(
         *battle_, split ? nullptr : renderers.front(), split ? renderers : std::span<engine::SpriteRenderer* const>{},
         RotationDegreesPerSecond);

@@ -11,11 +11,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float MinimumDirectionLength = 0.00001f;
 constexpr float MinimumSquaredDirection = 0.0001f;
-
-// The unit direction, zero when it is too short to have one.
-Vector3 Direction(Vector3 dir) { return dir.Magnitude() > MinimumDirectionLength ? dir.Normalized() : Vector3::Zero(); }
 
 }  // namespace
 
@@ -59,7 +55,7 @@ void WeeklyBossDebugArena::AreaInCellRange(Vector3 center, float rangeCells, con
 void WeeklyBossDebugArena::Line(Vector3 from, Vector3 dir, float length, float width, const BigNumber& amount,
                                 int maxHits, const LineHitCallback& onHit) {
     if (!battle_ || !(length > 0)) return;
-    const Vector3 unit = Direction(dir);
+    const Vector3 unit = dir.Normalized();  // zero when too short to have a direction
     if (unit.SqrMagnitude() <= MinimumSquaredDirection) return;
     const Vector3 to = from + unit * length;
     const WeeklyBossHitResult hit = battle_->HitSegment(from.XY(), to.XY(), width, amount, WeaponType::Laser, maxHits);
@@ -72,7 +68,7 @@ void WeeklyBossDebugArena::Line(Vector3 from, Vector3 dir, float length, float w
 void WeeklyBossDebugArena::Pierce(Vector3 from, Vector3 dir, float length, float width, const BigNumber& amount,
                                   int maxHits) {
     if (!battle_ || !(length > 0)) return;
-    const Vector3 unit = Direction(dir);
+    const Vector3 unit = dir.Normalized();  // zero when too short to have a direction
     if (unit.SqrMagnitude() <= MinimumSquaredDirection) return;
     DamageSegment(&battle_->Target(), from, from + unit * length, width, amount, WeaponType::Pierce, maxHits);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/EnumNames.h"
 #include "core/save/AccountRuntimeGate.h"
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Statics.h"
@@ -20,10 +21,7 @@
 namespace quorbit {
 namespace {
 
-constexpr WeeklyBossTowerDay AllDays[] = {WeeklyBossTowerDay::Monday,    WeeklyBossTowerDay::Tuesday,
-                                          WeeklyBossTowerDay::Wednesday, WeeklyBossTowerDay::Thursday,
-                                          WeeklyBossTowerDay::Friday,    WeeklyBossTowerDay::Saturday,
-                                          WeeklyBossTowerDay::Sunday};
+constexpr auto AllDays = EnumValues<WeeklyBossTowerDay>();
 
 struct State {
     std::int64_t runSequence = 0;

@@ -50,6 +50,10 @@ bool WeeklyBossRules::RotatesVisualOnly(WeeklyBossTowerDay day) {
     return day == WeeklyBossTowerDay::Monday || day == WeeklyBossTowerDay::Saturday;
 }
 
+bool WeeklyBossRules::DrawnInParts(WeeklyBossTowerDay day) {
+    return Movement(day) == WeeklyBossMovementPattern::SplitHorizontal;
+}
+
 WeeklyBossEntryToken WeeklyBossRules::EntryToken(WeeklyBossTowerDay day) {
     return static_cast<WeeklyBossEntryToken>(static_cast<int>(day));
 }

@@ -41,6 +41,8 @@ public:
     static WeeklyBossMovementPattern Movement(WeeklyBossTowerDay day);
     // The boss sprite turns (only its picture, not its footprint) on Monday and Saturday.
     static bool RotatesVisualOnly(WeeklyBossTowerDay day);
+    // The boss is loose parts, each drawn on its own, on the SplitHorizontal day.
+    static bool DrawnInParts(WeeklyBossTowerDay day);
     static WeeklyBossEntryToken EntryToken(WeeklyBossTowerDay day);
 
     // The damage one cell takes: baseDamage × FavoredWeaponDamageMultiplier for the day's favoured type.

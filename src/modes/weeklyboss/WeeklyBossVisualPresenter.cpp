@@ -26,10 +26,6 @@ namespace {
 
 constexpr float MinimumParentScale = 0.0001f;
 
-bool IsSplit(WeeklyBossTowerDay day) {
-    return WeeklyBossRules::Movement(day) == WeeklyBossMovementPattern::SplitHorizontal;
-}
-
 // The largest uniform scale that keeps the renderer's sprite inside the target size, undoing the parent's
 // world scale.
 void FitPreservingAspect(SpriteRenderer& renderer, Vector2 targetSize) {
@@ -54,7 +50,7 @@ WeeklyBossVisualPresenter::WeeklyBossVisualPresenter(const WeeklyBossBattleRunti
                                                      std::span<SpriteRenderer* const> splitParts,
                                                      float rotationDegreesPerSecond)
     : battle_(battle),
-      split_(IsSplit(battle.Day())),
+      split_(WeeklyBossRules::DrawnInParts(battle.Day())),
       rotate_(WeeklyBossRules::RotatesVisualOnly(battle.Day())),
       rotationDegreesPerSecond_(rotationDegreesPerSecond) {
     const WeeklyBossTowerDay day = battle.Day();
