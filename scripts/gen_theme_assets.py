@@ -110,9 +110,9 @@ def write_loose_sprites():
             write_sprites(sprites / "Content" / folder / f"{base}.sprite", [f"{base}_0", f"{base}_1"])
     for number in (1, 2):
         write_sprites(sprites / "Content" / "MilkyWay" / f"MilkyWay_{number}.sprite", [f"MilkyWay_{number}"])
-    for day in range(1, 8):  # tower days, Monday 1 .. Sunday 7
-        base = f"Subjugation_Boss_{day}"
-        write_sprites(sprites / "Content" / "WeeklyBoss" / f"{base}.sprite", [base])
+    for day in range(1, 8):  # tower days, Monday 1 .. Sunday 7: the boss and the arena's backdrop
+        for base in (f"Subjugation_Boss_{day}", f"Subjugation_Bg_{day}"):
+            write_sprites(sprites / "Content" / "WeeklyBoss" / f"{base}.sprite", [base])
 
 
 def grade_ramp(count, step):

@@ -21,6 +21,8 @@ public:
     // Undoes a zoom whoever made it: the size before it (at least CameraSize) on an orthographic camera, the
     // combat scale and the captured cell grid reset.
     static void GiveBack(engine::Camera* camera, float sizeBeforeZoom);
+    // The size the zoom started from; 0 while not applied.
+    float SizeBeforeZoom() const { return sizeBeforeZoom_; }
 
 private:
     float zoomOutScale_;

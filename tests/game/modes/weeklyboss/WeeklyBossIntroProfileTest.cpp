@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/resources/JsonRecordLoader.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/resources/Resources.h"
 #include "modes/weeklyboss/WeeklyBossIntroProfile.h"
+#include "support/EngineTest.h"
 
 namespace quorbit {
 namespace {
@@ -82,6 +86,24 @@ TEST(WeeklyBossIntroProfile, TheCameraZoomsFromTheStartSizeToTheBattleSize) {
     EXPECT_FLOAT_EQ(profile.CameraSizeAt(8, 16, 0.2f), 14);
     EXPECT_FLOAT_EQ(profile.CameraSizeAt(8, 16, 0.4f), 16);
     EXPECT_FLOAT_EQ(profile.CameraSizeAt(8, 16, 5), 16);
+}
+
+class WeeklyBossShippedIntroProfileTest : public testing_support::EngineTest {};
+
+// The asset the arena's template names: every day has its entry, each day its own style.
+TEST_F(WeeklyBossShippedIntroProfileTest, EveryDayHasItsEntry) {
+    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    const auto profile =
+        ResourceManager::GetShared<WeeklyBossIntroProfile>("Content/WeeklyBoss/WeeklyBossIntroProfile");
+    ASSERT_NE(profile, nullptr);
+    using Style = WeeklyBossIntroStyle;
+    const Style styles[] = {Style::CoreMaterialize, Style::WingDeploy, Style::SpearDrop, Style::CrescentSweep,
+                            Style::Dive,            Style::RingSpin,   Style::HeavyDrop};
+    for (int day = 1; day <= 7; ++day) {
+        const WeeklyBossIntroDaySettings& settings = profile->For(static_cast<WeeklyBossTowerDay>(day));
+        EXPECT_EQ(static_cast<int>(settings.Day()), day);
+        EXPECT_EQ(settings.Style(), styles[day - 1]) << day;
+    }
 }
 
 }  // namespace
