@@ -25,9 +25,10 @@ WeeklyBossDebugArena::WeeklyBossDebugArena() : targets_(TargetGridCellSize) { re
 WeeklyBossDebugArena::~WeeklyBossDebugArena() = default;
 
 void WeeklyBossDebugArena::SetFields(const nlohmann::json& fields) {
-    backgroundRendererPath_ = ThemeAssetFields::Text(fields, "_backgroundRenderer");
-    dayBackgroundPaths_ = ThemeAssetFields::Texts(fields, "_dayBackgrounds");
-    introProfilePath_ = ThemeAssetFields::Text(fields, "_introProfile");
+    if (fields.contains("_backgroundRenderer"))
+        backgroundRendererPath_ = ThemeAssetFields::Text(fields, "_backgroundRenderer");
+    if (fields.contains("_dayBackgrounds")) dayBackgrounds_ = ThemeAssetFields::Sprites(fields, "_dayBackgrounds");
+    if (fields.contains("_introProfile")) introProfilePath_ = ThemeAssetFields::Text(fields, "_introProfile");
 }
 
 void WeeklyBossDebugArena::Configure(WeeklyBossTowerDay day, int floor, int weaponId) {
@@ -85,7 +86,7 @@ void WeeklyBossDebugArena::OnExit() {
     for (const engine::Ref<engine::SpriteRenderer>& renderer : renderers_)
         if (renderer) InGameObjectPool::Release(&renderer->GetGameObject());
     renderers_.clear();
-    if (engine::SpriteRenderer* background = backgroundRenderer_.Get()) background->SetEnabled(false);
+    backdrop_.Disable();
     InGameObjectPool::ReleaseAllUnder(&GetGameObject());
     CombatFeedbackSystem::ReleaseAll();
     cameraZoom_.Restore(GameplayCamera::Main());

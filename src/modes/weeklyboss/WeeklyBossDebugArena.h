@@ -22,9 +22,11 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/controller/CombatActorController.h"
+#include "core/resources/AssetLoader.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/scene/Ref.h"
@@ -33,6 +35,7 @@
 #include "field/targets/IMultiCellTargetField.h"
 #include "field/targets/ITargetField.h"
 #include "field/targets/TargetFieldCore.h"
+#include "modes/weeklyboss/WeeklyBossArenaBackdrop.h"
 #include "modes/weeklyboss/WeeklyBossArenaInputHooks.h"
 #include "modes/weeklyboss/WeeklyBossBattleRuntime.h"
 #include "modes/weeklyboss/WeeklyBossBattleState.h"
@@ -172,12 +175,12 @@ private:
 
     // ---- Template
     std::string backgroundRendererPath_;
-    std::vector<std::string> dayBackgroundPaths_;
+    std::vector<engine::SpriteHandle> dayBackgrounds_;
     std::string introProfilePath_;
-    std::optional<WeeklyBossIntroProfile> introProfile_;
-    engine::Ref<engine::SpriteRenderer> backgroundRenderer_;
 
     // ---- Collaborators
+    WeeklyBossArenaBackdrop backdrop_;
+    Asset<WeeklyBossIntroProfile> introProfile_;
     TargetFieldCore targets_;
     std::vector<engine::Ref<engine::SpriteRenderer>> renderers_;
     std::unique_ptr<WeeklyBossBattleRuntime> battle_;

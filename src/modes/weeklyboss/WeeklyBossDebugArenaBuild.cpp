@@ -6,7 +6,7 @@
 
 #include "actors/presentation/InGameObjectPool.h"
 #include "core/data/EnumNames.h"
-#include "core/resources/JsonAssetLoader.h"
+#include "core/resources/JsonRecordLoader.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
@@ -60,17 +60,18 @@ engine::Camera& WeeklyBossDebugArena::TakeCamera() {
     engine::Camera* camera = GameplayCamera::Main();
     if (!camera) MissingReference("Simulator camera is missing.");
     camera_ = camera;
-    const auto profile =
-        introProfilePath_.empty() ? nullptr : ResourceManager::GetShared<nlohmann::ordered_json>(introProfilePath_);
-    if (!profile) MissingReference("Intro profile is not assigned.");
-    introProfile_ = WeeklyBossIntroProfile::FromJson(nlohmann::json(*profile));
+    introProfile_ = ResourceManager::GetShared<WeeklyBossIntroProfile>(introProfilePath_);
+    if (!introProfile_) MissingReference("Intro profile is not assigned.");
     return *camera;
 }
 
 void WeeklyBossDebugArena::ZoomOut(engine::Camera& camera) { cameraZoom_.Apply(&camera); }
 
 void WeeklyBossDebugArena::ApplyBackground(engine::Camera& camera) {
-    (void)camera;
+    engine::GameObject* background = GetGameObject().FindChild(backgroundRendererPath_);
+    backdrop_ = WeeklyBossArenaBackdrop(background ? background->GetComponent<engine::SpriteRenderer>() : nullptr,
+                                        dayBackgrounds_);
+    backdrop_.Apply(day_, &camera);
 }
 
 void WeeklyBossDebugArena::LayOutPlayfield(engine::Camera& camera) {

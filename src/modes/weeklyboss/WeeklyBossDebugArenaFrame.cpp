@@ -10,6 +10,7 @@
 #include "field/camera/GameplayCamera.h"
 #include "field/config/StageFieldTuning.h"
 #include "modes/weeklyboss/WeeklyBossDebugArena.h"
+#include "modes/weeklyboss/WeeklyBossIntroRoutine.h"
 #include "progression/MovementSpeedRules.h"
 #include "projectiles/ProjectileSystem.h"
 
@@ -37,6 +38,18 @@ void WeeklyBossDebugArena::Update() {
 void WeeklyBossDebugArena::TryStartIntro() {
     if ((modeSwitching_ && modeSwitching_()) || LoadingScreen::IsOverlayVisible()) return;
     if (engine::RoutineRunner::IsRunning(introRoutine_)) return;
+    WeeklyBossIntroScene scene{
+        .Camera = camera_.Get(),
+        .Presenter = presenter_.get(),
+        .Battle = battle_.get(),
+        .Profile = introProfile_.get(),
+        .CameraSizeBeforeZoom = cameraZoom_.SizeBeforeZoom(),
+        .BattleCameraSize = cameraZoom_.SizeBeforeZoom() * CameraZoomOutScale,
+        .IsEntered = [this] { return entered_; },
+        .SynchronizeBackdrop = [this] { SynchronizeBackground(); },
+        .CombatStarted = [this] { combatStarted_ = true; },
+    };
+    introRoutine_ = StartRoutine(WeeklyBossIntroRoutine::Play(std::move(scene)));
 }
 
 void WeeklyBossDebugArena::TickCombat(float dt) {
@@ -81,6 +94,6 @@ void WeeklyBossDebugArena::MovePlayer(float dt) {
     actors_->SetPlayerPosition(position);
 }
 
-void WeeklyBossDebugArena::SynchronizeBackground() {}
+void WeeklyBossDebugArena::SynchronizeBackground() { backdrop_.Synchronize(GameplayCamera::Main()); }
 
 }  // namespace quorbit

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "actors/presentation/InGameObjectPool.h"
 #include "field/camera/GameplayCamera.h"
@@ -81,26 +82,41 @@ TEST_F(WeeklyBossArenaTest, EachMissingPieceStopsTheBuildWithItsMessage) {
     struct Case {
         const char* name;
         std::function<void()> breakIt;
-        int floor;
         std::string message;
     };
     const Case cases[] = {
-        {"no camera", [this] { camera_->isMain = false; }, 1,
+        {"no camera", [this] { camera_->isMain = false; },
          "[WeeklyBoss] Simulator camera is missing."},
-        {"no intro profile", [this] { arena_->SetFields({{"_introProfile", ""}}); }, 1,
+        {"no intro profile", [this] { arena_->SetFields({{"_introProfile", ""}}); },
          "[WeeklyBoss] Intro profile is not assigned."},
+        {"no background renderer", [this] { arena_->SetFields({{"_backgroundRenderer", "Elsewhere"}}); },
+         "[WeeklyBoss] PF_WeeklyBossDebugArena is missing its background renderer."},
+        {"six backgrounds",
+         [this] {
+             std::vector<std::string> six = DayBackgrounds();
+             six.pop_back();
+             arena_->SetFields({{"_dayBackgrounds", six}});
+         },
+         "[WeeklyBoss] Exactly seven weekday backgrounds must be assigned."},
+        {"no Monday background",
+         [this] {
+             std::vector<std::string> paths = DayBackgrounds();
+             paths.front() = "";
+             arena_->SetFields({{"_dayBackgrounds", paths}});
+         },
+         "[WeeklyBoss] Missing background for Monday."},
         {"no renderer template", [this] {
              assets_.Set("Prefabs/InGame/PF_WeeklyBossVisual", R"({"components": [{"type": "InGamePoolItem"}]})",
                          ".json");
          },
-         1, "[WeeklyBoss] Could not spawn PF_WeeklyBossVisual renderer."},
+         "[WeeklyBoss] Could not spawn PF_WeeklyBossVisual renderer."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         c.breakIt();
-        EXPECT_EQ(BuildError([&] { Enter(Day::Monday, c.floor); }), c.message);
+        EXPECT_EQ(BuildError([&] { Enter(Day::Monday); }), c.message);
         // It stays entered with what was built, and combat never starts.
         EXPECT_TRUE(arena_->Entered());
         Frames(30);

@@ -1,7 +1,7 @@
 #pragma once
 // The weekly boss arena on its own scene object under a main orthographic camera of size 8 on the
 // portrait 1080 x 1920 screen, over the default stage tuning: two floors of boss hit points, every day's
-// boss sprite, the shipped renderer template and a quick intro profile in a temporary assets folder.
+// boss sprite and backdrop, the shipped renderer template and a quick intro profile in a temporary assets folder.
 // The joystick and the mode switch are the fixture's own values; Cleared and Failed are recorded.
 #include <fstream>
 #include <iterator>
@@ -40,9 +40,11 @@ protected:
                     "Dungeon_Sunday_Coin\n1,10,20,PurpleCore,GreenCore,PinkCore,PurpleCore,GreenCore,PinkCore,"
                     "PurpleCore\n2,12,24,PurpleCore,GreenCore,PinkCore,PurpleCore,GreenCore,PinkCore,PurpleCore\n");
         for (int day = 1; day <= 7; ++day) {
-            const std::string name = "Subjugation_Boss_" + std::to_string(day);
-            const nlohmann::json sheet{{"sprites", {{{"name", name}, {"rect", {0, 0, 100, 100}}}}}};
-            assets_.Set("Sprites/Content/WeeklyBoss/" + name, sheet.dump(), ".sprite");
+            for (const char* kind : {"Subjugation_Boss_", "Subjugation_Bg_"}) {
+                const std::string name = kind + std::to_string(day);
+                const nlohmann::json sheet{{"sprites", {{{"name", name}, {"rect", {0, 0, 100, 100}}}}}};
+                assets_.Set("Sprites/Content/WeeklyBoss/" + name, sheet.dump(), ".sprite");
+            }
         }
         std::ifstream visual(std::string(QUORBIT_ASSETS_DIR) + "/Prefabs/InGame/PF_WeeklyBossVisual.json");
         assets_.Set("Prefabs/InGame/PF_WeeklyBossVisual", std::string(std::istreambuf_iterator<char>(visual), {}),
@@ -61,7 +63,14 @@ protected:
 
     // The template's fields as the arena reads them.
     static nlohmann::json ArenaFields() {
-        return {{"_backgroundRenderer", "Background"}, {"_introProfile", "Config/TestIntroProfile"}};
+        return {{"_backgroundRenderer", "Background"},
+                {"_dayBackgrounds", DayBackgrounds()},
+                {"_introProfile", "Config/TestIntroProfile"}};
+    }
+    static std::vector<std::string> DayBackgrounds() {
+        std::vector<std::string> paths;
+        for (int day = 1; day <= 7; ++day) paths.push_back("Sprites/Content/WeeklyBoss/Subjugation_Bg_" + std::to_string(day));
+        return paths;
     }
 
     // The camera and the arena afresh.
