@@ -1,5 +1,5 @@
-// The content controller's weekly boss paths: the entry's refusals, the arena that cannot be rented, and
-// the tower's screens reopened on the default content.
+// The content controller's weekly boss paths: the entry's refusals, the run's arena, a result reached during
+// the switch, the arena that cannot be rented, and the tower's screens reopened on the default content.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,10 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/ResourceManager.h"
 #include "core/save/AccountRuntimeGate.h"
+#include "core/loading/LoadingScreen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
 #include "framework/loading/Loader.h"
 #include "game/modes/ContentControllerWeeklyBossTest.h"
+#include "modes/weeklyboss/WeeklyBossDebugArena.h"
+#include "progression/GameplayEvents.h"
+#include "progression/Unlocks.h"
 #include "ui/panels/UI_Panel_Subjugation.h"
 #include "ui/popups/UI_Popup_Subjugation_Join.h"
 
@@ -54,18 +61,90 @@ TEST_F(ContentControllerWeeklyBossTest, AnEntryIsRefusedWhileSwitchingOrPendingE
     }
 }
 
-TEST_F(ContentControllerWeeklyBossTest, AnArenaThatCannotBeRentedAbandonsTheRunWithItsEntrySpent) {
+TEST_F(ContentControllerWeeklyBossTest, TheRunIsPlayedAsBossOnItsOwnArenaWithoutAContentEntry) {
+    ShipArena();
     StartController();
     UntilSettled();
+    int entered = 0;
+    GameplayEvents::ContentEntered().Add([&](ContentType) { ++entered; });
 
     EnterAndSettle();
 
-    EXPECT_EQ(controller_->CurrentModule(), nullptr);
+    EXPECT_EQ(controller_->CurrentContent(), ContentType::Boss);
+    WeeklyBossDebugArena* arena = Arena();
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->GetGameObject().Name(), "Field_WeeklyBoss_Monday_3");
+    EXPECT_EQ(arena->StageIndex(), Floor);
+    EXPECT_EQ(arena->WeaponId(), WeaponId);
+    EXPECT_EQ(entered, 0);
+    EXPECT_FALSE(Unlocks::HasEnteredCombatContent());
+    WeeklyBossEntryFailure failure = None;
+    EXPECT_FALSE(controller_->EnterWeeklyBoss(failure));
+    EXPECT_EQ(failure, RunAlreadyActive) << "the arena is active";
+}
+
+TEST_F(ContentControllerWeeklyBossTest, AResultReachedDuringTheSwitchIsSettledAtItsEnd) {
+    ShipArena();
+    StartController();
+    UntilSettled();
+    std::vector<WeeklyBossBattleState> settled;
+    WeeklyBossProgress::Settled().Add([&](const WeeklyBossSettlementResult& result) { settled.push_back(result.BattleState()); });
+
+    ASSERT_TRUE(controller_->EnterWeeklyBoss());
+    while (!Arena()) Frame();
+    // The arena plays on as if neither the switch nor its overlay held it, fast enough to time out before
+    // the overlay's fill is over.
+    Arena()->SetModeSwitching({});
+    engine::GameObject* overlay = engine::GameObject::Find(LoadingScreen::OverlayObjectName);
+    ASSERT_NE(overlay, nullptr);
+    overlay->SetActive(false);
+    engine::Time::SetTimeScale(400);
+    while (Arena()->BattleState() != WeeklyBossBattleState::TimedOut && controller_->IsSwitching()) Frame();
+    engine::Time::SetTimeScale(1);
+    ASSERT_TRUE(controller_->IsSwitching()) << "timed out before the switch ended";
+    EXPECT_TRUE(settled.empty()) << "the arena's Failed is ignored while switching";
+
+    UntilBackOnTheIdleStage();
+
+    EXPECT_EQ(settled, std::vector{WeeklyBossBattleState::TimedOut});
     EXPECT_FALSE(WeeklyBossProgress::HasActiveRun());
-    EXPECT_EQ(UsedEntries(), 1);
-    EXPECT_EQ(log_.Count("[MapModulePool] The map module template 'PF_WeeklyBossDebugArena' is missing."), 1);
-    EXPECT_FALSE(halvicorn::Loader::IsShowing());
-    EXPECT_TRUE(controller_->EnterWeeklyBoss()) << "the tower is open again";
+    EXPECT_NE(ui_.GetPopup<UI_Popup_Subjugation_Join>(), nullptr);
+}
+
+TEST_F(ContentControllerWeeklyBossTest, AnArenaThatCannotBeRentedOrBuiltAbandonsTheRunWithItsEntrySpent) {
+    struct Case {
+        const char* name;
+        std::string arenaTemplate;  // none ships when empty
+        std::string logged;
+        const char* fieldLeft;  // "" for none
+    };
+    for (const Case& c : {
+             Case{"no template", "", "[MapModulePool] The map module template 'PF_WeeklyBossDebugArena' is missing.", ""},
+             Case{"no intro profile",
+                  R"({"components": [{"type": "WeeklyBossDebugArena", "fields": {"_backgroundRenderer": "Background"}}],
+                      "children": [{"name": "Background", "components": [{"type": "SpriteRenderer"}]}]})",
+                  "[ContentController] The switch stopped: [WeeklyBoss] Intro profile is not assigned.", "Field_Idle"},
+         }) {
+        SCOPED_TRACE(c.name);
+        ProcessPlayerData().ContentEntryCountsDaily.Clear();
+        if (!c.arenaTemplate.empty()) assets_.Set("Prefabs/InGame/PF_WeeklyBossDebugArena", c.arenaTemplate, ".json");
+        ResourceManager::ResetSharedCache();  // forgets the last case's miss
+        StartController();
+        UntilSettled();
+
+        EnterAndSettle();
+
+        const MapModule* field = controller_->CurrentModule();
+        EXPECT_EQ(field ? field->GetGameObject().Name() : "", c.fieldLeft);
+        EXPECT_FALSE(WeeklyBossProgress::HasActiveRun());
+        EXPECT_EQ(UsedEntries(), 1);
+        EXPECT_EQ(log_.Count(c.logged), 1);
+        EXPECT_FALSE(halvicorn::Loader::IsShowing());
+        EXPECT_TRUE(controller_->EnterWeeklyBoss()) << "the tower is open again";
+        UntilSettled();
+        engine::SceneGraph::Destroy(&controller_->GetGameObject());
+        Frame();
+    }
 }
 
 TEST_F(ContentControllerWeeklyBossTest, ReturningToTheTowerOpensItsScreensOnceOnTheDefaultContent) {
