@@ -233,7 +233,8 @@ engine::Routine ContentController::SwitchTo(ContentType content, bool showProgre
         co_return;
     }
     const bool reward = ContentRules::IsRewardContent(content);
-    if (weeklyBossActive_) {
+    // A weekly boss entry is no Boss content entry, also when its arena could not be rented.
+    if (enteringWeeklyBoss) {
         activeContentLevel_ = weeklyBossRun_.Floor();
     } else {
         activeContentLevel_ = reward ? ContentRules::Clears(content) + 1 : 0;
@@ -255,7 +256,7 @@ engine::Routine ContentController::SwitchTo(ContentType content, bool showProgre
     LoadingFlow::Hide(initialMainLoading);
     switching_ = false;
     ResolveDeferredWeeklyBossState();
-    if (!weeklyBossActive_) {
+    if (!enteringWeeklyBoss) {
         SyncBannerFor(content);
     } else if (AdManager* ad = ServiceRootAd::Current()) {
         ad->HideBanner();

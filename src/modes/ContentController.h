@@ -25,7 +25,6 @@
 #include "modes/MapModulePool.h"
 #include "modes/weeklyboss/WeeklyBossEntryFailure.h"
 #include "modes/weeklyboss/WeeklyBossRun.h"
-#include "modes/weeklyboss/WeeklyBossSettlementResult.h"
 #include "modes/weeklyboss/WeeklyBossTowerDay.h"
 
 namespace quorbit {

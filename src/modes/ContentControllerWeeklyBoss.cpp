@@ -7,6 +7,7 @@
 #include "modes/ContentController.h"
 #include "modes/weeklyboss/WeeklyBossDebugArena.h"
 #include "modes/weeklyboss/WeeklyBossProgress.h"
+#include "modes/weeklyboss/WeeklyBossSettlementResult.h"
 #include "ui/panels/UI_Panel_Subjugation.h"
 #include "ui/popups/UI_Panel_GameOver.h"
 #include "ui/popups/UI_Popup_Subjugation_Join.h"

@@ -131,9 +131,13 @@ TEST_F(ContentControllerWeeklyBossTest, AnArenaThatCannotBeRentedOrBuiltAbandons
         ResourceManager::ResetSharedCache();  // forgets the last case's miss
         StartController();
         UntilSettled();
+        int entered = 0;
+        const engine::ConnectionId connection = GameplayEvents::ContentEntered().Add([&](ContentType) { ++entered; });
 
         EnterAndSettle();
 
+        GameplayEvents::ContentEntered().Remove(connection);
+        EXPECT_EQ(entered, 0) << "no Boss content was entered";
         const MapModule* field = controller_->CurrentModule();
         EXPECT_EQ(field ? field->GetGameObject().Name() : "", c.fieldLeft);
         EXPECT_FALSE(WeeklyBossProgress::HasActiveRun());
