@@ -15,9 +15,7 @@ struct WeeklyBossArenaInputHooks {
     // Lets the joystick take input on a module's field: on while the arena is entered.
     std::function<void(bool allow)> SetModuleInputOverride;
 
-    std::optional<engine::Vector2> Direction() const {
-        return JoystickDirection ? JoystickDirection() : std::nullopt;
-    }
+    std::optional<engine::Vector2> Direction() const { return JoystickDirection ? JoystickDirection() : std::nullopt; }
     void AllowModuleInputOverride(bool allow) const {
         if (SetModuleInputOverride) SetModuleInputOverride(allow);
     }

@@ -68,6 +68,7 @@ void WeeklyBossDebugArena::RebuildActors() {
 void WeeklyBossDebugArena::OnExit() {
     entered_ = false;
     combatStarted_ = false;
+    built_ = false;
     StopRoutine(std::exchange(introRoutine_, {}));
     inputHooks_.AllowModuleInputOverride(false);
     if (actors_) actors_->ReleaseCompanions();
@@ -78,8 +79,9 @@ void WeeklyBossDebugArena::OnExit() {
         battle_->Target().Damaged.Remove(std::exchange(bossDamaged_, 0));
         battle_->Dispose();
     }
-    // The presenter reads the battle: it goes first.
+    // The presenter reads the battle, and the shooters aim at its boss: both go first.
     presenter_.reset();
+    actors_.reset();
     motion_.reset();
     battle_.reset();
     runLoadout_.reset();

@@ -202,11 +202,12 @@ private:
     int generation_ = 0;
     bool entered_ = false;
     bool combatStarted_ = false;
+    // The build ran to its end: only then may the intro start.
+    bool built_ = false;
     engine::RoutineHandle introRoutine_;
     engine::ConnectionId stateChanged_ = 0;
     engine::ConnectionId bossDamaged_ = 0;
-    // The playfield: its rectangle, its shorter side and its cell.
-    engine::Rect playfield_;
+    // The playfield's shorter side and its cell.
     float playfieldSize_ = 0;
     float cellSize_ = 0;
     engine::Vector3 bossStartCenter_;

@@ -9,7 +9,6 @@
 #include "core/resources/JsonRecordLoader.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/math/Color.h"
-#include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
 #include "field/camera/GameplayCamera.h"
 #include "field/camera/StageCameraView.h"
@@ -54,6 +53,7 @@ void WeeklyBossDebugArena::Build() {
     CreatePresenter(renderers);
     SpawnActors();
     PoseIntroStart(camera);
+    built_ = true;
 }
 
 engine::Camera& WeeklyBossDebugArena::TakeCamera() {
@@ -75,22 +75,25 @@ void WeeklyBossDebugArena::ApplyBackground(engine::Camera& camera) {
 }
 
 void WeeklyBossDebugArena::LayOutPlayfield(engine::Camera& camera) {
-    const Vector3 min = StageCameraView::ViewportToWorldOnPlane(&camera, PlayfieldViewportMin.x, PlayfieldViewportMin.y, 0);
-    const Vector3 max = StageCameraView::ViewportToWorldOnPlane(&camera, PlayfieldViewportMax.x, PlayfieldViewportMax.y, 0);
-    playfield_ = engine::Rect::MinMax({std::min(min.x, max.x), std::min(min.y, max.y)},
-                                      {std::max(min.x, max.x), std::max(min.y, max.y)});
-    playfieldSize_ = std::min(playfield_.width, playfield_.height);
+    const Vector3 min =
+        StageCameraView::ViewportToWorldOnPlane(&camera, PlayfieldViewportMin.x, PlayfieldViewportMin.y, 0);
+    const Vector3 max =
+        StageCameraView::ViewportToWorldOnPlane(&camera, PlayfieldViewportMax.x, PlayfieldViewportMax.y, 0);
+    const engine::Rect playfield = engine::Rect::MinMax({std::min(min.x, max.x), std::min(min.y, max.y)},
+                                                        {std::max(min.x, max.x), std::max(min.y, max.y)});
+    playfieldSize_ = std::min(playfield.width, playfield.height);
     cellSize_ = playfieldSize_ / static_cast<float>(WeeklyBossRules::ArenaGridColumns);
     const float half = cellSize_ * 0.5f;
-    playerMoveBounds_ = {playfield_.x + half, playfield_.y + half, std::max(0.0f, playfield_.width - cellSize_),
-                         std::max(0.0f, playfield_.height - cellSize_)};
+    playerMoveBounds_ = {playfield.x + half, playfield.y + half, std::max(0.0f, playfield.width - cellSize_),
+                         std::max(0.0f, playfield.height - cellSize_)};
 
-    const Vector2 center = playfield_.Center();
-    const float lowest = playfield_.y + playfieldSize_ * 0.5f;
-    const float highest = playfield_.YMax() - playfieldSize_ * 0.5f;
-    bossStartCenter_ = {center.x, std::clamp(center.y + playfield_.height / 8, lowest, std::max(lowest, highest)), 0};
+    const Vector2 center = playfield.Center();
+    const float lowest = playfield.y + playfieldSize_ * 0.5f;
+    const float highest = playfield.YMax() - playfieldSize_ * 0.5f;
+    bossStartCenter_ = {center.x, std::clamp(center.y + playfield.height / 8, lowest, std::max(lowest, highest)), 0};
 
-    const Vector3 start = StageCameraView::ViewportToWorldOnPlane(&camera, PlayerStartViewport.x, PlayerStartViewport.y, 0);
+    const Vector3 start =
+        StageCameraView::ViewportToWorldOnPlane(&camera, PlayerStartViewport.x, PlayerStartViewport.y, 0);
     playerStart_ = {std::clamp(start.x, playerMoveBounds_.x, playerMoveBounds_.XMax()),
                     std::clamp(start.y, playerMoveBounds_.y, playerMoveBounds_.YMax()), 0};
 }
@@ -107,9 +110,8 @@ void WeeklyBossDebugArena::CreateBattle() {
 void WeeklyBossDebugArena::CreateMotion() {
     const engine::Rect area{bossStartCenter_.x - playfieldSize_ * 0.5f, bossStartCenter_.y - playfieldSize_ * 0.5f,
                             playfieldSize_, playfieldSize_};
-    motion_ = std::make_unique<WeeklyBossMotionController>(day_, bossStartCenter_.XY(), area,
-                                                           Vector2{cellSize_, cellSize_}, CellsPerSecond,
-                                                           ReflectInitialDirection);
+    motion_ = std::make_unique<WeeklyBossMotionController>(
+        day_, bossStartCenter_.XY(), area, Vector2{cellSize_, cellSize_}, CellsPerSecond, ReflectInitialDirection);
 }
 
 std::vector<engine::SpriteRenderer*> WeeklyBossDebugArena::SpawnRenderers() {
@@ -130,9 +132,9 @@ std::vector<engine::SpriteRenderer*> WeeklyBossDebugArena::SpawnRenderers() {
 
 void WeeklyBossDebugArena::CreatePresenter(std::span<engine::SpriteRenderer* const> renderers) {
     const bool split = IsSplitDay(day_);
-    presenter_ = std::make_unique<WeeklyBossVisualPresenter>(*battle_, split ? nullptr : renderers.front(),
-                                                             split ? renderers : std::span<engine::SpriteRenderer* const>{},
-                                                             RotationDegreesPerSecond);
+    presenter_ = std::make_unique<WeeklyBossVisualPresenter>(
+        *battle_, split ? nullptr : renderers.front(), split ? renderers : std::span<engine::SpriteRenderer* const>{},
+        RotationDegreesPerSecond);
 }
 
 void WeeklyBossDebugArena::SpawnActors() {
@@ -159,7 +161,8 @@ void WeeklyBossDebugArena::SpawnActors() {
 std::vector<WeaponInstance> WeeklyBossDebugArena::RunLoadout() {
     if (!runLoadout_) {
         runLoadout_.emplace();
-        if (const std::optional<WeaponInstance> weapon = Weapons::TryGetOwned(weaponId_)) runLoadout_->push_back(*weapon);
+        if (const std::optional<WeaponInstance> weapon = Weapons::TryGetOwned(weaponId_))
+            runLoadout_->push_back(*weapon);
     }
     return *runLoadout_;
 }

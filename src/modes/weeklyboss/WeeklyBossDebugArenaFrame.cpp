@@ -23,11 +23,8 @@ constexpr float ManualInputThreshold = 0.0001f;
 }  // namespace
 
 void WeeklyBossDebugArena::Update() {
-    if (!entered_ || !battle_) return;
-    const WeeklyBossBattleState state = battle_->State();
-    if (state == WeeklyBossBattleState::Cleared || state == WeeklyBossBattleState::TimedOut ||
-        state == WeeklyBossBattleState::Abandoned)
-        return;
+    if (!entered_ || !built_) return;
+    if (IsFinished(battle_->State())) return;
     if (!combatStarted_) {
         TryStartIntro();
         return;
@@ -85,8 +82,7 @@ void WeeklyBossDebugArena::MovePlayer(float dt) {
     } else if (!battle_ || battle_->Target().IsBroken()) {
         playerAutoXVelocity_ = 0;
     } else {
-        const float goal =
-            std::clamp(battle_->Target().AimPosition().x, playerMoveBounds_.x, playerMoveBounds_.XMax());
+        const float goal = std::clamp(battle_->Target().AimPosition().x, playerMoveBounds_.x, playerMoveBounds_.XMax());
         position.x = engine::Mathf::SmoothDamp(position.x, goal, playerAutoXVelocity_,
                                                StageFieldTuning::AirShooterAutoSmoothTime(), player->MoveSpeed(), dt);
     }

@@ -33,8 +33,8 @@ TargetModel* WeeklyBossDebugArena::NearestForwardInBand(Vector3 origin, float mi
     return targets_.NearestForwardInBand(origin, minX, maxX);
 }
 
-bool WeeklyBossDebugArena::TryFirstHit(Vector3 from, Vector3 dir, float length, float width,
-                                       TargetExclusions excluded, TargetModel*& target, Vector3& point) {
+bool WeeklyBossDebugArena::TryFirstHit(Vector3 from, Vector3 dir, float length, float width, TargetExclusions excluded,
+                                       TargetModel*& target, Vector3& point) {
     return targets_.TryFirstHit(from, dir, length, width, excluded, target, point);
 }
 
@@ -62,12 +62,10 @@ void WeeklyBossDebugArena::Line(Vector3 from, Vector3 dir, float length, float w
     const Vector3 unit = Direction(dir);
     if (unit.SqrMagnitude() <= MinimumSquaredDirection) return;
     const Vector3 to = from + unit * length;
-    const WeeklyBossHitResult hit =
-        battle_->HitSegment(from.XY(), to.XY(), width, amount, WeaponType::Laser, maxHits);
+    const WeeklyBossHitResult hit = battle_->HitSegment(from.XY(), to.XY(), width, amount, WeaponType::Laser, maxHits);
     if (!hit.Applied() || !onHit) return;
     const auto hits = battle_->LastHits();
-    const std::size_t count =
-        maxHits > 0 ? std::min(hits.size(), static_cast<std::size_t>(maxHits)) : hits.size();
+    const std::size_t count = maxHits > 0 ? std::min(hits.size(), static_cast<std::size_t>(maxHits)) : hits.size();
     for (std::size_t i = 0; i < count; ++i) onHit(Vector3(hits[i].Point));
 }
 
@@ -92,8 +90,8 @@ bool WeeklyBossDebugArena::TryResolveAimPoint(const TargetModel* target, Vector3
     return part >= 0;
 }
 
-int WeeklyBossDebugArena::BuildRicochetCellChain(const TargetModel* target, Vector3 origin,
-                                                 std::span<Vector3> points, int maxHits) {
+int WeeklyBossDebugArena::BuildRicochetCellChain(const TargetModel* target, Vector3 origin, std::span<Vector3> points,
+                                                 int maxHits) {
     if (!IsLiveBoss(target, false)) return 0;
     return battle_->HitShape().BuildNearestCellChain(origin.XY(), points, maxHits);
 }

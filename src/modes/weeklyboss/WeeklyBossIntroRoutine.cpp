@@ -1,6 +1,7 @@
 #include "modes/weeklyboss/WeeklyBossIntroRoutine.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -18,6 +19,16 @@ namespace {
 
 namespace Easing = WeeklyBossIntroEasing;
 
+// Frames while the arena is entered and less than `duration` unscaled seconds have passed; each frame hands
+// the seconds passed so far, this frame's included, to `apply`.
+engine::Routine Phase(const std::function<bool()>& entered, float duration, std::function<void(float)> apply) {
+    for (float elapsed = 0; elapsed < duration && entered();) {
+        elapsed += engine::Time::UnscaledDeltaTime();
+        apply(elapsed);
+        co_await engine::WaitFrame{};
+    }
+}
+
 // The profile and the day's entry are copies, so the routine holds nothing of the asset.
 engine::Routine Run(WeeklyBossIntroScene scene, WeeklyBossIntroProfile profile, WeeklyBossIntroDaySettings day) {
     const engine::Ref<engine::Camera> camera = scene.Camera;
@@ -30,26 +41,13 @@ engine::Routine Run(WeeklyBossIntroScene scene, WeeklyBossIntroProfile profile, 
 
     const engine::Vector2 cellSize = battle.HitShape().CellSize();
     presenter.ApplyIntroPose(Easing::StartPose(day, cellSize));
-    const float revealDuration = std::max(day.RevealDuration(), profile.CameraZoomDuration());
-    float elapsed = 0;
-    while (elapsed < revealDuration) {
-        if (!scene.IsEntered()) co_return;
-        elapsed += engine::Time::UnscaledDeltaTime();
+    co_await Phase(scene.IsEntered, std::max(day.RevealDuration(), profile.CameraZoomDuration()), [&](float elapsed) {
         presenter.ApplyIntroPose(Easing::RevealPose(day, cellSize, elapsed));
         zoomTo(profile.CameraSizeAt(scene.CameraSizeBeforeZoom, scene.BattleCameraSize, elapsed));
-        co_await engine::WaitFrame{};
-    }
-    for (elapsed = 0; elapsed < day.SettleDuration();) {
-        if (!scene.IsEntered()) co_return;
-        elapsed += engine::Time::UnscaledDeltaTime();
-        presenter.ApplyIntroPose(Easing::SettlePose(day, elapsed));
-        co_await engine::WaitFrame{};
-    }
-    for (elapsed = 0; elapsed < profile.HoldDuration();) {
-        if (!scene.IsEntered()) co_return;
-        elapsed += engine::Time::UnscaledDeltaTime();
-        co_await engine::WaitFrame{};
-    }
+    });
+    co_await Phase(scene.IsEntered, day.SettleDuration(),
+                   [&](float elapsed) { presenter.ApplyIntroPose(Easing::SettlePose(day, elapsed)); });
+    co_await Phase(scene.IsEntered, profile.HoldDuration(), [](float) {});
     if (!scene.IsEntered()) co_return;
 
     zoomTo(scene.BattleCameraSize);

@@ -85,11 +85,16 @@ TEST_F(WeeklyBossArenaTest, EachMissingPieceStopsTheBuildWithItsMessage) {
         std::string message;
     };
     const Case cases[] = {
-        {"no camera", [this] { camera_->isMain = false; },
-         "[WeeklyBoss] Simulator camera is missing."},
-        {"no intro profile", [this] { arena_->SetFields({{"_introProfile", ""}}); },
+        {"no camera", [this] { camera_->isMain = false; }, "[WeeklyBoss] Simulator camera is missing."},
+        {"no intro profile",
+         [this] {
+             arena_->SetFields({{"_introProfile", ""}});
+         },
          "[WeeklyBoss] Intro profile is not assigned."},
-        {"no background renderer", [this] { arena_->SetFields({{"_backgroundRenderer", "Elsewhere"}}); },
+        {"no background renderer",
+         [this] {
+             arena_->SetFields({{"_backgroundRenderer", "Elsewhere"}});
+         },
          "[WeeklyBoss] PF_WeeklyBossDebugArena is missing its background renderer."},
         {"six backgrounds",
          [this] {
@@ -105,7 +110,14 @@ TEST_F(WeeklyBossArenaTest, EachMissingPieceStopsTheBuildWithItsMessage) {
              arena_->SetFields({{"_dayBackgrounds", paths}});
          },
          "[WeeklyBoss] Missing background for Monday."},
-        {"no renderer template", [this] {
+        {"no intro for the day",
+         [this] {
+             assets_.Set("Config/TestIntroProfile", R"({"_days": [{"_day": 2}]})", ".json");
+             ResourceManager::ResetSharedCache();
+         },
+         "Weekly boss intro profile is missing Monday settings."},
+        {"no renderer template",
+         [this] {
              assets_.Set("Prefabs/InGame/PF_WeeklyBossVisual", R"({"components": [{"type": "InGamePoolItem"}]})",
                          ".json");
          },

@@ -1,11 +1,20 @@
 // The arena's frames: the intro's start behind a switch and the loading overlay, leaving during it, the
 // player's horizontal movement, the laser's cells, and the battle's end reported as Cleared or Failed.
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "core/loading/LoadingScreen.h"
 #include "core/loading/UI_LoadingOverlay.h"
+#include "core/ui/ServiceRootUI.h"
+#include "core/ui/UIManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "field/combat/CellMaskCombatHitShape.h"
 #include "game/modes/weeklyboss/WeeklyBossArenaTest.h"
+#include "ui/hud/UICombatTextLayer.h"
+#include "ui/hud/UI_DamageText.h"
 
 namespace quorbit {
 namespace {
@@ -161,6 +170,67 @@ TEST_F(WeeklyBossArenaTest, MultiCellQueriesIgnoreOtherTargetsAndABrokenBoss) {
     arena_->DamageAll(BigNumber::FromLong(1000000));
     EXPECT_FALSE(arena_->TryResolveAimPoint(&Boss(), Vector3::Zero(), point));
     EXPECT_EQ(arena_->BuildRicochetCellChain(&Boss(), Vector3::Zero(), chain, 3), 0);
+}
+
+// The interface manager with the HUD's combat text layer, so damage numbers show.
+class WeeklyBossArenaDamageTextTest : public WeeklyBossArenaTest {
+protected:
+    void SetUp() override {
+        WeeklyBossArenaTest::SetUp();
+        for (const char* path : {"Prefabs/UI/UI_Root", "Prefabs/UI/UI_DamageText"}) {
+            std::ifstream file(std::string(QUORBIT_ASSETS_DIR) + "/" + path + ".json");
+            assets_.Set(path, std::string(std::istreambuf_iterator<char>(file), {}), ".json");
+        }
+        ServiceRootUI::Set(&ui_);
+        ui_.Root();
+        engine::GameObject& hud = engine::GameObject::Create("HUD");
+        hud.AddComponent<engine::RectTransform>();
+        hud.AddComponent<engine::Canvas>();
+        ui_.RegisterHud(&hud.AddComponent<UI_Hud>());
+        layer_ = &engine::GameObject::Create("@CombatTextCanvas", &hud);
+        auto& rect = layer_->AddComponent<engine::RectTransform>();
+        rect.SetAnchorMin(Vector2::Zero());
+        rect.SetAnchorMax(Vector2::One());
+        layer_->AddComponent<engine::Canvas>();
+    }
+    void TearDown() override {
+        ServiceRootUI::Set(nullptr);
+        WeeklyBossArenaTest::TearDown();
+    }
+
+    // The shown numbers of the amount.
+    std::vector<UI_DamageText*> Shown(const BigNumber& amount) const {
+        std::vector<UI_DamageText*> shown;
+        for (engine::GameObject* child : layer_->Children())
+            if (auto* view = child->GetComponent<UI_DamageText>();
+                view && view->Visible() && view->Amount().Equals(amount))
+                shown.push_back(view);
+        return shown;
+    }
+
+    UIManager ui_;
+    engine::GameObject* layer_ = nullptr;
+};
+
+// The beam's damage shows once, where it first struck the boss.
+TEST_F(WeeklyBossArenaDamageTextTest, AHitShowsItsNumberWhereItStruck) {
+    Enter(Day::Wednesday);
+    ASSERT_TRUE(PlayIntro());
+    const CellMaskCombatHitShape& shape = Battle().HitShape();
+    const Vector3 from{shape.CellCenter(4).x, shape.CellCenter(4).y - shape.CellSize().y, 0};
+    std::vector<Vector3> points;
+
+    arena_->Line(from, {0, 1, 0}, 30, 0.1f, BigNumber::FromLong(10), 0,
+                 [&](Vector3 point) { points.push_back(point); });
+
+    ASSERT_EQ(points.size(), 5u);
+    const auto shown = Shown(BigNumber::FromLong(50));
+    ASSERT_EQ(shown.size(), 1u);
+    const auto expected = UICombatTextLayer::WorldToLocal(*layer_, points.front());
+    ASSERT_TRUE(expected);
+    const Vector2 at = shown.front()->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition();
+    EXPECT_NEAR(at.x, expected->x, 1e-3f);
+    EXPECT_NEAR(at.y, expected->y, 1e-3f);
 }
 
 }  // namespace

@@ -52,11 +52,12 @@ protected:
         nlohmann::json days = nlohmann::json::array();
         for (int day = 1; day <= 7; ++day)
             days.push_back({{"_day", day}, {"_revealDuration", 0.05}, {"_settleDuration", 0.05}});
-        assets_.Set("Config/TestIntroProfile",
-                    nlohmann::json{{"_cameraStartZoomScale", 1.5}, {"_cameraZoomDuration", 0.05},
-                                   {"_holdDuration", 0.05}, {"_days", days}}
-                        .dump(),
-                    ".json");
+        assets_.Set(
+            "Config/TestIntroProfile",
+            nlohmann::json{
+                {"_cameraStartZoomScale", 1.5}, {"_cameraZoomDuration", 0.05}, {"_holdDuration", 0.05}, {"_days", days}}
+                .dump(),
+            ".json");
         ResourceManager::ResetSharedCache();
         WeeklyBossDataCatalog::ResetStatics();
     }
@@ -69,7 +70,8 @@ protected:
     }
     static std::vector<std::string> DayBackgrounds() {
         std::vector<std::string> paths;
-        for (int day = 1; day <= 7; ++day) paths.push_back("Sprites/Content/WeeklyBoss/Subjugation_Bg_" + std::to_string(day));
+        for (int day = 1; day <= 7; ++day)
+            paths.push_back("Sprites/Content/WeeklyBoss/Subjugation_Bg_" + std::to_string(day));
         return paths;
     }
 
