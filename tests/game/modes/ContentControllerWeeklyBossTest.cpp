@@ -1,5 +1,6 @@
 // The content controller's weekly boss paths: the entry's refusals, the run's arena, a result reached during
-// the switch, the arena that cannot be rented, and the tower's screens reopened on the default content.
+// the switch, the arena that cannot be rented or built, and the tower's screens reopened on the default
+// content.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/loading/LoadingScreen.h"
 #include "core/resources/ResourceManager.h"
 #include "core/save/AccountRuntimeGate.h"
-#include "core/loading/LoadingScreen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
@@ -57,7 +58,6 @@ TEST_F(ContentControllerWeeklyBossTest, AnEntryIsRefusedWhileSwitchingOrPendingE
         UntilSettled();
         engine::SceneGraph::Destroy(&controller_->GetGameObject());
         Frame();
-        WeeklyBossProgress::ClearRuntimeState();
     }
 }
 
@@ -91,7 +91,8 @@ TEST_F(ContentControllerWeeklyBossTest, AResultReachedDuringTheSwitchIsSettledAt
     WeeklyBossProgress::Settled().Add([&](const WeeklyBossSettlementResult& result) { settled.push_back(result.BattleState()); });
 
     ASSERT_TRUE(controller_->EnterWeeklyBoss());
-    while (!Arena()) Frame();
+    for (int frame = 0; frame < 60 && !Arena(); ++frame) Frame();
+    ASSERT_NE(Arena(), nullptr);
     // The arena plays on as if neither the switch nor its overlay held it, fast enough to time out before
     // the overlay's fill is over.
     Arena()->SetModeSwitching({});
@@ -99,7 +100,10 @@ TEST_F(ContentControllerWeeklyBossTest, AResultReachedDuringTheSwitchIsSettledAt
     ASSERT_NE(overlay, nullptr);
     overlay->SetActive(false);
     engine::Time::SetTimeScale(400);
-    while (Arena()->BattleState() != WeeklyBossBattleState::TimedOut && controller_->IsSwitching()) Frame();
+    for (int frame = 0; frame < 600 && Arena()->BattleState() != WeeklyBossBattleState::TimedOut &&
+                        controller_->IsSwitching();
+         ++frame)
+        Frame();
     engine::Time::SetTimeScale(1);
     ASSERT_TRUE(controller_->IsSwitching()) << "timed out before the switch ended";
     EXPECT_TRUE(settled.empty()) << "the arena's Failed is ignored while switching";
