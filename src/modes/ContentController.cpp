@@ -24,6 +24,8 @@
 #include "modes/invasion/InvasionRunSession.h"
 #include "modes/StageFieldWiring.h"
 #include "modes/entries/ContentEntryService.h"
+#include "modes/weeklyboss/WeeklyBossDebugArena.h"
+#include "modes/weeklyboss/WeeklyBossProgress.h"
 #include "progression/GameplayEvents.h"
 #include "progression/ModeProgress.h"
 #include "progression/OfflineProgress.h"
@@ -104,6 +106,7 @@ void ContentController::Awake() {
             },
         .challengeClearCount = [self] { return self ? ContentRules::Clears(ContentType::Challenge) : 0; },
         .contentClears = [self](ContentType content) { return self ? ContentRules::Clears(content) : 0; },
+        .weeklyBossHasAnyClear = [self] { return self && WeeklyBossProgress::HasAnyClear(); },
         .refreshDailyEntryCounts = [] { ContentEntryService::RefreshDailyState(); },
     });
     TargetView::SetContentSource([self]() -> std::optional<ContentType> {
@@ -144,6 +147,25 @@ void ContentController::EnterWithAd(ContentType content) {
     if (Unlocks::IsContentUnlocked(content) && ContentEntryService::TryBeginAd(content)) BeginRewardContent(content);
 }
 
+bool ContentController::EnterWeeklyBoss(WeeklyBossEntryFailure& failure) {
+    failure = WeeklyBossEntryFailure::None;
+    if (switching_ || weeklyBossActive_ || weeklyBossEntryPending_) {
+        failure = WeeklyBossEntryFailure::RunAlreadyActive;
+        return false;
+    }
+    WeeklyBossRun run;
+    if (!WeeklyBossProgress::TryBegin(run, failure)) return false;
+    weeklyBossRun_ = run;
+    weeklyBossEntryPending_ = true;
+    BeginRewardContent(ContentType::Boss);
+    return true;
+}
+
+bool ContentController::EnterWeeklyBoss() {
+    WeeklyBossEntryFailure failure;
+    return EnterWeeklyBoss(failure);
+}
+
 void ContentController::BeginRewardContent(ContentType content) {
     if (content == ContentType::Invasion) InvasionRunSession::Begin();
     if (UIManager* ui = ServiceRootUI::Current()) {
@@ -178,7 +200,11 @@ engine::Routine ContentController::SwitchTo(ContentType content, bool showProgre
     OfflineProgress::RecordBackgroundEligibility(false);
     const ContentType exited = currentContent_;
     const std::int32_t exitedLevel = activeContentLevel_;
-    const bool contentEnded = currentModule_ && ContentRules::IsRewardContent(exited) && exited != content;
+    const bool enteringWeeklyBoss = std::exchange(weeklyBossEntryPending_, false) && content == ContentType::Boss;
+    const bool leftWeeklyBoss = weeklyBossActive_;
+    if (leftWeeklyBoss && !enteringWeeklyBoss) LeaveWeeklyBoss();
+    const bool contentEnded =
+        currentModule_ && ContentRules::IsRewardContent(exited) && exited != content && !leftWeeklyBoss;
     // The first switch after start-up runs under the boot overlay, which is still up.
     const bool initialMainLoading = !currentModule_ && currentContent_ == ContentType::Idle;
     if (AdManager* ad = ServiceRootAd::Current()) ad->HideBanner();
@@ -197,6 +223,7 @@ engine::Routine ContentController::SwitchTo(ContentType content, bool showProgre
     co_await engine::WaitFrame{};
 
     LoadingFlow::SetAtLeast(LoadingFlow::ContentResourcesDone);
+    weeklyBossActive_ = enteringWeeklyBoss;
     // Set before building, so a failed build leaves the content it was meant for.
     currentContent_ = content;
     try {
@@ -206,12 +233,17 @@ engine::Routine ContentController::SwitchTo(ContentType content, bool showProgre
         co_return;
     }
     const bool reward = ContentRules::IsRewardContent(content);
-    activeContentLevel_ = reward ? ContentRules::Clears(content) + 1 : 0;
-    if (reward) {
-        AnalyticsEvents::ContentEnter(LowerCaseName(content), ContentEntryService::AnalyticsEntryType(content));
-        ContentEntered().Raise(content);
+    // A weekly boss entry is no Boss content entry, also when its arena could not be rented.
+    if (enteringWeeklyBoss) {
+        activeContentLevel_ = weeklyBossRun_.Floor();
+    } else {
+        activeContentLevel_ = reward ? ContentRules::Clears(content) + 1 : 0;
+        if (reward) {
+            AnalyticsEvents::ContentEnter(LowerCaseName(content), ContentEntryService::AnalyticsEntryType(content));
+            ContentEntered().Raise(content);
+        }
+        Unlocks::RecordCombatContentEntry(content);
     }
-    Unlocks::RecordCombatContentEntry(content);
     const float start = initialMainLoading ? LoadingFlow::InitialContentStart : LoadingFlow::ContentModuleStart;
     LoadingFlow::SetAtLeast(start);
     co_await LoadingFlow::WaitForModuleReady(currentModule_, start);
@@ -223,11 +255,17 @@ engine::Routine ContentController::SwitchTo(ContentType content, bool showProgre
 
     LoadingFlow::Hide(initialMainLoading);
     switching_ = false;
-    SyncBannerFor(content);
+    ResolveDeferredWeeklyBossState();
+    if (!enteringWeeklyBoss) {
+        SyncBannerFor(content);
+    } else if (AdManager* ad = ServiceRootAd::Current()) {
+        ad->HideBanner();
+    }
     if (contentEnded) {
         if (AdManager* ad = ServiceRootAd::Current()) ad->NotifyCombatContentEnded(exited, exitedLevel);
     }
     ShowPendingGameOverGuide();
+    ShowPendingSubjugationReturn();
     if (exitToDefaultPending_) {
         exitToDefaultPending_ = false;
         ExitToDefault();
@@ -252,6 +290,15 @@ void ContentController::AbandonSwitch(const std::exception& error, bool complete
 }
 
 void ContentController::BuildModule(ContentType content) {
+    if (weeklyBossActive_) {
+        MapModule* arena = BuildWeeklyBossArena();
+        if (!arena) {
+            LeaveWeeklyBoss();
+            return;
+        }
+        EnterModule(*arena);
+        return;
+    }
     const std::string instanceName = "Field_" + EnumName(content);
     StageField* field = nullptr;
     if (content == ContentType::Boss)
@@ -272,10 +319,32 @@ void ContentController::BuildModule(ContentType content) {
         modulePool_.Release(field);
         throw;
     }
-    currentModule_ = field;
-    clearedConnection_ = field->Cleared.Add([this](MapModule& module) { OnModuleCleared(module); });
-    failedConnection_ = field->Failed.Add([this](MapModule& module) { OnModuleFailed(module); });
-    field->OnEnter();
+    EnterModule(*field);
+}
+
+MapModule* ContentController::BuildWeeklyBossArena() {
+    const std::string instanceName = "Field_WeeklyBoss_" + EnumName(weeklyBossRun_.Day()) + "_" +
+                                     std::to_string(weeklyBossRun_.Floor());
+    auto* arena = modulePool_.Rent<WeeklyBossDebugArena>(std::string(WeeklyBossDebugArena::TemplateName), instanceName);
+    if (!arena) return nullptr;
+    // The intro waits for the switch that brought the arena in.
+    arena->SetModeSwitching([self = engine::Ref<ContentController>(this)] { return self && self->IsSwitching(); });
+    arena->Configure(weeklyBossRun_.Day(), weeklyBossRun_.Floor(), weeklyBossRun_.WeaponId());
+    arena->Initialize(ContentType::Boss);
+    return arena;
+}
+
+void ContentController::EnterModule(MapModule& module) {
+    currentModule_ = &module;
+    clearedConnection_ = module.Cleared.Add([this](MapModule& ended) { OnModuleCleared(ended); });
+    failedConnection_ = module.Failed.Add([this](MapModule& ended) { OnModuleFailed(ended); });
+    module.OnEnter();
+}
+
+void ContentController::LeaveWeeklyBoss() {
+    weeklyBossActive_ = false;
+    weeklyBossRun_ = {};
+    if (WeeklyBossProgress::HasActiveRun()) WeeklyBossProgress::Abandon();
 }
 
 void ContentController::ClearCurrentModule() {

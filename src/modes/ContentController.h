@@ -4,7 +4,8 @@
 // field goes back to the pool, the new one is rented by the catalogue, configured and waited for). It
 // answers the field's end: the idle stage advances or restarts in place, an invasion run goes on to its
 // next level on the same field, and a finished reward content is settled through the result panel and
-// left for the default content. The weekly boss is not played here yet. Main thread only.
+// left for the default content. A weekly boss run is played as Boss on its own arena and settled by the
+// weekly boss progress; no way out of the arena leaves the run active. Main thread only.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -22,6 +23,9 @@
 #include "engine/scene/Ref.h"
 #include "field/MapModule.h"
 #include "modes/MapModulePool.h"
+#include "modes/weeklyboss/WeeklyBossEntryFailure.h"
+#include "modes/weeklyboss/WeeklyBossRun.h"
+#include "modes/weeklyboss/WeeklyBossTowerDay.h"
 
 namespace quorbit {
 
@@ -66,11 +70,21 @@ public:
     // Enter for a reward content with an advert entry; ignored for any other content or past the advert
     // limit.
     void EnterWithAd(ContentType content);
+    // Begins a weekly boss run of today's tower (WeeklyBossProgress::TryBegin owns its entry and checks)
+    // and switches to its arena behind the full overlay, popups and panels closed first. RunAlreadyActive
+    // while switching or with a run pending or active; else the code TryBegin gives.
+    bool EnterWeeklyBoss(WeeklyBossEntryFailure& failure);
+    bool EnterWeeklyBoss();
+    // The developer entry into the arena of a day: always refused, nothing kept.
+    bool EnterWeeklyBossDebug(WeeklyBossTowerDay) { return false; }
+    // Goes to the default content and reopens the weekly boss screens for the day once it is there.
+    void ReturnToSubjugation(WeeklyBossTowerDay day);
     // Leaves the current content for the default one (rebuilding it when already there), ending the
     // entry or the invasion run; deferred to the end of a running switch.
     void ExitToDefault();
     // Rebuilds the current content behind the full overlay, or behind the stage loader without the final
-    // fill; ignored while switching. No entry is taken.
+    // fill; ignored while switching. No entry is taken; a weekly boss run is left (the arena is rebuilt as
+    // a plain Boss content).
     void ReloadCurrent();
     void ReloadCurrentHidden();
 
@@ -95,6 +109,13 @@ private:
     // Rents by the catalogue, configures, subscribes and enters the content's field; leaves none when it
     // cannot be rented.
     void BuildModule(ContentType content);
+    // The run's arena, rented, configured and told of the switches; none when it cannot be rented.
+    MapModule* BuildWeeklyBossArena();
+    // Makes the built field current, subscribes the outcome handlers and enters it.
+    void EnterModule(MapModule& module);
+    // Forgets the weekly boss run; one that could not settle (value changes locked) is abandoned, so the
+    // tower can be entered again.
+    void LeaveWeeklyBoss();
     void ClearCurrentModule();
     // Closes what is open and starts the switch to a reward content whose entry was taken.
     void BeginRewardContent(ContentType content);
@@ -130,6 +151,14 @@ private:
     engine::Routine ReconfigureInPlace(engine::Ref<StageField> field, ContentType content, bool& failed);
     void ShowPendingGameOverGuide();
 
+    // ---- Weekly boss outcomes (ContentControllerWeeklyBoss.cpp)
+    // The arena's clear or time-out settled and shown on the result panel; true when the module is the
+    // running arena.
+    bool TrySettleWeeklyBoss(MapModule& module, bool cleared);
+    // An arena that finished while the switch ran (its events ignored) is settled now.
+    void ResolveDeferredWeeklyBossState();
+    void ShowPendingSubjugationReturn();
+
     // Scene fields.
     std::string mapRootPath_;
     std::string modulePoolRootPath_;
@@ -145,6 +174,13 @@ private:
     bool showGameOverGuidePending_ = false;
     std::optional<ContentType> pendingContentEntry_;
     bool pendingContentEntryWithAd_ = false;
+    // A run was begun and its switch has not taken it over yet.
+    bool weeklyBossEntryPending_ = false;
+    // The current field is the arena of weeklyBossRun_.
+    bool weeklyBossActive_ = false;
+    WeeklyBossRun weeklyBossRun_;
+    bool subjugationReturnPending_ = false;
+    WeeklyBossTowerDay subjugationReturnDay_ = WeeklyBossTowerDay::Monday;
     engine::ConnectionId clearedConnection_ = 0;
     engine::ConnectionId failedConnection_ = 0;
     MapModulePool modulePool_;

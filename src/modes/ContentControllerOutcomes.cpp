@@ -38,6 +38,7 @@ void PlayRewardSound() {
 
 void ContentController::OnModuleCleared(MapModule& module) {
     if (&module != currentModule_.Get() || switching_) return;
+    if (TrySettleWeeklyBoss(module, true)) return;
     auto* field = dynamic_cast<StageField*>(&module);
     if (currentContent_ == defaultContent_) {
         if (field)
@@ -90,6 +91,7 @@ void ContentController::SettleRewardContentClear(ContentType content) {
 
 void ContentController::OnModuleFailed(MapModule& module) {
     if (&module != currentModule_.Get() || switching_) return;
+    if (TrySettleWeeklyBoss(module, false)) return;
     auto* field = dynamic_cast<StageField*>(&module);
     if (currentContent_ == defaultContent_ && field) {
         const std::int32_t stage = Stage::Current();
@@ -104,6 +106,11 @@ void ContentController::OnModuleFailed(MapModule& module) {
 }
 
 void ContentController::LeaveForDefault(std::string_view result) {
+    // The switch abandons a weekly boss run; it took no content entry.
+    if (weeklyBossActive_) {
+        Enter(defaultContent_);
+        return;
+    }
     if (currentContent_ == ContentType::Invasion && InvasionRunSession::IsActive()) {
         FinishInvasionRun(result);
         return;

@@ -17,6 +17,18 @@ void UI_Panel_GameOver::Show(CurrencyType currency, std::int32_t amount, std::fu
     if (!settlement) settlement = ContentRewardSettlement::TryBegin(currency, amount, adRewardMultiplier);
     if (settlement && ContentRewardSettlement::TryClaim(settlement->Id, false))
         ContentRewardSettlement::Complete(settlement->Id);
+    CloseThen(std::move(onDone));
+}
+
+void UI_Panel_GameOver::ShowWeeklyBossSuccess(const WeeklyBossSettlementResult&, std::function<void()> onDone) {
+    CloseThen(std::move(onDone));
+}
+
+void UI_Panel_GameOver::ShowWeeklyBossFailure(const WeeklyBossSettlementResult&, std::function<void()> onDone) {
+    CloseThen(std::move(onDone));
+}
+
+void UI_Panel_GameOver::CloseThen(std::function<void()> onDone) {
     if (onDone) OnClosed().Add(std::move(onDone));
     Close();
 }

@@ -26,6 +26,7 @@
 #include "framework/loading/Loader.h"
 #include "game/modes/ContentControllerTest.h"
 #include "modes/entries/ContentEntryService.h"
+#include "modes/weeklyboss/WeeklyBossProgress.h"
 #include "progression/ModeProgress.h"
 #include "support/FakeAdPolicyServices.h"
 #include "support/FakeAdProvider.h"
@@ -285,11 +286,13 @@ TEST_F(ContentControllerSwitchTest, TheResourceStepWaitsTheTestDelay) {
 
 TEST_F(ContentControllerSwitchTest, ProgressionHearsTheControllerOnlyWhileItLives) {
     ProcessPlayerData().ContentClears.Set("Challenge", 4);
+    ProcessPlayerData().ContentClears.Set(WeeklyBossProgress::FirstClearKey(WeeklyBossTowerDay::Friday), 1);
     StartController();
     UntilSettled();
 
     EXPECT_TRUE(ModeProgress::ContentControllerExists());
     EXPECT_EQ(ModeProgress::ChallengeClearCount(), 4);
+    EXPECT_TRUE(ModeProgress::WeeklyBossHasAnyClear());
     ModeProgress::ExitToDefault();
     EXPECT_TRUE(controller_->IsSwitching()) << "the idle stage is rebuilt";
 
@@ -299,6 +302,7 @@ TEST_F(ContentControllerSwitchTest, ProgressionHearsTheControllerOnlyWhileItLive
     EXPECT_FALSE(ModeProgress::ContentControllerExists());
     EXPECT_EQ(ModeProgress::CurrentContent(), ContentType::Idle);
     EXPECT_EQ(ModeProgress::ChallengeClearCount(), 0);
+    EXPECT_FALSE(ModeProgress::WeeklyBossHasAnyClear());
     ModeProgress::ExitToDefault();  // nothing to reach
 }
 

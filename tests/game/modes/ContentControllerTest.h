@@ -47,12 +47,8 @@ protected:
               "Prefabs/InGame/PF_MilkyWayFieldModule.json", "Prefabs/InGame/PF_Target.json",
               "Prefabs/InGame/PF_Boss.json", "Prefabs/InGame/PF_Projectile.json", "Prefabs/UI/UI_Root.json",
               "Prefabs/UI/Panel/UI_Panel_GameOver.json", "Config/CombatHitShapeTuning.json", "Data/Content.csv",
-              "Data/Content_Pattern.csv", "Data/MilkyWay.csv"}) {
-            const std::string name(path);
-            const std::size_t dot = name.rfind('.');
-            std::ifstream file(std::string(QUORBIT_ASSETS_DIR) + "/" + name);
-            assets_.Set(name.substr(0, dot), std::string(std::istreambuf_iterator<char>(file), {}), name.substr(dot));
-        }
+              "Data/Content_Pattern.csv", "Data/MilkyWay.csv"})
+            ShipFile(path);
         assets_.Set("Data/Stage_Wave", "Stage,Wave,FormationIds,BossFormationId\n1-1,1,Three,\n");
         if (!contentTable.empty()) assets_.Set("Data/Content", contentTable, ".csv");
         assets_.Set("Data/Challenge", "Stage,Wave,FormationIds,BossFormationId\nCH01,1,Three,\n", ".csv");
@@ -74,6 +70,13 @@ protected:
         auto& camera = cameraObject.AddComponent<engine::Camera>();
         camera.isMain = true;
         camera.orthographic = true;
+    }
+
+    // The shipped asset at the path (with its extension) copied into the assets folder.
+    void ShipFile(const std::string& path) {
+        const std::size_t dot = path.rfind('.');
+        std::ifstream file(std::string(QUORBIT_ASSETS_DIR) + "/" + path);
+        assets_.Set(path.substr(0, dot), std::string(std::istreambuf_iterator<char>(file), {}), path.substr(dot));
     }
 
     // The controller, started: its first frame begins the switch to the idle stage.

@@ -1,0 +1,16 @@
+#pragma once
+// The weekly boss screen, opened by type. Least form until its views land: it opens and shows nothing, so
+// the player cannot choose a weapon or enter a tower from it yet. Main thread only.
+
+#include <nlohmann/json.hpp>
+
+#include "ui/GamePanel.h"
+
+namespace quorbit {
+
+class UI_Panel_Subjugation final : public GamePanel {
+public:
+    void SetFields(const nlohmann::json&) {}
+};
+
+}  // namespace quorbit

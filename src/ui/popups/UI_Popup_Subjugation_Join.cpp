@@ -1,0 +1,9 @@
+#include "ui/popups/UI_Popup_Subjugation_Join.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace quorbit {
+
+ENGINE_REGISTER_COMPONENT(UI_Popup_Subjugation_Join, "UI_Popup_Subjugation_Join");
+
+}  // namespace quorbit
