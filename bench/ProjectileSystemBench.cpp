@@ -51,8 +51,8 @@ struct Field {
 
 // The shooter's resolver: the field's first hit along the step.
 quorbit::ProjectilePathHitResolver GridResolver(Field& field) {
-    return [&field](Vector3 from, Vector3 dir, float length, float radius, TargetModel* excluded, TargetModel*& target,
-                    Vector3& point) {
+    return [&field](const Vector3& from, const Vector3& dir, float length, float radius, TargetModel* excluded,
+                    TargetModel*& target, Vector3& point) {
         if (length <= 0.0001f) return false;
         TargetModel* const skip[] = {excluded};
         return field.core.TryFirstHit(from, dir, length, std::max(0.0f, radius), skip, target, point);
@@ -61,8 +61,8 @@ quorbit::ProjectilePathHitResolver GridResolver(Field& field) {
 
 // Every target's circle against the swept step, the nearest along it winning.
 quorbit::ProjectilePathHitResolver ScanResolver(Field& field) {
-    return [&field](Vector3 from, Vector3 dir, float length, float radius, TargetModel* excluded, TargetModel*& target,
-                    Vector3& point) {
+    return [&field](const Vector3& from, const Vector3& dir, float length, float radius, TargetModel* excluded,
+                    TargetModel*& target, Vector3& point) {
         target = nullptr;
         const engine::Vector2 start = from.XY(), step = (dir * length).XY();
         const float lengthSquared = step.SqrMagnitude();

@@ -13,9 +13,10 @@ class TargetModel;
 // (none for null). The caller has the step's direction and length already, so the resolver takes them rather
 // than normalising again. True with target and point set when a target is crossed; target is borrowed for
 // the call. A query only: it runs inside the projectile system's walk and must not fire or release
-// projectiles.
+// projectiles. The vectors go by reference: by value they are repacked through memory on the way through the
+// function wrapper, a stall on every step.
 using ProjectilePathHitResolver =
-    std::function<bool(engine::Vector3 from, engine::Vector3 dir, float length, float radius, TargetModel* excluded,
-                       TargetModel*& target, engine::Vector3& point)>;
+    std::function<bool(const engine::Vector3& from, const engine::Vector3& dir, float length, float radius,
+                       TargetModel* excluded, TargetModel*& target, engine::Vector3& point)>;
 
 }  // namespace quorbit
