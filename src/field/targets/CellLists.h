@@ -1,8 +1,8 @@
 #pragma once
-// Lists of targets by integer grid cell, filled at a rebuild and then laid out one after another: finding a
-// cell costs a multiply and a short probe in an open-addressed table, and its list is one run of entries with
-// the bounds they were bucketed by in a run of their own beside it, so a walk over the bounds reads nothing
-// else.
+// Lists of targets by integer grid cell, filled at a rebuild and then laid out one after another: each list is
+// one run of entries with the bounds they were bucketed by in a run of their own beside it, so a walk over the
+// bounds reads nothing else. Finding a cell costs one read of a table over the box of used cells when that box
+// is small beside the lists, else a multiply and a short probe in an open-addressed table.
 
 #include <cstdint>
 #include <memory>
@@ -42,10 +42,18 @@ public:
     void Lay();
     // Empty for a cell without a list.
     CellList Find(std::int32_t x, std::int32_t y) const {
-        if (slots_.empty()) return {};
-        const Slot& slot = slots_[Probe(Key(x, y))];
-        if (slot.list == kEmpty) return {};
-        const Run run = runs_[slot.list];
+        Run run;
+        if (!boxRuns_.empty()) {
+            const auto column = static_cast<std::uint64_t>(std::int64_t{x} - boxMinX_);
+            const auto row = static_cast<std::uint64_t>(std::int64_t{y} - boxMinY_);
+            if (column >= boxColumns_ || row >= boxRows_) return {};
+            run = boxRuns_[column * boxRows_ + row];
+        } else {
+            if (slots_.empty()) return {};
+            const Slot& slot = slots_[Probe(Key(x, y))];
+            if (slot.list == kEmpty) return {};
+            run = runs_[slot.list];
+        }
         return {{entries_.data() + run.first, run.count}, bounds_.data() + run.first};
     }
     // Every laid out entry, list after list.
@@ -79,9 +87,15 @@ private:
         return slot;
     }
     void Grow();
+    // The box table of the laid out lists, when it is small enough.
+    void LayBox();
 
     std::vector<Slot> slots_;  // a power of two, at most half full
     std::vector<Run> runs_;    // by list, in the order the cells were first used
+    // The used cells' box, column by column, once laid out; empty when the hashed table answers instead.
+    std::vector<Run> boxRuns_;
+    std::int32_t boxMinX_ = 0, boxMinY_ = 0, boxMaxX_ = 0, boxMaxY_ = 0;
+    std::uint64_t boxColumns_ = 0, boxRows_ = 0;
     std::vector<Added> added_;
     std::vector<CellEntry> entries_;
     std::vector<CellBounds> bounds_;
