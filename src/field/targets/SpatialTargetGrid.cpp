@@ -136,9 +136,10 @@ SpatialTargetGrid::Box SpatialTargetGrid::LineBox(engine::Vector2 from, engine::
 }
 
 bool SpatialTargetGrid::TryCellRange(const Box& box, Cell& min, Cell& max) const {
-    // Many shots' steps lie clear of reach_: this spares them the four divisions.
-    if (!hasWorldBounds_ || box.max.x < reach_.min.x || box.max.y < reach_.min.y || box.min.x > reach_.max.x ||
-        box.min.y > reach_.max.y)
+    // Many shots' steps lie clear of reach_: this spares them the four divisions. One branch for the four
+    // sides, as which side a step lies clear of is hard to predict.
+    if (!hasWorldBounds_ || ((box.max.x < reach_.min.x) | (box.max.y < reach_.min.y) | (box.min.x > reach_.max.x) |
+                             (box.min.y > reach_.max.y)))
         return false;
     // Cells outside the world bounds are empty; skipping them keeps a huge box cheap.
     const Cell boxMin = CellOf(box.min), boxMax = CellOf(box.max);
