@@ -26,9 +26,7 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
                                 {std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax())});
 }
 
-CellEntry EntryOf(TargetModel* target, std::shared_ptr<CombatHitShape>* slot, const engine::Rect& bounds) {
-    return {target, slot, bounds.x, bounds.y, bounds.XMax(), bounds.YMax()};
-}
+CellBounds BoundsOf(const engine::Rect& bounds) { return {bounds.x, bounds.y, bounds.XMax(), bounds.YMax()}; }
 
 engine::Rect SweptBounds(const CombatHitShape& shape) { return Union(shape.WorldBounds(), shape.PreviousWorldBounds()); }
 
@@ -68,15 +66,21 @@ void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, TargetHit
             const engine::Vector2 position = target->Position().XY();
             const engine::Rect point{position.x, position.y, 0, 0};
             IncludeWorldBounds(point);
-            listed_.push_back(EntryOf(target, shape == hitShapes.end() ? nullptr : &shape->second, point));
-            AppendTarget(CellOf(position), listed_.back());
+            const CellEntry entry{target, shape == hitShapes.end() ? nullptr : &shape->second};
+            listed_.push_back({entry, BoundsOf(point)});
+            // Without a slot it is always visited: its cell's bounds for it cover the plane.
+            constexpr float kInfinity = std::numeric_limits<float>::infinity();
+            const Cell cell = CellOf(position);
+            cells_.Add(cell.x, cell.y, entry,
+                       entry.Shape != nullptr ? BoundsOf(point) : CellBounds{-kInfinity, -kInfinity, kInfinity, kInfinity});
             continue;
         }
         SynchronizeHitShape(*shape->second, *target);
         const engine::Rect bounds = SweptBounds(*shape->second);
-        listed_.push_back(EntryOf(target, &shape->second, bounds));
-        AppendBounds(bounds, listed_.back());
+        listed_.push_back({{target, &shape->second}, BoundsOf(bounds)});
+        AppendBounds(bounds, listed_.back().entry);
     }
+    cells_.Lay();
     if (!hasWorldBounds_) return;
     worldMin_ = CellOf(worldBounds_.Min());
     worldMax_ = CellOf(worldBounds_.Max());
@@ -88,11 +92,13 @@ void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, TargetHit
 
 void SpatialTargetGrid::MeasureMoveMargin() {
     float margin = 0, extent = 0;
-    for (const CellEntry& entry : listed_) {
+    emptySlotListed_ = false;
+    for (const auto& [entry, bounds] : listed_) {
         const engine::Rect now = ReachNow(*entry.Target, entry.Shape);
-        margin = std::max({margin, entry.MinX - now.x, entry.MinY - now.y, now.XMax() - entry.MaxX,
-                           now.YMax() - entry.MaxY});
+        margin = std::max({margin, bounds.MinX - now.x, bounds.MinY - now.y, now.XMax() - bounds.MaxX,
+                           now.YMax() - bounds.MaxY});
         extent = std::max({extent, std::fabs(now.x), std::fabs(now.y), std::fabs(now.XMax()), std::fabs(now.YMax())});
+        if (entry.Shape != nullptr && !*entry.Shape) emptySlotListed_ = true;
     }
     moveMargin_ = margin + extent * kRelativeSlack + kAbsoluteSlack;
     marginRevision_ = CombatGeometryRevision::Current();
@@ -109,23 +115,17 @@ void SpatialTargetGrid::AppendBounds(const engine::Rect& bounds, CellEntry entry
     const Cell min = CellOf(bounds.Min()), max = CellOf(bounds.Max());
     for (std::int64_t x = min.x; x <= max.x; ++x) {
         for (std::int64_t y = min.y; y <= max.y; ++y) {
-            AppendTarget({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)}, entry);
+            cells_.Add(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), entry, BoundsOf(bounds));
         }
     }
 }
-
-void SpatialTargetGrid::AppendTarget(Cell cell, CellEntry entry) { cells_.At(cell.x, cell.y).push_back(entry); }
 
 void SpatialTargetGrid::BeginQuery() {
     query_.clear();
     if (++queryMark_ < kLargestMark) return;
     // Restart the stamps before they overflow, so an old stamp cannot match a new query.
     queryMark_ = 1;
-    for (const std::vector<CellEntry>& list : cells_.Lists()) {
-        for (const CellEntry& entry : list) {
-            if (entry.Target != nullptr) entry.Target->SpatialQueryMark = 0;
-        }
-    }
+    for (const CellEntry& entry : cells_.Entries()) entry.Target->SpatialQueryMark = 0;
 }
 
 SpatialTargetGrid::Box SpatialTargetGrid::LineBox(engine::Vector2 from, engine::Vector2 dir, float length,
@@ -136,9 +136,10 @@ SpatialTargetGrid::Box SpatialTargetGrid::LineBox(engine::Vector2 from, engine::
 }
 
 bool SpatialTargetGrid::TryCellRange(const Box& box, Cell& min, Cell& max) const {
-    // Many shots' steps lie clear of reach_: this spares them the four divisions.
-    if (!hasWorldBounds_ || box.max.x < reach_.min.x || box.max.y < reach_.min.y || box.min.x > reach_.max.x ||
-        box.min.y > reach_.max.y)
+    // Many shots' steps lie clear of reach_: this spares them the four divisions. One branch for the four
+    // sides, as which side a step lies clear of is hard to predict.
+    if (!hasWorldBounds_ || ((box.max.x < reach_.min.x) | (box.max.y < reach_.min.y) | (box.min.x > reach_.max.x) |
+                             (box.min.y > reach_.max.y)))
         return false;
     // Cells outside the world bounds are empty; skipping them keeps a huge box cheap.
     const Cell boxMin = CellOf(box.min), boxMax = CellOf(box.max);

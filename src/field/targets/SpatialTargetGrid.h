@@ -6,6 +6,8 @@
 // its slot in the hit shapes given at the rebuild, which must stay in place until the next one; a visit hands
 // it over with the target. Main thread only.
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -51,10 +53,23 @@ public:
         Cell min, max;
         if (!TryCellRange(box, min, max)) return;
         const float margin = MoveMargin() + width * kRelativeSlack;
-        const auto reaches = [&box, margin](const CellEntry& entry) {
-            return (entry.MinX - margin <= box.max.x && entry.MaxX + margin >= box.min.x &&
-                    entry.MinY - margin <= box.max.y && entry.MaxY + margin >= box.min.y) ||
-                   entry.Shape == nullptr || !*entry.Shape;
+        const Box reach{{box.min.x - margin, box.min.y - margin}, {box.max.x + margin, box.max.y + margin}};
+        const bool emptySlots = emptySlotListed_;
+        // Without branches on each entry: most steps pass every entry of their cells by.
+        const auto reaches = [&reach, emptySlots](const CellList& list, std::size_t first, std::size_t count) {
+            std::uint64_t accepted = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                const CellBounds& bounds = list.Bounds[first + i];
+                const bool meets = (bounds.MinX <= reach.max.x) & (bounds.MaxX >= reach.min.x) &
+                                   (bounds.MinY <= reach.max.y) & (bounds.MaxY >= reach.min.y);
+                accepted |= std::uint64_t{meets} << i;
+            }
+            if (!emptySlots) return accepted;
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::shared_ptr<CombatHitShape>* slot = list.Entries[first + i].Shape;
+                if (slot != nullptr && !*slot) accepted |= std::uint64_t{1} << i;
+            }
+            return accepted;
         };
         VisitCells(min, max, reaches, visit);
     }
@@ -67,6 +82,8 @@ private:
     // Floating-point room on the bounds' reach: relative to the coordinates and widths, and absolute.
     static constexpr float kRelativeSlack = 1e-4f;
     static constexpr float kAbsoluteSlack = 1e-3f;
+    // Entries of a cell tested at once, one bit each.
+    static constexpr std::size_t kChunk = 64;
 
     struct Cell {
         std::int32_t x, y;
@@ -77,13 +94,13 @@ private:
     Cell CellOf(engine::Vector2 position) const;
     void IncludeWorldBounds(const engine::Rect& bounds);
     void AppendBounds(const engine::Rect& bounds, CellEntry entry);
-    void AppendTarget(Cell cell, CellEntry entry);
     void BeginQuery();
     static Box LineBox(engine::Vector2 from, engine::Vector2 dir, float length, float width);
     // The box's cells clipped to those that can hold anything; false when it meets none of them.
     bool TryCellRange(const Box& box, Cell& min, Cell& max) const;
     // How far any listed target's shape may reach now beyond the bounds it was bucketed by, slack included;
-    // measured again once a target or shape has changed since.
+    // measured again once a target or shape has changed since. A slot is filled or emptied only with a shape
+    // made or stored, which changes the geometry too, so emptySlotListed_ is measured with it.
     float MoveMargin() {
         if (!marginKnown_ || marginRevision_ != CombatGeometryRevision::Current()) MeasureMoveMargin();
         return moveMargin_;
@@ -93,37 +110,47 @@ private:
     template <typename Visit>
     void VisitBox(const Box& box, Visit& visit) {
         Cell min, max;
-        if (TryCellRange(box, min, max)) VisitCells(min, max, [](const CellEntry&) { return true; }, visit);
+        const auto every = [](const CellList&, std::size_t, std::size_t count) {
+            return count == kChunk ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        };
+        if (TryCellRange(box, min, max)) VisitCells(min, max, every, visit);
     }
     // The cells from min to max, x outer and y inner: each accepted entry's live target not yet listed in this
-    // query.
+    // query. accept(list, first, count) marks bit i for the entry at first + i, count at most kChunk.
     template <typename Accept, typename Visit>
     void VisitCells(Cell min, Cell max, const Accept& accept, Visit& visit) {
         for (std::int64_t x = min.x; x <= max.x; ++x) {
             for (std::int64_t y = min.y; y <= max.y; ++y) {
-                const std::vector<CellEntry>* list =
-                    cells_.Find(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
-                if (list == nullptr) continue;
-                // The rest of a combat tick pushes the targets out of cache: their misses overlap this way
-                // instead of coming one after the other.
-                for (const CellEntry& entry : *list) {
-                    if (!accept(entry)) continue;
-                    if (entry.Target != nullptr) engine::Prefetch(*entry.Target, kTargetPrefetchBytes);
-                    if (entry.Shape != nullptr) engine::Prefetch(*entry.Shape);
-                }
-                // The shapes themselves once their slots are on the way: the exact tests read them next.
-                for (const CellEntry& entry : *list) {
-                    if (entry.Shape != nullptr && accept(entry) && *entry.Shape) engine::Prefetch(**entry.Shape);
-                }
-                for (const CellEntry& entry : *list) {
-                    if (!accept(entry)) continue;
-                    TargetModel* target = entry.Target;
-                    if (target == nullptr || target->IsBroken() || target->SpatialQueryMark == queryMark_) continue;
-                    target->SpatialQueryMark = queryMark_;
-                    visit(*target, entry.Shape);
+                const CellList list = cells_.Find(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+                for (std::size_t first = 0; first < list.Entries.size(); first += kChunk) {
+                    const std::uint64_t accepted = accept(list, first, std::min(kChunk, list.Entries.size() - first));
+                    if (accepted != 0) VisitAccepted(list.Entries.data() + first, accepted, visit);
                 }
             }
         }
+    }
+    // The entries of the marked bits, in their order.
+    template <typename Visit>
+    void VisitAccepted(const CellEntry* entries, std::uint64_t accepted, Visit& visit) {
+        const auto each = [entries, accepted](auto&& use) {
+            for (std::uint64_t bits = accepted; bits != 0; bits &= bits - 1) use(entries[std::countr_zero(bits)]);
+        };
+        // The rest of a combat tick pushes the targets out of cache: their misses overlap this way instead of
+        // coming one after the other.
+        each([](const CellEntry& entry) {
+            engine::Prefetch(*entry.Target, kTargetPrefetchBytes);
+            if (entry.Shape != nullptr) engine::Prefetch(*entry.Shape);
+        });
+        // The shapes themselves once their slots are on the way: the exact tests read them next.
+        each([](const CellEntry& entry) {
+            if (entry.Shape != nullptr && *entry.Shape) engine::Prefetch(**entry.Shape);
+        });
+        each([this, &visit](const CellEntry& entry) {
+            TargetModel* target = entry.Target;
+            if (target->IsBroken() || target->SpatialQueryMark == queryMark_) return;
+            target->SpatialQueryMark = queryMark_;
+            visit(*target, entry.Shape);
+        });
     }
     void AppendBox(const Box& box);
 
@@ -135,8 +162,14 @@ private:
     engine::Rect worldBounds_;
     Cell worldMin_{}, worldMax_{};  // the cells of worldBounds_, fixed between rebuilds
     Box reach_{};                   // worldBounds_ grown by a cell and the divisions' rounding
-    std::vector<CellEntry> listed_;  // each listed target once, in rebuild order
+    // Each listed target once, in rebuild order, with the bounds it was bucketed by.
+    struct Listed {
+        CellEntry entry;
+        CellBounds bounds;
+    };
+    std::vector<Listed> listed_;
     bool marginKnown_ = false;
+    bool emptySlotListed_ = false;  // some listed target's slot held no shape at the last measure
     std::uint64_t marginRevision_ = 0;
     float moveMargin_ = 0;
 };

@@ -434,6 +434,28 @@ TEST_F(TargetFieldCoreTest, AFirstHitTestsTheShapeStoredSinceTheRebuild) {
     EXPECT_NEAR(firstHitY(), 1.6f, 1e-4f);
 }
 
+// A target of the step's cells whose slot is empty is visited however far it stands, so its shape is made;
+// once the grid has seen every slot filled, a slot emptied again is visited again.
+TEST_F(TargetFieldCoreTest, AFirstHitMakesTheShapesOfItsCellsEvenOutOfReach) {
+    TargetModel* near = Add({0.5f, 2, 0});
+    TargetModel* far = Add({2, 0.5f, 0});  // the same cell, far from the step
+    core.RebuildGrid();
+    CombatHitShape* shape = nullptr;
+    TargetModel* hit = nullptr;
+    Vector3 point;
+    const auto step = [&] {
+        EXPECT_TRUE(core.TryFirstHit({0.5f, 0, 0}, {0, 1, 0}, 2.4f, 0.1f, {}, hit, point));
+        EXPECT_EQ(hit, near);
+    };
+    step();
+    EXPECT_TRUE(core.TryGetHitShape(far, shape));
+    step();  // every slot filled now
+    core.SetHitShape(far, nullptr);
+    EXPECT_FALSE(core.TryGetHitShape(far, shape));
+    step();
+    EXPECT_TRUE(core.TryGetHitShape(far, shape));
+}
+
 // Equal path times keep the grid's order: the column first, then registration.
 TEST_F(TargetFieldCoreTest, AFirstHitTieGoesToTheEarlierCellColumn) {
     TargetModel* right = Add({2.7f, 2, 0}, 1, 0.3f);  // column 1
