@@ -91,6 +91,8 @@ void Projectile::Awake() {
     FindParts();
 }
 
+void Projectile::OnDestroyRequested() { ProjectileSystem::Unregister(*this); }
+
 void Projectile::FindParts() {
     if (!vfx_) vfx_ = GetGameObject().GetComponent<ProjectileVfx>();
     if (!beamLink_) beamLink_ = GetGameObject().GetComponent<ProjectileBeamLink>();

@@ -77,6 +77,8 @@ public:
 
 protected:
     void Awake() override;
+    // Leaves the active list at once: the walk never reads an object's destroying flag.
+    void OnDestroyRequested() override;
 
 private:
     friend class ProjectileSystem;

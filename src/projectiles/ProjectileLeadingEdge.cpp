@@ -24,8 +24,9 @@ std::optional<ProjectilePathHit> ProjectileLeadingEdge::Test(const ProjectilePat
 }
 
 std::optional<ProjectilePathHit> ProjectileLeadingEdge::TestAlong(const ProjectilePathHitResolver& resolver,
-                                                                  engine::Vector3 previous, engine::Vector3 next,
-                                                                  engine::Vector3 along, float stepLength,
+                                                                  const engine::Vector3& previous,
+                                                                  const engine::Vector3& next,
+                                                                  const engine::Vector3& along, float stepLength,
                                                                   float hitRadius, float forward0, float forward1,
                                                                   TargetModel* excluded) {
     const engine::Vector3 from = previous + along * forward0;

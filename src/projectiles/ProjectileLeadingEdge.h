@@ -31,11 +31,13 @@ public:
                                                  engine::Vector3 next, engine::Vector3 axis, float hitRadius,
                                                  float forward0, float forward1, TargetModel* excluded);
     // Test with the step's length and direction already known: along is the unit step when stepLength is above
-    // 0.0001, else the axis.
+    // 0.0001, else the axis. The vectors go by reference: by value the register halves the caller hands over
+    // are stored apart and read back whole, a stall on every step.
     static std::optional<ProjectilePathHit> TestAlong(const ProjectilePathHitResolver& resolver,
-                                                      engine::Vector3 previous, engine::Vector3 next,
-                                                      engine::Vector3 along, float stepLength, float hitRadius,
-                                                      float forward0, float forward1, TargetModel* excluded);
+                                                      const engine::Vector3& previous, const engine::Vector3& next,
+                                                      const engine::Vector3& along, float stepLength,
+                                                      float hitRadius, float forward0, float forward1,
+                                                      TargetModel* excluded);
 };
 
 }  // namespace quorbit

@@ -7,6 +7,7 @@
 #include "actors/presentation/GameplayVfxTime.h"
 #include "actors/presentation/InGameObjectPool.h"
 #include "actors/presentation/WeaponCombatAudio.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Statics.h"
 #include "projectiles/DelayedWorkList.h"
 #include "projectiles/Projectile.h"
@@ -18,7 +19,7 @@ namespace quorbit {
 namespace {
 
 // A projectile while it is active. Its component and object are reached only when its tick needs them; the
-// projectile's destructor takes it out, so the pointers never dangle.
+// request to destroy its object, or else its destructor, takes it out, so the pointers never dangle.
 struct ActiveProjectile {
     Projectile* projectile;
     engine::GameObject* object;
@@ -26,8 +27,10 @@ struct ActiveProjectile {
     ProjectileMotion motion;
 };
 
-// How many entries ahead of the walk the objects are fetched, so their transforms are in cache when reached.
+// How many entries ahead of the walk the objects are fetched, so their transforms are in cache when reached;
+// the entries themselves further ahead, as their lines decide which objects to fetch.
 constexpr std::size_t kPrefetchAhead = 4;
+constexpr std::size_t kEntryPrefetchAhead = 2 * kPrefetchAhead;
 
 struct SystemState {
     // Order is not meaningful: a removal moves the last entry into the hole.
@@ -161,10 +164,7 @@ void ProjectileSystem::ClearUnder(engine::GameObject* root) {
             continue;
         }
         const ActiveProjectile& entry = active[i];
-        if (entry.object->IsBeingDestroyed())
-            RemoveActiveAt(i);
-        else if (IsUnder(entry.object->Parent(), *root))
-            entry.projectile->ForceRelease();
+        if (IsUnder(entry.object->Parent(), *root)) entry.projectile->ForceRelease();
     }
     SpreadProjectileRenderBatch::ClearRenderedMeshes();
     BakedWeaponVfxBatch::Clear();
@@ -221,12 +221,12 @@ void ProjectileSystem::TickActive(float dt, float playbackSpeed) {
             i = active.size();
             continue;
         }
-        if (i >= kPrefetchAhead) active[i - kPrefetchAhead].object->PrefetchPose();
+        if (i >= kEntryPrefetchAhead) engine::Prefetch(active[i - kEntryPrefetchAhead]);
+        // A lingering shot only counts down: its object is not reached.
+        if (i >= kPrefetchAhead)
+            if (const ActiveProjectile& ahead = active[i - kPrefetchAhead]; !ahead.motion.ReleasePending)
+                ahead.object->PrefetchPose();
         ActiveProjectile& entry = active[i];
-        if (entry.object->IsBeingDestroyed()) {
-            RemoveActiveAt(i);
-            continue;
-        }
         // A tick that releases another projectile below this index moves the last one, already ticked, here.
         if (entry.tickedIn == state.tick) continue;
         entry.tickedIn = state.tick;

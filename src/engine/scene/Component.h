@@ -2,7 +2,8 @@
 // Base of every behaviour attached to a game object. The engine calls the lifecycle hooks in
 // this order: Awake (at creation on an active object, else at its first activation), OnEnable,
 // Start (before the first Update, in a later frame than the one that added it), Update, LateUpdate,
-// OnDisable, OnDestroy (at the end of the frame in which it was destroyed).
+// OnDisable, OnDestroy (at the end of the frame in which it was destroyed). OnDestroyRequested comes at the
+// object's Destroy call itself.
 
 #include <array>
 #include <cstddef>
@@ -67,6 +68,8 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Destroy was asked for this object itself (not an ancestor): at once, before it goes at the frame's end.
+    virtual void OnDestroyRequested() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}

@@ -62,6 +62,7 @@ void SceneGraph::Destroy(GameObject* object) {
     if (!object || object->destroying_) return;
     object->destroying_ = true;
     Queue().push_back({.object = object});
+    object->ForEachComponent([](Component& component) { component.OnDestroyRequested(); });
 }
 
 void SceneGraph::Destroy(Component* component) {

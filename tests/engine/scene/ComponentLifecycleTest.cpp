@@ -53,6 +53,12 @@ struct TransformListener : engine::Component {
     void OnTransformChildrenChanged() override { ++childrenChanges; }
 };
 
+// Counts the destroy requests it hears.
+struct DestroyListener : engine::Component {
+    int requests = 0;
+    void OnDestroyRequested() override { ++requests; }
+};
+
 // Returns what was recorded since the last call.
 Hooks Take(Journal& journal) { return std::exchange(journal, {}); }
 
@@ -129,6 +135,24 @@ TEST_F(ComponentLifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildre
     EXPECT_FALSE(childRecorder);
     ASSERT_EQ(SceneGraph::Roots().size(), 1u);
     EXPECT_EQ(*SceneGraph::Roots().begin(), &killer.GetGameObject());
+}
+
+TEST_F(ComponentLifecycleTest, TheDestroyRequestReachesTheObjectsOwnComponentsOnceAndAtTheCall) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = GameObject::Create("Child", &parent);
+    auto& own = parent.AddComponent<DestroyListener>();
+    auto& second = parent.AddComponent<DestroyListener>();
+    auto& childs = child.AddComponent<DestroyListener>();
+    auto& component = GameObject::Create("Other").AddComponent<DestroyListener>();
+
+    SceneGraph::Destroy(&parent);
+    SceneGraph::Destroy(&parent);
+    SceneGraph::Destroy(&component);
+
+    EXPECT_EQ(own.requests, 1);
+    EXPECT_EQ(second.requests, 1);
+    EXPECT_EQ(childs.requests, 0) << "a descendant goes with it unasked";
+    EXPECT_EQ(component.requests, 0) << "only an object's destruction is announced";
 }
 
 TEST_F(ComponentLifecycleTest, DestroyedComponentGoesAtTheEndOfTheFrameAndItsObjectStays) {

@@ -214,6 +214,40 @@ TEST_F(ProjectileSystemTest, ADestroyedProjectileIsDroppedAndTheOthersAreTickedO
     for (const int i : {0, 2, 3}) EXPECT_NEAR(fired[i]->GetTransform().Position().y, 2, 1e-4f) << i;
 }
 
+TEST_F(ProjectileSystemTest, AskingToDestroyAProjectilesObjectTakesItOutAtOnceWhetherFlyingOrLingering) {
+    Projectile* lingering = Fire(Shot(100, 0.01f), {0, 0.5f});
+    Projectile* flying = Fire(Shot(1), {0, 10});
+    ProjectileSystem::Tick(0.1f);
+    ASSERT_TRUE(lingering->IsReleasePending());
+    ASSERT_TRUE(flying->IsLaunched());
+    const float flown = flying->GetTransform().Position().y;
+
+    engine::SceneGraph::Destroy(&lingering->GetGameObject());
+    EXPECT_EQ(ProjectileSystem::ActiveCount(), 1u);
+    engine::SceneGraph::Destroy(&flying->GetGameObject());
+    EXPECT_EQ(ProjectileSystem::ActiveCount(), 0u);
+    Run(1);
+
+    EXPECT_FLOAT_EQ(flying->GetTransform().Position().y, flown);
+    EXPECT_EQ(InGameObjectPool::Stats("Shot_Test").Available, 0) << "the lingering one is not sent to the pool";
+    Frame();
+}
+
+TEST_F(ProjectileSystemTest, AProjectileDestroyedByAnotherTicksCallbackLeavesTheWalkAndTheOthersAreTickedOnce) {
+    Projectile* below = Fire(Shot(10), {0, 10});
+    Projectile* doomed = Fire(Shot(10), {0, 10});
+    ProjectileConfig brief = Shot(100, 0.01f);
+    brief.OnCompleteSimple = [doomed] { engine::SceneGraph::Destroy(&doomed->GetGameObject()); };
+    Fire(brief, {0, 0.5f});
+    Projectile* last = Fire(Shot(10), {0, 10});
+
+    ProjectileSystem::Tick(0.1f);
+
+    EXPECT_EQ(ProjectileSystem::ActiveCount(), 3u);
+    for (Projectile* shot : {below, last}) EXPECT_NEAR(shot->GetTransform().Position().y, 1, 1e-4f);
+    EXPECT_NEAR(doomed->GetTransform().Position().y, 0, 1e-4f);
+}
+
 TEST_F(ProjectileSystemTest, ProjectilesFreedWithTheirParentLeaveTheActiveList) {
     GameObject& stage = GameObject::Create("Stage");
     Projectile* survivor = Fire(Shot(10), {0, 10});
