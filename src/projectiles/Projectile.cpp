@@ -360,6 +360,8 @@ void Projectile::ContinuePastLostTarget() {
 }
 
 void Projectile::Complete(bool invokeCompletion) {
+    // The visual's ending walks the tree, cold since the spawn; the completion callbacks overlap its misses.
+    if (InGamePoolItem* item = PoolItem()) item->PrefetchTree();
     Motion().Launched = false;
     if (invokeCompletion) {
         ApplyConfiguredDamage();
@@ -412,11 +414,15 @@ void Projectile::FaceUnit(ProjectileMotion& m, engine::Transform& transform, eng
     transform.SetRotation(ProjectileFlight::Facing(unit));
 }
 
-// The pool's despawn hook stops the visual. The item is kept: a lookup by object at every release waits on
-// the pool's map.
-void Projectile::ReleaseToPool() {
+// The item is kept: a lookup by object at every release would wait on the pool's map.
+InGamePoolItem* Projectile::PoolItem() {
     if (!poolItem_) poolItem_ = GetGameObject().GetComponent<InGamePoolItem>();
-    if (InGamePoolItem* item = poolItem_.Get())
+    return poolItem_.Get();
+}
+
+// The pool's despawn hook stops the visual.
+void Projectile::ReleaseToPool() {
+    if (InGamePoolItem* item = PoolItem())
         InGameObjectPool::Release(*item);
     else
         InGameObjectPool::Release(&GetGameObject());

@@ -126,11 +126,13 @@ private:
     // Face a unit direction.
     static void FaceUnit(ProjectileMotion& motion, engine::Transform& transform, engine::Vector3 unit);
     void ReleaseToPool();
+    // The object's pool item, looked up once; none for an object without one.
+    InGamePoolItem* PoolItem();
 
     engine::Ref<engine::SpriteRenderer> renderer_;
     engine::Ref<ProjectileVfx> vfx_;
     engine::Ref<ProjectileBeamLink> beamLink_;
-    engine::Ref<InGamePoolItem> poolItem_;  // found at the first release
+    engine::Ref<InGamePoolItem> poolItem_;  // found at the first completion or release
     ProjectileConfig config_;
     // Shots only: the extent of the external effect's body, frame by frame.
     Asset<BakedWeaponVfxClip> collisionClip_;

@@ -1,8 +1,11 @@
 #include "actors/presentation/InGamePoolItem.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/scene/TransformFinder.h"
 #include "engine/core/Prefetch.h"
@@ -80,6 +83,27 @@ engine::SpriteRenderer* FindMainRenderer(const engine::GameObject& object,
     return renderers.empty() ? nullptr : renderers.front().Get();
 }
 
+constexpr std::size_t kLineBytes = 64;
+
+// Every cache line of the bytes from first.
+void AddLines(std::vector<const char*>& lines, const char* first, std::size_t bytes) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(first) / kLineBytes;
+    const auto end = (reinterpret_cast<std::uintptr_t>(first) + bytes + kLineBytes - 1) / kLineBytes;
+    for (std::uintptr_t line = begin; line < end; ++line)
+        lines.push_back(reinterpret_cast<const char*>(line * kLineBytes));
+}
+
+template <typename T>
+void AddLines(std::vector<const char*>& lines, const T& object, std::size_t bytes = sizeof(T)) {
+    AddLines(lines, reinterpret_cast<const char*>(&object), bytes);
+}
+
+// A list's entries, which sit in their own heap block.
+template <typename T>
+void AddEntries(std::vector<const char*>& lines, const std::vector<T>& list) {
+    if (!list.empty()) AddLines(lines, list.front(), list.size() * sizeof(T));
+}
+
 }  // namespace
 
 // Each list is indexed like the component list it belongs to.
@@ -136,16 +160,37 @@ void InGamePoolItem::Cache() {
         if (auto* listener = dynamic_cast<IPooledObject*>(component)) listeners_.push_back({component, listener});
     listenersCaptured_ = true;
     captured_ = std::move(captured);
+    RecordFootprint();
 }
 
-void InGamePoolItem::PrefetchTree() const {
-    if (!captured_) return;
-    // A component's engine state and its first fields; the node's transform, flags and lists.
+void InGamePoolItem::RecordFootprint() {
+    const Captured& c = *captured_;
+    std::vector<const char*> lines;
+    AddLines(lines, c);
+    AddEntries(lines, c.nodes);
+    AddEntries(lines, c.renderers);
+    AddEntries(lines, c.sprites);
+    AddEntries(lines, c.trails);
+    AddEntries(lines, c.trailStates);
+    AddEntries(lines, c.particles);
+    AddEntries(lines, c.scripts);
+    AddEntries(lines, listeners_);
+    for (const NodeState& node : c.nodes)
+        node.node->VisitFootprint([&](const char* first, std::size_t bytes) { AddLines(lines, first, bytes); });
+    // A component's engine state and its first fields; renderers and trails whole, as a release writes their
+    // fields back (a trail's clear count sits past its gradient).
     constexpr std::size_t kComponentBytes = 128;
-    for (const NodeState& node : captured_->nodes)
-        if (const engine::GameObject* object = node.node.Get()) engine::Prefetch(*object);
-    for (const auto& script : captured_->scripts)
-        if (const engine::Component* component = script.Get()) engine::Prefetch(*component, kComponentBytes);
+    for (const auto& script : c.scripts) AddLines(lines, *script, kComponentBytes);
+    for (const auto& renderer : c.renderers) AddLines(lines, *renderer);
+    for (const auto& trail : c.trails) AddLines(lines, *trail);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    footprint_ = std::move(lines);
+}
+
+// Only addresses are kept, never read through: a hint for memory freed since the capture is harmless.
+void InGamePoolItem::PrefetchTree() const {
+    for (const char* line : footprint_) engine::Prefetch(*line, 1);
 }
 
 void InGamePoolItem::RestoreDefaults() {

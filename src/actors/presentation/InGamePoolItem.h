@@ -35,8 +35,9 @@ public:
 
     // Records the tree's current state as its authored state, replacing the lists of an earlier capture.
     void Cache();
-    // Asks the memory for the recorded nodes and components at once: an idle tree is cold, and a release
-    // walks them one by one, each miss waiting for the last.
+    // Asks the memory for the recorded nodes and components, and for the lists that record them, at once: a
+    // tree that idled or flew a while is cold, and a completion or release walks it one by one, each miss
+    // waiting for the last. A hint: it changes nothing.
     void PrefetchTree() const;
     // Stops the trails and particle systems, then puts back physics, nodes (the object's own active
     // flag excepted), sprite renderers and trails; a trail never emits after it.
@@ -57,6 +58,8 @@ protected:
 private:
     struct Captured;
 
+    // Lists the cache lines of the recorded tree and of the lists that record it, for PrefetchTree.
+    void RecordFootprint();
     // The notification on each live listener, in component order.
     void Tell(void (IPooledObject::*notification)());
 
@@ -67,6 +70,7 @@ private:
         IPooledObject* listener;
     };
     std::vector<Listener> listeners_;
+    std::vector<const char*> footprint_;  // the cache lines PrefetchTree asks for
     bool listenersCaptured_ = false;
     bool idle_ = false;
 };

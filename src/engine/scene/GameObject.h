@@ -47,6 +47,15 @@ public:
         Prefetch(destroying_, 1);
     }
 
+    // Calls visit(first byte, byte count) on each block of memory a walk over the object reads (the object
+    // and its component list), for a caller that plans prefetch hints. The blocks move as components are added.
+    template <typename Visit>
+    void VisitFootprint(Visit&& visit) const {
+        visit(reinterpret_cast<const char*>(this), sizeof(GameObject));
+        if (!components_.empty())
+            visit(reinterpret_cast<const char*>(components_.data()), components_.size() * sizeof(components_[0]));
+    }
+
     GameObject* Parent() const { return parent_; }
     int ChildCount() const { return children_.Count(); }
     // The child at the index, or nullptr out of range.
