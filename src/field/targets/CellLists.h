@@ -38,7 +38,7 @@ public:
     void Clear();
     // Appends to the cell's list; seen by Find once laid out.
     void Add(std::int32_t x, std::int32_t y, CellEntry entry, CellBounds bounds);
-    // Lays out everything added since the last Clear.
+    // Lays out everything added since the last Clear: once per fill, after its last Add.
     void Lay();
     // Empty for a cell without a list.
     CellList Find(std::int32_t x, std::int32_t y) const {
