@@ -10,14 +10,14 @@
 #include "actors/CompanionModel.h"
 #include "actors/CompanionTargetCoordinator.h"
 #include "actors/PlayerModel.h"
-#include "actors/presentation/CombatFeedbackSystem.h"
 #include "core/data/GameData.h"
 #include "core/data/LocalGameDataSource.h"
 #include "core/data/rows/WeaponRow.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
-#include "field/combat/CombatDamage.h"
-#include "field/targets/TargetFieldCore.h"
+#include "presentation/CombatFeedbackSystem.h"
+#include "world/combat/CombatDamage.h"
+#include "world/targets/TargetFieldCore.h"
 
 // One combat frame of the portrait shooters against 500 targets that never break: the player moves, the
 // coordinator starts the frame, and the player's weapon (Projectile) and two companions (Missile, Pierce),

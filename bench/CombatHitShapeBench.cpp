@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "field/combat/CellMaskCombatHitShape.h"
-#include "field/combat/CircleCombatHitShape.h"
-#include "field/combat/EllipseCombatHitShape.h"
+#include "world/combat/CellMaskCombatHitShape.h"
+#include "world/combat/CircleCombatHitShape.h"
+#include "world/combat/EllipseCombatHitShape.h"
 
 // Swept hit-shape tests per call against naive ways over the same projectile steps: the single-part shapes
 // against sampling the step at points, the cell mask against the same parts without the envelope's early

@@ -9,12 +9,12 @@
 #include <cstdint>
 
 #include "BootedGame.h"
-#include "actors/presentation/InGameObjectPool.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
 #include "modes/ContentController.h"
+#include "presentation/InGameObjectPool.h"
 #include "progression/Weapons.h"
 #include "projectiles/ProjectileSystem.h"
 #include "root/Main.h"

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <functional>
 
-#include "actors/presentation/InGameObjectPool.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/TemplateLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneGraph.h"
+#include "presentation/InGameObjectPool.h"
 #include "support/TempFolder.h"
 
 // 1000 spawn and release pairs of a pooled object with five children through the in-game pool, against

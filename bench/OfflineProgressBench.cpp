@@ -13,7 +13,6 @@
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
-#include "field/formations/StageFormationProgress.h"
 #include "platform/files/DataPaths.h"
 #include "progression/FeatureBalanceConfig.h"
 #include "progression/ItemText.h"
@@ -24,6 +23,7 @@
 #include "progression/RewardProgression.h"
 #include "progression/TimeX2Boost.h"
 #include "support/TempFolder.h"
+#include "world/formations/StageFormationProgress.h"
 
 // The replay of the longest window the balance asset allows, from stage 1 with three starter weapons
 // and a catch-up to stage 60 pending, over the shipped design data: the replay as offline progress runs

@@ -12,9 +12,9 @@
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "field/targets/TargetFieldCore.h"
 #include "projectiles/ProjectileConfig.h"
 #include "projectiles/ProjectileSystem.h"
+#include "world/targets/TargetFieldCore.h"
 
 // One combat tick of the projectile system with 2000 live projectiles (flying or lingering) and a field of 500
 // targets: the shots and delayed actions scheduled in the tick, every projectile's flight step and its path test

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "actors/presentation/StageLayoutPreset.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "field/backdrop/ScrollingBackground.h"
+#include "presentation/StageLayoutPreset.h"
+#include "stage/backdrop/ScrollingBackground.h"
 #include "support/TempFolder.h"
 
 // A frame of a scrolling backdrop of two layers under a moving camera, whose tiles were made once and

@@ -9,11 +9,11 @@
 #include <random>
 #include <vector>
 
-#include "actors/presentation/CombatFeedbackSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
-#include "field/combat/CombatDamage.h"
-#include "field/targets/TargetFieldCore.h"
+#include "presentation/CombatFeedbackSystem.h"
+#include "world/combat/CombatDamage.h"
+#include "world/targets/TargetFieldCore.h"
 
 // The field core's bounded queries against a scan of every target, over the same targets and query points
 // in the same run. Targets stand at a fixed density, so a query touches about the same number of them

@@ -7,30 +7,48 @@ function(quorbit_warnings target)
     "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict;-Wno-array-bounds>")
 endfunction()
 
-# One object library per layer, built from every source under its folders. Registration
-# tables (boot steps, component types) live in translation units nothing references;
-# object libraries hand every one of them to the executables.
-function(quorbit_layer target)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
-  set(sources)
-  foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+# The floors under src/, bottom to top. A floor includes only its own folder and the floors before it;
+# floors joined by "+" share a step: they may include each other one way, never both ways. Each floor is
+# an object library built from every source under its folder and linked to the floor before it, so
+# registration tables (boot steps, component types) that nothing references reach every executable.
+# tools/layer_check reads the same list; apps, tests and bench sit above them all.
+set(QUORBIT_FLOORS
+  engine platform framework core
+  persistence+online+store services progression
+  world presentation projectiles actors stage modes
+  ui tutorial devtools root)
+
+# Third-party libraries a floor's own code uses; the floors above reach them through it.
+set(QUORBIT_FLOOR_DEPS_engine Threads::Threads nlohmann_json::nlohmann_json ICU::uc ICU::i18n)
+set(QUORBIT_FLOOR_DEPS_platform CURL::libcurl OpenSSL::Crypto SQLite::SQLite3 PkgConfig::LIBZIP PkgConfig::HTTPLIB)
+
+function(quorbit_floor floor below)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${floor}/*.cpp)
   if(NOT sources)
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty_layer.cpp)
   endif()
-  add_library(${target} OBJECT ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-  quorbit_warnings(${target})
+  add_library(${floor} OBJECT ${sources})
+  target_include_directories(${floor} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${floor} PUBLIC ${below} ${QUORBIT_FLOOR_DEPS_${floor}})
+  quorbit_warnings(${floor})
 endfunction()
 
-# The game's subsystem folders under src/: one layer between core and the composition root. The
-# include check reads the same list.
-set(QUORBIT_SUBSYSTEMS
-  field projectiles actors progression modes ui persistence store online services tutorial devtools)
+# Every floor's library, each linking the whole step below it.
+function(quorbit_floors)
+  set(below)
+  set(all)
+  foreach(step IN LISTS QUORBIT_FLOORS)
+    string(REPLACE "+" ";" floors "${step}")
+    foreach(floor IN LISTS floors)
+      quorbit_floor(${floor} "${below}")
+    endforeach()
+    set(below ${floors})
+    list(APPEND all ${floors})
+  endforeach()
+  set(QUORBIT_FLOOR_TARGETS ${all} PARENT_SCOPE)
+endfunction()
 
 function(quorbit_link_layers target)
-  target_link_libraries(${target} PRIVATE engine platform framework core subsystems root)
+  string(REPLACE "+" ";" floors "${QUORBIT_FLOORS}")
+  target_link_libraries(${target} PRIVATE ${floors})
 endfunction()

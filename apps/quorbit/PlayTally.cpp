@@ -1,7 +1,7 @@
 #include "PlayTally.h"
 
-#include "field/spawning/StageTargetRules.h"
 #include "modes/ContentController.h"
+#include "stage/spawning/StageTargetRules.h"
 
 namespace quorbit {
 

@@ -1,7 +1,7 @@
 #include "actors/AttackGrowth.h"
 
-#include "modes/combat/ContentCombatStats.h"
 #include "progression/AdBuffs.h"
+#include "progression/ContentCombatStats.h"
 #include "progression/Skins.h"
 
 namespace quorbit {

@@ -4,12 +4,12 @@
 
 #include "actors/CompanionModel.h"
 #include "actors/CompanionTargetCoordinator.h"
-#include "field/config/StageFieldTuning.h"
-#include "field/formations/FormationCellGeometry.h"
-#include "field/targets/IMultiCellTargetField.h"
-#include "field/targets/ITargetField.h"
-#include "field/targets/TargetModel.h"
 #include "progression/Weapon.h"
+#include "world/config/StageFieldTuning.h"
+#include "world/formations/FormationCellGeometry.h"
+#include "world/targets/IMultiCellTargetField.h"
+#include "world/targets/ITargetField.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 

@@ -6,14 +6,14 @@
 #include <limits>
 
 #include "actors/CompanionModel.h"
-#include "field/combat/CombatCellTargetRegistry.h"
-#include "field/combat/CombatDamage.h"
-#include "field/combat/CombatTuning.h"
-#include "field/config/StageFieldTuning.h"
-#include "field/formations/FormationCellGeometry.h"
-#include "field/targets/IMultiCellTargetField.h"
-#include "field/targets/ITargetField.h"
-#include "field/targets/TargetModel.h"
+#include "world/combat/CombatCellTargetRegistry.h"
+#include "world/combat/CombatDamage.h"
+#include "world/combat/CombatTuning.h"
+#include "world/config/StageFieldTuning.h"
+#include "world/formations/FormationCellGeometry.h"
+#include "world/targets/IMultiCellTargetField.h"
+#include "world/targets/ITargetField.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 

@@ -4,17 +4,17 @@
 #include <algorithm>
 
 #include "actors/CompanionModel.h"
-#include "actors/presentation/ThemeDatabase.h"
-#include "field/camera/GameplayCamera.h"
-#include "field/camera/StageCameraView.h"
-#include "field/combat/CombatCellTargetRegistry.h"
-#include "field/combat/CombatTuning.h"
-#include "field/combat/CombatViewportScale.h"
-#include "field/config/StageFieldTuning.h"
-#include "field/formations/FormationCellGeometry.h"
-#include "field/targets/ITargetField.h"
-#include "field/targets/TargetModel.h"
+#include "presentation/ThemeDatabase.h"
 #include "projectiles/WeaponShotVisualGeometry.h"
+#include "world/camera/GameplayCamera.h"
+#include "world/camera/StageCameraView.h"
+#include "world/combat/CombatCellTargetRegistry.h"
+#include "world/combat/CombatTuning.h"
+#include "world/combat/CombatViewportScale.h"
+#include "world/config/StageFieldTuning.h"
+#include "world/formations/FormationCellGeometry.h"
+#include "world/targets/ITargetField.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 

@@ -6,15 +6,15 @@
 #include "actors/CompanionTargetCoordinator.h"
 #include "core/data/UpgradeId.h"
 #include "engine/math/Mathf.h"
-#include "field/combat/CombatTuning.h"
-#include "field/combat/CombatViewportScale.h"
-#include "field/targets/IMultiCellTargetField.h"
-#include "field/targets/ITargetField.h"
-#include "field/targets/TargetModel.h"
-#include "modes/combat/ContentCombatStats.h"
 #include "progression/AttackSpeedRules.h"
+#include "progression/ContentCombatStats.h"
 #include "progression/Skins.h"
 #include "progression/Weapon.h"
+#include "world/combat/CombatTuning.h"
+#include "world/combat/CombatViewportScale.h"
+#include "world/targets/IMultiCellTargetField.h"
+#include "world/targets/ITargetField.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 namespace {

@@ -9,10 +9,10 @@
 #include "actors/CompanionTargetCoordinator.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/PerlinNoise.h"
-#include "field/combat/CombatTuning.h"
-#include "field/config/StageFieldTuning.h"
-#include "field/formations/FormationCellGeometry.h"
-#include "field/targets/TargetModel.h"
+#include "world/combat/CombatTuning.h"
+#include "world/config/StageFieldTuning.h"
+#include "world/formations/FormationCellGeometry.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 namespace {

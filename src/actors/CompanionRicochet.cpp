@@ -5,11 +5,11 @@
 
 #include "actors/CompanionModel.h"
 #include "actors/ShotArrayPool.h"
-#include "field/combat/CombatDamage.h"
-#include "field/config/StageFieldTuning.h"
-#include "field/targets/IMultiCellTargetField.h"
-#include "field/targets/ITargetField.h"
-#include "field/targets/TargetModel.h"
+#include "world/combat/CombatDamage.h"
+#include "world/config/StageFieldTuning.h"
+#include "world/targets/IMultiCellTargetField.h"
+#include "world/targets/ITargetField.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 

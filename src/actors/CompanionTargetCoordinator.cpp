@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "actors/CompanionModel.h"
-#include "field/targets/TargetModel.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "actors/CompanionModel.h"
 #include "actors/CompanionTargetCoordinator.h"
-#include "field/combat/CombatTuning.h"
-#include "field/config/StageFieldTuning.h"
-#include "field/formations/FormationCellGeometry.h"
-#include "field/targets/ITargetField.h"
-#include "field/targets/TargetModel.h"
+#include "world/combat/CombatTuning.h"
+#include "world/config/StageFieldTuning.h"
+#include "world/formations/FormationCellGeometry.h"
+#include "world/targets/ITargetField.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 namespace {

@@ -21,11 +21,11 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "field/MapModule.h"
 #include "modes/MapModulePool.h"
 #include "modes/weeklyboss/WeeklyBossEntryFailure.h"
 #include "modes/weeklyboss/WeeklyBossRun.h"
 #include "modes/weeklyboss/WeeklyBossTowerDay.h"
+#include "stage/MapModule.h"
 
 namespace quorbit {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The field's services as the game's modes answer them, from the content rules, the content patterns and
 // the milky-way design; what the modes do not decide stays the field's own. Main thread only.
-#include "field/DefaultStageFieldServices.h"
-#include "field/spawning/StageTargetServices.h"
+#include "stage/DefaultStageFieldServices.h"
+#include "stage/spawning/StageTargetServices.h"
 
 namespace quorbit {
 

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "actors/presentation/StageLayoutPreset.h"
-#include "actors/presentation/ThemeDatabase.h"
 #include "core/data/EnumNames.h"
 #include "core/data/FormulaGameData.h"
 #include "core/data/GameData.h"
@@ -14,16 +12,18 @@
 #include "core/simulator/SimulatorRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
-#include "field/StageField.h"
-#include "field/formations/StageFormationDatabase.h"
-#include "field/formations/StageFormationSequence.h"
 #include "framework/save/Save.h"
 #include "modes/MilkyWayRewardSession.h"
 #include "modes/design/ContentDesign.h"
 #include "modes/design/ContentPatternDesign.h"
 #include "modes/design/MilkyWayDesign.h"
+#include "presentation/StageLayoutPreset.h"
+#include "presentation/ThemeDatabase.h"
 #include "progression/GameplayEvents.h"
 #include "progression/Stage.h"
+#include "stage/StageField.h"
+#include "world/formations/StageFormationDatabase.h"
+#include "world/formations/StageFormationSequence.h"
 
 namespace quorbit {
 namespace {

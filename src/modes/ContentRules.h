@@ -12,7 +12,7 @@
 #include "core/data/rows/ChallengeRow.h"
 #include "core/data/rows/InvasionRow.h"
 #include "engine/core/Event.h"
-#include "field/config/StageFieldConfig.h"
+#include "world/config/StageFieldConfig.h"
 
 namespace quorbit {
 

@@ -15,7 +15,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Template.h"
-#include "field/MapModule.h"
+#include "stage/MapModule.h"
 
 namespace quorbit {
 

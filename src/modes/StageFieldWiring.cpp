@@ -4,16 +4,16 @@
 #include <utility>
 
 #include "actors/controller/CombatActorController.h"
-#include "field/StageField.h"
-#include "field/airshooter/AirShooterControl.h"
-#include "field/airshooter/FreeMovingContentHooks.h"
-#include "field/boss/BossContent.h"
-#include "field/follow/StageFieldCameraFollow.h"
-#include "field/invasion/InvasionContent.h"
-#include "field/linestream/ContentLineStream.h"
-#include "field/milkyway/MilkyWayContent.h"
-#include "field/spawning/StageTargetServices.h"
 #include "modes/ContentFieldServices.h"
+#include "stage/StageField.h"
+#include "stage/airshooter/AirShooterControl.h"
+#include "stage/airshooter/FreeMovingContentHooks.h"
+#include "stage/boss/BossContent.h"
+#include "stage/follow/StageFieldCameraFollow.h"
+#include "stage/invasion/InvasionContent.h"
+#include "stage/linestream/ContentLineStream.h"
+#include "stage/milkyway/MilkyWayContent.h"
+#include "stage/spawning/StageTargetServices.h"
 
 namespace quorbit {
 

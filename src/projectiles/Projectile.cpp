@@ -5,20 +5,20 @@
 #include <utility>
 #include <vector>
 
-#include "actors/presentation/InGameObjectPool.h"
-#include "actors/presentation/InGamePoolItem.h"
-#include "field/camera/GameplayCamera.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "field/combat/CombatDamage.h"
-#include "field/targets/TargetModel.h"
+#include "presentation/InGameObjectPool.h"
+#include "presentation/InGamePoolItem.h"
 #include "projectiles/ProjectileBeamLink.h"
 #include "projectiles/ProjectileFlight.h"
 #include "projectiles/ProjectileSystem.h"
 #include "projectiles/visuals/BakedWeaponVfxCatalog.h"
 #include "projectiles/visuals/ProjectileVfx.h"
+#include "world/camera/GameplayCamera.h"
+#include "world/combat/CombatDamage.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 namespace {

@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "actors/presentation/IPooledObject.h"
 #include "core/resources/AssetLoader.h"
 #include "engine/math/Vector.h"
 #include "engine/physics2d/RaycastHit2D.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "presentation/IPooledObject.h"
 #include "projectiles/ProjectileConfig.h"
 #include "projectiles/ProjectileLeadingEdge.h"
 #include "projectiles/ProjectileMotion.h"

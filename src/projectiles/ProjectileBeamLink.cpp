@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "actors/presentation/ThemeDatabase.h"
-#include "actors/presentation/WeaponVfxTuning.h"
 #include "core/scene/TransformFinder.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "presentation/ThemeDatabase.h"
+#include "presentation/WeaponVfxTuning.h"
 
 namespace quorbit {
 namespace {

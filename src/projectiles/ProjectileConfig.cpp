@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "actors/presentation/ProjectileExternalVfx.h"
-#include "actors/presentation/ThemeAssetFields.h"
-#include "actors/presentation/ThemeDatabase.h"
 #include "core/data/EnumNames.h"
+#include "core/resources/ThemeAssetFields.h"
+#include "presentation/ProjectileExternalVfx.h"
+#include "presentation/ThemeDatabase.h"
 #include "progression/Weapon.h"
 #include "projectiles/WeaponProjectileExternalVfxCatalog.h"
 #include "projectiles/WeaponProjectileStyleRules.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "actors/presentation/ProjectileVisualStyle.h"
 #include "core/data/WeaponGrade.h"
 #include "core/data/WeaponType.h"
 #include "core/numbers/BigNumber.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/physics2d/RaycastHit2D.h"
+#include "presentation/ProjectileVisualStyle.h"
 #include "projectiles/ProjectilePathHitResolver.h"
 
 namespace quorbit {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "actors/presentation/ThemeAssetFields.h"
+#include "core/resources/ThemeAssetFields.h"
 #include "progression/Weapon.h"
 
 namespace quorbit {

@@ -6,10 +6,10 @@
 #include <unordered_set>
 #include <utility>
 
-#include "actors/presentation/InGameObjectPool.h"
-#include "actors/presentation/ThemeAssetFields.h"
+#include "core/resources/ThemeAssetFields.h"
 #include "engine/core/Statics.h"
 #include "engine/text/Format.h"
+#include "presentation/InGameObjectPool.h"
 #include "progression/Weapon.h"
 #include "progression/Weapons.h"
 #include "projectiles/Projectile.h"

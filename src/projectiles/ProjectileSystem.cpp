@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "actors/presentation/GameplayVfxTime.h"
-#include "actors/presentation/InGameObjectPool.h"
-#include "actors/presentation/WeaponCombatAudio.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/Statics.h"
+#include "presentation/GameplayVfxTime.h"
+#include "presentation/InGameObjectPool.h"
+#include "presentation/WeaponCombatAudio.h"
 #include "projectiles/DelayedWorkList.h"
 #include "projectiles/Projectile.h"
 #include "projectiles/ScheduledWork.h"

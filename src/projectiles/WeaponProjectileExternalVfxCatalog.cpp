@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "actors/presentation/ThemeAssetFields.h"
-#include "actors/presentation/ThemeDatabase.h"
-#include "field/combat/CombatTuning.h"
+#include "core/resources/ThemeAssetFields.h"
+#include "presentation/ThemeDatabase.h"
 #include "projectiles/ProjectileConfig.h"
+#include "world/combat/CombatTuning.h"
 
 namespace quorbit {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "actors/presentation/ProjectileVisualStyle.h"
 #include "core/data/WeaponType.h"
 #include "engine/math/Vector.h"
+#include "presentation/ProjectileVisualStyle.h"
 
 namespace quorbit {
 

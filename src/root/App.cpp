@@ -6,13 +6,13 @@
 #include "core/time/ServerTime.h"
 #include "engine/render/PlatformShaders.h"
 #include "engine/scene/SceneManager.h"
-#include "field/formations/StageFormationProgress.h"
 #include "online/PublisherBackend.h"
 #include "online/ServerClockTime.h"
 #include "platform/files/DataPaths.h"
 #include "progression/DailyReset.h"
 #include "progression/RewardProgression.h"
 #include "root/OfflineAppLifecycle.h"
+#include "world/formations/StageFormationProgress.h"
 
 namespace quorbit {
 

@@ -5,7 +5,7 @@
 #include "actors/controller/CombatActorController.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "field/config/StageFieldTuning.h"
+#include "world/config/StageFieldTuning.h"
 
 namespace quorbit {
 namespace {

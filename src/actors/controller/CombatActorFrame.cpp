@@ -1,9 +1,9 @@
 #include "actors/CompanionModel.h"
 #include "actors/controller/CombatActorController.h"
+#include "actors/emitter/WeaponEmitterView.h"
 #include "actors/view/PlayerView.h"
 #include "engine/math/Mathf.h"
-#include "field/targets/TargetModel.h"
-#include "projectiles/emitter/WeaponEmitterView.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 

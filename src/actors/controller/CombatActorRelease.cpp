@@ -1,8 +1,8 @@
 #include "actors/CompanionModel.h"
 #include "actors/controller/CombatActorController.h"
-#include "actors/presentation/InGameObjectPool.h"
+#include "actors/emitter/WeaponEmitterView.h"
 #include "actors/view/PlayerView.h"
-#include "projectiles/emitter/WeaponEmitterView.h"
+#include "presentation/InGameObjectPool.h"
 
 namespace quorbit {
 

@@ -5,17 +5,17 @@
 #include "actors/PlayerModel.h"
 #include "actors/controller/CombatActorController.h"
 #include "actors/controller/WhileAlive.h"
-#include "actors/presentation/InGameObjectPool.h"
-#include "actors/presentation/InGamePoolItem.h"
+#include "actors/emitter/WeaponEmitterView.h"
 #include "actors/view/PlayerView.h"
 #include "core/scene/TransformFinder.h"
 #include "core/simulator/SimulatorRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "field/config/StageFieldTuning.h"
+#include "presentation/InGameObjectPool.h"
+#include "presentation/InGamePoolItem.h"
 #include "progression/SimulatorLoadout.h"
 #include "progression/Weapons.h"
-#include "projectiles/emitter/WeaponEmitterView.h"
+#include "world/config/StageFieldTuning.h"
 
 namespace quorbit {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "actors/presentation/ThemeSpriteResolver.h"
 #include "core/data/rows/SkinRow.h"
 #include "core/scene/TransformFinder.h"
 #include "engine/core/Random.h"
@@ -11,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Transform.h"
+#include "presentation/ThemeSpriteResolver.h"
 #include "progression/Skins.h"
 
 namespace quorbit {

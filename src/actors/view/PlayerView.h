@@ -23,7 +23,6 @@
 #include "actors/CompanionModel.h"
 #include "actors/PlayerModel.h"
 #include "actors/ShotVisual.h"
-#include "actors/presentation/IPooledObject.h"
 #include "actors/view/MountFrameAnimation.h"
 #include "actors/view/PlayerRecoil.h"
 #include "core/data/WeaponGrade.h"
@@ -35,6 +34,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "presentation/IPooledObject.h"
 
 namespace quorbit {
 

@@ -3,14 +3,14 @@
 #include <utility>
 #include <vector>
 
-#include "actors/presentation/PlayerMountVisualRules.h"
-#include "actors/presentation/ThemeSpriteResolver.h"
 #include "actors/view/PlayerView.h"
 #include "core/data/EnumNames.h"
 #include "core/scene/TransformFinder.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
+#include "presentation/PlayerMountVisualRules.h"
+#include "presentation/ThemeSpriteResolver.h"
 #include "projectiles/WeaponShotVisualGeometry.h"
 
 namespace quorbit {

@@ -6,7 +6,7 @@
 #include "core/data/EnumNames.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataRequirements.h"
-#include "field/config/StageFieldTuning.h"
+#include "world/config/StageFieldTuning.h"
 
 namespace quorbit {
 namespace {

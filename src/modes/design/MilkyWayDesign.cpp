@@ -8,7 +8,7 @@
 #include "core/data/GameData.h"
 #include "core/data/GameDataRequirements.h"
 #include "engine/text/Format.h"
-#include "field/config/StageFieldTuning.h"
+#include "world/config/StageFieldTuning.h"
 
 namespace quorbit {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Statics.h"
-#include "field/targets/TargetModel.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 namespace {

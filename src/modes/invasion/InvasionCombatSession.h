@@ -6,11 +6,11 @@
 #include "engine/core/Event.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
-#include "field/InvasionMotion.h"
-#include "field/StageGameplayBand.h"
-#include "field/invasion/InvasionContent.h"
 #include "modes/invasion/InvasionCombatState.h"
 #include "modes/invasion/InvasionContactResult.h"
+#include "stage/InvasionMotion.h"
+#include "stage/StageGameplayBand.h"
+#include "stage/invasion/InvasionContent.h"
 
 namespace quorbit {
 

@@ -9,8 +9,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
-#include "field/camera/StageCameraView.h"
 #include "modes/weeklyboss/WeeklyBossVisualCatalog.h"
+#include "world/camera/StageCameraView.h"
 
 namespace quorbit {
 

@@ -16,15 +16,15 @@
 #include "engine/core/Event.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
-#include "field/combat/CellMaskCombatHitShape.h"
-#include "field/combat/CombatHit.h"
-#include "field/targets/TargetFieldCore.h"
-#include "field/targets/TargetModel.h"
-#include "field/targets/TargetView.h"
 #include "modes/weeklyboss/WeeklyBossBattleState.h"
 #include "modes/weeklyboss/WeeklyBossHitResult.h"
 #include "modes/weeklyboss/WeeklyBossMotionController.h"
 #include "modes/weeklyboss/WeeklyBossRules.h"
+#include "presentation/TargetView.h"
+#include "world/combat/CellMaskCombatHitShape.h"
+#include "world/combat/CombatHit.h"
+#include "world/targets/TargetFieldCore.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 

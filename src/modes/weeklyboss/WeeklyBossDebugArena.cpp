@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "actors/presentation/CombatFeedbackSystem.h"
-#include "actors/presentation/DamageTextSystem.h"
-#include "actors/presentation/InGameObjectPool.h"
-#include "actors/presentation/ThemeAssetFields.h"
+#include "core/resources/ThemeAssetFields.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "field/camera/GameplayCamera.h"
 #include "modes/weeklyboss/WeeklyBossRules.h"
+#include "presentation/CombatFeedbackSystem.h"
+#include "presentation/DamageTextSystem.h"
+#include "presentation/InGameObjectPool.h"
 #include "projectiles/ProjectileSystem.h"
+#include "world/camera/GameplayCamera.h"
 
 namespace quorbit {
 

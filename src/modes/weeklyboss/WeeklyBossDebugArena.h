@@ -30,11 +30,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/scene/Ref.h"
-#include "field/ContentCameraZoom.h"
-#include "field/MapModule.h"
-#include "field/targets/IMultiCellTargetField.h"
-#include "field/targets/ITargetField.h"
-#include "field/targets/TargetFieldCore.h"
 #include "modes/weeklyboss/WeeklyBossArenaBackdrop.h"
 #include "modes/weeklyboss/WeeklyBossArenaInputHooks.h"
 #include "modes/weeklyboss/WeeklyBossBattleRuntime.h"
@@ -44,6 +39,11 @@
 #include "modes/weeklyboss/WeeklyBossTowerDay.h"
 #include "modes/weeklyboss/WeeklyBossVisualPresenter.h"
 #include "progression/WeaponInstance.h"
+#include "stage/ContentCameraZoom.h"
+#include "stage/MapModule.h"
+#include "world/targets/IMultiCellTargetField.h"
+#include "world/targets/ITargetField.h"
+#include "world/targets/TargetFieldCore.h"
 
 namespace quorbit {
 

@@ -4,19 +4,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "actors/presentation/InGameObjectPool.h"
 #include "core/data/EnumNames.h"
 #include "core/resources/JsonRecordLoader.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/math/Color.h"
 #include "engine/text/Format.h"
-#include "field/camera/GameplayCamera.h"
-#include "field/camera/StageCameraView.h"
 #include "modes/weeklyboss/WeeklyBossDataCatalog.h"
 #include "modes/weeklyboss/WeeklyBossDebugArena.h"
 #include "modes/weeklyboss/WeeklyBossIntroEasing.h"
 #include "modes/weeklyboss/WeeklyBossRules.h"
+#include "presentation/InGameObjectPool.h"
 #include "progression/Weapons.h"
+#include "world/camera/GameplayCamera.h"
+#include "world/camera/StageCameraView.h"
 
 namespace quorbit {
 

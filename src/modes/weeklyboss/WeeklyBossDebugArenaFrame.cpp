@@ -7,12 +7,12 @@
 #include "core/loading/LoadingScreen.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "field/camera/GameplayCamera.h"
-#include "field/config/StageFieldTuning.h"
 #include "modes/weeklyboss/WeeklyBossDebugArena.h"
 #include "modes/weeklyboss/WeeklyBossIntroRoutine.h"
 #include "progression/MovementSpeedRules.h"
 #include "projectiles/ProjectileSystem.h"
+#include "world/camera/GameplayCamera.h"
+#include "world/config/StageFieldTuning.h"
 
 namespace quorbit {
 

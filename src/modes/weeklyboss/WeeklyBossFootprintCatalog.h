@@ -7,9 +7,9 @@
 #include <span>
 
 #include "engine/math/Vector.h"
-#include "field/combat/CombatCellMask.h"
-#include "field/combat/MaskCell.h"
 #include "modes/weeklyboss/WeeklyBossRules.h"
+#include "world/combat/CombatCellMask.h"
+#include "world/combat/MaskCell.h"
 
 namespace quorbit {
 

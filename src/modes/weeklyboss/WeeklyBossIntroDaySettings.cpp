@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "actors/presentation/ThemeAssetFields.h"
+#include "core/resources/ThemeAssetFields.h"
 
 namespace quorbit {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "actors/presentation/ThemeAssetFields.h"
 #include "core/data/EnumNames.h"
+#include "core/resources/ThemeAssetFields.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
 

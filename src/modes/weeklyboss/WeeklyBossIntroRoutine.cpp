@@ -7,11 +7,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Ref.h"
-#include "field/combat/CellMaskCombatHitShape.h"
 #include "modes/weeklyboss/WeeklyBossBattleRuntime.h"
 #include "modes/weeklyboss/WeeklyBossIntroEasing.h"
 #include "modes/weeklyboss/WeeklyBossIntroProfile.h"
 #include "modes/weeklyboss/WeeklyBossVisualPresenter.h"
+#include "world/combat/CellMaskCombatHitShape.h"
 
 namespace quorbit::WeeklyBossIntroRoutine {
 

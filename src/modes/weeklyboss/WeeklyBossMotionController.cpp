@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "engine/math/Mathf.h"
-#include "field/combat/CombatHitShape.h"
 #include "modes/weeklyboss/WeeklyBossFootprintCatalog.h"
+#include "world/combat/CombatHitShape.h"
 
 namespace quorbit {
 

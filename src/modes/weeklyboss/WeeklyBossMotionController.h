@@ -10,9 +10,9 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
-#include "field/combat/CombatCellMask.h"
 #include "modes/weeklyboss/WeeklyBossMotionFrame.h"
 #include "modes/weeklyboss/WeeklyBossRules.h"
+#include "world/combat/CombatCellMask.h"
 
 namespace quorbit {
 

@@ -11,10 +11,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
-#include "field/combat/CellMaskCombatHitShape.h"
 #include "modes/weeklyboss/WeeklyBossBattleRuntime.h"
 #include "modes/weeklyboss/WeeklyBossRules.h"
 #include "modes/weeklyboss/WeeklyBossVisualCatalog.h"
+#include "world/combat/CellMaskCombatHitShape.h"
 
 namespace quorbit {
 

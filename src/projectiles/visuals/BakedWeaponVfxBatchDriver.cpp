@@ -1,6 +1,6 @@
 #include "projectiles/visuals/BakedWeaponVfxBatchDriver.h"
 
-#include "actors/presentation/GameplayVfxTime.h"
+#include "presentation/GameplayVfxTime.h"
 #include "projectiles/visuals/BakedWeaponVfxBatch.h"
 
 namespace quorbit {

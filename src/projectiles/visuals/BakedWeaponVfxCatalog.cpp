@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "actors/presentation/ThemeAssetFields.h"
 #include "core/resources/JsonRecordLoader.h"
 #include "core/resources/ResourceManager.h"
+#include "core/resources/ThemeAssetFields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 

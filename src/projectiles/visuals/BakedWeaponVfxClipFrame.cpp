@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "actors/presentation/ThemeAssetFields.h"
+#include "core/resources/ThemeAssetFields.h"
 
 namespace quorbit {
 namespace {

@@ -1,6 +1,6 @@
 #include "projectiles/visuals/BakedWeaponVfxClipTrail.h"
 
-#include "actors/presentation/ThemeAssetFields.h"
+#include "core/resources/ThemeAssetFields.h"
 
 namespace quorbit {
 namespace {

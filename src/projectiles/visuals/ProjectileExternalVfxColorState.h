@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "actors/presentation/WeaponVfxGradePaletteEntry.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/MinMaxCurve.h"
 #include "engine/render/MinMaxGradient.h"
@@ -14,6 +13,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "presentation/WeaponVfxGradePaletteEntry.h"
 #include "projectiles/ProjectileConfig.h"
 
 namespace quorbit {

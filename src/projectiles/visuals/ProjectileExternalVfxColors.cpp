@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "actors/presentation/ThemeDatabase.h"
-#include "actors/presentation/WeaponVfxTuning.h"
 #include "engine/math/Mathf.h"
+#include "presentation/ThemeDatabase.h"
+#include "presentation/WeaponVfxTuning.h"
 #include "projectiles/visuals/ProjectileExternalVfxUtility.h"
 
 namespace quorbit::ProjectileExternalVfxUtility {

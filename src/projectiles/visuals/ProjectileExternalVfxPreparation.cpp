@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "actors/presentation/ThemeAssetFields.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/TemplateLoader.h"
+#include "core/resources/ThemeAssetFields.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics2d/Collider2D.h"

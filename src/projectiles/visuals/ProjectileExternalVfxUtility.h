@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "actors/presentation/WeaponVfxGradePaletteEntry.h"
 #include "core/data/WeaponGrade.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -27,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Material.h"
+#include "presentation/WeaponVfxGradePaletteEntry.h"
 #include "projectiles/ProjectileConfig.h"
 
 namespace quorbit {

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "actors/presentation/ProjectileVisualStyle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Material.h"
+#include "presentation/ProjectileVisualStyle.h"
 #include "projectiles/ProjectileConfig.h"
 
 namespace quorbit::ProjectileParticleVfxConfigurator {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "actors/presentation/GameplayVfxTime.h"
-#include "actors/presentation/ThemeAssetFields.h"
+#include "core/resources/ThemeAssetFields.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "presentation/GameplayVfxTime.h"
 #include "projectiles/visuals/BakedWeaponVfxBatch.h"
 #include "projectiles/visuals/BakedWeaponVfxCatalog.h"
 #include "projectiles/visuals/ProjectileParticleVfxConfigurator.h"

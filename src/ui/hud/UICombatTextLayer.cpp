@@ -3,11 +3,11 @@
 #include "core/scene/TransformFinder.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
-#include "field/camera/GameplayCamera.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "world/camera/GameplayCamera.h"
 
 namespace quorbit {
 

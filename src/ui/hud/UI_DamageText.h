@@ -7,8 +7,8 @@
 
 #include "core/numbers/BigNumber.h"
 #include "engine/math/Vector.h"
-#include "field/combat/DamageTextKind.h"
 #include "framework/ui/UIBase.h"
+#include "world/combat/DamageTextKind.h"
 
 namespace quorbit {
 

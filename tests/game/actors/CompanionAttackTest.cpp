@@ -8,11 +8,11 @@
 #include "actors/CompanionModel.h"
 #include "actors/ShotVisual.h"
 #include "core/data/rows/WeaponRow.h"
-#include "field/combat/CombatTuning.h"
 #include "game/actors/CompanionFixture.h"
 #include "game/actors/ShotRecorder.h"
 #include "progression/Weapon.h"
 #include "support/ExpectVector.h"
+#include "world/combat/CombatTuning.h"
 
 namespace quorbit {
 namespace {

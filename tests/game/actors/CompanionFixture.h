@@ -16,8 +16,8 @@
 #include "core/data/LocalGameDataSource.h"
 #include "core/data/rows/WeaponRow.h"
 #include "core/resources/ResourceManager.h"
-#include "field/targets/TargetFieldCore.h"
-#include "game/field/StageConfigTest.h"
+#include "game/stage/StageConfigTest.h"
+#include "world/targets/TargetFieldCore.h"
 
 namespace quorbit {
 

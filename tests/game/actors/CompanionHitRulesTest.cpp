@@ -7,12 +7,12 @@
 
 #include "actors/CompanionModel.h"
 #include "core/data/rows/WeaponRow.h"
-#include "field/combat/CombatTuning.h"
-#include "field/formations/FormationCellGeometry.h"
 #include "game/actors/CompanionFixture.h"
 #include "game/actors/MultiCellFieldFake.h"
 #include "game/actors/ShotRecorder.h"
 #include "support/ExpectVector.h"
+#include "world/combat/CombatTuning.h"
+#include "world/formations/FormationCellGeometry.h"
 
 namespace quorbit {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/data/rows/WeaponRow.h"
-#include "field/combat/CombatViewportScale.h"
-#include "field/formations/FormationCellGeometry.h"
 #include "game/actors/CompanionFixture.h"
 #include "game/actors/ShotRecorder.h"
 #include "projectiles/WeaponShotVisualGeometry.h"
 #include "support/ExpectVector.h"
+#include "world/combat/CombatViewportScale.h"
+#include "world/formations/FormationCellGeometry.h"
 
 namespace quorbit {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "core/data/rows/SkinRow.h"
 #include "core/save/ProcessPlayerData.h"
-#include "field/combat/CombatViewportScale.h"
 #include "game/actors/CompanionFixture.h"
 #include "support/ExpectVector.h"
+#include "world/combat/CombatViewportScale.h"
 
 namespace quorbit {
 namespace {

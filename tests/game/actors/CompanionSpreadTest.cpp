@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "actors/ShotArrayPool.h"
-#include "field/formations/FormationCellGeometry.h"
 #include "game/actors/CompanionFixture.h"
 #include "game/actors/MultiCellFieldFake.h"
 #include "game/actors/ShotRecorder.h"
 #include "projectiles/WeaponShotVisualGeometry.h"
 #include "support/ExpectVector.h"
+#include "world/formations/FormationCellGeometry.h"
 
 namespace quorbit {
 namespace {

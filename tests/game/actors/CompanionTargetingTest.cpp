@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "actors/CompanionModel.h"
-#include "field/formations/FormationCellGeometry.h"
 #include "game/actors/CompanionFixture.h"
 #include "support/ExpectVector.h"
+#include "world/formations/FormationCellGeometry.h"
 
 namespace quorbit {
 namespace {

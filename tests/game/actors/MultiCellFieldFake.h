@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "field/targets/IMultiCellTargetField.h"
-#include "field/targets/ITargetField.h"
-#include "field/targets/TargetFieldCore.h"
+#include "world/targets/IMultiCellTargetField.h"
+#include "world/targets/ITargetField.h"
+#include "world/targets/TargetFieldCore.h"
 
 namespace quorbit {
 

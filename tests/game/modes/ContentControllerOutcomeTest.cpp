@@ -9,9 +9,9 @@
 #include "core/save/ProcessPlayerData.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
-#include "field/StageField.h"
 #include "game/modes/ContentControllerTest.h"
 #include "progression/Stage.h"
+#include "stage/StageField.h"
 
 namespace quorbit {
 namespace {

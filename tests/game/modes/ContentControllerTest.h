@@ -22,12 +22,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "field/config/StageRuntimeConfig.h"
-#include "game/field/StageConfigTest.h"
+#include "game/stage/StageConfigTest.h"
 #include "modes/ContentController.h"
 #include "support/AssetFolder.h"
 #include "support/FakeServerTime.h"
 #include "support/LoadingOverlayFixture.h"
+#include "world/config/StageRuntimeConfig.h"
 
 namespace quorbit {
 

@@ -15,9 +15,9 @@
 #include "core/save/ProcessPlayerData.h"
 #include "core/simulator/SimulatorRuntime.h"
 #include "engine/core/Log.h"
-#include "field/config/StageFieldTuning.h"
 #include "game/modes/ModesDataTest.h"
 #include "modes/MilkyWayRewardSession.h"
+#include "world/config/StageFieldTuning.h"
 
 namespace quorbit {
 namespace {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneGraph.h"
-#include "field/BossField.h"
-#include "field/StageField.h"
 #include "game/modes/ContentControllerTest.h"
 #include "modes/MapModulePool.h"
+#include "stage/BossField.h"
+#include "stage/StageField.h"
 
 namespace quorbit {
 namespace {

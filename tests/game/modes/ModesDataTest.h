@@ -12,7 +12,7 @@
 #include "core/data/GameDataRequirements.h"
 #include "core/data/LocalGameDataSource.h"
 #include "core/resources/ResourceManager.h"
-#include "game/field/StageConfigTest.h"
+#include "game/stage/StageConfigTest.h"
 
 namespace quorbit {
 

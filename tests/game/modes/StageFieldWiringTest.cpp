@@ -17,16 +17,16 @@
 #include "core/data/rows/ContentRow.h"
 #include "core/data/rows/MilkyWayRow.h"
 #include "core/resources/ResourceManager.h"
-#include "field/IBossContent.h"
-#include "field/airshooter/AirShooterControl.h"
-#include "field/formations/StageFormationDatabase.h"
-#include "field/spawning/StageTargetServices.h"
-#include "game/field/spawning/FakeStageTargetServices.h"
-#include "game/field/stage/StageFieldTest.h"
 #include "game/modes/ModesDataTest.h"
+#include "game/stage/StageFieldTest.h"
+#include "game/stage/spawning/FakeStageTargetServices.h"
 #include "modes/ContentRules.h"
 #include "modes/MilkyWayRewardSession.h"
 #include "modes/StageFieldWiring.h"
+#include "stage/IBossContent.h"
+#include "stage/airshooter/AirShooterControl.h"
+#include "stage/spawning/StageTargetServices.h"
+#include "world/formations/StageFormationDatabase.h"
 
 namespace quorbit {
 namespace {

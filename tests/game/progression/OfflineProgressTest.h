@@ -13,12 +13,12 @@
 #include "core/data/rows/StageWaveRow.h"
 #include "core/data/rows/WeaponRow.h"
 #include "core/save/ProcessPlayerData.h"
-#include "field/formations/StageFormationDatabase.h"
-#include "field/formations/StageFormationProgress.h"
 #include "game/progression/EquipmentItemsTest.h"
 #include "progression/ItemText.h"
 #include "progression/ModeProgress.h"
 #include "progression/TimeX2Boost.h"
+#include "world/formations/StageFormationDatabase.h"
+#include "world/formations/StageFormationProgress.h"
 
 namespace testing_support {
 

@@ -10,12 +10,12 @@
 #include "core/data/UpgradeId.h"
 #include "core/data/rows/ContentRow.h"
 #include "core/simulator/SimulatorRuntime.h"
-#include "field/spawning/StageTargetServices.h"
 #include "game/progression/SeasonPassTest.h"
 #include "progression/Stage.h"
 #include "progression/Upgrades.h"
 #include "progression/Weapons.h"
 #include "root/GameAdPolicyServices.h"
+#include "stage/spawning/StageTargetServices.h"
 
 namespace quorbit {
 namespace {

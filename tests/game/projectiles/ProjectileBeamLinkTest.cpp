@@ -7,7 +7,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
-#include "game/actors/presentation/PoolFixture.h"
+#include "game/presentation/PoolFixture.h"
 #include "support/ExpectVector.h"
 
 namespace quorbit {

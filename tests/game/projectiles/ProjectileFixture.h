@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/actors/presentation/PoolFixture.h"
+#include "game/presentation/PoolFixture.h"
 #include "projectiles/Projectile.h"
 #include "projectiles/ProjectileConfig.h"
 #include "projectiles/ProjectileSystem.h"

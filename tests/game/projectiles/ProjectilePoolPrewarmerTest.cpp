@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ProjectileFixture.h"
-#include "actors/presentation/InGameObjectPool.h"
 #include "core/save/ProcessPlayerData.h"
+#include "presentation/InGameObjectPool.h"
 #include "progression/ItemText.h"
 #include "projectiles/Projectile.h"
 

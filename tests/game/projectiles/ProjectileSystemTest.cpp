@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ProjectileFixture.h"
-#include "actors/presentation/InGameObjectPool.h"
 #include "engine/scene/SceneGraph.h"
+#include "presentation/InGameObjectPool.h"
 
 namespace quorbit {
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "ProjectileFixture.h"
-#include "actors/presentation/InGameObjectPool.h"
-#include "field/targets/TargetModel.h"
+#include "presentation/InGameObjectPool.h"
 #include "projectiles/ProjectileSystem.h"
 #include "projectiles/visuals/ProjectileVfx.h"
 #include "support/ExpectVector.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 namespace {

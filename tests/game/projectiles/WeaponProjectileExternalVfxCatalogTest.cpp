@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ProjectileAssetTest.h"
-#include "actors/presentation/ThemeDatabase.h"
 #include "core/resources/ResourceManager.h"
-#include "field/combat/CombatTuning.h"
+#include "presentation/ThemeDatabase.h"
 #include "projectiles/ProjectileConfig.h"
 #include "support/ExpectVector.h"
+#include "world/combat/CombatTuning.h"
 
 namespace quorbit {
 namespace {

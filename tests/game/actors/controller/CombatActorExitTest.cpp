@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
-#include "field/config/StageFieldTuning.h"
 #include "game/actors/controller/ControllerFixture.h"
 #include "support/ExpectVector.h"
+#include "world/config/StageFieldTuning.h"
 
 namespace quorbit {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "actors/ShotVisual.h"
-#include "field/targets/TargetModel.h"
 #include "game/actors/controller/ControllerFixture.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 namespace {

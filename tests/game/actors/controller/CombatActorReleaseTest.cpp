@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "actors/presentation/InGameObjectPool.h"
+#include "actors/emitter/WeaponEmitterView.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/actors/controller/ControllerFixture.h"
-#include "projectiles/emitter/WeaponEmitterView.h"
+#include "presentation/InGameObjectPool.h"
 
 namespace quorbit {
 namespace {

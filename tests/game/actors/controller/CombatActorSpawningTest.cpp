@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "actors/presentation/InGameObjectPool.h"
 #include "core/simulator/SimulatorRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
 #include "game/actors/controller/ControllerFixture.h"
+#include "presentation/InGameObjectPool.h"
 #include "progression/SimulatorLoadout.h"
 
 namespace quorbit {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "actors/controller/CombatActorController.h"
+#include "actors/emitter/WeaponEmitterView.h"
 #include "actors/view/PlayerView.h"
 #include "core/scene/TransformFinder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/actors/CompanionFixture.h"
-#include "projectiles/emitter/WeaponEmitterView.h"
 
 namespace quorbit {
 

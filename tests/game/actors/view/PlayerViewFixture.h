@@ -12,15 +12,15 @@
 
 #include "actors/CompanionModel.h"
 #include "actors/PlayerModel.h"
-#include "actors/presentation/InGameObjectPool.h"
 #include "actors/view/PlayerView.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "field/config/StageRuntimeConfig.h"
-#include "game/actors/presentation/ThemeTestAssets.h"
-#include "game/field/StageConfigTest.h"
+#include "game/presentation/ThemeTestAssets.h"
+#include "game/stage/StageConfigTest.h"
+#include "presentation/InGameObjectPool.h"
+#include "world/config/StageRuntimeConfig.h"
 
 namespace quorbit::testing_view {
 

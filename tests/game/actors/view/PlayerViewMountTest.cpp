@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PlayerViewFixture.h"
-#include "actors/presentation/ThemeDatabase.h"
+#include "presentation/ThemeDatabase.h"
 #include "support/ExpectVector.h"
 
 namespace quorbit {

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "PlayerViewFixture.h"
-#include "actors/presentation/InGamePoolItem.h"
+#include "actors/emitter/WeaponEmitterView.h"
 #include "core/data/GameData.h"
 #include "core/data/LocalGameDataSource.h"
 #include "core/data/rows/SkinRow.h"
 #include "core/resources/ResourceManager.h"
 #include "core/save/ProcessPlayerData.h"
+#include "presentation/InGamePoolItem.h"
 #include "progression/Skins.h"
-#include "projectiles/emitter/WeaponEmitterView.h"
 #include "support/ExpectVector.h"
 
 namespace quorbit {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/data/rows/ContentPatternRow.h"
-#include "field/config/StageFieldTuning.h"
 #include "game/modes/ModesDataTest.h"
+#include "world/config/StageFieldTuning.h"
 
 namespace quorbit {
 namespace {

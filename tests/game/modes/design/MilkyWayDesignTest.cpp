@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/data/rows/MilkyWayRow.h"
-#include "field/config/StageFieldTuning.h"
 #include "game/modes/ModesDataTest.h"
+#include "world/config/StageFieldTuning.h"
 
 namespace quorbit {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/numbers/BigNumber.h"
-#include "field/targets/TargetModel.h"
 #include "modes/ContentFieldServices.h"
 #include "support/EngineTest.h"
+#include "world/targets/TargetModel.h"
 
 namespace quorbit {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "actors/presentation/InGameObjectPool.h"
-#include "field/camera/GameplayCamera.h"
-#include "field/combat/CombatViewportScale.h"
 #include "game/modes/weeklyboss/WeeklyBossArenaTest.h"
+#include "presentation/InGameObjectPool.h"
 #include "support/ExpectVector.h"
+#include "world/camera/GameplayCamera.h"
+#include "world/combat/CombatViewportScale.h"
 
 namespace quorbit {
 namespace {

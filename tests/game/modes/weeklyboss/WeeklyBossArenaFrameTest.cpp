@@ -11,10 +11,10 @@
 #include "core/ui/UIManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "field/combat/CellMaskCombatHitShape.h"
 #include "game/modes/weeklyboss/WeeklyBossArenaTest.h"
 #include "ui/hud/UICombatTextLayer.h"
 #include "ui/hud/UI_DamageText.h"
+#include "world/combat/CellMaskCombatHitShape.h"
 
 namespace quorbit {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/field/StageConfigTest.h"
+#include "game/stage/StageConfigTest.h"
 #include "modes/weeklyboss/WeeklyBossDataCatalog.h"
 #include "modes/weeklyboss/WeeklyBossDebugArena.h"
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "field/targets/TargetFieldCore.h"
 #include "modes/weeklyboss/WeeklyBossBattleRuntime.h"
 #include "modes/weeklyboss/WeeklyBossFootprintCatalog.h"
+#include "world/targets/TargetFieldCore.h"
 
 namespace quorbit {
 namespace {

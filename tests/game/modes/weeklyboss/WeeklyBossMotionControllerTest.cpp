@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/math/Mathf.h"
-#include "field/combat/CellMaskCombatHitShape.h"
 #include "modes/weeklyboss/WeeklyBossFootprintCatalog.h"
 #include "modes/weeklyboss/WeeklyBossMotionController.h"
+#include "world/combat/CellMaskCombatHitShape.h"
 
 namespace quorbit {
 namespace {

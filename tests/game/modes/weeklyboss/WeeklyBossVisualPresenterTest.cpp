@@ -14,13 +14,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "field/combat/CellMaskCombatHitShape.h"
 #include "modes/weeklyboss/WeeklyBossBattleRuntime.h"
 #include "modes/weeklyboss/WeeklyBossMotionController.h"
 #include "modes/weeklyboss/WeeklyBossVisualPresenter.h"
 #include "support/AssetFolder.h"
 #include "support/EngineTest.h"
 #include "support/ExpectVector.h"
+#include "world/combat/CellMaskCombatHitShape.h"
 
 namespace quorbit {
 namespace {

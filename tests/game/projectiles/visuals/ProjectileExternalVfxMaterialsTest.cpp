@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "actors/presentation/ThemeDatabase.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/projectiles/ProjectileAssetTest.h"
+#include "presentation/ThemeDatabase.h"
 #include "projectiles/visuals/ProjectileExternalVfxUtility.h"
 
 namespace quorbit {

@@ -7,7 +7,7 @@
 #include "engine/render/MaterialAssets.h"
 #include "engine/render/PlatformShaders.h"
 #include "engine/ui/Shader.h"
-#include "game/actors/presentation/PoolFixture.h"
+#include "game/presentation/PoolFixture.h"
 #include "projectiles/visuals/ProjectileVfxShaders.h"
 
 namespace quorbit {

@@ -1,0 +1,25 @@
+#include "actors/emitter/EmittedShot.h"
+
+namespace quorbit {
+namespace {
+
+std::weak_ptr<TargetModel> Weak(TargetModel* target) {
+    return target ? target->weak_from_this() : std::weak_ptr<TargetModel>();
+}
+
+}  // namespace
+
+EmittedShot::EmittedShot(const ShotVisual& fired)
+    : v(fired),
+      liveTarget(Weak(fired.liveTarget)),
+      chainTargets(fired.chainTargets.begin(), fired.chainTargets.end()),
+      chainOrigins(fired.chainOrigins.begin(), fired.chainOrigins.end()) {
+    for (TargetModel* target : fired.chainDamageTargets) chainDamageTargets.push_back(Weak(target));
+    v.liveTarget = nullptr;
+    v.chainTargets = {};
+    v.chainImpacts = {};
+    v.chainDamageTargets = {};
+    v.chainOrigins = {};
+}
+
+}  // namespace quorbit

@@ -1,0 +1,28 @@
+#pragma once
+// The emitter's own copy of a fired shot. The payload lends its targets and arrays for the raise of Fired
+// only, so the copy owns the arrays and holds every target weakly: work that runs later reads a target the
+// field let go as none. Shared, read-only, by everything the shot schedules.
+
+#include <memory>
+#include <vector>
+
+#include "actors/ShotVisual.h"
+#include "engine/math/Vector.h"
+#include "world/targets/TargetModel.h"
+
+namespace quorbit {
+
+struct EmittedShot {
+    explicit EmittedShot(const ShotVisual& fired);
+
+    // The payload with its borrowed fields (live target and arrays) cleared: read the owned ones below.
+    ShotVisual v;
+    std::weak_ptr<TargetModel> liveTarget;
+    std::vector<engine::Vector3> chainTargets;
+    std::vector<engine::Vector3> chainOrigins;
+    std::vector<std::weak_ptr<TargetModel>> chainDamageTargets;
+
+    std::shared_ptr<TargetModel> LiveTarget() const { return liveTarget.lock(); }
+};
+
+}  // namespace quorbit

@@ -1,9 +1,0 @@
-#include "field/BossField.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace quorbit {
-
-ENGINE_REGISTER_COMPONENT(BossField, "BossField");
-
-}  // namespace quorbit

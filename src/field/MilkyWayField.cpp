@@ -1,9 +1,0 @@
-#include "field/MilkyWayField.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace quorbit {
-
-ENGINE_REGISTER_COMPONENT(MilkyWayField, "MilkyWayField");
-
-}  // namespace quorbit

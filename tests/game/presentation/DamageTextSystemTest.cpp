@@ -1,0 +1,148 @@
+#include "presentation/DamageTextSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "PoolFixture.h"
+#include "core/ui/ServiceRootUI.h"
+#include "core/ui/UIManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/hud/UI_DamageText.h"
+
+namespace quorbit {
+namespace {
+
+using engine::GameObject;
+
+class DamageTextSystemTest : public testing_support::PoolFixture {
+protected:
+    void SetUp() override {
+        PoolFixture::SetUp();
+        Shipped("Prefabs/UI/UI_Root.json");
+        Shipped("Prefabs/UI/UI_DamageText.json");
+        ServiceRootUI::Set(&ui);
+        ui.Root();
+
+        GameObject& hud = GameObject::Create("HUD");
+        hud.AddComponent<engine::RectTransform>();
+        hud.AddComponent<engine::Canvas>();
+        ui.RegisterHud(&hud.AddComponent<UI_Hud>());
+        layer = &GameObject::Create("@CombatTextCanvas", &hud);
+        auto& rect = layer->AddComponent<engine::RectTransform>();
+        rect.SetAnchorMin(engine::Vector2::Zero());
+        rect.SetAnchorMax(engine::Vector2::One());
+        rect.SetOffsetMin(engine::Vector2::Zero());
+        rect.SetOffsetMax(engine::Vector2::Zero());
+        auto& canvas = layer->AddComponent<engine::Canvas>();
+        canvas.SetOverrideSorting(true);
+        canvas.SetSortingOrder(120);
+
+        GameObject& eye = GameObject::Create("Camera");
+        eye.GetTransform().SetPosition({0, 0, -10});
+        camera = &eye.AddComponent<engine::Camera>();
+        camera->orthographic = true;
+        camera->isMain = true;
+    }
+
+    // The damage numbers under the layer that show.
+    std::vector<UI_DamageText*> Shown() const {
+        std::vector<UI_DamageText*> shown;
+        for (GameObject* child : layer->Children())
+            if (child->ActiveSelf())
+                if (auto* view = child->GetComponent<UI_DamageText>(); view && view->Visible()) shown.push_back(view);
+        return shown;
+    }
+    // The numbers waiting in the interface pool.
+    int Idle() {
+        for (GameObject* child : ui.ExistingRoot()->Children())
+            if (child->Name() == "[Pool] UI_DamageText") return child->ChildCount();
+        return 0;
+    }
+    static void Show(double amount, engine::Vector3 at = {}) {
+        DamageTextSystem::Show(BigNumber::FromDouble(amount), nullptr, at, DamageTextKind::Critical);
+    }
+
+    UIManager ui;
+    GameObject* layer = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(DamageTextSystemTest, ShowPlaysANumberOnTopOfTheLayerThatGoesBackWhenItEnds) {
+    GameObject& other = GameObject::Create("Other", layer);
+    Show(1234);
+
+    const auto shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Amount().ToString(), "1.234e3");
+    EXPECT_EQ(shown[0]->Kind(), DamageTextKind::Critical);
+    EXPECT_EQ(shown[0]->GetGameObject().SiblingIndex(), layer->ChildCount() - 1);
+    EXPECT_LT(other.SiblingIndex(), shown[0]->GetGameObject().SiblingIndex());
+    EXPECT_EQ(shown[0]->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition(),
+              engine::Vector2::Zero());
+
+    Seconds(UI_DamageText::Lifetime + 0.1);
+    EXPECT_FALSE(shown[0]->GetGameObject().ActiveSelf());
+}
+
+TEST_F(DamageTextSystemTest, NothingShowsWhenTheNumberCannotBeShown) {
+    Show(0);
+    Show(5, {0, 0, -20});  // behind the camera
+    camera->isMain = false;
+    Show(5);
+    camera->isMain = true;
+    DamageTextSystem::SetSuppressed(true);
+    Show(5);
+    DamageTextSystem::SetSuppressed(false);
+    ServiceRootUI::Set(nullptr);
+    Show(5);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
+}
+
+TEST_F(DamageTextSystemTest, SuppressingHidesAndReturnsEveryShownNumber) {
+    Show(1);
+    Show(2);
+    ASSERT_EQ(Shown().size(), 2u);
+
+    DamageTextSystem::SetSuppressed(true);
+
+    EXPECT_TRUE(Shown().empty());
+    for (GameObject* child : layer->Children()) EXPECT_FALSE(child->ActiveSelf());
+    DamageTextSystem::SetSuppressed(false);
+    EXPECT_TRUE(Shown().empty());
+    Show(3);
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(DamageTextSystemTest, PrewarmFillsThePoolOnceWithHiddenNumbers) {
+    layer->SetName("Elsewhere");
+    DamageTextSystem::Prewarm();  // no layer yet: the next call tries again
+    EXPECT_EQ(Idle(), 0);
+    layer->SetName("@CombatTextCanvas");
+
+    DamageTextSystem::Prewarm();
+    EXPECT_EQ(Idle(), DamageTextSystem::PrewarmCount);
+    EXPECT_TRUE(Shown().empty());
+    Show(1);
+    DamageTextSystem::Prewarm();
+    EXPECT_EQ(Idle(), DamageTextSystem::PrewarmCount - 1);
+}
+
+TEST_F(DamageTextSystemTest, ATemplateWithoutItsViewIsLoggedAndGivenBack) {
+    Asset("Prefabs/UI/UI_DamageText", R"({"components": [{"type": "RectTransform"}]})");
+    Show(7);
+    EXPECT_TRUE(log.Contains("[DamageTextSystem] 'UI_DamageText' is missing UI_DamageText."));
+    for (GameObject* child : layer->Children()) EXPECT_FALSE(child->ActiveSelf());
+}
+
+TEST_F(DamageTextSystemTest, AMissingLayerIsLoggedAndShowsNothing) {
+    GameObject* hud = layer->Parent();
+    layer->SetName("Elsewhere");
+    Show(7);
+    EXPECT_TRUE(log.Contains("[UICombatTextLayer] Missing child '@CombatTextCanvas' under 'HUD'."));
+    EXPECT_EQ(hud->ChildCount(), 1);
+}
+
+}  // namespace
+}  // namespace quorbit
