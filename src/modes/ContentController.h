@@ -36,7 +36,6 @@ public:
     static constexpr const char* StageFieldTemplate = "PF_StageFieldModule";
     static constexpr const char* BossFieldTemplate = "PF_BossFieldModule";
     static constexpr const char* MilkyWayFieldTemplate = "PF_MilkyWayFieldModule";
-    static constexpr const char* GameOverGuidePopup = "UI_Popup_GameOver";
     // The reward's grant reason and sound when no result panel can take it.
     static constexpr std::string_view StageClearReason = "stage_clear";
     static constexpr const char* RewardSound = "SFX_Reward";

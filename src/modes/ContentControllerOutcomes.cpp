@@ -10,11 +10,9 @@
 #include "core/currency/ServiceRootCurrency.h"
 #include "core/loading/LoadingFlow.h"
 #include "core/numbers/NumberText.h"
-#include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
 #include "engine/core/Log.h"
-#include "framework/ui/UI_Popup.h"
 #include "modes/ContentController.h"
+#include "modes/ContentResultViews.h"
 #include "modes/ContentRules.h"
 #include "modes/design/ContentDesign.h"
 #include "modes/entries/ContentEntryService.h"
@@ -24,7 +22,6 @@
 #include "services/AchievementEvents.h"
 #include "services/AnalyticsEvents.h"
 #include "stage/StageField.h"
-#include "ui/popups/UI_Panel_GameOver.h"
 
 namespace quorbit {
 
@@ -151,11 +148,9 @@ void ContentController::FinishInvasionRun(std::string_view resultType) {
 
 bool ContentController::ShowResultPanel(ContentType content, CurrencyType currency, std::int32_t amount,
                                         std::function<void()> onDone) {
-    UIManager* ui = ServiceRootUI::Current();
-    UI_Panel_GameOver* panel = ui ? ui->OpenPanel<UI_Panel_GameOver>() : nullptr;
-    if (!panel) return false;
-    panel->Show(currency, amount, std::move(onDone), ContentDesign::RewardAdMultiplier(content));
-    return true;
+    IContentResultViews* views = ContentResultViews::Current();
+    return views &&
+           views->ShowReward(currency, amount, std::move(onDone), ContentDesign::RewardAdMultiplier(content));
 }
 
 engine::Routine ContentController::AdvanceDefaultStage(engine::Ref<StageField> field) {
@@ -224,7 +219,7 @@ engine::Routine ContentController::ReconfigureInPlace(engine::Ref<StageField> fi
 void ContentController::ShowPendingGameOverGuide() {
     if (!showGameOverGuidePending_ || currentContent_ != defaultContent_) return;
     showGameOverGuidePending_ = false;
-    if (UIManager* ui = ServiceRootUI::Current()) ui->OpenPopupPrefab<halvicorn::UI_Popup>(GameOverGuidePopup);
+    if (IContentResultViews* views = ContentResultViews::Current()) views->ShowGameOverGuide();
 }
 
 }  // namespace quorbit

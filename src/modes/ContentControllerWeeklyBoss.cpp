@@ -2,15 +2,11 @@
 // shown on the result panel, and the tower's screens reopen once the default content is back.
 #include <utility>
 
-#include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
 #include "modes/ContentController.h"
+#include "modes/ContentResultViews.h"
 #include "modes/weeklyboss/WeeklyBossDebugArena.h"
 #include "modes/weeklyboss/WeeklyBossProgress.h"
 #include "modes/weeklyboss/WeeklyBossSettlementResult.h"
-#include "ui/panels/UI_Panel_Subjugation.h"
-#include "ui/popups/UI_Panel_GameOver.h"
-#include "ui/popups/UI_Popup_Subjugation_Join.h"
 
 namespace quorbit {
 
@@ -25,14 +21,8 @@ bool ContentController::TrySettleWeeklyBoss(MapModule& module, bool cleared) {
     auto returnToTower = [self = engine::Ref<ContentController>(this), day] {
         if (self) self->ReturnToSubjugation(day);
     };
-    UIManager* ui = ServiceRootUI::Current();
-    UI_Panel_GameOver* panel = ui ? ui->OpenPanel<UI_Panel_GameOver>() : nullptr;
-    if (!panel)
-        returnToTower();
-    else if (cleared)
-        panel->ShowWeeklyBossSuccess(result, std::move(returnToTower));
-    else
-        panel->ShowWeeklyBossFailure(result, std::move(returnToTower));
+    IContentResultViews* views = ContentResultViews::Current();
+    if (!views || !views->ShowWeeklyBossResult(result, cleared, returnToTower)) returnToTower();
     return true;
 }
 
@@ -54,11 +44,7 @@ void ContentController::ReturnToSubjugation(WeeklyBossTowerDay day) {
 void ContentController::ShowPendingSubjugationReturn() {
     if (!subjugationReturnPending_ || currentContent_ != defaultContent_) return;
     subjugationReturnPending_ = false;
-    UIManager* ui = ServiceRootUI::Current();
-    if (!ui) return;
-    ui->OpenPanel<UI_Panel_Subjugation>();
-    if (auto* popup = ui->OpenPopup<UI_Popup_Subjugation_Join>())
-        popup->Show(subjugationReturnDay_);
+    if (IContentResultViews* views = ContentResultViews::Current()) views->ShowWeeklyBossEntry(subjugationReturnDay_);
 }
 
 }  // namespace quorbit

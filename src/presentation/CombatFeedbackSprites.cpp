@@ -7,7 +7,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SpriteLoader.h"
 #include "engine/core/Statics.h"
-#include "ui/hud/UIIconProvider.h"
+#include "presentation/CombatHudViews.h"
 
 namespace quorbit {
 namespace {
@@ -52,7 +52,10 @@ const engine::SpriteHandle& CombatFeedbackSprites::Circle() {
 }
 
 engine::SpriteHandle CombatFeedbackSprites::Coin() {
-    return OnceFound(F().coin, [] { return UIIconProvider::GetSprite("UI_Icon_Coin"); });
+    return OnceFound(F().coin, []() -> engine::SpriteHandle {
+        ICombatHudViews* hud = CombatHudViews::Current();
+        return hud ? hud->Icon("UI_Icon_Coin") : nullptr;
+    });
 }
 
 engine::SpriteHandle CombatFeedbackSprites::Spark() {

@@ -9,15 +9,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Ref.h"
-#include "ui/hud/UICombatTextLayer.h"
-#include "ui/hud/UI_DamageText.h"
+#include "presentation/CombatHudViews.h"
 
 namespace quorbit {
 namespace {
 
 struct CachedText {
     engine::ObjectHandle object;  // tells a live entry from one whose object's address was reused
-    engine::Ref<UI_DamageText> view;
+    engine::Ref<IDamageTextView> view;
 };
 
 struct State {
@@ -33,16 +32,16 @@ State& S() {
 
 const std::string kTemplate(DamageTextSystem::TemplateName);
 
-UI_DamageText* TextOf(engine::GameObject* object) {
+IDamageTextView* TextOf(ICombatHudViews& hud, engine::GameObject* object) {
     if (!object) return nullptr;
     auto& texts = S().texts;
     if (const auto cached = texts.find(object); cached != texts.end()) {
         if (cached->second.object.Get() == object && cached->second.view) return cached->second.view.Get();
         texts.erase(cached);
     }
-    auto* view = object->GetComponent<UI_DamageText>();
+    engine::Ref<IDamageTextView> view = hud.DamageTextOf(*object);
     if (view) texts.emplace(object, CachedText{object, view});
-    return view;
+    return view.Get();
 }
 
 }  // namespace
@@ -51,15 +50,16 @@ ENGINE_REGISTER_STATICS(Game, &DamageTextSystem::ResetStatics);
 
 void DamageTextSystem::Prewarm() {
     UIManager* ui = ServiceRootUI::Current();
-    if (S().prewarmed || !ui) return;
-    engine::GameObject* layer = UICombatTextLayer::Get();
+    ICombatHudViews* hud = CombatHudViews::Current();
+    if (S().prewarmed || !ui || !hud) return;
+    engine::GameObject* layer = hud->DamageTextLayer();
     if (!layer) return;
     S().prewarmed = true;
     std::vector<engine::ObjectHandle> spawned;
     for (int i = 0; i < PrewarmCount; ++i) {
         engine::GameObject* object = ui->SpawnPrefab(kTemplate, kTemplate, layer);
         if (!object) continue;
-        if (UI_DamageText* view = TextOf(object)) view->HideForPool();
+        if (IDamageTextView* view = TextOf(*hud, object)) view->HideForPool();
         spawned.emplace_back(object);
     }
     for (const engine::ObjectHandle& object : spawned) ui->Release(object.Get());
@@ -68,15 +68,16 @@ void DamageTextSystem::Prewarm() {
 void DamageTextSystem::Show(const BigNumber& amount, const TargetModel* target, engine::Vector3 worldPosition,
                             DamageTextKind kind) {
     UIManager* ui = ServiceRootUI::Current();
-    if (S().suppressed || amount.IsZero() || !ui) return;
-    engine::GameObject* layer = UICombatTextLayer::Get();
+    ICombatHudViews* hud = CombatHudViews::Current();
+    if (S().suppressed || amount.IsZero() || !ui || !hud) return;
+    engine::GameObject* layer = hud->DamageTextLayer();
     if (!layer) return;
-    const auto local = UICombatTextLayer::WorldToLocal(*layer, worldPosition);
+    const auto local = hud->ToLayer(*layer, worldPosition);
     if (!local) return;
     engine::GameObject* object = ui->SpawnPrefab(kTemplate, kTemplate, layer);
     if (!object) return;
     object->SetSiblingIndex(layer->ChildCount() - 1);
-    UI_DamageText* view = TextOf(object);
+    IDamageTextView* view = TextOf(*hud, object);
     if (!view) {
         engine::Log::Error("[DamageTextSystem] 'UI_DamageText' is missing UI_DamageText.");
         ui->Release(object);
@@ -92,10 +93,11 @@ void DamageTextSystem::SetSuppressed(bool suppressed) {
     std::vector<engine::ObjectHandle> shown;
     for (const auto& [address, cached] : S().texts) shown.push_back(cached.object);
     UIManager* ui = ServiceRootUI::Current();
+    ICombatHudViews* hud = CombatHudViews::Current();
     for (const engine::ObjectHandle& handle : shown) {
         engine::GameObject* object = handle.Get();
         if (!object || object->IsBeingDestroyed() || !object->ActiveInHierarchy()) continue;
-        if (UI_DamageText* view = TextOf(object)) view->HideForPool();
+        if (IDamageTextView* view = hud ? TextOf(*hud, object) : nullptr) view->HideForPool();
         if (ui)
             ui->Release(object);
         else

@@ -1,8 +1,5 @@
 #include "root/App.h"
 
-#include <memory>
-
-#include "core/rewards/Rewards.h"
 #include "core/time/ServerTime.h"
 #include "engine/render/PlatformShaders.h"
 #include "engine/scene/SceneManager.h"
@@ -10,9 +7,8 @@
 #include "online/ServerClockTime.h"
 #include "platform/files/DataPaths.h"
 #include "progression/DailyReset.h"
-#include "progression/RewardProgression.h"
+#include "root/GamePorts.h"
 #include "root/OfflineAppLifecycle.h"
-#include "world/formations/StageFormationProgress.h"
 
 namespace quorbit {
 
@@ -22,8 +18,7 @@ bool App::Start(const std::string& backendUrl) {
         if (!localBackend_->Start()) return false;
     }
     ConnectBackend(localBackend_ ? localBackend_->BaseUrl() : backendUrl);
-    Rewards::SetProgression(std::make_shared<RewardProgression>());
-    StageFormationProgress::Install();
+    GamePorts::Install();
     OfflineAppLifecycle::Install();
     engine::PlatformShaders::Register();
     RegisterScenes();

@@ -14,7 +14,7 @@ class App {
 public:
     // Connects the game to the backend at backendUrl or, when that is empty, to a local stand-in on
     // loopback that keeps its state in the app's data folder and lives as long as this; installs the
-    // player's progression into the rewards' gold formula and the offline lifecycle hooks; then registers
+    // game's ports and the offline lifecycle hooks; then registers
     // the scenes, creates the daily reset monitor and loads "Bootstrap", whose entry view starts the boot.
     // False, with nothing loaded, when the local stand-in cannot start.
     bool Start(const std::string& backendUrl);

@@ -95,8 +95,7 @@ void Main::Initialize() {
     }
     S().instance = root;
     root->GetGameObject().SetPersistent(true);
-    ServiceRootResources::Set(&root->resource_);
-    ServiceRootAudio::Set(&root->audio_);
+    root->FillServiceSlots(SlotTime::BeforeManagers);
 
     root->BindSceneReferences();
     root->InitializeLeaderboard();
@@ -152,15 +151,44 @@ void Main::InitializeManagers() {
         manager->Initialize();
         ShowLoadingAtLeast(LoadingFlow::MainCoreManagers);
     }
-    ServiceRootAd::Set(&ad_);
-    ServiceRootCurrency::Set(&currency_);
-    ServiceRootUI::Set(&ui_);
+    FillServiceSlots(SlotTime::AfterCoreManagers);
     for (ContentManager* manager : contentManagers_) {
         manager->Initialize();
         ShowLoadingAtLeast(LoadingFlow::MainContentManagers);
     }
-    ServiceRootRedDot::Set(&redDot_);
-    ServiceRootShop::Set(&shop_);
+    FillServiceSlots(SlotTime::AfterContentManagers);
+}
+
+// The resources and audio are reachable before anything initialises; the content managers use the ad,
+// currency and interface slots as they initialise; the red dots and the shop open once all are up.
+const std::array<Main::ServiceSlot, 7>& Main::ServiceSlots() {
+    static const std::array<ServiceSlot, 7> slots{{
+        {SlotTime::BeforeManagers, [](Main& m) { ServiceRootResources::Set(&m.resource_); },
+         [](Main& m) { ServiceRootResources::Leave(&m.resource_); }},
+        {SlotTime::BeforeManagers, [](Main& m) { ServiceRootAudio::Set(&m.audio_); },
+         [](Main& m) { ServiceRootAudio::Leave(&m.audio_); }},
+        {SlotTime::AfterCoreManagers, [](Main& m) { ServiceRootAd::Set(&m.ad_); },
+         [](Main& m) { ServiceRootAd::Leave(&m.ad_); }},
+        {SlotTime::AfterCoreManagers, [](Main& m) { ServiceRootCurrency::Set(&m.currency_); },
+         [](Main& m) { ServiceRootCurrency::Leave(&m.currency_); }},
+        {SlotTime::AfterCoreManagers, [](Main& m) { ServiceRootUI::Set(&m.ui_); },
+         [](Main& m) { ServiceRootUI::Leave(&m.ui_); }},
+        {SlotTime::AfterContentManagers, [](Main& m) { ServiceRootRedDot::Set(&m.redDot_); },
+         [](Main& m) { ServiceRootRedDot::Leave(&m.redDot_); }},
+        {SlotTime::AfterContentManagers, [](Main& m) { ServiceRootShop::Set(&m.shop_); },
+         [](Main& m) { ServiceRootShop::Leave(&m.shop_); }},
+    }};
+    return slots;
+}
+
+void Main::FillServiceSlots(SlotTime when) {
+    for (const ServiceSlot& slot : ServiceSlots())
+        if (slot.when == when) slot.fill(*this);
+}
+
+void Main::LeaveServiceSlots() {
+    const auto& slots = ServiceSlots();
+    for (auto slot = slots.rbegin(); slot != slots.rend(); ++slot) slot->leave(*this);
 }
 
 void Main::StartLeaderboardWarmUp() {
@@ -246,13 +274,7 @@ void Main::ClearRoot() {
     AccountSessionSecurity::ResolveLoginBlock();
     AccountSessionSecurity::ResetStartupHandoff(0);
     LoadingFlow::ReleaseAccountSessionHold();
-    ServiceRootShop::Leave(&shop_);
-    ServiceRootRedDot::Leave(&redDot_);
-    ServiceRootUI::Leave(&ui_);
-    ServiceRootCurrency::Leave(&currency_);
-    ServiceRootAd::Leave(&ad_);
-    ServiceRootAudio::Leave(&audio_);
-    ServiceRootResources::Leave(&resource_);
+    LeaveServiceSlots();
     S().instance = nullptr;
     S().initializing = false;
 }

@@ -106,6 +106,18 @@ protected:
     void Start() override { Initialize(); }
 
 private:
+    // When a service slot is filled, relative to the managers' initialisation.
+    enum class SlotTime { BeforeManagers, AfterCoreManagers, AfterContentManagers };
+    struct ServiceSlot {
+        SlotTime when;
+        void (*fill)(Main&);
+        void (*leave)(Main&);
+    };
+    // Every slot this root fills, in filling order; the root leaves them in the reverse order.
+    static const std::array<ServiceSlot, 7>& ServiceSlots();
+    void FillServiceSlots(SlotTime when);
+    void LeaveServiceSlots();
+
     static Main* Find();
     void BindSceneReferences();
     void InitializeLeaderboard();

@@ -23,6 +23,7 @@
 #include "stage/MapModule.h"
 #include "stage/StageFieldDebugState.h"
 #include "stage/StagePoolBudget.h"
+#include "stage/StageTargetSelector.h"
 #include "stage/backdrop/StageScrollingBackgroundController.h"
 #include "stage/spawning/IBossBehavior.h"
 #include "stage/spawning/TargetViewVirtualizer.h"
@@ -32,7 +33,6 @@
 #include "world/floor/MapFloorArea.h"
 #include "world/formations/StageTargetLayout.h"
 #include "world/targets/ITargetField.h"
-#include "world/targets/StageTargetSelector.h"
 #include "world/targets/TargetFieldCore.h"
 
 namespace engine {

@@ -8,22 +8,21 @@
 #include "core/numbers/BigNumber.h"
 #include "engine/math/Vector.h"
 #include "framework/ui/UIBase.h"
+#include "presentation/CombatHudViews.h"
 #include "world/combat/DamageTextKind.h"
 
 namespace quorbit {
 
 class TargetModel;
 
-class UI_DamageText final : public halvicorn::UIBase {
+class UI_DamageText final : public halvicorn::UIBase, public IDamageTextView {
 public:
     // Real seconds a number stays.
     static constexpr double Lifetime = 0.8;
 
-    // Shows the amount at the anchored position and starts the number's life.
     void Play(const BigNumber& amount, const TargetModel* target, engine::Vector2 anchoredPosition,
-              DamageTextKind kind);
-    // Ends the number's life and hides it.
-    void HideForPool();
+              DamageTextKind kind) override;
+    void HideForPool() override;
 
     bool Visible() const { return visible_; }
     const BigNumber& Amount() const { return amount_; }

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "presentation/TargetView.h"
 #include "world/combat/CombatHit.h"
 #include "world/targets/ITargetField.h"
 #include "world/targets/SpatialTargetGrid.h"
@@ -22,6 +21,8 @@
 #include "world/targets/TargetModel.h"
 
 namespace quorbit {
+
+class TargetView;
 
 class TargetFieldCore final : public ITargetField {
 public:

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "engine/core/Random.h"
-#include "presentation/CombatFeedbackSystem.h"
 #include "world/combat/CombatDamage.h"
+#include "world/combat/CombatHitFeedback.h"
 #include "world/formations/FormationCellGeometry.h"
 #include "world/targets/TargetFieldCore.h"
 
@@ -70,7 +70,7 @@ void TargetFieldCore::DamageShapeHits(TargetModel& target, int hitCount, const B
 void TargetFieldCore::ApplyLineHit(TargetModel& target, engine::Vector3 point, engine::Vector2 dir,
                                    const BigNumber& amount) {
     target.Damage(CombatDamage::Roll(amount));
-    CombatFeedbackSystem::LineHit(point, PlanePoint(dir));
+    CombatHitFeedback::LineHit(point, PlanePoint(dir));
 }
 
 TargetModel* TargetFieldCore::Nearest(engine::Vector3 origin) { return Nearest(origin, {}, 0); }

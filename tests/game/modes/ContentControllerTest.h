@@ -24,9 +24,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/stage/StageConfigTest.h"
 #include "modes/ContentController.h"
+#include "modes/ContentResultViews.h"
 #include "support/AssetFolder.h"
 #include "support/FakeServerTime.h"
 #include "support/LoadingOverlayFixture.h"
+#include "ui/ContentResultScreens.h"
 #include "world/config/StageRuntimeConfig.h"
 
 namespace quorbit {
@@ -54,6 +56,7 @@ protected:
         assets_.Set("Data/Challenge", "Stage,Wave,FormationIds,BossFormationId\nCH01,1,Three,\n", ".csv");
         assets_.Set("Data/Waves/Three", "FormationId,Canvas,Scale,Row,C1,C2,C3\n_,,,1,1,1,1\n");
         engine::Engine::ResetStatics();
+        ContentResultViews::Install(std::make_shared<ContentResultScreens>());
         assets_.Use();
         GameData::SetSource(std::make_shared<LocalGameDataSource>());
         ServerTime::SetSource(clock_);

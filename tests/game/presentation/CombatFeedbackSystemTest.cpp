@@ -14,8 +14,10 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Instantiate.h"
+#include "presentation/CombatHudViews.h"
 #include "presentation/InGameObjectPool.h"
 #include "presentation/WeaponCombatAudio.h"
+#include "ui/hud/HudCombatViews.h"
 
 namespace quorbit {
 namespace {
@@ -33,6 +35,7 @@ protected:
         Shipped("Textures/VFX/EpicToonFX/Dependencies/lightning_spikes_3x1.sprite");
         ProcessPlayerData().SoundEnabled.SetValue(1);
         ServiceRootAudio::Set(&audio);
+        CombatHudViews::Install(std::make_shared<HudCombatViews>());
     }
 
     static CombatFeedbackSystem& System() { return *CombatFeedbackSystem::Current(); }

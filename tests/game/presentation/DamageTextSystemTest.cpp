@@ -8,6 +8,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "presentation/CombatHudViews.h"
+#include "ui/hud/HudCombatViews.h"
 #include "ui/hud/UI_DamageText.h"
 
 namespace quorbit {
@@ -22,6 +24,7 @@ protected:
         Shipped("Prefabs/UI/UI_Root.json");
         Shipped("Prefabs/UI/UI_DamageText.json");
         ServiceRootUI::Set(&ui);
+        CombatHudViews::Install(std::make_shared<HudCombatViews>());
         ui.Root();
 
         GameObject& hud = GameObject::Create("HUD");

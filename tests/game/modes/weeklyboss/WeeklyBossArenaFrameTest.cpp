@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/modes/weeklyboss/WeeklyBossArenaTest.h"
+#include "presentation/CombatHudViews.h"
+#include "ui/hud/HudCombatViews.h"
 #include "ui/hud/UICombatTextLayer.h"
 #include "ui/hud/UI_DamageText.h"
 #include "world/combat/CellMaskCombatHitShape.h"
@@ -182,6 +184,7 @@ protected:
             assets_.Set(path, std::string(std::istreambuf_iterator<char>(file), {}), ".json");
         }
         ServiceRootUI::Set(&ui_);
+        CombatHudViews::Install(std::make_shared<HudCombatViews>());
         ui_.Root();
         engine::GameObject& hud = engine::GameObject::Create("HUD");
         hud.AddComponent<engine::RectTransform>();

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "presentation/TargetView.h"
 #include "support/EngineTest.h"
 #include "world/combat/CellMaskCombatHitShape.h"
 #include "world/combat/CircleCombatHitShape.h"

@@ -2,8 +2,9 @@
 
 #include <memory>
 
+#include "presentation/TargetView.h"
+#include "stage/StageTargetSelector.h"
 #include "support/EngineTest.h"
-#include "world/targets/StageTargetSelector.h"
 #include "world/targets/TargetFieldCore.h"
 
 namespace quorbit {

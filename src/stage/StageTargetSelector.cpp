@@ -1,4 +1,4 @@
-#include "world/targets/StageTargetSelector.h"
+#include "stage/StageTargetSelector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "presentation/TargetView.h"
 #include "world/targets/TargetFieldCore.h"
 
 namespace quorbit {

@@ -1,0 +1,12 @@
+#pragma once
+// Where the root installs what a lower floor learns of a higher one through: every port in one place, in
+// the order below. A statics reset drops them all. Main thread only.
+
+namespace quorbit::GamePorts {
+
+// The player's progression into the rewards' gold formula, the stage formations' answers into the mode
+// progress, the combat feedback into the world's line hits, the HUD into the combat presentation, and the
+// interface's result screens into the content controller.
+void Install();
+
+}  // namespace quorbit::GamePorts
