@@ -1,13 +1,11 @@
-// Checks the include graph of the sources against the layers: every quoted include points down
-// (engine ← platform ← framework ← core ← subsystems ← root ← apps, tests and bench), the subsystems
-// include each other without a cycle between their units (a subsystem's sub-folder, such as field/targets,
-// or the files directly in a subsystem folder) through includes across subsystems, and no file includes
-// itself through others. Prints every violation and exits 1 when there is one.
+// Checks the include graph of the sources against the floors declared bottom to top: every quoted
+// include from a floor points into its own floor or a lower step (apps, tests and bench sit above every
+// floor), two floors of one step never include each other both ways, and no file includes itself through
+// others. Prints every violation and the matrix of includes between floors, and exits 1 when there is one.
 //
-// Usage: layer_check <project root> <subsystem folder>...
+// Usage: layer_check <project root> <step>...   where a step is a floor, or floors joined by "+"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,47 +14,25 @@
 #include <regex>
 #include <set>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
+
+#include "Floors.h"
 
 namespace fs = std::filesystem;
 
+using layer_check::FloorMatrix;
+using layer_check::Floors;
+using layer_check::Place;
+using layer_check::PlaceOf;
+using layer_check::PointsUp;
+
 namespace {
-
-enum class Layer { Engine, Platform, Framework, Core, Subsystem, Root, Top };
-
-constexpr std::array<std::string_view, 7> LayerNames{"engine",    "platform", "framework",       "core",
-                                                     "subsystem", "root",     "apps/tests/bench"};
-
-struct Place {
-    Layer layer;
-    std::string folder;  // the top folder under src/, or apps, tests, bench
-    std::string unit;    // for a subsystem: its folder, or folder/sub-folder for a file below one
-};
 
 struct Include {
     fs::path target;  // relative to the project root
     int line;
 };
-
-// Where a file relative to the project root sits; none for a folder under src/ that no layer claims.
-std::optional<Place> PlaceOf(const fs::path& file, const std::set<std::string>& subsystems) {
-    auto part = file.begin();
-    const std::string top = part->string();
-    if (top != "src") return Place{Layer::Top, top};
-    const std::string folder = (++part)->string();
-    if (folder == "engine") return Place{Layer::Engine, folder};
-    if (folder == "platform") return Place{Layer::Platform, folder};
-    if (folder == "framework") return Place{Layer::Framework, folder};
-    if (folder == "core") return Place{Layer::Core, folder};
-    if (folder == "root") return Place{Layer::Root, folder};
-    if (!subsystems.contains(folder)) return std::nullopt;
-    // A subsystem's sub-folders are units of their own: the field's targets may use the actors'
-    // presentation while the actors use the field's combat geometry.
-    const auto sub = std::next(part);
-    const bool belowSubFolder = sub != file.end() && std::next(sub) != file.end();
-    return Place{Layer::Subsystem, folder, belowSubFolder ? folder + "/" + sub->string() : folder};
-}
 
 // Quoted includes resolved as the build does: beside the file, then from src/, then from tests/.
 // Includes that resolve to nothing of ours (third-party headers) are left out.
@@ -99,9 +75,6 @@ std::vector<fs::path> SourcesUnder(const fs::path& root) {
     return files;
 }
 
-// A layer may include its own and every layer below; the subsystems may also include each other.
-bool MayInclude(const Place& from, const Place& to) { return to.layer <= from.layer; }
-
 // One cycle of the graph as its nodes in order, the first repeated at the end; none when acyclic.
 template <typename Node>
 std::optional<std::vector<Node>> FindCycle(const std::map<Node, std::set<Node>>& edges) {
@@ -142,43 +115,54 @@ std::string Joined(const std::vector<Node>& nodes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: layer_check <project root> <subsystem folder>...\n";
+    if (argc < 3) {
+        std::cerr << "usage: layer_check <project root> <step>...   (a step is a floor, or floors joined by +)\n";
         return 2;
     }
     const fs::path root = argv[1];
-    const std::set<std::string> subsystems(argv + 2, argv + argc);
+    const Floors floors(std::vector<std::string>(argv + 2, argv + argc));
     int violations = 0;
     const auto report = [&](const std::string& message) {
         std::cout << message << '\n';
         ++violations;
     };
 
+    FloorMatrix matrix(floors);
     std::map<fs::path, std::set<fs::path>> fileEdges;
-    std::map<std::string, std::set<std::string>> subsystemEdges;
+    // The first include from one floor into another of its step, to name both ways of a pair.
+    std::map<std::pair<int, int>, std::string> firstAcross;
     for (const fs::path& file : SourcesUnder(root)) {
-        const std::optional<Place> from = PlaceOf(file, subsystems);
+        const std::optional<Place> from = PlaceOf(file, floors);
         if (!from) {
-            report(file.generic_string() + ": its folder under src/ belongs to no layer");
+            report(file.generic_string() + ": its folder under src/ belongs to no floor");
             continue;
         }
         fileEdges[file];
         for (const Include& include : IncludesOf(root, file)) {
             fileEdges[file].insert(include.target);
-            const std::optional<Place> to = PlaceOf(include.target, subsystems);
+            const std::optional<Place> to = PlaceOf(include.target, floors);
             if (!to) continue;  // reported as a file of its own
-            if (!MayInclude(*from, *to))
-                report(file.generic_string() + ":" + std::to_string(include.line) + ": " +
-                       std::string(LayerNames[static_cast<int>(from->layer)]) + " includes " +
-                       std::string(LayerNames[static_cast<int>(to->layer)]) + " (" + include.target.generic_string() +
-                       ")");
-            if (from->layer == Layer::Subsystem && to->layer == Layer::Subsystem && from->folder != to->folder)
-                subsystemEdges[from->unit].insert(to->unit);
+            const std::string where = file.generic_string() + ":" + std::to_string(include.line);
+            const std::string target = include.target.generic_string();
+            if (PointsUp(floors, *from, *to))
+                report(where + ": " + from->folder + " includes " + to->folder + " (" + target + ")");
+            if (!from->floor || !to->floor) continue;
+            matrix.Count(*from->floor, *to->floor);
+            if (from->floor != to->floor && floors.ShareStep(*from->floor, *to->floor))
+                firstAcross.try_emplace({*from->floor, *to->floor}, where + " includes " + target);
         }
     }
+    for (int a = 0; a < floors.Count(); ++a)
+        for (int b = a + 1; b < floors.Count(); ++b)
+            if (matrix.BothWays(a, b))
+                report(floors.Name(a) + " and " + floors.Name(b) + " include each other: " + firstAcross.at({a, b}) +
+                       ", " + firstAcross.at({b, a}));
     if (const auto cycle = FindCycle(fileEdges)) report("include cycle: " + Joined(*cycle));
-    if (const auto cycle = FindCycle(subsystemEdges)) report("subsystem units include each other: " + Joined(*cycle));
 
-    if (violations == 0) std::cout << "layers: every include points down, no cycle\n";
-    return violations == 0 ? 0 : 1;
+    if (violations > 0) {
+        matrix.Print(std::cout);
+        return 1;
+    }
+    std::cout << "floors: every include points down, no cycle\n";
+    return 0;
 }
