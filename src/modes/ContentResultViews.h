@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "core/currency/CurrencyType.h"
+#include "core/managers/PortSlot.h"
 #include "modes/weeklyboss/WeeklyBossSettlementResult.h"
 #include "modes/weeklyboss/WeeklyBossTowerDay.h"
 
@@ -30,16 +30,6 @@ public:
     virtual void ShowWeeklyBossEntry(WeeklyBossTowerDay day) = 0;
 };
 
-class ContentResultViews {
-public:
-    ContentResultViews() = delete;
-
-    // None removes them.
-    static void Install(std::shared_ptr<IContentResultViews> views);
-    // None while nothing is installed.
-    static IContentResultViews* Current();
-
-    static void ResetStatics();
-};
+using ContentResultViews = PortSlot<IContentResultViews>;
 
 }  // namespace quorbit

@@ -4,10 +4,10 @@
 // root installs it; without one no number shows and every icon is none. A statics reset drops it.
 // Main thread only.
 
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "core/managers/PortSlot.h"
 #include "core/numbers/BigNumber.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
@@ -46,16 +46,6 @@ public:
     virtual engine::SpriteHandle Icon(const std::string& name) = 0;
 };
 
-class CombatHudViews {
-public:
-    CombatHudViews() = delete;
-
-    // None removes them.
-    static void Install(std::shared_ptr<ICombatHudViews> views);
-    // None while nothing is installed.
-    static ICombatHudViews* Current();
-
-    static void ResetStatics();
-};
+using CombatHudViews = PortSlot<ICombatHudViews>;
 
 }  // namespace quorbit
