@@ -55,9 +55,9 @@ public:
 
     // One combat frame of dt seconds: due projectiles, actions, sounds and releases (each list newest first;
     // an entry is due in the tick in which its remaining delay would reach zero or less, and entries added
-    // during the tick wait for the next), then every active projectile at the gameplay effect speed, then
-    // the spread pellet batch.
-    static void Tick(float dt);
+    // during the tick wait for the next), then every active projectile, then the spread pellet batch, their
+    // effects at playbackSpeed. The caller owns the frame's pace, so both come in.
+    static void Tick(float dt, float playbackSpeed);
     // ClearScheduledUnder, then force-releases every projectile parented under the root or parented nowhere,
     // then clears the batched effect meshes. Nothing for none.
     static void ClearUnder(engine::GameObject* root);

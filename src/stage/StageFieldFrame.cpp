@@ -4,6 +4,7 @@
 #include <string_view>
 #include "actors/PlayerModel.h"
 #include "engine/core/Time.h"
+#include "presentation/GameplayVfxTime.h"
 #include "progression/WeaponInstance.h"
 #include "progression/Weapons.h"
 #include "projectiles/ProjectileSystem.h"
@@ -144,7 +145,7 @@ bool StageField::ClearWhenAllTargetsBroken() {
 
 void StageField::TickCombat(float dt, float time) {
     TickCompanions(dt, time);
-    ProjectileSystem::Tick(dt);
+    ProjectileSystem::Tick(dt, GameplayVfxTime::Multiplier());
     SyncViews(dt, time);
     FollowCamera();
 }

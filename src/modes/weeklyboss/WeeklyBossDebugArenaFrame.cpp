@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "modes/weeklyboss/WeeklyBossDebugArena.h"
 #include "modes/weeklyboss/WeeklyBossIntroRoutine.h"
+#include "presentation/GameplayVfxTime.h"
 #include "progression/MovementSpeedRules.h"
 #include "projectiles/ProjectileSystem.h"
 #include "world/camera/GameplayCamera.h"
@@ -58,7 +59,7 @@ void WeeklyBossDebugArena::TickCombat(float dt) {
     targets_.RebuildGrid();
     presenter_->Tick(dt);
     actors_->TickCompanions(dt, time);
-    ProjectileSystem::Tick(dt);
+    ProjectileSystem::Tick(dt, GameplayVfxTime::Multiplier());
     actors_->SyncViews(time);
     SynchronizeBackground();
 }
