@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
 #include "presentation/CombatFeedbackSystem.h"
-#include "presentation/GameplayVfxTime.h"
 #include "presentation/InGameObjectPool.h"
 #include "progression/Stage.h"
 #include "projectiles/ProjectileSystem.h"
@@ -136,7 +135,7 @@ engine::Routine StageField::StageClear(int generation) {
         const float t = EaseOutCubic(elapsed / duration);
         if (generation_ != generation) co_return;
         if (actors_) placePlayer(from + (to - from) * t);
-        ProjectileSystem::Tick(step, GameplayVfxTime::Multiplier());
+        TickProjectiles(step);
         HoldCamera(cameraHold);
         SyncViews(0, static_cast<float>(engine::Time::TimeSinceStart()));
         co_await engine::WaitFrame{};

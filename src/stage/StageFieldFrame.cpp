@@ -145,10 +145,12 @@ bool StageField::ClearWhenAllTargetsBroken() {
 
 void StageField::TickCombat(float dt, float time) {
     TickCompanions(dt, time);
-    ProjectileSystem::Tick(dt, GameplayVfxTime::Multiplier());
+    TickProjectiles(dt);
     SyncViews(dt, time);
     FollowCamera();
 }
+
+void StageField::TickProjectiles(float dt) { projectileTick_.Tick(dt, GameplayVfxTime::Multiplier()); }
 
 void StageField::SyncViews(float dt, float time) {
     TickTargetViews(dt);

@@ -11,7 +11,6 @@
 #include "modes/weeklyboss/WeeklyBossIntroRoutine.h"
 #include "presentation/GameplayVfxTime.h"
 #include "progression/MovementSpeedRules.h"
-#include "projectiles/ProjectileSystem.h"
 #include "world/camera/GameplayCamera.h"
 #include "world/config/StageFieldTuning.h"
 
@@ -59,7 +58,7 @@ void WeeklyBossDebugArena::TickCombat(float dt) {
     targets_.RebuildGrid();
     presenter_->Tick(dt);
     actors_->TickCompanions(dt, time);
-    ProjectileSystem::Tick(dt, GameplayVfxTime::Multiplier());
+    projectileTick_.Tick(dt, GameplayVfxTime::Multiplier());
     actors_->SyncViews(time);
     SynchronizeBackground();
 }
