@@ -114,7 +114,7 @@ struct Shooters {
 void CombatTick(engine::GameObject& root, Shooters& shooters) {
     shooters.Fire(root);
     for (int i = 0; i < kActionsPerTick; ++i) ProjectileSystem::ScheduleAction([] {}, &root, 0.1f);
-    ProjectileSystem::Tick(kDt);
+    ProjectileSystem::Tick(kDt, 1);
 }
 
 struct Bench {

@@ -6,7 +6,6 @@
 
 #include "engine/core/Prefetch.h"
 #include "engine/core/Statics.h"
-#include "presentation/GameplayVfxTime.h"
 #include "presentation/InGameObjectPool.h"
 #include "presentation/WeaponCombatAudio.h"
 #include "projectiles/DelayedWorkList.h"
@@ -143,13 +142,12 @@ void ProjectileSystem::Unregister(Projectile& projectile) {
 
 ProjectileMotion& ProjectileSystem::MotionAt(int index) { return S().active[static_cast<std::size_t>(index)].motion; }
 
-void ProjectileSystem::Tick(float dt) {
+void ProjectileSystem::Tick(float dt, float playbackSpeed) {
     SystemState& state = S();
     state.scheduled.Tick(dt, [](const ScheduledProjectile& work) { Fire(work); });
     state.actions.Tick(dt, [](const ScheduledGameplayAction& work) { work.Action(); });
     state.audios.Tick(dt, [](const ScheduledWeaponAudio& work) { WeaponCombatAudio::Fire(work.Type); });
     state.releases.Tick(dt, [](const ScheduledPooledRelease& work) { Release(work.Object); });
-    const float playbackSpeed = GameplayVfxTime::Multiplier();
     TickActive(dt, playbackSpeed);
     SpreadProjectileRenderBatch::Render(playbackSpeed);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Carries every shot from the moment a weapon fires until its visuals are gone: the active projectiles and
 // four lists of delayed work (projectiles fired later, gameplay actions, weapon sounds, pooled releases) on
-// the combat clock. The field's combat step calls Tick once per frame and ClearUnder when a stage ends; the
-// in-game pool drops the delayed work owned under every object it takes back. The state is made at first use
-// and lives for the process (tests reset it with the statics). Main thread only.
+// the combat clock. The field running the combat ticks it through its ProjectileTickClaim, once a frame, and
+// calls ClearUnder when a stage ends; the in-game pool drops the delayed work owned under every object it
+// takes back. The state is made at first use and lives for the process (tests reset it with the statics).
+// Main thread only.
 //
 // Delayed work whose owner was destroyed still runs when due; it reads its owner, parent and targets through
 // alive-checked handles, so a destroyed one reads as none. The next clear of any root drops it.
@@ -55,9 +56,9 @@ public:
 
     // One combat frame of dt seconds: due projectiles, actions, sounds and releases (each list newest first;
     // an entry is due in the tick in which its remaining delay would reach zero or less, and entries added
-    // during the tick wait for the next), then every active projectile at the gameplay effect speed, then
-    // the spread pellet batch.
-    static void Tick(float dt);
+    // during the tick wait for the next), then every active projectile, then the spread pellet batch, their
+    // effects at playbackSpeed. The caller owns the frame's pace, so both come in.
+    static void Tick(float dt, float playbackSpeed);
     // ClearScheduledUnder, then force-releases every projectile parented under the root or parented nowhere,
     // then clears the batched effect meshes. Nothing for none.
     static void ClearUnder(engine::GameObject* root);

@@ -20,6 +20,7 @@
 #include "engine/math/Vector.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/scene/Ref.h"
+#include "projectiles/ProjectileTickClaim.h"
 #include "stage/MapModule.h"
 #include "stage/StageFieldDebugState.h"
 #include "stage/StagePoolBudget.h"
@@ -107,6 +108,7 @@ public:
     void Configure(const StageFieldConfig& config);
 
     // ---- Lifecycle (StageFieldLifecycle.cpp)
+    // The field runs the combat from enter to exit: it holds the projectile tick in between.
     void OnEnter() override;
     void OnExit() override;
     // A following stage on the entered field: configures, then restarts with the player kept.
@@ -254,6 +256,8 @@ private:
     bool ClearWhenAllTargetsBroken();
     // Companions, projectiles, views and camera: the end of both branches.
     void TickCombat(float dt, float time);
+    // The projectile system's frame at the field's pace; the clear's exit flight ticks it too.
+    void TickProjectiles(float dt);
     void SyncViews(float dt, float time);
     void FollowCamera();
     static float PlayerStandRange();
@@ -395,6 +399,7 @@ private:
     std::unique_ptr<ICombatActorController> actors_;
     engine::Ref<engine::Camera> camera_;
     engine::ConnectionId weaponsChanged_ = 0;
+    ProjectileTickClaim projectileTick_;
 
     std::shared_ptr<IStageFieldServices> services_;
     CombatActorControllerFactory actorFactory_;

@@ -135,7 +135,7 @@ engine::Routine StageField::StageClear(int generation) {
         const float t = EaseOutCubic(elapsed / duration);
         if (generation_ != generation) co_return;
         if (actors_) placePlayer(from + (to - from) * t);
-        ProjectileSystem::Tick(step);
+        TickProjectiles(step);
         HoldCamera(cameraHold);
         SyncViews(0, static_cast<float>(engine::Time::TimeSinceStart()));
         co_await engine::WaitFrame{};

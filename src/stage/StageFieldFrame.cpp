@@ -4,6 +4,7 @@
 #include <string_view>
 #include "actors/PlayerModel.h"
 #include "engine/core/Time.h"
+#include "presentation/GameplayVfxTime.h"
 #include "progression/WeaponInstance.h"
 #include "progression/Weapons.h"
 #include "projectiles/ProjectileSystem.h"
@@ -144,10 +145,12 @@ bool StageField::ClearWhenAllTargetsBroken() {
 
 void StageField::TickCombat(float dt, float time) {
     TickCompanions(dt, time);
-    ProjectileSystem::Tick(dt);
+    TickProjectiles(dt);
     SyncViews(dt, time);
     FollowCamera();
 }
+
+void StageField::TickProjectiles(float dt) { projectileTick_.Tick(dt, GameplayVfxTime::Multiplier()); }
 
 void StageField::SyncViews(float dt, float time) {
     TickTargetViews(dt);

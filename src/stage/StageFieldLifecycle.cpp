@@ -36,6 +36,7 @@ void LogPrepareError(const std::exception& error) {
 }  // namespace
 
 void StageField::OnEnter() {
+    projectileTick_.Take();
     finished_ = false;
     remaining_ = timeLimit_;
     ++generation_;
@@ -103,6 +104,7 @@ void StageField::OnExit() {
     ReleaseTargetsOnly();
     InGameObjectPool::ReleaseAllUnder(&GetGameObject());
     CombatFeedbackSystem::ReleaseAll();
+    projectileTick_.Release();
 }
 
 void StageField::OnDestroy() {

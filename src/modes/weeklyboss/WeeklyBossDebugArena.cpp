@@ -55,6 +55,7 @@ WeeklyBossBattleState WeeklyBossDebugArena::BattleState() const {
 
 void WeeklyBossDebugArena::OnEnter() {
     if (entered_) return;
+    projectileTick_.Take();
     entered_ = true;
     ++generation_;
     inputHooks_.AllowModuleInputOverride(true);
@@ -73,6 +74,7 @@ void WeeklyBossDebugArena::OnExit() {
     inputHooks_.AllowModuleInputOverride(false);
     if (actors_) actors_->ReleaseCompanions();
     ProjectileSystem::ClearUnder(&GetGameObject());
+    projectileTick_.Release();
     targets_.Clear();
     if (battle_) {
         battle_->StateChanged.Remove(std::exchange(stateChanged_, 0));

@@ -39,6 +39,7 @@
 #include "modes/weeklyboss/WeeklyBossTowerDay.h"
 #include "modes/weeklyboss/WeeklyBossVisualPresenter.h"
 #include "progression/WeaponInstance.h"
+#include "projectiles/ProjectileTickClaim.h"
 #include "stage/ContentCameraZoom.h"
 #include "stage/MapModule.h"
 #include "world/targets/IMultiCellTargetField.h"
@@ -91,10 +92,12 @@ public:
     WeeklyBossBattleState BattleState() const;
 
     // ---- Lifecycle (enter here, build in WeeklyBossDebugArenaBuild.cpp)
-    // Once per stay: a new generation, the joystick's override on, then the build. A build error is thrown
-    // where it occurs; the arena stays entered with what was built and combat never starts.
+    // Once per stay: the projectile tick taken, a new generation, the joystick's override on, then the build.
+    // A build error is thrown where it occurs; the arena stays entered with what was built and combat never
+    // starts.
     void OnEnter() override;
-    // Stops the intro, lets go of everything the build made and gives the camera its size back.
+    // Stops the intro, lets go of everything the build made and of the projectile tick, and gives the camera
+    // its size back.
     void OnExit() override;
     // While entered, the companions are built again from the loadout.
     void RebuildActors();
@@ -191,6 +194,7 @@ private:
     std::function<bool()> modeSwitching_;
     engine::Ref<engine::Camera> camera_;
     ContentCameraZoom cameraZoom_{CameraZoomOutScale};
+    ProjectileTickClaim projectileTick_;
 
     // ---- Configuration
     WeeklyBossTowerDay day_ = WeeklyBossTowerDay::Monday;

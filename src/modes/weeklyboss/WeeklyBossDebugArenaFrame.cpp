@@ -9,8 +9,8 @@
 #include "engine/math/Mathf.h"
 #include "modes/weeklyboss/WeeklyBossDebugArena.h"
 #include "modes/weeklyboss/WeeklyBossIntroRoutine.h"
+#include "presentation/GameplayVfxTime.h"
 #include "progression/MovementSpeedRules.h"
-#include "projectiles/ProjectileSystem.h"
 #include "world/camera/GameplayCamera.h"
 #include "world/config/StageFieldTuning.h"
 
@@ -58,7 +58,7 @@ void WeeklyBossDebugArena::TickCombat(float dt) {
     targets_.RebuildGrid();
     presenter_->Tick(dt);
     actors_->TickCompanions(dt, time);
-    ProjectileSystem::Tick(dt);
+    projectileTick_.Tick(dt, GameplayVfxTime::Multiplier());
     actors_->SyncViews(time);
     SynchronizeBackground();
 }

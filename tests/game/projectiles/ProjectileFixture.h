@@ -36,7 +36,7 @@ protected:
     }
     // Ticks the projectile system until the time has passed, in steps of dt.
     static void Run(float seconds, float dt = 0.02f) {
-        for (float t = 0; t < seconds - 1e-4f; t += dt) quorbit::ProjectileSystem::Tick(dt);
+        for (float t = 0; t < seconds - 1e-4f; t += dt) quorbit::ProjectileSystem::Tick(dt, 1);
     }
 };
 

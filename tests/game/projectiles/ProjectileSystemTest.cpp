@@ -41,12 +41,12 @@ TEST_P(ProjectileSystemDueTest, AnEntryRunsInTheTickItsDelayWouldReachZero) {
     const DueCase c = GetParam();
     ProjectileSystem::ScheduleAction(Note("due"), nullptr, c.delay);
     for (int tick = 1; tick < c.tick; ++tick) {
-        ProjectileSystem::Tick(c.dt);
+        ProjectileSystem::Tick(c.dt, 1);
         EXPECT_TRUE(ran.empty()) << "tick " << tick;
     }
-    ProjectileSystem::Tick(c.dt);
+    ProjectileSystem::Tick(c.dt, 1);
     EXPECT_EQ(ran.size(), 1u);
-    ProjectileSystem::Tick(c.dt);
+    ProjectileSystem::Tick(c.dt, 1);
     EXPECT_EQ(ran.size(), 1u);
 }
 
@@ -88,9 +88,9 @@ TEST_F(ProjectileSystemTest, WorkAddedDuringATickWaitsForTheNextTick) {
         },
         nullptr, 0.01f);
 
-    ProjectileSystem::Tick(0.02f);
+    ProjectileSystem::Tick(0.02f, 1);
     EXPECT_EQ(ran, (std::vector<std::string>{"outer"}));
-    ProjectileSystem::Tick(0.02f);
+    ProjectileSystem::Tick(0.02f, 1);
     EXPECT_EQ(ran, (std::vector<std::string>{"outer", "inner"}));
 }
 
@@ -107,7 +107,7 @@ TEST_F(ProjectileSystemTest, AReleaseDuringTheWalkDropsTheWorkOfTheReleasedObjec
         },
         &stage, 0.01f);
 
-    ProjectileSystem::Tick(0.02f);
+    ProjectileSystem::Tick(0.02f, 1);
     Run(1);
 
     EXPECT_EQ(ran, (std::vector<std::string>{"release", "stage"}));
@@ -207,8 +207,8 @@ TEST_F(ProjectileSystemTest, ADestroyedProjectileIsDroppedAndTheOthersAreTickedO
     for (int i = 0; i < 4; ++i) fired.push_back(Fire(Shot(10), {0, 10}));
     engine::SceneGraph::Destroy(&fired[1]->GetGameObject());
 
-    ProjectileSystem::Tick(0.1f);
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
+    ProjectileSystem::Tick(0.1f, 1);
 
     EXPECT_EQ(ProjectileSystem::ActiveCount(), 3u);
     for (const int i : {0, 2, 3}) EXPECT_NEAR(fired[i]->GetTransform().Position().y, 2, 1e-4f) << i;
@@ -217,7 +217,7 @@ TEST_F(ProjectileSystemTest, ADestroyedProjectileIsDroppedAndTheOthersAreTickedO
 TEST_F(ProjectileSystemTest, AskingToDestroyAProjectilesObjectTakesItOutAtOnceWhetherFlyingOrLingering) {
     Projectile* lingering = Fire(Shot(100, 0.01f), {0, 0.5f});
     Projectile* flying = Fire(Shot(1), {0, 10});
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
     ASSERT_TRUE(lingering->IsReleasePending());
     ASSERT_TRUE(flying->IsLaunched());
     const float flown = flying->GetTransform().Position().y;
@@ -241,7 +241,7 @@ TEST_F(ProjectileSystemTest, AProjectileDestroyedByAnotherTicksCallbackLeavesThe
     Fire(brief, {0, 0.5f});
     Projectile* last = Fire(Shot(10), {0, 10});
 
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
 
     EXPECT_EQ(ProjectileSystem::ActiveCount(), 3u);
     for (Projectile* shot : {below, last}) EXPECT_NEAR(shot->GetTransform().Position().y, 1, 1e-4f);
@@ -255,7 +255,7 @@ TEST_F(ProjectileSystemTest, ProjectilesFreedWithTheirParentLeaveTheActiveList) 
     engine::SceneGraph::Destroy(&stage);
     Frame();  // the stage and its projectiles are freed
 
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
 
     EXPECT_EQ(ProjectileSystem::ActiveCount(), 1u);
     EXPECT_NEAR(survivor->GetTransform().Position().y, 1, 1e-4f);
@@ -271,12 +271,12 @@ TEST_F(ProjectileSystemTest, ACallbackThatFiresManyProjectilesMidTickLeavesEvery
     Projectile* below = Fire(Shot(10), {0, 10});
     Projectile* completing = Fire(brief, {0, 0.5f});
 
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
 
     EXPECT_TRUE(completing->IsReleasePending());
     EXPECT_NEAR(below->GetTransform().Position().y, 1, 1e-4f);
     ASSERT_EQ(ProjectileSystem::ActiveCount(), 66u);
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
     for (Projectile* shot : fired) EXPECT_NEAR(shot->GetTransform().Position().y, 1, 1e-4f);
     EXPECT_NEAR(below->GetTransform().Position().y, 2, 1e-4f);
 }
@@ -289,7 +289,7 @@ TEST_F(ProjectileSystemTest, AProjectileMovedDownByAnotherTicksReleaseIsNotTicke
     Projectile* last = Fire(Shot(10), {0, 10});
 
     // The last is ticked first; the brief shot's completion then frees the lowest slot, and the last moves there.
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
 
     EXPECT_EQ(ProjectileSystem::ActiveCount(), 2u);
     EXPECT_NEAR(last->GetTransform().Position().y, 1, 1e-4f);

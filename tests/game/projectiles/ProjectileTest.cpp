@@ -62,9 +62,9 @@ TEST_F(ProjectileTest, AnArcedShotIsHalfAUnitLeftOfItsLineAtMidFlightAndBackOnIt
     config.ArcHeight = 0.5f;
     Projectile* projectile = Fire(config, {0, 10});
 
-    ProjectileSystem::Tick(0.5f);
+    ProjectileSystem::Tick(0.5f, 1);
     ExpectNear(projectile->GetTransform().Position(), {-0.5f, 5});
-    ProjectileSystem::Tick(0.5f);
+    ProjectileSystem::Tick(0.5f, 1);
     ExpectNear(projectile->GetTransform().Position(), {0, 10});
     EXPECT_TRUE(projectile->IsReleasePending());
 }
@@ -85,12 +85,12 @@ TEST_P(ProjectileLingerTest, ACompletedProjectileLingersBeforeItGoesBackToThePoo
     config.TrailTime = c.trail;
     config.ContinuousBeam = c.continuousBeam;
     Projectile* projectile = Fire(config, {0, 1});
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
     ASSERT_TRUE(projectile->IsReleasePending());
 
-    ProjectileSystem::Tick(c.expected - 0.005f);
+    ProjectileSystem::Tick(c.expected - 0.005f, 1);
     EXPECT_TRUE(projectile->GetGameObject().ActiveSelf());
-    ProjectileSystem::Tick(0.01f);
+    ProjectileSystem::Tick(0.01f, 1);
     EXPECT_FALSE(projectile->GetGameObject().ActiveSelf());
     EXPECT_EQ(ProjectileSystem::ActiveCount(), 0u);
     EXPECT_EQ(InGameObjectPool::Stats("Shot_Test").Available, 1);
@@ -211,17 +211,17 @@ TEST_F(ProjectileTest, AHomingShotTurnsAtItsRateAndRetargetsOnceBeforeItFliesOff
     config.OnCompleteSimple = [&completed] { completed = true; };
     Projectile* projectile = Fire(config, {0, 10});  // launched upwards, the target to the right
 
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
     const Vector3 step = projectile->GetTransform().Position();
     EXPECT_NEAR(std::atan2(step.x, step.y) * 180 / 3.14159265f, 9, 1e-3f);
     EXPECT_NEAR(step.Magnitude(), 1, 1e-4f);
 
     first->Damage(BigNumber::FromDouble(10));
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
     EXPECT_EQ(retargets, 1);
     EXPECT_EQ(projectile->LiveTarget(), second);
     second->Damage(BigNumber::FromDouble(10));
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
     EXPECT_TRUE(projectile->HasContinuedPastLostTarget());
     Run(3);
 
@@ -241,10 +241,10 @@ TEST_F(ProjectileTest, AHomingShotThatMayNotRetargetFliesOnPastTheScreenAlongIts
     config.DamageAmount = BigNumber::FromDouble(5);
     config.OnCompleteSimple = [&completed] { completed = true; };
     Projectile* projectile = Fire(config, {0, 10});
-    ProjectileSystem::Tick(0.1f);
+    ProjectileSystem::Tick(0.1f, 1);
 
     target->Damage(BigNumber::FromDouble(10));
-    ProjectileSystem::Tick(0.02f);
+    ProjectileSystem::Tick(0.02f, 1);
     EXPECT_TRUE(projectile->HasContinuedPastLostTarget());
     EXPECT_NEAR(projectile->FlightDuration(), 0.52f, 1e-5f);
     Run(0.52f);
@@ -301,7 +301,7 @@ TEST_F(ProjectileTest, AShotFollowingItsParentStaysAndCompletesWhenItsTimeIsUp) 
     muzzle.GetTransform().SetPosition({3, 0});
     Run(0.48f);
     EXPECT_FALSE(completed);
-    ProjectileSystem::Tick(0.02f);
+    ProjectileSystem::Tick(0.02f, 1);
 
     EXPECT_TRUE(completed);
     ExpectNear(projectile->GetTransform().Position(), {4, 1});

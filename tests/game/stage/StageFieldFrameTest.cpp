@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/projectiles/ProjectileProbe.h"
 #include "game/stage/StageFieldTest.h"
 #include "world/config/StageFieldTuning.h"
 
@@ -76,6 +77,53 @@ TEST_F(StageFieldFrameTest, TheIdleBoostSpeedsUpPlayButNotTheCamera) {
         EXPECT_EQ(field_->RemainingTime(), remaining - c.expectedDt);
         TearDown();
     }
+}
+
+// The clear's fly-out ticks them in place of the field's own step.
+TEST_F(StageFieldFrameTest, ProjectilesTickOnceAFrameAtThePaceOfPlayAndOfTheFlyOut) {
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Case cases[] = {
+        {"playing", [] {}},
+        {"flying out",
+         [this] {
+             BreakAllTargets();
+             const engine::Vector3 start = actors_->Player()->Position;
+             for (int frame = 0; frame < 60 && actors_->Player()->Position == start; ++frame) Frame();
+             ASSERT_EQ(field_->FinishState(), "Clearing");
+             ASSERT_NE(actors_->Player()->Position, start);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ShipJson({"Prefabs/InGame/PF_Projectile"});
+        BoostEffectSpeed();
+        services_->multiplier = 2;
+        Enter(StageOf(StageFieldLayout::Column, 3));
+        c.reach();
+        const testing_support::ProjectileProbe probe(engine::GameObject::Create("Muzzle"));
+
+        Frame(0.125);
+
+        EXPECT_FLOAT_EQ(probe.TickedSeconds(), 0.25f);
+        EXPECT_FLOAT_EQ(probe.PlaybackSpeed(), 2);
+        TearDown();
+    }
+}
+
+// Left active, the field goes on updating after its exit (here into a fly-out): it ticks no projectiles.
+TEST_F(StageFieldFrameTest, AFieldLeftActiveAfterItsExitTicksNoProjectiles) {
+    ShipJson({"Prefabs/InGame/PF_Projectile"});
+    Enter(StageOf(StageFieldLayout::Column, 3));
+    field_->OnExit();
+    const testing_support::ProjectileProbe probe(engine::GameObject::Create("Muzzle"));
+
+    Seconds(0.5);
+
+    EXPECT_EQ(probe.TickedSeconds(), 0);
 }
 
 TEST_F(StageFieldFrameTest, ATimedStageTimesOutInTheFrameItsTimeReachesZero) {

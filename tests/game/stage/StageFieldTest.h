@@ -3,6 +3,7 @@
 // main orthographic camera, over the default stage tuning. Pool templates are written on demand. A table
 // of cases may run SetUp again for each case: it starts everything afresh.
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/stage/StageConfigTest.h"
 #include "game/stage/StageFieldFakes.h"
+#include "progression/ModeProgress.h"
+#include "progression/TimeX2Boost.h"
 #include "stage/StageField.h"
 #include "world/config/StageFieldConfig.h"
 #include "world/targets/TargetModel.h"
@@ -31,14 +34,25 @@ protected:
 
     // The shipped target templates and hit-shape scales, and the stage waves, which target spawning needs.
     void ShipTargetAssets() const {
-        for (const char* path : {"Prefabs/InGame/PF_Target", "Prefabs/InGame/PF_Boss", "Config/CombatHitShapeTuning"}) {
-            std::ifstream file(std::string(QUORBIT_ASSETS_DIR) + "/" + path + ".json");
-            assets_.Set(path, std::string(std::istreambuf_iterator<char>(file), {}), ".json");
-        }
+        ShipJson({"Prefabs/InGame/PF_Target", "Prefabs/InGame/PF_Boss", "Config/CombatHitShapeTuning"});
         WriteStageWaves();
         GameData::SetSource(std::make_shared<LocalGameDataSource>());
         GameData::LoadOptional<StageWaveRow>("Stage_Wave");
         GameData::AppendFolder<FormationGridRow>("Waves");
+    }
+
+    // Copies the shipped JSON assets of the resource paths ("Prefabs/InGame/PF_Projectile").
+    void ShipJson(std::initializer_list<const char*> paths) const {
+        for (const char* path : paths) {
+            std::ifstream file(std::string(QUORBIT_ASSETS_DIR) + "/" + path + ".json");
+            assets_.Set(path, std::string(std::istreambuf_iterator<char>(file), {}), ".json");
+        }
+    }
+
+    // The idle catch-up boost runs, so combat effects play at twice their speed.
+    static void BoostEffectSpeed() {
+        ModeProgress::Install({.contentControllerExists = [] { return true; }});
+        TimeX2Boost::BeginCatchUp(40);
     }
 
     // A wave of three targets for the idle stage 3 (every air-shooter idle stage is built from formations).

@@ -84,7 +84,7 @@ protected:
     void Run(float seconds, float dt = 0.005f) {
         for (float t = 0; t < seconds - 1e-5f; t += dt) {
             now += dt;
-            ProjectileSystem::Tick(dt);
+            ProjectileSystem::Tick(dt, 1);
         }
     }
 

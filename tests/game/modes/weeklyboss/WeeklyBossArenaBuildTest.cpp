@@ -98,14 +98,14 @@ TEST_F(WeeklyBossArenaTest, EachMissingPieceStopsTheBuildWithItsMessage) {
          "[WeeklyBoss] PF_WeeklyBossDebugArena is missing its background renderer."},
         {"six backgrounds",
          [this] {
-             std::vector<std::string> six = DayBackgrounds();
+             std::vector<std::string> six = WeeklyBossArenaScene::DayBackgrounds();
              six.pop_back();
              arena_->SetFields({{"_dayBackgrounds", six}});
          },
          "[WeeklyBoss] Exactly seven weekday backgrounds must be assigned."},
         {"no Monday background",
          [this] {
-             std::vector<std::string> paths = DayBackgrounds();
+             std::vector<std::string> paths = WeeklyBossArenaScene::DayBackgrounds();
              paths.front() = "";
              arena_->SetFields({{"_dayBackgrounds", paths}});
          },

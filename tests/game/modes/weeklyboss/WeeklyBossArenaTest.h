@@ -19,40 +19,34 @@
 #include "game/stage/StageConfigTest.h"
 #include "modes/weeklyboss/WeeklyBossDataCatalog.h"
 #include "modes/weeklyboss/WeeklyBossDebugArena.h"
+#include "support/AssetFolder.h"
 
 namespace quorbit {
 
-class WeeklyBossArenaTest : public StageConfigTest {
-protected:
-    static constexpr float CameraSize = 8;
-
-    void SetUp() override {
-        StageConfigTest::SetUp();
-        ShipAssets();
-        Build();
-    }
-
-    void ShipAssets() const {
-        assets_.Set(std::string(WeeklyBossDataCatalog::MonsterResourcePath), "Floor,Monster_Hp\n1,1000\n2,2000\n");
-        assets_.Set(std::string(WeeklyBossDataCatalog::RewardResourcePath),
-                    "Floor,ClearReward,FirstClearReward,Dungeon_Monday_Coin,Dungeon_Tuesday_Coin,"
-                    "Dungeon_Wednesday_Coin,Dungeon_Thursday_Coin,Dungeon_Friday_Coin,Dungeon_Saturday_Coin,"
-                    "Dungeon_Sunday_Coin\n1,10,20,PurpleCore,GreenCore,PinkCore,PurpleCore,GreenCore,PinkCore,"
-                    "PurpleCore\n2,12,24,PurpleCore,GreenCore,PinkCore,PurpleCore,GreenCore,PinkCore,PurpleCore\n");
+// The arena's assets and its object, also for fixtures that hold another field beside it: two floors of boss
+// hit points, every day's boss sprite and backdrop, the shipped renderer template and a quick intro profile.
+struct WeeklyBossArenaScene {
+    static void ShipAssets(const testing_support::AssetFolder& assets) {
+        assets.Set(std::string(WeeklyBossDataCatalog::MonsterResourcePath), "Floor,Monster_Hp\n1,1000\n2,2000\n");
+        assets.Set(std::string(WeeklyBossDataCatalog::RewardResourcePath),
+                   "Floor,ClearReward,FirstClearReward,Dungeon_Monday_Coin,Dungeon_Tuesday_Coin,"
+                   "Dungeon_Wednesday_Coin,Dungeon_Thursday_Coin,Dungeon_Friday_Coin,Dungeon_Saturday_Coin,"
+                   "Dungeon_Sunday_Coin\n1,10,20,PurpleCore,GreenCore,PinkCore,PurpleCore,GreenCore,PinkCore,"
+                   "PurpleCore\n2,12,24,PurpleCore,GreenCore,PinkCore,PurpleCore,GreenCore,PinkCore,PurpleCore\n");
         for (int day = 1; day <= 7; ++day) {
             for (const char* kind : {"Subjugation_Boss_", "Subjugation_Bg_"}) {
                 const std::string name = kind + std::to_string(day);
                 const nlohmann::json sheet{{"sprites", {{{"name", name}, {"rect", {0, 0, 100, 100}}}}}};
-                assets_.Set("Sprites/Content/WeeklyBoss/" + name, sheet.dump(), ".sprite");
+                assets.Set("Sprites/Content/WeeklyBoss/" + name, sheet.dump(), ".sprite");
             }
         }
         std::ifstream visual(std::string(QUORBIT_ASSETS_DIR) + "/Prefabs/InGame/PF_WeeklyBossVisual.json");
-        assets_.Set("Prefabs/InGame/PF_WeeklyBossVisual", std::string(std::istreambuf_iterator<char>(visual), {}),
-                    ".json");
+        assets.Set("Prefabs/InGame/PF_WeeklyBossVisual", std::string(std::istreambuf_iterator<char>(visual), {}),
+                   ".json");
         nlohmann::json days = nlohmann::json::array();
         for (int day = 1; day <= 7; ++day)
             days.push_back({{"_day", day}, {"_revealDuration", 0.05}, {"_settleDuration", 0.05}});
-        assets_.Set(
+        assets.Set(
             "Config/TestIntroProfile",
             nlohmann::json{
                 {"_cameraStartZoomScale", 1.5}, {"_cameraZoomDuration", 0.05}, {"_holdDuration", 0.05}, {"_days", days}}
@@ -63,7 +57,7 @@ protected:
     }
 
     // The template's fields as the arena reads them.
-    static nlohmann::json ArenaFields() {
+    static nlohmann::json Fields() {
         return {{"_backgroundRenderer", "Background"},
                 {"_dayBackgrounds", DayBackgrounds()},
                 {"_introProfile", "Config/TestIntroProfile"}};
@@ -75,8 +69,28 @@ protected:
         return paths;
     }
 
+    // The arena on its own object, with the background renderer its fields name.
+    static WeeklyBossDebugArena& Create(const nlohmann::json& fields = Fields()) {
+        engine::GameObject& object = engine::GameObject::Create("Arena");
+        engine::GameObject::Create("Background", &object).AddComponent<engine::SpriteRenderer>();
+        auto& arena = object.AddComponent<WeeklyBossDebugArena>();
+        arena.SetFields(fields);
+        return arena;
+    }
+};
+
+class WeeklyBossArenaTest : public StageConfigTest {
+protected:
+    static constexpr float CameraSize = 8;
+
+    void SetUp() override {
+        StageConfigTest::SetUp();
+        WeeklyBossArenaScene::ShipAssets(assets_);
+        Build();
+    }
+
     // The camera and the arena afresh.
-    void Build(const nlohmann::json& fields = ArenaFields()) {
+    void Build(const nlohmann::json& fields = WeeklyBossArenaScene::Fields()) {
         engine::GameObject& cameraObject = engine::GameObject::Create("Camera");
         cameraObject.GetTransform().SetPosition({0, 0, -10});
         camera_ = &cameraObject.AddComponent<engine::Camera>();
@@ -84,10 +98,7 @@ protected:
         camera_->orthographic = true;
         camera_->orthographicSize = CameraSize;
 
-        engine::GameObject& object = engine::GameObject::Create("Arena");
-        engine::GameObject::Create("Background", &object).AddComponent<engine::SpriteRenderer>();
-        arena_ = &object.AddComponent<WeeklyBossDebugArena>();
-        arena_->SetFields(fields);
+        arena_ = &WeeklyBossArenaScene::Create(fields);
         arena_->SetInputHooks({[this] { return joystick_; }, [this](bool allow) { inputOverride_ = allow; }});
         arena_->SetModeSwitching([this] { return switching_; });
         arena_->Cleared.Add([this](MapModule&) { events_.push_back("Cleared"); });
