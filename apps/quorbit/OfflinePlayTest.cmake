@@ -1,8 +1,9 @@
 # Plays once from an empty data folder, long enough to enter the idle stage (only time away from it is
-# replayed), moves the save's last-seen time nine hours back, and plays a second second: the start-up must
-# replay the time away, capped at the balance asset's eight hours (the first play's simulated seconds put
-# its last-seen time ahead of the wall clock, so an eight-hour gap would fall short of the cap), and the
-# summary show it with the gold earned. A new player's save has the starter weapon equipped.
+# replayed), moves the save's last-seen time nine hours back (a development build indents the save, a
+# release build does not), and plays a second second: the start-up must replay the time away, capped at the
+# balance asset's eight hours (the first play's simulated seconds put its last-seen time ahead of the wall
+# clock, so an eight-hour gap would fall short of the cap), and the summary show it with the gold earned.
+# A new player's save has the starter weapon equipped.
 include(${CMAKE_CURRENT_LIST_DIR}/RunQuorbit.cmake)
 file(REMOVE_RECURSE ${DATA_DIR})
 set(save ${DATA_DIR}/Save/PlayerData.save)
@@ -16,11 +17,11 @@ if(first_output MATCHES "offline:")
 endif()
 
 file(READ ${save} document)
-if(NOT document MATCHES "\"LastSeenUnix\": ([0-9]+)")
+if(NOT document MATCHES "\"LastSeenUnix\": *([0-9]+)")
   message(FATAL_ERROR "the save holds no last-seen time:\n${document}")
 endif()
 math(EXPR nine_hours_back "${CMAKE_MATCH_1} - 9 * 3600")
-string(REGEX REPLACE "\"LastSeenUnix\": [0-9]+" "\"LastSeenUnix\": ${nine_hours_back}" document "${document}")
+string(REGEX REPLACE "\"LastSeenUnix\": *[0-9]+" "\"LastSeenUnix\": ${nine_hours_back}" document "${document}")
 file(WRITE ${save} "${document}")
 
 run_quorbit(second ${QUORBIT} play --seconds 1 --data-dir ${DATA_DIR})
