@@ -23,11 +23,13 @@ bool Register(Stage stage, ResetFn reset) {
     return true;
 }
 
-void ResetAll() {
-    auto& registrations = Registrations();
-    std::stable_sort(registrations.begin(), registrations.end(),
+void ResetAll(Order order) {
+    std::vector<Registration> run = Registrations();
+    if (order == Order::ReversedWithinStage) std::reverse(run.begin(), run.end());
+    // Stable, so that within a stage the order above holds.
+    std::stable_sort(run.begin(), run.end(),
                      [](const Registration& a, const Registration& b) { return a.stage < b.stage; });
-    for (const Registration& registration : registrations) registration.reset();
+    for (const Registration& registration : run) registration.reset();
 }
 
 }  // namespace engine::Statics

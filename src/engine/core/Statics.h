@@ -6,7 +6,9 @@ namespace engine::Statics {
 
 using ResetFn = void (*)();
 
-// When a reset runs, whatever the order in which translation units were initialised.
+// When a reset runs. Stages run in this order; within a stage, resets run in registration order,
+// which is static-initialisation order and so depends on the link. Each reset therefore restores its
+// own state as a fresh process has it, whatever other resets of its stage ran before or after it.
 enum class Stage {
     SceneObjects,  // every object is destroyed while everything below still works, so its hooks run normally
     Game,          // the game's services
@@ -17,10 +19,16 @@ enum class Stage {
     Calls,         // timers, main-thread calls and pollers, last: nothing queued by a reset above survives
 };
 
+// The order of the resets within each stage.
+enum class Order {
+    Registered,
+    ReversedWithinStage,  // for tests that show no reset depends on the order within its stage
+};
+
 // Returns true so that it can initialise a namespace-scope constant.
 bool Register(Stage stage, ResetFn reset);
-// Runs every registered reset by stage; within a stage, in registration order.
-void ResetAll();
+// Runs every registered reset, stage by stage.
+void ResetAll(Order order = Order::Registered);
 
 }  // namespace engine::Statics
 
