@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "presentation/CombatFeedbackSystem.h"
 #include "world/combat/CombatDamage.h"
+#include "world/combat/CombatHitFeedback.h"
 #include "world/targets/TargetFieldCore.h"
 
 // One combat frame of the portrait shooters against 500 targets that never break: the player moves, the
@@ -137,7 +138,7 @@ public:
             if (applied >= std::max(1, maxHits)) break;
             if (!core_.IsSelectable(crossing.target)) continue;
             crossing.target->Damage(quorbit::CombatDamage::Roll(amount));
-            quorbit::CombatFeedbackSystem::LineHit({crossing.point.x, crossing.point.y, 0}, {unit.x, unit.y, 0});
+            quorbit::CombatHitFeedback::LineHit({crossing.point.x, crossing.point.y, 0}, {unit.x, unit.y, 0});
             ++applied;
         }
     }
@@ -215,6 +216,8 @@ struct Bench {
     Bench() {
         engine::Engine::ResetStatics();
         engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+        // Line hits show their sparks as in play, as the scan field's do.
+        quorbit::CombatHitFeedback::InstallLineHit(&quorbit::CombatFeedbackSystem::LineHit);
         quorbit::GameData::SetSource(std::make_shared<quorbit::LocalGameDataSource>());
         quorbit::GameData::Load<quorbit::WeaponRow>("Weapon");
     }

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "presentation/CombatFeedbackSystem.h"
 #include "world/combat/CombatDamage.h"
+#include "world/combat/CombatHitFeedback.h"
 #include "world/targets/TargetFieldCore.h"
 
 // The field core's bounded queries against a scan of every target, over the same targets and query points
@@ -50,8 +51,10 @@ public:
     // Over a square of side sqrt(count) × spacing.
     Field(int count, float spacing) {
         engine::Engine::ResetStatics();
-        // The line queries' sparks come from the shipped feedback templates, as in play.
+        // The line queries' sparks come from the shipped feedback templates, drawn as the root wires them
+        // in play; the scan draws its sparks through the same port.
         engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+        quorbit::CombatHitFeedback::InstallLineHit(&CombatFeedbackSystem::LineHit);
         const float side = std::sqrt(static_cast<float>(count)) * spacing;
         std::mt19937 random(11);
         std::uniform_real_distribution<float> place(0, side), angle(0, 6.2831853f);
@@ -114,7 +117,7 @@ public:
         for (const Crossing& crossing : crossed_) {
             if (maxHits > 0 && applied >= maxHits) break;
             crossing.target->Damage(CombatDamage::Roll(BigNumber::One));
-            CombatFeedbackSystem::LineHit({crossing.point.x, crossing.point.y, 0}, query.dir);
+            quorbit::CombatHitFeedback::LineHit({crossing.point.x, crossing.point.y, 0}, query.dir);
             ++applied;
         }
     }
