@@ -1,11 +1,16 @@
 #include "Play.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "BootWatch.h"
 #include "PlayTally.h"
 #include "QuitSignals.h"
 #include "core/currency/GoldWallet.h"
@@ -58,22 +63,50 @@ std::string AssetsProblem(const fs::path& folder) {
     return {};
 }
 
+// Why the data folder cannot hold the game's files; empty when a file can be created and written in it.
+std::string DataFolderProblem(const fs::path& folder) {
+    const auto problem = [&](const std::error_code& error) {
+        return "the data folder '" + folder.string() + "' cannot be used: " + error.message();
+    };
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return problem(error);
+    const fs::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+    std::FILE* file = std::fopen(probe.c_str(), "wx");
+    if (!file) return problem(std::error_code(errno, std::generic_category()));
+    const bool written = std::fputc('1', file) != EOF;
+    const int closeError = std::fclose(file) == 0 ? 0 : errno;
+    fs::remove(probe, error);
+    if (!written || closeError != 0) return problem(std::error_code(closeError ? closeError : EIO, std::generic_category()));
+    return {};
+}
+
 // Frames until the play time is over or a quit signal came; the last frame delivers the app's quit.
-void PlayFrames(engine::FrameLoop& loop, double seconds) {
+// Returns what ended it, in the summary's words.
+std::string PlayFrames(engine::FrameLoop& loop, double seconds) {
     const bool untilMainScene = seconds == 0;
     const auto over = [&] {
         return QuitSignal() != 0 || (untilMainScene && (Main::IsInitialized() || BootAborted()));
     };
     loop.RunUntil(over, (untilMainScene ? BootLimitSeconds : seconds) - FrameSeconds);
+    std::string endedBy = "play time";
+    if (QuitSignal() != 0)
+        endedBy = QuitSignalName(QuitSignal());
+    else if (untilMainScene)
+        endedBy = Main::IsInitialized() ? "main scene up"
+                  : BootAborted()       ? "boot stopped"
+                                        : "boot time limit (" + std::to_string(BootLimitSeconds) + " s)";
     engine::Application::Quit();
     loop.RunFor(FrameSeconds);
+    return endedBy;
 }
 
-std::string BootLine() {
+std::string BootLine(const BootWatch& watch) {
     const std::string entries =
         " (" + std::to_string(Boot::CompletedSteps()) + "/" + std::to_string(Boot::TotalSteps()) + " entries)";
     if (BootRanEveryEntry()) return "complete" + entries;
-    return (BootAborted() ? "aborted" : "not complete") + entries;
+    const char* state = BootAborted() ? "aborted" : Boot::IsRunning() ? "not complete" : "not started";
+    return state + entries + " " + watch.Reason();
 }
 
 struct SaveReport {
@@ -122,7 +155,12 @@ int Play(const PlayOptions& options) {
         return ExitFailed;
     }
     platform::DataPaths::SetDataFolder(options.dataDir);
+    if (const std::string problem = DataFolderProblem(platform::DataPaths::DataFolder()); !problem.empty()) {
+        engine::Log::Error(problem);
+        return ExitFailed;
+    }
     InstallQuitSignals();
+    const BootWatch bootWatch;
     App app;
     if (!app.Start(options.backendUrl)) {
         engine::Log::Error("could not start the local backend");
@@ -132,7 +170,7 @@ int Play(const PlayOptions& options) {
     const PlayTally tally;
     engine::FrameLoop loop({.frameSeconds = FrameSeconds, .realtime = options.realtime});
     const auto wallStart = std::chrono::steady_clock::now();
-    PlayFrames(loop, options.seconds);
+    const std::string endedBy = PlayFrames(loop, options.seconds);
     const std::chrono::duration<double> wallSeconds = std::chrono::steady_clock::now() - wallStart;
     // The play is over: what the player earned must outlive the process.
     Save::SaveAll();
@@ -142,8 +180,8 @@ int Play(const PlayOptions& options) {
     std::ostringstream summary;
     summary << "frames: " << engine::Time::FrameCount() << '\n'
             << "simulated seconds: " << engine::Time::RealtimeSinceStartup() << '\n'
-            << "ended by: " << (QuitSignal() != 0 ? QuitSignalName(QuitSignal()) : "play time") << '\n'
-            << "boot: " << BootLine() << '\n'
+            << "ended by: " << endedBy << '\n'
+            << "boot: " << BootLine(bootWatch) << '\n'
             << "active scene: " << engine::SceneManager::GetActiveScene().Name() << '\n'
             << "stars: " << Stars::Amount() << '\n'
             << "gold: " << GoldWallet::Amount().ToString() << '\n'

@@ -1,6 +1,6 @@
-# One row of the command-line table in CMakeLists.txt: plays with the row's arguments in a fresh
-# folder of its own, whose data folder is always the one given, and checks the exit status and what
-# standard output and standard error show.
+# One row of the command-line table in CMakeLists.txt: runs the row's command with its arguments in a
+# fresh folder of its own, whose data folder is always the one given, and checks the exit status and
+# what standard output and standard error show.
 include(${CMAKE_CURRENT_LIST_DIR}/RunQuorbit.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
@@ -8,7 +8,12 @@ file(MAKE_DIRECTORY ${WORK}/data)
 set(ENV{HOME} ${WORK}/home)
 set(ENV{XDG_DATA_HOME} ${WORK}/xdg)
 
-set(command ${QUORBIT} play ${ARGS} --data-dir ${WORK}/data)
+if(DATA_IS_FILE)
+  file(REMOVE_RECURSE ${WORK}/data)
+  file(WRITE ${WORK}/data "")
+endif()
+
+set(command ${QUORBIT} ${COMMAND} ${ARGS} --data-dir ${WORK}/data)
 if(ASSETS_WITHOUT OR EMPTY_FILES)
   file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
   foreach(folder ${ASSETS_WITHOUT})

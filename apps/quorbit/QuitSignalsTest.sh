@@ -1,6 +1,7 @@
 #!/bin/sh
 # A --realtime play signalled after its boot: SIGINT ends it as the game quits, with the summary, the
 # save on disk and status 0; a second signal (SIGTERM, then SIGINT) ends it at once with status 130.
+# SIGTERM during a boot held at an entry ends it too, with the summary saying where the boot stood.
 # Usage: QuitSignalsTest.sh <quorbit> <work folder>
 set -u
 quorbit=$1
@@ -17,18 +18,24 @@ fail() {
     exit 1
 }
 
-# Starts a play in the data folder named $1 and waits for its boot-complete line.
-play_until_booted() {
-    "$quorbit" play --realtime --seconds 30 --data-dir "$work/$1" >"$work/$1.out" 2>"$work/$1.err" &
+# Starts a play in the data folder named $1 with the options after $3 and waits for a log line
+# matching $2 (a grep pattern).
+play_until() {
+    name=$1
+    line=$2
+    shift 2
+    "$quorbit" play --realtime --seconds 30 --data-dir "$work/$name" "$@" >"$work/$name.out" 2>"$work/$name.err" &
     pid=$!
     tries=0
-    until grep -q '^\[Halvicorn.Boot\] Boot sequence complete\.$' "$work/$1.err"; do
-        kill -0 "$pid" 2>/dev/null || fail "$1: the play ended before its boot did"
+    until grep -q "$line" "$work/$name.err"; do
+        kill -0 "$pid" 2>/dev/null || fail "$name: the play ended before the line '$line'"
         tries=$((tries + 1))
-        [ "$tries" -le 600 ] || fail "$1: no boot-complete line within 60 s"
+        [ "$tries" -le 600 ] || fail "$name: no line '$line' within 60 s"
         sleep 0.1
     done
 }
+
+play_until_booted() { play_until "$1" '^\[Halvicorn.Boot\] Boot sequence complete\.$'; }
 
 # Waits for the play and checks its exit status is $2.
 expect_status() {
@@ -52,4 +59,11 @@ kill -TERM "$pid"
 kill -INT "$pid"
 expect_status twice 130
 [ ! -s "$work/twice.out" ] || fail "twice: the play went on to its summary"
-echo "quit signals: SIGINT quits and saves, a second signal exits at once"
+# The server time never arrives, so the boot holds at its entry until the signal.
+play_until held 'ServerTimeBootStep awaiting' --backend http://127.0.0.1:9
+kill -TERM "$pid"
+expect_status held 1
+grep -q '^ended by: SIGTERM$' "$work/held.out" || fail "held: the summary does not say SIGTERM ended it"
+grep -q '^boot: not complete (20/28 entries) at ServerTimeBootStep: ' "$work/held.out" || fail "held: no boot line naming the held entry"
+
+echo "quit signals: SIGINT quits and saves, a second signal exits at once, SIGTERM ends a held boot"

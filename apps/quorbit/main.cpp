@@ -2,11 +2,29 @@
 
 #include <CLI/CLI.hpp>
 
+#include <functional>
+#include <iostream>
 #include <string>
 
 #include "OptionChecks.h"
 #include "Play.h"
 #include "platform/files/DataPaths.h"
+
+namespace {
+
+// Left to the parser, a word that names no command reads only "A subcommand is required".
+bool NamesCommand(const CLI::App& app, const std::string& word) {
+    return !app.get_subcommands([&](const CLI::App* command) { return command->check_name(word); }).empty();
+}
+
+std::string CommandNames(const CLI::App& app) {
+    std::string names;
+    for (const CLI::App* command : app.get_subcommands(std::function<bool(const CLI::App*)>{}))
+        names += " " + command->get_name();
+    return names;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Quorbit, the headless game"};
@@ -28,6 +46,11 @@ int main(int argc, char** argv) {
         ->check(quorbit::BackendAddress());
     playCommand->add_flag("--realtime", play.realtime, "Pace frames to the wall clock at 60 Hz");
 
+    if (argc > 1 && argv[1][0] != '-' && !NamesCommand(app, argv[1])) {
+        std::cerr << "'" << argv[1] << "' is not a command; the commands are:" << CommandNames(app) << '\n'
+                  << "Run with --help for more information.\n";
+        return quorbit::ExitUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -36,7 +36,9 @@ class ICombatHudViews {
 public:
     virtual ~ICombatHudViews() = default;
 
-    // The layer numbers are drawn on; none when missing.
+    // A HUD is up to hold numbers; asked first, so that a play without one shows none silently.
+    virtual bool HasHud() = 0;
+    // The layer numbers are drawn on; none when missing (logged).
     virtual engine::GameObject* DamageTextLayer() = 0;
     // The world point's position in the layer's rect; none when it cannot be placed.
     virtual std::optional<engine::Vector2> ToLayer(const engine::GameObject& layer, engine::Vector3 worldPosition) = 0;

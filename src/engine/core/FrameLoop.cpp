@@ -1,6 +1,9 @@
 #include "engine/core/FrameLoop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <thread>
 
 #include "engine/core/Engine.h"
@@ -16,6 +19,12 @@ double WallSeconds() {
 }
 
 }  // namespace
+
+std::int64_t FrameLoop::FramesFor(double seconds) const {
+    // Counted rather than compared against the summed clock, whose rounding drifts over long runs; the
+    // tolerance keeps a whole number of frames from gaining one.
+    return std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil(seconds / def_.frameSeconds - 1e-6)));
+}
 
 void FrameLoop::Frame() {
     const bool paced = def_.realtime || MainThread::OutsideWorkInFlight() > 0;
@@ -35,13 +44,11 @@ void FrameLoop::Frame() {
 }
 
 void FrameLoop::RunFor(double seconds) {
-    const double end = Time::RealtimeSinceStartup() + seconds - 1e-9;
-    while (Time::RealtimeSinceStartup() < end) Frame();
+    for (std::int64_t left = FramesFor(seconds); left > 0; --left) Frame();
 }
 
 bool FrameLoop::RunUntil(const std::function<bool()>& done, double maxSeconds) {
-    const double end = Time::RealtimeSinceStartup() + maxSeconds - 1e-9;
-    while (!done() && Time::RealtimeSinceStartup() < end) Frame();
+    for (std::int64_t left = FramesFor(maxSeconds); left > 0 && !done(); --left) Frame();
     return done();
 }
 

@@ -2,6 +2,7 @@
 // Drives Engine::Tick for an app: as fast as possible, or paced to the wall clock. A fast run
 // still paces while outside work is in flight, so answers and time-outs land when they would.
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -15,12 +16,13 @@ class FrameLoop {
 public:
     explicit FrameLoop(FrameLoopDef def = {}) : def_(def) {}
 
-    // Runs frames until the given real (virtual) seconds have passed.
+    // Runs the frames that fill the given seconds, a part frame counting whole.
     void RunFor(double seconds);
     // Runs frames until done() is true or the seconds have passed; returns done().
     bool RunUntil(const std::function<bool()>& done, double maxSeconds);
 
 private:
+    std::int64_t FramesFor(double seconds) const;
     void Frame();
 
     FrameLoopDef def_;

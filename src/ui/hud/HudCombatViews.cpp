@@ -1,10 +1,17 @@
 #include "ui/hud/HudCombatViews.h"
 
+#include "core/ui/ServiceRootUI.h"
+#include "core/ui/UIManager.h"
 #include "ui/hud/UICombatTextLayer.h"
 #include "ui/hud/UIIconProvider.h"
 #include "ui/hud/UI_DamageText.h"
 
 namespace quorbit {
+
+bool HudCombatViews::HasHud() {
+    UIManager* ui = ServiceRootUI::Current();
+    return ui && ui->ResolveHud();
+}
 
 engine::GameObject* HudCombatViews::DamageTextLayer() { return UICombatTextLayer::Get(); }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -28,6 +29,19 @@ TEST_F(FrameLoopTest, FastRunPacesWhileOutsideWorkIsInFlight) {
     loop.RunFor(0.2);
     engine::MainThread::EndOutsideWork();
     EXPECT_GE(WallSeconds() - start, 0.18);
+}
+
+// A long run ends on its frame count, not one later from the clock's summed rounding.
+TEST_F(FrameLoopTest, RunForRunsTheFramesThatFillTheSeconds) {
+    const struct {
+        double seconds;
+        std::int64_t frames;
+    } cases[] = {{0.0, 0}, {-1.0, 0}, {0.001, 1}, {1.0 / 60.0, 1}, {1800.0 - 1.0 / 60.0, 107999}, {1800.0, 108000}};
+    for (const auto& c : cases) {
+        engine::Time::ResetStatics();
+        engine::FrameLoop().RunFor(c.seconds);
+        EXPECT_EQ(engine::Time::FrameCount(), c.frames) << c.seconds << " s";
+    }
 }
 
 TEST_F(FrameLoopTest, RunUntilStopsAtTheConditionOrTheLimit) {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/CombatHudViews.h"
 #include "ui/hud/HudCombatViews.h"
+#include "ui/hud/UICombatTextLayer.h"
 #include "ui/hud/UI_DamageText.h"
 
 namespace quorbit {
@@ -137,6 +138,20 @@ TEST_F(DamageTextSystemTest, ATemplateWithoutItsViewIsLoggedAndGivenBack) {
     Show(7);
     EXPECT_TRUE(log.Contains("[DamageTextSystem] 'UI_DamageText' is missing UI_DamageText."));
     for (GameObject* child : layer->Children()) EXPECT_FALSE(child->ActiveSelf());
+}
+
+// A play without a HUD would otherwise log at every hit; the layer's own lookup still says why.
+TEST_F(DamageTextSystemTest, WithoutAHudNumbersAreSkippedSilently) {
+    GameObject* hud = layer->Parent();
+    ui.UnregisterHud(hud->GetComponent<UI_Hud>());
+    hud->SetActive(false);
+    DamageTextSystem::Prewarm();
+    Show(7);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(layer->ChildCount(), 0);
+
+    EXPECT_EQ(UICombatTextLayer::Get(), nullptr);
+    EXPECT_TRUE(log.Contains("[UICombatTextLayer] No HUD to hold the combat text."));
 }
 
 TEST_F(DamageTextSystemTest, AMissingLayerIsLoggedAndShowsNothing) {
