@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 #include <vector>
 
+#include "core/data/EnumNames.h"
 #include "core/data/GameData.h"
 #include "core/data/rows/EngineRow.h"
 #include "core/numbers/NumberText.h"
+#include "core/resources/ResourceManager.h"
+#include "core/resources/SpriteLoader.h"
+#include "core/ui/UiLoc.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Statics.h"
 
 namespace quorbit {
 namespace {
@@ -23,7 +30,17 @@ bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 
 float PositiveOr0(float value) { return value > 0 ? value : 0; }
 
+constexpr std::string_view NamePrefix = "engine_";
+
+// Found sprites by name; misses are not kept, so art added later is still found.
+std::unordered_map<std::string, engine::SpriteHandle>& SpriteCache() {
+    static std::unordered_map<std::string, engine::SpriteHandle> cache;
+    return cache;
+}
+
 }  // namespace
+
+ENGINE_REGISTER_STATICS(Game, &Engine::ResetStatics);
 
 int Engine::SuffixNumber(std::string_view text) {
     std::size_t end = text.size();
@@ -97,5 +114,30 @@ EngineType Engine::DefaultTypeForGrade(WeaponGrade grade) {
     }
     return static_cast<EngineType>(std::clamp(static_cast<int>(grade), 0, TypeCount - 1));
 }
+
+std::string Engine::SpriteName(EngineType type) {
+    return "Engine_" + std::to_string(std::clamp(static_cast<int>(type), 0, TypeCount - 1) + 1);
+}
+
+engine::SpriteHandle Engine::SpriteOf(EngineType type) {
+    const std::string name = SpriteName(type);
+    if (const auto cached = SpriteCache().find(name); cached != SpriteCache().end()) return cached->second;
+    engine::SpriteHandle sprite = ResourceManager::GetShared<engine::Sprite>("Sprites/Engine/" + name);
+    if (!sprite) {
+        engine::Log::Warning("[Engine] Missing engine sprite '" + name + "' in Resources/Sprites/Engine.");
+        return nullptr;
+    }
+    return SpriteCache()[name] = std::move(sprite);
+}
+
+std::string Engine::Name(EngineType type) {
+    const EngineRow* row = RowOf(type);
+    std::string key = row && !NumberText::Trim(row->Localize).empty() ? row->Localize : SpriteName(type);
+    if (!detail::EqualsIgnoringCase(std::string_view(key).substr(0, NamePrefix.size()), NamePrefix))
+        key.insert(0, NamePrefix);
+    return UiLoc::Format("Engine", key);
+}
+
+void Engine::ResetStatics() { SpriteCache().clear(); }
 
 }  // namespace quorbit

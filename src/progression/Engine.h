@@ -2,10 +2,12 @@
 // Engine design lookups. An engine's type is no column of its row: it comes from the last number in the
 // row's Localize text, else in its Name.
 
+#include <string>
 #include <string_view>
 
 #include "core/data/EngineType.h"
 #include "core/data/WeaponGrade.h"
+#include "engine/render/Sprite.h"
 
 namespace quorbit {
 
@@ -37,6 +39,17 @@ public:
     static EngineType RandomTypeForGrade(WeaponGrade grade);
     // The type of the first row of that grade; without one the type numbered grade + 1, limited to the 13.
     static EngineType DefaultTypeForGrade(WeaponGrade grade);
+
+    // "Engine_n" with n the type's number from 1, limited to 1..13.
+    static std::string SpriteName(EngineType type);
+    // The sprite "Sprites/Engine/" + SpriteName, kept for the run once found; a miss is logged as a
+    // warning, gives none and is asked again next time.
+    static engine::SpriteHandle SpriteOf(EngineType type);
+    // The "Engine" string table's entry for the type's row Localize (else its SpriteName), prefixed
+    // "engine_" unless it already is (any case); empty without an entry.
+    static std::string Name(EngineType type);
+
+    static void ResetStatics();
 };
 
 }  // namespace quorbit

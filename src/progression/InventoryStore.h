@@ -3,6 +3,7 @@
 // functions, not the lists, so every call works on the document that is current at that moment.
 // Every query decodes the list again; lists are short and nothing is cached.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -108,6 +109,33 @@ public:
             if (HasId(list[index], id)) return static_cast<int>(index);
         }
         return -1;
+    }
+
+    // Takes the entry of that id out and puts it back at index, limited to 0 .. the remaining count;
+    // false when no entry has that id.
+    bool MoveToIndex(std::int32_t id, int index) const {
+        const int from = IndexOf(id);
+        if (from < 0) return false;
+        PlayerData::TextList& list = owned_();
+        halvicorn::SaveText text = list[static_cast<std::size_t>(from)];
+        list.RemoveAt(static_cast<std::size_t>(from));
+        const std::size_t to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.Count())));
+        list.Insert(to, std::move(text));
+        return true;
+    }
+
+    // Exchanges the texts of the entries of two different ids; false when the ids are equal or either
+    // has no entry.
+    bool Swap(std::int32_t idA, std::int32_t idB) const {
+        if (idA == idB) return false;
+        const int a = IndexOf(idA);
+        const int b = IndexOf(idB);
+        if (a < 0 || b < 0) return false;
+        PlayerData::TextList& list = owned_();
+        halvicorn::SaveText textA = list[static_cast<std::size_t>(a)];
+        list.Set(static_cast<std::size_t>(a), list[static_cast<std::size_t>(b)]);
+        list.Set(static_cast<std::size_t>(b), std::move(textA));
+        return true;
     }
 
     std::int32_t IdOf(const T& item) const { return idOf_(item); }

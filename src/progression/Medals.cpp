@@ -81,6 +81,12 @@ void RemoveInvalidOwnedEntries() {
     halvicorn::Save::SaveAll();
 }
 
+// Every read of the owned or discovered medals sees the migrated, cleaned-up save.
+void Migrate() {
+    MigrateLegacySave();
+    RemoveInvalidOwnedEntries();
+}
+
 const MedalRow* RandomRow(WeaponGrade grade) {
     const DataTable<MedalRow>* table = GameData::Table<MedalRow>();
     if (!table) return nullptr;
@@ -134,8 +140,7 @@ ShopManager* Shop() { return ServiceRootShop::Current(); }
 }  // namespace
 
 std::vector<MedalInstance> Medals::Owned() {
-    MigrateLegacySave();
-    RemoveInvalidOwnedEntries();
+    Migrate();
     return Store().Owned();
 }
 
@@ -188,6 +193,11 @@ bool Medals::HasOwnedAtLeast(WeaponGrade grade) {
         if (row && row->Grade >= grade) return true;
     }
     return false;
+}
+
+bool Medals::IsDiscovered(std::string_view name) {
+    Migrate();
+    return ProcessPlayerData().DiscoveredMedals.ContainsKey(std::string(name));
 }
 
 float Medals::CritChance() {

@@ -44,6 +44,8 @@ public:
     static bool CanDrawWithStars();
     // Some owned medal's row has that grade or a higher one.
     static bool HasOwnedAtLeast(WeaponGrade grade);
+    // Whether a medal of that row was ever owned, after the legacy migration.
+    static bool IsDiscovered(std::string_view name);
 
     // Sums over the owned medals with rows, cached until a change or another save document: the chance in
     // percent limited to 0..100, the damage in percent at least 0.

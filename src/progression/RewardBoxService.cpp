@@ -2,16 +2,17 @@
 
 #include <limits>
 
-#include "core/data/EnumNames.h"
+#include "core/currency/CurrencyManager.h"
+#include "core/currency/ServiceRootCurrency.h"
 #include "core/save/AccountRuntimeGate.h"
 #include "core/save/PlayerSaveDirtySignal.h"
 #include "core/save/ProcessPlayerData.h"
 #include "core/time/ServerTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
 #include "framework/save/Save.h"
 #include "progression/RewardClaimGuard.h"
-#include "progression/RewardGrantService.h"
 #include "store/StoreEntitlements.h"
 
 namespace quorbit {
@@ -26,7 +27,7 @@ struct RewardRoll {
 constexpr RewardRoll StarRoll{CurrencyType::Star, 100, 50};
 constexpr RewardRoll CoreRoll{CurrencyType::YellowCore, 30, 20};
 
-constexpr std::string_view ClaimContext = "flying_reward_box";
+constexpr std::string_view AnalyticsSource = "flying_reward_box";
 
 struct BoxState {
     std::int32_t lastOfferId = 0;
@@ -52,10 +53,13 @@ std::int32_t NextOfferId() {
 bool GrantPending(std::int32_t offerId) {
     if (state.pending.Id != offerId || !AccountRuntimeGate::MutationAllowed()) return false;
     const std::optional<std::int64_t> now = ServerTime::Now();
-    if (!now ||
-        !RewardGrantService::TryGrant(EnumName(state.pending.Currency), state.pending.Amount, false, ClaimContext)) {
+    if (!now) return false;
+    CurrencyManager* wallets = ServiceRootCurrency::Current();
+    if (!wallets) {
+        engine::Log::Error("[RewardBoxService] No currency manager to pay the reward box; the offer stays pending.");
         return false;
     }
+    wallets->Add(state.pending.Currency, std::int64_t{state.pending.Amount}, AnalyticsSource);
     ProcessPlayerData().RewardBoxNextAvailableUnix.SetValue(*now + RewardBoxService::ClaimCooldownSeconds);
     state.pending = {};
     SaveNow();

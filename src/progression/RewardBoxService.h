@@ -28,10 +28,11 @@ public:
     // The box was missed or its popup closed without a claim: the offer is no longer pending, unless it
     // is not the pending one or its claim runs. The cooldown stays.
     static void Cancel(const RewardBoxOffer& offer);
-    // Grants the pending offer's reward once the server time is trusted (RewardClaimGuard), starts the
-    // claim cooldown and saves; true when granted. False for an offer that is not the pending one or
-    // while its claim runs; a claim refused by the guard, the account gate or a missing server time
-    // leaves the offer pending. Cancel and new offers wait for the claim to finish.
+    // Pays the pending offer's reward through the service root's currency manager (analytics source
+    // "flying_reward_box") once the server time is trusted (RewardClaimGuard), starts the claim cooldown
+    // and saves; true when paid. False for an offer that is not the pending one or while its claim runs;
+    // a claim refused by the guard, the account gate, a missing server time or a missing currency
+    // manager leaves the offer pending. Cancel and new offers wait for the claim to finish.
     static engine::Task<bool> TryClaimAsync(RewardBoxOffer offer);
 
     // No offer pending or being claimed; ids start again from 1.

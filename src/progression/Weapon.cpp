@@ -6,8 +6,8 @@
 #include "core/data/GameData.h"
 #include "core/data/rows/WeaponRow.h"
 #include "core/numbers/NumberText.h"
+#include "core/ui/UiLoc.h"
 #include "engine/core/Random.h"
-#include "engine/localization/Localization.h"
 #include "progression/WeaponInstance.h"
 
 namespace quorbit {
@@ -86,9 +86,7 @@ std::string Weapon::TypeName(WeaponType type) {
     };
     const int index = static_cast<int>(type);
     if (!IsEnumMember<WeaponType>(index)) return {};
-    const engine::StringTable* table = engine::Localization::GetTable("Weapon");
-    const engine::StringTableEntry* entry = table != nullptr ? table->GetEntry(std::string(kKeys[index])) : nullptr;
-    return entry != nullptr ? entry->Value() : std::string();
+    return UiLoc::Format("Weapon", kKeys[index]);
 }
 
 engine::Color Weapon::ShotColor(WeaponType type) {

@@ -100,6 +100,9 @@ public:
     // Exchanges an equipped companion with slot 0. Raises Changed only.
     static bool Promote(std::int32_t id);
 
+    // Developer tools call it after changing the equipment at run time; the weapons need nothing then.
+    static void NotifyRuntimeEquipmentChanged() {}
+
     static engine::Event<>& Changed();
     // A draw made a weapon.
     static engine::Event<>& Created();

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/data/rows/EngineRow.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
 #include "game/progression/EquipmentItemsTest.h"
 #include "progression/Engines.h"
 
@@ -73,6 +78,75 @@ TEST_F(EngineLookupTest, TheTableDecidesTheCeilingTheValuesAndTheDecodedTypes) {
     EXPECT_EQ(Engines::TryDecode("1|0|5")->Type, EngineType::Engine2);  // none: the grade's first row
     EXPECT_EQ(Engines::TryDecode("1|1|77")->Type, EngineType::Engine9);
     EXPECT_EQ(Engines::TryDecode("1|5|0")->Type, EngineType::Engine6);  // no row of the grade
+}
+
+TEST_F(EngineLookupTest, SpriteNamesNumberTheTypeFromOneWithinTheThirteen) {
+    const struct {
+        int type;
+        const char* name;
+    } cases[] = {
+        {0, "Engine_1"},
+        {4, "Engine_5"},
+        {12, "Engine_13"},
+        {13, "Engine_13"},
+        {-1, "Engine_1"},
+        {std::numeric_limits<int>::max(), "Engine_13"},
+        {std::numeric_limits<int>::min(), "Engine_1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Engine::SpriteName(static_cast<EngineType>(c.type)), c.name) << c.type;
+}
+
+TEST_F(EngineLookupTest, AFoundSpriteIsKeptWhileAMissIsWarnedAndAskedAgain) {
+    const std::string sheet = R"({"sprites": [{"name": "Engine_13", "rect": [0, 0, 8, 8]}]})";
+    const std::string warning = "[Engine] Missing engine sprite 'Engine_13' in Resources/Sprites/Engine.";
+    engine::LogCapture log;
+
+    EXPECT_EQ(Engine::SpriteOf(EngineType::Engine13), nullptr);
+    EXPECT_EQ(Engine::SpriteOf(static_cast<EngineType>(40)), nullptr);
+    EXPECT_EQ(log.Count(warning), 2);
+
+    assets_.Set("Sprites/Engine/Engine_13", sheet, ".sprite");
+    ResourceManager::ResetSharedCache();  // the resource manager remembers its own misses
+    const engine::SpriteHandle found = Engine::SpriteOf(EngineType::Engine13);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->name, "Engine_13");
+
+    assets_.Erase("Sprites/Engine/Engine_13");
+    ResourceManager::ResetSharedCache();
+    EXPECT_EQ(Engine::SpriteOf(static_cast<EngineType>(40)), found);
+    EXPECT_EQ(log.Count(warning), 2);
+}
+
+TEST_F(EngineLookupTest, NamesAreTheEngineTableEntryOfThePrefixedRowKey) {
+    SetTable<EngineRow>("Engine",
+                        "Name,Localize,Grade,GoldMultiplier,MoveSpeed\n"
+                        "A,engine_3,D,1,1\nA2,engine_3_b,C,1,1\nB,ENGINE_Turbo4,D,1,1\nC,turbo7,D,1,1\n"
+                        "Boost9, ,D,1,1\n");
+    engine::Localization::AddLocale({.code = "en", .name = "English"});
+    engine::Localization::SelectLocale("en");
+    engine::StringTable table("Engine", "en");
+    for (const auto& [key, text] : {std::pair{"engine_3", "Piston"},
+                                    {"ENGINE_Turbo4", "Turbo"},
+                                    {"engine_turbo7", "Seven"},
+                                    {"Engine_9", "Nine"},
+                                    {"Engine_2", "Two"},
+                                    {"Engine_6", ""}})
+        table.Set(key, text);
+    engine::Localization::AddTable(std::move(table));
+
+    const struct {
+        EngineType type;
+        const char* name;
+    } cases[] = {
+        {EngineType::Engine3, "Piston"},  // the first row of the type
+        {EngineType::Engine4, "Turbo"},   // already prefixed, in another case
+        {EngineType::Engine7, "Seven"},
+        {EngineType::Engine9, "Nine"},  // a blank Localize: the sprite name, prefixed already
+        {EngineType::Engine2, "Two"},   // no row: the same
+        {EngineType::Engine6, ""},      // an empty entry
+        {EngineType::Engine8, ""},      // no entry
+    };
+    for (const auto& c : cases) EXPECT_EQ(Engine::Name(c.type), c.name) << Engine::SpriteName(c.type);
 }
 
 }  // namespace

@@ -105,4 +105,47 @@ TEST_F(InventoryStoreTest, AListOfIdTextsNamesTheOwnedItemsInItsOrder) {
     EXPECT_EQ(store.TryFindNamed(halvicorn::SaveText()), std::nullopt);
 }
 
+TEST_F(InventoryStoreTest, MovesTakeTheFirstEntryOfAnIdToAClampedIndex) {
+    const struct {
+        std::int32_t id;
+        int index;
+        bool moved;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {7, 0, true, {"7|0|0", "4|0|0", "junk", "4|2|3"}},
+        {4, 99, true, {"junk", "7|0|0", "4|2|3", "4|0|0"}},  // the end of the three left
+        {4, 3, true, {"junk", "7|0|0", "4|2|3", "4|0|0"}},
+        {7, -5, true, {"7|0|0", "4|0|0", "junk", "4|2|3"}},
+        {4, 0, true, {"4|0|0", "junk", "7|0|0", "4|2|3"}},
+        {5, 0, false, {"4|0|0", "junk", "7|0|0", "4|2|3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " to " << c.index);
+        Data().OwnedWeapons.Clear();
+        Own({"4|0|0", "junk", "7|0|0", "4|2|3"});
+        EXPECT_EQ(store.MoveToIndex(c.id, c.index), c.moved);
+        EXPECT_EQ(Texts(), c.texts);
+    }
+}
+
+TEST_F(InventoryStoreTest, SwapsExchangeTheTextsOfTwoDifferentOwnedIds) {
+    const struct {
+        std::int32_t idA;
+        std::int32_t idB;
+        bool swapped;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {4, 9, true, {"9|2|1", "junk", "7|0|0", "4|0|0"}},  {9, 4, true, {"9|2|1", "junk", "7|0|0", "4|0|0"}},
+        {7, 7, false, {"4|0|0", "junk", "7|0|0", "9|2|1"}}, {4, 5, false, {"4|0|0", "junk", "7|0|0", "9|2|1"}},
+        {5, 4, false, {"4|0|0", "junk", "7|0|0", "9|2|1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.idA << " with " << c.idB);
+        Data().OwnedWeapons.Clear();
+        Own({"4|0|0", "junk", "7|0|0", "9|2|1"});
+        EXPECT_EQ(store.Swap(c.idA, c.idB), c.swapped);
+        EXPECT_EQ(Texts(), c.texts);
+    }
+}
+
 }  // namespace

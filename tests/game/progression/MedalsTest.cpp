@@ -75,8 +75,7 @@ protected:
 };
 
 TEST_F(MedalsTest, TheOddsWalkGivesEachGradeItsShareOfRolls) {
-    const MedalDrawConfig medal =
-        GrowthDrawConfig::FromJson(engine::ParseJsonText<nlohmann::json>(Config(4))).Medal();
+    const MedalDrawConfig medal = GrowthDrawConfig::FromJson(engine::ParseJsonText<nlohmann::json>(Config(4))).Medal();
     const struct {
         int roll;
         std::optional<WeaponGrade> grade;
@@ -224,6 +223,42 @@ TEST_F(MedalsTest, ALegacySaveMovesOverOnTheFirstRead) {
     ASSERT_TRUE(Medals::Grant("ClawD"));
     EXPECT_EQ(Medals::Owned().back().Id, 6);
     EXPECT_EQ(data.OwnedCollections.Count(), 2u);  // left as it was
+}
+
+TEST_F(MedalsTest, DiscoveryIsByRowNameReadThroughTheMigrationAndOutlivesTheMedal) {
+    const struct {
+        const char* name;
+        std::vector<std::string> discovered;
+        std::vector<std::string> legacy;
+        const char* asked;
+        bool expected;
+    } cases[] = {
+        {"discovered", {"PawD"}, {}, "PawD", true},
+        {"another row", {"PawD"}, {}, "PawC", false},
+        {"other case", {"PawD"}, {}, "pawd", false},
+        {"empty name", {"PawD"}, {}, "", false},
+        {"legacy only", {}, {"PawC"}, "PawC", true},
+        {"legacy behind newer discoveries", {"PawD"}, {"PawC"}, "PawC", false},
+    };
+    PlayerData& data = ProcessPlayerData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.DiscoveredMedals.Clear();
+        data.DiscoveredCollections.Clear();
+        for (const std::string& name : c.discovered) data.DiscoveredMedals.Set(name, 1);
+        for (const std::string& name : c.legacy) data.DiscoveredCollections.Set(name, 1);
+        EXPECT_EQ(Medals::IsDiscovered(c.asked), c.expected);
+    }
+
+    data.DiscoveredMedals.Clear();
+    data.DiscoveredCollections.Clear();
+    SetDrawConfig(Config(10));
+    ASSERT_TRUE(Medals::Grant("PawD"));
+    ASSERT_TRUE(Medals::Grant("ClawD"));
+    ASSERT_TRUE(Medals::Merge(1, 2));
+    EXPECT_EQ(OwnedNames(), std::vector<std::string>{"PawC"});
+    EXPECT_TRUE(Medals::IsDiscovered("PawD"));
+    EXPECT_TRUE(Medals::IsDiscovered("ClawD"));
 }
 
 TEST_F(MedalsTest, MedalsWithoutARowAreRemovedWithTheirCellsWhileTheTableHasRows) {

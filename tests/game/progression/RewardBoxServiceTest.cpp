@@ -10,12 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/currency/CurrencyManager.h"
+#include "core/currency/ICurrencyAnalytics.h"
 #include "core/currency/LaboratoryCurrencies.h"
+#include "core/currency/ServiceRootCurrency.h"
 #include "core/currency/Stars.h"
 #include "core/save/AccountRuntimeGate.h"
 #include "core/save/PlayerSaveDirtySignal.h"
 #include "core/save/ProcessPlayerData.h"
 #include "core/time/ServerTime.h"
+#include "engine/core/Log.h"
+#include "engine/text/Format.h"
 #include "framework/save/Save.h"
 #include "store/StoreEntitlements.h"
 #include "support/EngineTest.h"
@@ -26,15 +31,30 @@ namespace {
 
 constexpr std::int64_t Start = 1'800'000'000;
 
+class EarningsLog final : public ICurrencyAnalytics {
+public:
+    void CurrencyEarn(std::string_view currency, std::string_view source, std::int64_t amount,
+                      std::int64_t balanceAfter) override {
+        earned.push_back(engine::Format("{0} {1} {2} {3}", currency, source, amount, balanceAfter));
+    }
+    void CurrencySpend(std::string_view, std::string_view, std::int64_t, std::int64_t) override {}
+
+    std::vector<std::string> earned;
+};
+
 class RewardBoxServiceTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         StartProcess();
     }
+    // The service root's currency manager pays the boxes; its earnings and the cores' own are logged.
     void StartProcess() {
         clock_->now = Start;
         ServerTime::SetSource(clock_);
+        wallets_ = std::make_unique<CurrencyManager>(earnings_);
+        ServiceRootCurrency::Set(wallets_.get());
+        LaboratoryCurrencies::SetAnalytics(earnings_);
         halvicorn::Save::OnBeforeSave().Add([this] { journal_.push_back("save"); });
         PlayerSaveDirtySignal::Requested().Add([this] { journal_.push_back("save requested"); });
     }
@@ -60,6 +80,8 @@ protected:
     }
 
     std::shared_ptr<testing_support::FakeServerTime> clock_ = std::make_shared<testing_support::FakeServerTime>();
+    std::shared_ptr<EarningsLog> earnings_ = std::make_shared<EarningsLog>();
+    std::unique_ptr<CurrencyManager> wallets_;
     std::vector<std::string> journal_;
 };
 
@@ -118,6 +140,44 @@ TEST_F(RewardBoxServiceTest, AClaimGrantsTheOfferOnceAndTheNextBoxWaitsSixHours)
     EXPECT_FALSE(RewardBoxService::TryCreateOffer());
     clock_->now = Start + 60 + RewardBoxService::ClaimCooldownSeconds;
     EXPECT_TRUE(RewardBoxService::TryCreateOffer());
+}
+
+TEST_F(RewardBoxServiceTest, AClaimIsReportedAsTheRewardBoxsEarningThroughTheCurrencyManager) {
+    const struct {
+        CurrencyType currency;
+        std::vector<std::string> earned;
+    } cases[] = {
+        {CurrencyType::Star, {"star flying_reward_box 100 100"}},
+        // The cores report their own earning, as every core the currency manager pays.
+        {CurrencyType::YellowCore, {"yellow_core laboratory 30 30"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.currency));
+        RewardBoxOffer offer = Offer();
+        while (offer.Currency != c.currency) {
+            RewardBoxService::Cancel(offer);
+            clock_->now = *clock_->now + RewardBoxService::OfferCooldownSeconds;
+            offer = Offer();
+        }
+        earnings_->earned.clear();
+        ASSERT_TRUE(ClaimAtOnce(offer));
+        EXPECT_EQ(earnings_->earned, c.earned);
+        clock_->now = *clock_->now + RewardBoxService::ClaimCooldownSeconds;
+    }
+}
+
+TEST_F(RewardBoxServiceTest, WithoutACurrencyManagerAClaimIsRefusedWithAnErrorAndTheOfferStays) {
+    const RewardBoxOffer offer = Offer();
+    engine::LogCapture log;
+    ServiceRootCurrency::Set(nullptr);
+    EXPECT_FALSE(ClaimAtOnce(offer));
+    EXPECT_EQ(Balance(offer.Currency), 0);
+    EXPECT_EQ(NextAvailable(), Start + RewardBoxService::OfferCooldownSeconds);
+    EXPECT_EQ(log.Count("[RewardBoxService] No currency manager to pay the reward box; the offer stays pending."), 1);
+
+    ServiceRootCurrency::Set(wallets_.get());
+    EXPECT_TRUE(ClaimAtOnce(offer));
+    EXPECT_EQ(Balance(offer.Currency), offer.Amount);
 }
 
 TEST_F(RewardBoxServiceTest, OnlyThePendingOfferCanBeCancelledOrClaimed) {
