@@ -204,6 +204,8 @@ engine::Routine ContentController::RestartCurrentStage(engine::Ref<StageField> f
 engine::Routine ContentController::ReconfigureInPlace(engine::Ref<StageField> field, ContentType content,
                                                       bool& failed) {
     co_await PrepareResources();
+    co_await engine::WaitFrame{};
+
     if (!field || field.Get() != currentModule_.Get()) co_return;
     try {
         ContentRules::ApplyConfig(*field, content, useDiagonalRightField_, true);

@@ -106,6 +106,9 @@ void StageField::Configure(const StageFieldConfig& config) {
                              .TargetFirstInset = targetFirstInset_,
                              .UseLooseRows = useLooseTargetRows_,
                              .UseTargetZones = useTargetZones_,
+                             .TargetZoneColumns = targetZoneColumns_,
+                             .TargetZoneRows = targetZoneRows_,
+                             .TargetZoneMonsters = targetZoneMonsters_,
                              .TargetZoneOverlap = targetZoneOverlap_});
 }
 

@@ -250,6 +250,8 @@ private:
     bool GuardStep();
     void TickAirShooter(float dt, float time);
     void TickCircular(float dt, float time);
+    // A press off the interface offers the target it lands on to the selector and the indicator.
+    void TouchTarget();
     // The start of both branches: progress floor, boss behaviour, view virtualisation and pending intros.
     void TickStageTargets(float dt);
     // Hands over to the clear once every target is broken; true when it did.

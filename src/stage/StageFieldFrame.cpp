@@ -1,6 +1,7 @@
 #include "stage/StageField.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include "actors/PlayerModel.h"
 #include "engine/core/Time.h"
@@ -14,7 +15,10 @@
 #include "stage/IInvasionContent.h"
 #include "stage/IStageCameraFollow.h"
 #include "stage/IStageFieldServices.h"
+#include "stage/PrimaryPointer.h"
+#include "stage/StageTargetTouch.h"
 #include "stage/spawning/StageTargetServices.h"
+#include "world/camera/StageCameraView.h"
 #include "world/combat/CombatTuning.h"
 #include "world/config/StageFieldTuning.h"
 #include "world/targets/TargetModel.h"
@@ -101,6 +105,7 @@ void StageField::TickCircular(float dt, float time) {
     PlayerModel& player = *actors_->Player();
     player.Boosting = false;
     TickStageTargets(dt);
+    TouchTarget();
     if (ClearWhenAllTargetsBroken()) return;
     actors_->ClearPlayerAimOverride();
     if (TargetModel* target = CurrentTarget()) {
@@ -121,6 +126,18 @@ void StageField::TickCircular(float dt, float time) {
         UpdatePlayerDebug(nullptr, PlayerStandRange(), false, "No Target: Retrying");
     }
     TickCombat(dt, time);
+}
+
+void StageField::TouchTarget() {
+    const std::optional<engine::Vector2> press = PrimaryPointer::Press();
+    if (!press || PrimaryPointer::OverInterface(*press)) return;
+    // Without a camera no screen point maps onto the field.
+    const engine::Camera* camera = MainCamera();
+    if (!camera) return;
+    TargetModel* touched = StageTargetTouch::Pick(targets_, StageCameraView::ScreenToFieldPoint(*camera, *press));
+    if (!touched) return;
+    targetSelector_.SetManualTarget(touched);
+    ShowTargetIndicator(touched);
 }
 
 void StageField::TickStageTargets(float dt) {

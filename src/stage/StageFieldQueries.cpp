@@ -77,7 +77,7 @@ void StageField::RemoveBreakHandlers() {
 }
 
 void StageField::ClearTargetSelection() {
-    targetSelector_.ClearCache();
+    targetSelector_.Clear();
     HideTargetIndicator();
 }
 

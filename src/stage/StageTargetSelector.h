@@ -23,6 +23,10 @@ public:
                                     bool selectableOnly);
     // The next Current computes afresh.
     void ClearCache();
+    // Forgets the selection; as no manual target is kept, that is the cached answer.
+    void Clear() { ClearCache(); }
+    // A touched target is only marked: the player fights the target Current finds.
+    void SetManualTarget(TargetModel*) {}
 
 private:
     std::weak_ptr<TargetModel> cachedTarget_;

@@ -1,38 +1,12 @@
 #include <optional>
 
 #include "actors/PlayerModel.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Input.h"
+#include "stage/PrimaryPointer.h"
 #include "stage/StageField.h"
 #include "stage/airshooter/AirShooterControl.h"
+#include "world/camera/StageCameraView.h"
 
 namespace quorbit {
-
-namespace {
-
-// The primary pointer: the first touch, else the left mouse button.
-bool PointerPressedThisFrame() {
-    for (const engine::InputEvent& event : engine::Input::Events()) {
-        if (event.type == engine::InputEventType::PointerDown &&
-            (event.pointerId == 0 || event.pointerId == engine::Input::MouseLeft)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool PointerHeld() { return engine::Input::TouchCount() > 0 || engine::Input::GetMouseButton(0); }
-
-engine::Vector2 PointerPosition() {
-    return engine::Input::TouchCount() > 0 ? engine::Input::Touches().front().position : engine::Input::MousePosition();
-}
-
-bool PointerOverInterface(engine::Vector2 position) {
-    const engine::EventSystem* events = engine::EventSystem::Current();
-    return events && !events->RaycastAll(position).empty();
-}
-
-}  // namespace
 
 void AirShooterControl::ResetAirShooterInput() {
     shooterInputActive_ = false;
@@ -60,39 +34,31 @@ void AirShooterControl::HandleAirShooterInput() {
         return;
     }
     joystickInputActive_ = false;
-    if (PointerPressedThisFrame()) {
-        const engine::Vector2 position = PointerPosition();
-        if (PointerOverInterface(position) && !inputHooks_.TutorialActive()) {
+    if (const std::optional<engine::Vector2> press = PrimaryPointer::Press()) {
+        if (PrimaryPointer::OverInterface(*press) && !inputHooks_.TutorialActive()) {
             shooterInputActive_ = false;
             return;
         }
         shooterInputActive_ = true;
-        const engine::Vector3 world = ScreenToWorld(position);
+        const engine::Vector3 world = ScreenToWorld(*press);
         invasionPointerWorldPosition_ = world;
         shooterDragOffsetX_ = playerPosition.x - world.x;
         shooterTargetX_ = playerPosition.x;
     }
-    if (!PointerHeld()) {
+    if (!PrimaryPointer::Held()) {
         shooterInputActive_ = false;
     } else if (shooterInputActive_) {
         // The player keeps its offset from the finger instead of jumping under it.
-        const engine::Vector3 world = ScreenToWorld(PointerPosition());
+        const engine::Vector3 world = ScreenToWorld(PrimaryPointer::Position());
         invasionPointerWorldPosition_ = world;
         shooterTargetX_ = world.x + shooterDragOffsetX_;
     }
 }
 
 engine::Vector3 AirShooterControl::ScreenToWorld(engine::Vector2 screenPosition) {
-    const engine::Camera* camera = Camera();
-    if (!camera) {
-        const PlayerModel* player = Player();
-        return player ? player->Position : engine::Vector3{};
-    }
-    const engine::Vector3 cameraPosition = camera->GetTransform().Position();
-    const float depth = camera->WorldToScreenPoint({cameraPosition.x, cameraPosition.y, 0}).z;
-    engine::Vector3 world = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, depth});
-    world.z = 0;
-    return world;
+    if (const engine::Camera* camera = Camera()) return StageCameraView::ScreenToFieldPoint(*camera, screenPosition);
+    const PlayerModel* player = Player();
+    return player ? player->Position : engine::Vector3{};
 }
 
 }  // namespace quorbit

@@ -52,6 +52,14 @@ engine::Vector3 StageCameraView::ViewportToWorldOnPlane(const engine::Camera* ca
     return point;
 }
 
+engine::Vector3 StageCameraView::ScreenToFieldPoint(const engine::Camera& camera, engine::Vector2 screenPosition) {
+    const engine::Vector3 cameraPosition = camera.GetTransform().Position();
+    const float depth = camera.WorldToScreenPoint({cameraPosition.x, cameraPosition.y, 0}).z;
+    engine::Vector3 point = camera.ScreenToWorldPoint({screenPosition.x, screenPosition.y, depth});
+    point.z = 0;
+    return point;
+}
+
 float StageCameraView::AirShooterCameraDistanceForWorldBounds(const engine::Camera* camera, float worldWidth,
                                                               float worldHeight, float viewportLeft,
                                                               float viewportRight, float viewportBottom,

@@ -19,6 +19,9 @@ public:
     // it or the plane lies behind, the viewport point at the plane's depth from the camera.
     static engine::Vector3 ViewportToWorldOnPlane(const engine::Camera* camera, float viewportX, float viewportY,
                                                   float planeZ);
+    // The world point under the screen pixels at the camera's distance from the plane z = 0 (the depth of
+    // the plane's point at the camera's x and y), with z set to 0.
+    static engine::Vector3 ScreenToFieldPoint(const engine::Camera& camera, engine::Vector2 screenPosition);
 
     // The perspective camera distance that shows the world width inside the responsive horizontal band
     // and the world height (none when 0 or less) inside the vertical one, clamped to the tuning's

@@ -32,6 +32,8 @@ struct StageTargetLayoutConfig {
     bool UseLooseRows = false;
     // The stream of target rows.
     bool UseTargetZones = false;
+    // The field's zone grid and targets per zone, stored unchanged: no position depends on them.
+    int TargetZoneColumns = 0, TargetZoneRows = 0, TargetZoneMonsters = 0;
     // 0..1: shrinks the target-size part of the separation.
     float TargetZoneOverlap = 0;
 };

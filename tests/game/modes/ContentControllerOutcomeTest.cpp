@@ -87,5 +87,34 @@ TEST_F(ContentControllerOutcomeTest, AFailureRecordsTheStageRestartsItAndThenOpe
     EXPECT_EQ(GuideOpenings(), 1) << "shown once";
 }
 
+TEST_F(ContentControllerOutcomeTest, TheIdleStageIsReconfiguredTheFrameAfterItsResourceStep) {
+    int frame = 0;
+    int advancedOnFrame = -1;
+    ContentController::MainStageAdvanced().Add([&](std::int32_t, std::int32_t) { advancedOnFrame = frame; });
+    struct Case {
+        const char* name;
+        void (MapModule::*end)();
+        int advancedOnFrame;
+    };
+    // The end's frame shows the loader; the next one advances the stage (a clear only) and prepares the
+    // resources; the one after reconfigures the field.
+    for (const Case c : {Case{"clear", &MapModule::MarkCleared, 1}, Case{"failure", &MapModule::MarkFailed, -1}}) {
+        SCOPED_TRACE(c.name);
+        frame = 0;
+        advancedOnFrame = -1;
+        const int generation = field_->Generation();
+        (field_->*c.end)();
+        int reconfiguredOnFrame = -1;
+        while (reconfiguredOnFrame < 0 && frame < 10) {
+            ++frame;
+            Frame();
+            if (field_->Generation() != generation) reconfiguredOnFrame = frame;
+        }
+        EXPECT_EQ(advancedOnFrame, c.advancedOnFrame);
+        EXPECT_EQ(reconfiguredOnFrame, 2);
+        UntilSettled();
+    }
+}
+
 }  // namespace
 }  // namespace quorbit

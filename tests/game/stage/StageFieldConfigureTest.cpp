@@ -37,6 +37,30 @@ TEST_F(StageFieldConfigureTest, TheCombatStageFallsBackToTheStageAndToOne) {
     }
 }
 
+TEST_F(StageFieldConfigureTest, TheZoneCountsReachTheLayoutAtLeastOne) {
+    struct Case {
+        StageFieldLayout layout;
+        int columns, rows, monsters;
+        int expectedColumns, expectedRows, expectedMonsters;
+    };
+    for (const Case c :
+         {Case{StageFieldLayout::Circular, 0, -2, 7, 1, 1, 7}, Case{StageFieldLayout::Circular, 4, 3, 0, 4, 3, 1},
+          Case{StageFieldLayout::Column, 2, 5, 6, 2, 5, 6}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.layout) << " " << c.columns << " " << c.rows << " "
+                                        << c.monsters);
+        StageFieldConfig config = StageOf(c.layout, 3);
+        config.TargetZoneColumns = c.columns;
+        config.TargetZoneRows = c.rows;
+        config.TargetZoneMonsters = c.monsters;
+        field_->Configure(config);
+
+        const StageTargetLayoutConfig& applied = field_->LayoutConfig();
+        EXPECT_EQ(applied.TargetZoneColumns, c.expectedColumns);
+        EXPECT_EQ(applied.TargetZoneRows, c.expectedRows);
+        EXPECT_EQ(applied.TargetZoneMonsters, c.expectedMonsters);
+    }
+}
+
 TEST_F(StageFieldConfigureTest, EveryLayoutButCircularIsPlayedAsAnUpwardColumn) {
     for (const StageFieldLayout layout :
          {StageFieldLayout::Column, StageFieldLayout::Scattered, StageFieldLayout::Tree}) {

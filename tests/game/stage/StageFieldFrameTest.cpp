@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/ui/Input.h"
 #include "game/projectiles/ProjectileProbe.h"
 #include "game/stage/StageFieldTest.h"
 #include "world/config/StageFieldTuning.h"
@@ -181,6 +182,30 @@ TEST_F(StageFieldCircularTest, APlayerOutOfRangeWalksToItsTarget) {
     EXPECT_TRUE(field_->Debug().Moving());
     EXPECT_GT(actors_->Player()->Position.y, -StageFieldTuning::ContactRange() - 1);
     EXPECT_EQ(actors_->Player()->Position.x, 0);
+}
+
+TEST_F(StageFieldCircularTest, ATouchOnAnotherTargetLeavesThePlayerAndTheIndicatorOnItsOwn) {
+    ShipJson({"Prefabs/InGame/PF_TargetIndicator"});
+    Enter(StageOf(StageFieldLayout::Circular, 2));
+    TargetModel& current = *field_->Targets().Targets()[0];
+    TargetModel& touched = *field_->Targets().Targets()[1];
+    current.SetPosition({0, 1, 0});
+    touched.SetPosition({3, 4, 0});
+    Frame();  // both on screen, so both get their views
+    ASSERT_EQ(field_->Targets().ActiveViews().size(), 2u);
+    actors_->Player()->Position = {0, -2, 0};
+
+    const engine::Vector3 screen = camera_->WorldToScreenPoint(touched.AimPosition());
+    engine::Input::PointerDown(0, {screen.x, screen.y});
+    Frame();
+
+    EXPECT_EQ(field_->Debug().Target(), &current);
+    EXPECT_EQ(field_->Debug().PlayerState(), "Moving To Target");
+    EXPECT_EQ(actors_->Player()->Position.x, 0) << "walking straight up to its own target";
+    const engine::GameObject* marker = field_->VfxRoot().FindChild("TargetIndicator");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->ActiveSelf());
+    EXPECT_EQ(marker->GetTransform().Position(), current.AimPosition());
 }
 
 TEST_F(StageFieldFrameTest, TheAirShooterFiresWithoutAnIndicatorOrAnAimOverride) {

@@ -72,6 +72,22 @@ TEST_F(StageTargetSelectorTest, TheAnswerIsKeptForTheFrameAndNearlyTheSameOrigin
     EXPECT_EQ(selector.Current(core, {0.025f, 0, 0}), lowest);
 }
 
+TEST_F(StageTargetSelectorTest, ClearForgetsTheAnswerWithinTheFrameAndAManualTargetChangesNothing) {
+    TargetModel* near = Add({0, 1, 0}, 0);
+    TargetModel* far = Add({0, 3, 0}, 1);
+    Frame();
+    ASSERT_EQ(selector.Current(core, {0, 0, 0}), near);
+    core.SetSelectable(near, false);
+    EXPECT_EQ(selector.Current(core, {0, 0, 0}), near) << "cached for the frame";
+    selector.Clear();
+    EXPECT_EQ(selector.Current(core, {0, 0, 0}), far);
+
+    core.SetSelectable(near, true);
+    selector.SetManualTarget(far);
+    selector.Clear();
+    EXPECT_EQ(selector.Current(core, {0, 0, 0}), near);
+}
+
 TEST_F(StageTargetSelectorTest, BoundViewsComeFirstAndTargetsWithoutOneAfter) {
     TargetView view;
     TargetView lockedView;

@@ -31,6 +31,8 @@ TEST_F(StageTargetLayoutTest, ConfigureClampsOutOfRangeValues) {
     config.TargetMinSeparation = 0;
     config.TargetFirstInset = -2;
     config.TargetZoneOverlap = 1.5f;
+    config.TargetZoneColumns = 0;
+    config.TargetZoneMonsters = -4;
     layout_.Configure(config);
 
     const StageTargetLayoutConfig& stored = layout_.Config();
@@ -45,6 +47,8 @@ TEST_F(StageTargetLayoutTest, ConfigureClampsOutOfRangeValues) {
     EXPECT_FLOAT_EQ(stored.TargetMinSeparation, 0.1f);
     EXPECT_EQ(stored.TargetFirstInset, 0);
     EXPECT_EQ(stored.TargetZoneOverlap, 1);
+    EXPECT_EQ(stored.TargetZoneColumns, 0) << "the zone counts are the field's to clamp";
+    EXPECT_EQ(stored.TargetZoneMonsters, -4);
 
     config.TargetZoneOverlap = -0.5f;
     layout_.Configure(config);
