@@ -83,6 +83,21 @@ TEST(LocalBackendTest, StopDoesNotWaitForAClientThatSentNothing) {
     EXPECT_TRUE(silent.HungUp());
 }
 
+TEST(LocalBackendTest, APortIsBoundOnlyOnceFreed) {
+    LocalBackend first{{}};
+    ASSERT_TRUE(first.Start());
+    LocalBackend second{{.port = first.Port()}};
+    EXPECT_FALSE(second.Start());
+    EXPECT_FALSE(second.Running());
+
+    // An answered request leaves its connection lingering on the port after the stop.
+    RawClient asking(first.Port());
+    asking.Send("GET /v1/time HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_THAT(asking.ReceiveAll(), testing::StartsWith("HTTP/1.1 200"));
+    first.Stop();
+    EXPECT_TRUE(second.Start());
+}
+
 // The status line of the answer, or empty when the server closed without one.
 std::string StatusLine(const std::string& answer) { return answer.substr(0, answer.find("\r\n")); }
 
@@ -164,10 +179,11 @@ TEST(LocalBackendTest, SlowClientsNeitherDelayACompleteRequestNorStayOpen) {
         const char* name;
         std::string begun;     // sent at once
         std::string trickled;  // then a byte at a time
-        std::string status;    // the answer once the request time is over; empty: closed without one
+        std::string status;    // the answer by the end of the request time; empty: closed without one
     };
     const Slow kinds[] = {
         {"silent", "", "", ""},
+        {"a request trickling in whole", "", "GET /v1/time HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK"},
         {"a head that stops", "GET /v1/time HTTP/1.1\r\nHost: 127.0.0.1\r\n", "", "HTTP/1.1 408 Request Timeout"},
         {"a head trickling in", "GET /v1/time HTTP/1.1\r\n", std::string(1000, 'x'), "HTTP/1.1 408 Request Timeout"},
         {"a body trickling in", "POST /v1/none HTTP/1.1\r\nContent-Length: 1000\r\n\r\n", std::string(1000, 'x'),

@@ -32,17 +32,18 @@ std::optional<std::string_view> HeaderValue(std::string_view head, std::string_v
         const std::string_view field = head.substr(line, end - line);
         line = end + LineEnd.size();
         const std::size_t colon = field.find(':');
-        if (colon != std::string_view::npos && SameName(Trimmed(field.substr(0, colon)), name))
+        if (colon != std::string_view::npos && SameName(field.substr(0, colon), name))
             return Trimmed(field.substr(colon + 1));
     }
     return std::nullopt;
 }
 
-// A size written in the base, or the refusal: 400 when it is no number, 413 when it is past the body's limit.
 struct Size {
     std::size_t bytes = 0;
     int refusal = 0;
 };
+
+// A size written in the base, or the refusal: 400 when it is no number, 413 when it is past the body's limit.
 Size ParseSize(std::string_view text, int base) {
     Size size;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size.bytes, base);
