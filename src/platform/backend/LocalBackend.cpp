@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -50,36 +49,26 @@ bool LocalBackend::Start() {
     }
     Routes();
     // A restart binds the port it had, so its address stays valid.
-    const int wanted = def_.port != 0 ? def_.port : port_;
-    port_ = wanted == 0 ? server_->bind_to_any_port("127.0.0.1")
-                        : (server_->bind_to_port("127.0.0.1", wanted) ? wanted : -1);
-    if (port_ <= 0) {
+    const int bound = server_->Start(def_.port != 0 ? def_.port : port_);
+    if (bound < 0) {
         server_.reset();
         port_ = 0;
         return false;
     }
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    thread_ = std::thread([server = server_.get(), ended] {
-        server->listen_after_bind();
-        *ended = true;
-    });
-    // A stop issued before the accept loop has begun would be lost and the join would hang.
-    while (!server_->is_running() && !*ended) std::this_thread::yield();
+    port_ = bound;
     running_ = true;
     return true;
 }
 
 void LocalBackend::Stop() {
     if (!running_) return;
-    // Stop joins the connection workers, so none may be left waiting on a client or a script.
+    // Stop joins the workers, so none may be left waiting on a script.
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     stopped_.notify_all();
-    server_->CloseConnections();
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
+    server_->Stop();
     server_.reset();
     running_ = false;
 }

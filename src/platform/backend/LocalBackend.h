@@ -10,7 +10,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace platform {
 
@@ -23,15 +22,15 @@ struct LocalBackendDef {
     int port = 0;         // 0 picks a free port
     // The server's own clock in Unix seconds; the system clock when empty.
     std::function<std::int64_t()> clock;
-    // The time a request has to arrive in full once its connection is handed over.
+    // The time a request has to arrive in full once its connection is accepted.
     double requestSeconds = 5;
 };
 
 class LocalBackend {
 public:
     // A request is answered with 431 and closed when its request line and headers exceed this, with
-    // 413 when its body does, and with 408 when it has not arrived within LocalBackendDef::requestSeconds.
-    // Our clients send a token and a small JSON body at most.
+    // 413 when its body does, with 400 when its body's length is unreadable, and with 408 when it has not
+    // arrived within LocalBackendDef::requestSeconds. Our clients send a token and a small JSON body at most.
     static constexpr std::size_t MaxRequestHeadBytes = 8 * 1024;
     static constexpr std::size_t MaxRequestBodyBytes = 64 * 1024;
 
@@ -40,7 +39,7 @@ public:
     LocalBackend(const LocalBackend&) = delete;
     LocalBackend& operator=(const LocalBackend&) = delete;
 
-    // Binds 127.0.0.1 and serves on its own thread; false when the port cannot be bound. After a
+    // Binds 127.0.0.1 and serves on threads of its own; false when the port cannot be bound. After a
     // Stop it binds the same port again.
     bool Start();
     // Stops serving and joins the server's threads without waiting for any client: exchanges in
@@ -70,7 +69,6 @@ private:
 
     LocalBackendDef def_;
     std::unique_ptr<detail::BoundedServer> server_;
-    std::thread thread_;
     bool running_ = false;
     int port_ = 0;
     mutable std::mutex mutex_;

@@ -63,7 +63,7 @@ private:
 };
 
 TEST(LocalBackendTest, StopDoesNotWaitForAClientThatSentNothing) {
-    LocalBackend backend{{}};
+    LocalBackend backend{{.requestSeconds = 60}};
     ASSERT_TRUE(backend.Start());
     RawClient silent(backend.Port());
     ASSERT_TRUE(silent.Connected());
@@ -73,11 +73,29 @@ TEST(LocalBackendTest, StopDoesNotWaitForAClientThatSentNothing) {
     asking.Send("GET /v1/time HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     EXPECT_THAT(asking.ReceiveAll(), testing::StartsWith("HTTP/1.1 200"));
 
+    const auto begun = std::chrono::steady_clock::now();
     backend.Stop();
+    // Generous: only a stop that waited for the silent client's request time fails.
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2));
     EXPECT_FALSE(backend.Running());
-    // A stop that waited on the silent client would return only after the server gave up on it and
-    // hung up.
-    EXPECT_FALSE(silent.HungUp());
+    // The stop hung up on it, and without an answer.
+    EXPECT_EQ(silent.ReceiveAll(), "");
+    EXPECT_TRUE(silent.HungUp());
+}
+
+TEST(LocalBackendTest, APortIsBoundOnlyOnceFreed) {
+    LocalBackend first{{}};
+    ASSERT_TRUE(first.Start());
+    LocalBackend second{{.port = first.Port()}};
+    EXPECT_FALSE(second.Start());
+    EXPECT_FALSE(second.Running());
+
+    // An answered request leaves its connection lingering on the port after the stop.
+    RawClient asking(first.Port());
+    asking.Send("GET /v1/time HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_THAT(asking.ReceiveAll(), testing::StartsWith("HTTP/1.1 200"));
+    first.Stop();
+    EXPECT_TRUE(second.Start());
 }
 
 // The status line of the answer, or empty when the server closed without one.
@@ -154,6 +172,67 @@ TEST(LocalBackendTest, ARequestThatDoesNotArriveInTimeIsRefusedAndClosed) {
         trickle.join();
         EXPECT_EQ(StatusLine(answer), "HTTP/1.1 408 Request Timeout");
     }
+}
+
+TEST(LocalBackendTest, SlowClientsNeitherDelayACompleteRequestNorStayOpen) {
+    struct Slow {
+        const char* name;
+        std::string begun;     // sent at once
+        std::string trickled;  // then a byte at a time
+        std::string status;    // the answer by the end of the request time; empty: closed without one
+    };
+    const Slow kinds[] = {
+        {"silent", "", "", ""},
+        {"a request trickling in whole", "", "GET /v1/time HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK"},
+        {"a head that stops", "GET /v1/time HTTP/1.1\r\nHost: 127.0.0.1\r\n", "", "HTTP/1.1 408 Request Timeout"},
+        {"a head trickling in", "GET /v1/time HTTP/1.1\r\n", std::string(1000, 'x'), "HTTP/1.1 408 Request Timeout"},
+        {"a body trickling in", "POST /v1/none HTTP/1.1\r\nContent-Length: 1000\r\n\r\n", std::string(1000, 'x'),
+         "HTTP/1.1 408 Request Timeout"},
+    };
+    LocalBackend backend{{.requestSeconds = 3}};
+    ASSERT_TRUE(backend.Start());
+    struct Client {
+        Client(const Slow& slow, int port) : kind(slow), raw(port) {}
+        const Slow& kind;
+        RawClient raw;
+        std::size_t sent = 0;  // of the trickled bytes
+    };
+    std::vector<std::unique_ptr<Client>> slow;
+    for (int i = 0; i < 60; ++i) {
+        const Slow& kind = kinds[i % std::size(kinds)];
+        slow.push_back(std::make_unique<Client>(kind, backend.Port()));
+        ASSERT_TRUE(slow.back()->raw.Connected());
+        if (!kind.begun.empty()) {
+            ASSERT_TRUE(slow.back()->raw.Send(kind.begun));
+        }
+    }
+    std::atomic<bool> done = false;
+    std::thread trickle([&] {
+        while (!done) {
+            for (const auto& client : slow) {
+                if (client->sent == client->kind.trickled.size()) continue;
+                if (!client->raw.Send(client->kind.trickled.substr(client->sent++, 1)))
+                    client->sent = client->kind.trickled.size();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+
+    const auto begun = std::chrono::steady_clock::now();
+    RawClient asking(backend.Port());
+    asking.Send("GET /v1/time HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_THAT(asking.ReceiveAll(), testing::StartsWith("HTTP/1.1 200"));
+    // Generous, yet short of the slow clients' request time: only an answer queued behind them fails.
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2));
+
+    for (const auto& client : slow) {
+        SCOPED_TRACE(client->kind.name);
+        EXPECT_EQ(StatusLine(client->raw.ReceiveAll()), client->kind.status);
+        // Closed by the server, not given up on by the client.
+        EXPECT_TRUE(client->raw.HungUp());
+    }
+    done = true;
+    trickle.join();
 }
 
 TEST(LocalBackendTest, StopEndsTricklingClientsAndScriptedDelaysAtOnce) {

@@ -1,33 +1,44 @@
 #pragma once
-// The local backend's HTTP server: cpp-httplib's routing over connections it bounds itself. One
-// request per connection, its head and body each within a size and all of it within a time from the
-// hand-over; a request over a limit is answered with the limit's status and closed. Closing the
-// server's connections ends every exchange in progress at once.
+// The local backend's HTTP server: cpp-httplib's routing over requests its RequestReader has read whole,
+// answered by a pool of workers, one request per connection. A slow client holds no worker, so it cannot
+// delay anyone else's answer. Stop ends every exchange in progress at once.
 
 #include <httplib.h>
 
+#include <memory>
 #include <mutex>
 #include <set>
+#include <string>
+
+#include "platform/backend/detail/RequestReader.h"
 
 namespace platform::detail {
 
 class BoundedServer final : public httplib::Server {
 public:
-    // requestSeconds: the time a request has to arrive in full once the connection is handed over.
+    // requestSeconds: the time a request has to arrive in full from the accept, and each write of its
+    // answer has to get through.
     explicit BoundedServer(double requestSeconds);
+    ~BoundedServer() override;
 
-    // Ends the exchanges in progress and refuses connections accepted from now on; thread-safe.
-    void CloseConnections();
+    // Listens on 127.0.0.1 at the port (0 picks a free one) and serves; the port, or -1 when it cannot
+    // be bound.
+    int Start(int port);
+    // Closes every connection, ending the exchanges in progress, and joins the server's threads.
+    void Stop();
 
 private:
-    bool process_and_close_socket(socket_t socket) override;
-    // Registers a connection worth serving; false once the server is closing.
-    bool Admit(socket_t socket);
-    void Release(socket_t socket);
+    // A worker's answer to a whole request; closes the socket.
+    void Answer(int socket, const std::string& request);
+    // Registers a connection to answer; false once the server is stopping.
+    bool Admit(int socket);
+    void Release(int socket);
 
     double requestSeconds_;
+    std::unique_ptr<httplib::TaskQueue> workers_;
+    RequestReader reader_;
     std::mutex mutex_;
-    std::set<socket_t> live_;
+    std::set<int> live_;
     bool closing_ = false;
 };
 
