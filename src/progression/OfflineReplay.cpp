@@ -31,7 +31,7 @@ public:
         BuyUpgrades();
         waves_ = ModeProgress::FormationWaveVariants(outcome_.snapshot.Stage);
         while (remaining_ > 0 && waves_) {
-            const int killsBefore = outcome_.kills;
+            const std::int64_t killsBefore = outcome_.kills;
             if (Attempt()) {
                 const double gap = OfflineReplay::ClearGapSeconds(timings_);
                 if (remaining_ < gap) break;
@@ -75,8 +75,10 @@ private:
     // Also notes the next purchase, so that the kills until it is affordable try none.
     void BuyUpgrades() {
         constexpr int LevelCap = OfflineUpgradeSimulator::LevelCap;
-        outcome_.upgradeCount +=
+        const OfflineUpgradeSimulator::Purchases bought =
             OfflineUpgradeSimulator::ApplyAvailable(rates_, outcome_.wallet, LevelCap, outcome_.snapshot);
+        outcome_.upgradeCount += bought.levels;
+        outcome_.spent = outcome_.spent + bought.spent;
         next_ = OfflineUpgradeSimulator::Cheapest(rates_, LevelCap, outcome_.snapshot);
     }
 

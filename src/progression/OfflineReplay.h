@@ -21,8 +21,10 @@ struct OfflineReplayOutcome {
     BigNumber wallet;
     // Gold the kills paid.
     BigNumber earned;
-    int upgradeCount = 0;
-    int kills = 0;
+    // Gold the upgrades bought took, and the levels they added over all three.
+    BigNumber spent;
+    std::int64_t upgradeCount = 0;
+    std::int64_t kills = 0;
     // A cap above 0 and the end stage at or above it.
     bool capReached = false;
 };

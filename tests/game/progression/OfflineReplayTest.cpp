@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/data/FormulaGameData.h"
 #include "core/rewards/Rewards.h"
 #include "game/progression/OfflineProgressTest.h"
 #include "progression/OfflineCombatRates.h"
@@ -34,6 +35,7 @@ public:
         return live_.KillGold(stage, variant, goldLevel);
     }
     std::optional<BigNumber> UpgradeCost(UpgradeId id, int level) override { return live_.UpgradeCost(id, level); }
+    BigNumber UpgradeCostSum(int fromLevel, int toLevel) override { return live_.UpgradeCostSum(fromLevel, toLevel); }
 
     int killTimesAsked = 0;
 
@@ -125,10 +127,70 @@ TEST_F(OfflineReplayTest, TheCheapestUpgradeIsBoughtFirstAndTiesGoInOrder) {
                                         << "/" << c.levels.GoldLevel);
         OfflineSnapshot levels = c.levels;
         BigNumber wallet = BigNumber::FromDouble(c.wallet);
-        EXPECT_EQ(OfflineUpgradeSimulator::ApplyAvailable(rates, wallet, c.maxLevel, levels), c.bought);
+        EXPECT_EQ(OfflineUpgradeSimulator::ApplyAvailable(rates, wallet, c.maxLevel, levels).levels, c.bought);
         EXPECT_EQ(levels, c.after);
         EXPECT_NEAR(ValueOf(wallet), c.left, 1e-9 * c.left);
     }
+}
+
+// The rule ApplyAvailable follows, a level at a time: TryBuyCheapest until it fails.
+OfflineUpgradeSimulator::Purchases BuyOneByOne(IOfflineRates& rates, BigNumber& wallet, int maxLevel,
+                                               OfflineSnapshot& levels) {
+    OfflineUpgradeSimulator::Purchases bought;
+    while (const auto offer = OfflineUpgradeSimulator::TryBuyCheapest(rates, wallet, maxLevel, levels)) {
+        ++bought.levels;
+        bought.spent = bought.spent + offer->cost;
+    }
+    return bought;
+}
+
+TEST_F(OfflineReplayTest, BuyingInBulkBuysTheLevelsOneByOneWouldBuy) {
+    constexpr int Cap = OfflineUpgradeSimulator::LevelCap;
+    const struct {
+        OfflineSnapshot levels;
+        double wallet;
+        int maxLevel;
+    } cases[] = {
+        {{1, 0, 0, 0}, 25, Cap},        // exactly the first level
+        {{1, 0, 0, 0}, 75, Cap},        // exactly one level of each
+        {{1, 0, 0, 0}, 1e6, Cap},       // levels of each, a few bought one by one at the end
+        {{1, 0, 0, 0}, 1e30, Cap},      // past where costs are plain numbers
+        {{1, 30, 0, 4}, 1e9, Cap},      // Speed and GoldGain catch up before Attack rises again
+        {{1, 12, 12, 11}, 5e7, Cap},    // GoldGain first, then the ties in order
+        {{1, 2, 5, 9}, 1e12, 8},        // the cap stops every upgrade
+        {{1, 90, 95, 100}, 1e16, Cap},  // around the switch to logarithms
+    };
+    OfflineCombatRates rates;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wallet << " gold at " << c.levels.AttackLevel << "/" << c.levels.SpeedLevel
+                                        << "/" << c.levels.GoldLevel << ", cap " << c.maxLevel);
+        OfflineSnapshot bulkLevels = c.levels, singleLevels = c.levels;
+        BigNumber bulkWallet = BigNumber::FromDouble(c.wallet), singleWallet = bulkWallet;
+        const auto bulk = OfflineUpgradeSimulator::ApplyAvailable(rates, bulkWallet, c.maxLevel, bulkLevels);
+        const auto single = BuyOneByOne(rates, singleWallet, c.maxLevel, singleLevels);
+        EXPECT_EQ(bulkLevels, singleLevels);
+        EXPECT_EQ(bulk.levels, single.levels);
+        EXPECT_GT(bulk.levels, 0);
+        EXPECT_NEAR(ValueOf(bulk.spent), ValueOf(single.spent), 1e-12 * c.wallet);
+        EXPECT_NEAR(ValueOf(bulkWallet), ValueOf(singleWallet), 1e-12 * c.wallet);
+        EXPECT_NEAR(ValueOf(bulk.spent) + ValueOf(bulkWallet), c.wallet, 1e-12 * c.wallet);
+    }
+}
+
+TEST_F(OfflineReplayTest, AnyWalletRaisesEveryUpgradeAtMostToTheCap) {
+    constexpr int Cap = OfflineUpgradeSimulator::LevelCap;
+    OfflineSnapshot levels{1, 0, 7, Cap};
+    BigNumber wallet(1, 2147483647);
+    OfflineCombatRates rates;
+    const auto bought = OfflineUpgradeSimulator::ApplyAvailable(rates, wallet, Cap, levels);
+    EXPECT_EQ(levels, (OfflineSnapshot{1, Cap, Cap, Cap}));
+    EXPECT_EQ(bought.levels, std::int64_t{Cap} * 2 - 7);
+    // Twice every level an int allows (the first seven of Speed are nothing next to them): nothing a double
+    // holds, and nothing next to the wallet.
+    const BigNumber twice = FormulaGameData::UpgradeCostSum(0, Cap) * 2.0;
+    EXPECT_EQ(bought.spent.Exponent(), twice.Exponent());
+    EXPECT_NEAR(bought.spent.Mantissa(), twice.Mantissa(), 1e-6);
+    EXPECT_EQ(wallet.Exponent(), 2147483647);
 }
 
 TEST_F(OfflineReplayTest, AKillPaysTheMonstersDropAtTheGoldLevel) {
