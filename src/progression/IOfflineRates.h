@@ -1,6 +1,7 @@
 #pragma once
 // The numbers an offline replay runs on: how long an enemy takes to kill, what a kill pays and what the
-// next gold upgrade costs, each at the replay's private levels.
+// next gold upgrade costs, each at the replay's private levels. Every answer depends on its arguments
+// alone, so an attempt with the same stage and levels plays out the same.
 
 #include <cstdint>
 #include <optional>

@@ -13,6 +13,7 @@
 #include "progression/OfflineCombatRates.h"
 #include "progression/OfflineProgress.h"
 #include "progression/OfflineRatesCache.h"
+#include "progression/OfflineStageCapPrediction.h"
 #include "progression/OfflineUpgradeSimulator.h"
 #include "progression/RewardProgression.h"
 #include "progression/Upgrades.h"
@@ -353,6 +354,17 @@ TEST_F(OfflineReplayTest, TheStageCapPredictionClearsEveryStageUpToTheCapOnce) {
         Equip(c.weapons);
         EXPECT_EQ(OfflineProgress::TryPredictStageCapSeconds(c.maximum), c.seconds);
     }
+}
+
+TEST_F(OfflineReplayTest, ACatchUpMoreStagesAheadThanTheMaximumHasSecondsIsNotWalked) {
+    PutCatchUpTarget(std::numeric_limits<int>::max());
+    CountingRates rates;
+    EXPECT_EQ(OfflineStageCapPrediction::Predict(rates, 1'000'000'000), std::nullopt);
+    EXPECT_EQ(rates.killTimesAsked, 0);
+    // Within reach by that count, the stages are walked until the sum passes the maximum.
+    PutCatchUpTarget(41);
+    EXPECT_EQ(OfflineStageCapPrediction::Predict(rates, 40), std::nullopt);
+    EXPECT_GT(rates.killTimesAsked, 0);
 }
 
 }  // namespace
