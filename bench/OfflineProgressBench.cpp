@@ -40,8 +40,8 @@
 // counters.
 //
 // And the start-up over a save holding the largest gold with a starter weapon, nine hours away, against
-// the start-up over the same save without time away: the boot that replays two billion levels of each
-// upgrade and eight hours of kills, against the boot that replays nothing.
+// the start-up over the same save without time away: the boot whose replay buys every gold level up to the
+// cap (over two billion of each) and eight hours of kills, against the boot that replays nothing.
 
 namespace {
 
@@ -136,14 +136,14 @@ void WriteLargestGoldSave(const std::filesystem::path& folder, std::int64_t away
     engine::Engine::ResetStatics();
 }
 
-struct Boot {
+struct TimedBoot {
     double milliseconds = 0;
     quorbit::OfflineProgressResult offline;
     bool ready = false;
 };
 
 // One start-up over a new folder holding the save, timed from the statics' reset to the boot's end.
-Boot BootOverLargestGoldSave(std::int64_t awaySeconds) {
+TimedBoot BootOverLargestGoldSave(std::int64_t awaySeconds) {
     const testing_support::TempFolder data;  // never the machine's own data folder
     WriteLargestGoldSave(data.Path(), awaySeconds);
     const auto start = std::chrono::steady_clock::now();
@@ -153,7 +153,7 @@ Boot BootOverLargestGoldSave(std::int64_t awaySeconds) {
 }
 
 void BM_BootOverLargestGoldNineHoursAway(benchmark::State& state) {
-    Boot away;
+    TimedBoot away;
     double awayMs = 0;
     std::int64_t rounds = 0;
     for (auto _ : state) {
@@ -169,7 +169,7 @@ void BM_BootOverLargestGoldNineHoursAway(benchmark::State& state) {
     }
     double stayedMs = 0;
     for (std::int64_t round = 0; round < rounds; ++round) {
-        const Boot stayed = BootOverLargestGoldSave(0);
+        const TimedBoot stayed = BootOverLargestGoldSave(0);
         if (!stayed.ready || stayed.offline.HasProgress()) {
             state.SkipWithError("the start-up without time away did not boot, or replayed time");
             return;
