@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+
+#include "BootedGame.h"
 
 #include "core/data/GameData.h"
 #include "core/data/GameDataSchedule.h"
@@ -13,13 +17,17 @@
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
+#include "framework/boot/Boot.h"
+#include "framework/save/Save.h"
 #include "platform/files/DataPaths.h"
 #include "progression/FeatureBalanceConfig.h"
 #include "progression/ItemText.h"
 #include "progression/OfflineCombatRates.h"
 #include "progression/OfflineLimits.h"
+#include "progression/OfflineProgress.h"
 #include "progression/OfflineRatesCache.h"
 #include "progression/OfflineReplay.h"
+#include "progression/OfflineUpgradeSimulator.h"
 #include "progression/RewardProgression.h"
 #include "progression/TimeX2Boost.h"
 #include "support/TempFolder.h"
@@ -30,6 +38,10 @@
 // it (its rates cached by level) against the same replay asking the player's equipment, upgrades and
 // bonuses again for every kill. The time is per replay, with the baseline's time and the ratio as
 // counters.
+//
+// And the start-up over a save holding the largest gold with a starter weapon, nine hours away, against
+// the start-up over the same save without time away: the boot whose replay buys every gold level up to the
+// cap (over two billion of each) and eight hours of kills, against the boot that replays nothing.
 
 namespace {
 
@@ -104,5 +116,71 @@ void BM_OfflineReplayLongestWindow(benchmark::State& state) {
     engine::Engine::ResetStatics();
 }
 BENCHMARK(BM_OfflineReplayLongestWindow)->Unit(benchmark::kMillisecond);
+
+constexpr std::int64_t NineHours = 9 * 3600;
+
+// Writes the save into the folder as a player's earlier session would have left it: the largest gold,
+// a starter weapon equipped, last seen awaySeconds before now (the local backend's clock is the wall
+// clock).
+void WriteLargestGoldSave(const std::filesystem::path& folder, std::int64_t awaySeconds) {
+    engine::Engine::ResetStatics();
+    platform::DataPaths::SetDataFolder(folder);
+    quorbit::PlayerData& data = quorbit::ProcessPlayerData();
+    data.StarterGranted.SetValue(1);
+    data.OwnedWeapons.Add(quorbit::EncodeWeapon({1, quorbit::WeaponGrade::D, quorbit::WeaponType::Projectile}));
+    data.EquippedWeapons.Add("1");
+    data.GoldBig.SetValue(quorbit::BigNumber(1, std::numeric_limits<std::int32_t>::max()).ToString());
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    data.LastSeenUnix.SetValue(std::chrono::duration_cast<std::chrono::seconds>(now).count() - awaySeconds);
+    halvicorn::Save::SaveAll();
+    engine::Engine::ResetStatics();
+}
+
+struct TimedBoot {
+    double milliseconds = 0;
+    quorbit::OfflineProgressResult offline;
+    bool ready = false;
+};
+
+// One start-up over a new folder holding the save, timed from the statics' reset to the boot's end.
+TimedBoot BootOverLargestGoldSave(std::int64_t awaySeconds) {
+    const testing_support::TempFolder data;  // never the machine's own data folder
+    WriteLargestGoldSave(data.Path(), awaySeconds);
+    const auto start = std::chrono::steady_clock::now();
+    const bench_support::BootedGame game(data.Path(), [] { return halvicorn::Boot::IsCompleted(); });
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    return {elapsed.count(), quorbit::OfflineProgress::LastResult(), game.Ready()};
+}
+
+void BM_BootOverLargestGoldNineHoursAway(benchmark::State& state) {
+    TimedBoot away;
+    double awayMs = 0;
+    std::int64_t rounds = 0;
+    for (auto _ : state) {
+        away = BootOverLargestGoldSave(NineHours);
+        state.SetIterationTime(away.milliseconds / 1000);
+        awayMs += away.milliseconds;
+        ++rounds;
+    }
+    if (!away.ready || !away.offline.HasProgress() ||
+        away.offline.AfterAttackLevel() != quorbit::OfflineUpgradeSimulator::LevelCap) {
+        state.SkipWithError("the start-up did not replay the time away up to the level cap");
+        return;
+    }
+    double stayedMs = 0;
+    for (std::int64_t round = 0; round < rounds; ++round) {
+        const TimedBoot stayed = BootOverLargestGoldSave(0);
+        if (!stayed.ready || stayed.offline.HasProgress()) {
+            state.SkipWithError("the start-up without time away did not boot, or replayed time");
+            return;
+        }
+        stayedMs += stayed.milliseconds;
+    }
+    state.counters["boot_ms"] = awayMs / static_cast<double>(rounds);
+    state.counters["no_time_away_ms"] = stayedMs / static_cast<double>(rounds);
+    state.counters["ratio"] = awayMs / stayedMs;
+    state.counters["replayed_s"] = static_cast<double>(away.offline.AwaySeconds());
+}
+BENCHMARK(BM_BootOverLargestGoldNineHoursAway)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,8 @@
 # replayed), moves the save's last-seen time nine hours back (a development build indents the save, a
 # release build does not), and plays a second second: the start-up must replay the time away, capped at the
 # balance asset's eight hours (the first play's simulated seconds put its last-seen time ahead of the wall
-# clock, so an eight-hour gap would fall short of the cap), and the summary show it with the gold earned.
+# clock, so an eight-hour gap would fall short of the cap), and the summary show it with the gold earned and
+# the upgrade levels that gold bought.
 # A new player's save has the starter weapon equipped.
 include(${CMAKE_CURRENT_LIST_DIR}/RunQuorbit.cmake)
 file(REMOVE_RECURSE ${DATA_DIR})
@@ -30,4 +31,9 @@ if(NOT second_status EQUAL 0)
 endif()
 if(NOT second_output MATCHES "\nsave: [^\n]*\noffline: 28800 s, stage 1 → 1, gold \\+[1-9][^\n]*\n")
   message(FATAL_ERROR "the second play did not replay the capped eight hours:\n${second_output}")
+endif()
+set(level "[0-9]+ → [0-9]+")
+set(upgrade "(Attack|Speed|GoldGain) ${level}")
+if(NOT second_output MATCHES "\noffline: [^\n]*, gold \\+[^,\n]*, spent [1-9][^ \n]* on [1-9][0-9]* upgrade levels? \\(${upgrade}(, ${upgrade})*\\)\n")
+  message(FATAL_ERROR "the second play's summary does not say what the eight hours' gold bought:\n${second_output}")
 endif()

@@ -136,12 +136,30 @@ long long FramesPerWallSecond(double wallSeconds) {
     return static_cast<long long>(wallSeconds > 0 ? frames / wallSeconds : frames);
 }
 
-// The time away the start-up replayed; nothing when it replayed none.
+// The time away the start-up replayed and the upgrade levels its gold bought; nothing when it replayed none.
 std::string OfflineLine() {
     const OfflineProgressResult& result = OfflineProgress::LastResult();
     if (!result.HasProgress()) return {};
-    return "offline: " + std::to_string(result.AwaySeconds()) + " s, stage " + std::to_string(result.BeforeStage()) +
-           " \u2192 " + std::to_string(result.AfterStage()) + ", gold +" + result.EarnedGold().ToString() + "\n";
+    const std::string line = "offline: " + std::to_string(result.AwaySeconds()) + " s, stage " +
+                             std::to_string(result.BeforeStage()) + " \u2192 " + std::to_string(result.AfterStage()) +
+                             ", gold +" + result.EarnedGold().ToString();
+    const struct {
+        const char* name;
+        int before, after;
+    } upgrades[] = {{"Attack", result.BeforeAttackLevel(), result.AfterAttackLevel()},
+                    {"Speed", result.BeforeSpeedLevel(), result.AfterSpeedLevel()},
+                    {"GoldGain", result.BeforeGoldLevel(), result.AfterGoldLevel()}};
+    std::int64_t bought = 0;
+    std::string raised;
+    for (const auto& upgrade : upgrades) {
+        if (upgrade.after == upgrade.before) continue;
+        bought += std::int64_t{upgrade.after} - upgrade.before;
+        raised += (raised.empty() ? "" : ", ") + std::string(upgrade.name) + " " + std::to_string(upgrade.before) +
+                  " \u2192 " + std::to_string(upgrade.after);
+    }
+    if (bought == 0) return line + ", no upgrade levels bought\n";
+    return line + ", spent " + result.SpentGold().ToString() + " on " + std::to_string(bought) +
+           (bought == 1 ? " upgrade level (" : " upgrade levels (") + raised + ")\n";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The numbers an offline replay runs on: how long an enemy takes to kill, what a kill pays and what the
-// next gold upgrade costs, each at the replay's private levels.
+// next gold upgrade costs, each at the replay's private levels. Every answer depends on its arguments
+// alone, so an attempt with the same stage and levels plays out the same.
 
 #include <cstdint>
 #include <optional>
@@ -21,8 +22,12 @@ public:
     // The offline gold of a normal enemy of the stage at the GoldGain level.
     virtual BigNumber KillGold(std::int32_t stage, int variant, int goldLevel) = 0;
     // The gold to raise the upgrade from level to level + 1; none when the next level's percent column
-    // is not positive or the level's cost is zero.
+    // is not positive or the level's cost is zero. The three upgrades cost the same at a level and more at
+    // a higher one, and one that can rise from a level can rise from every level above it.
     virtual std::optional<BigNumber> UpgradeCost(UpgradeId id, int level) = 0;
+    // The gold to raise an upgrade from fromLevel to toLevel one level after another, in closed form; zero
+    // when toLevel is not above fromLevel.
+    virtual BigNumber UpgradeCostSum(int fromLevel, int toLevel) = 0;
 };
 
 }  // namespace quorbit

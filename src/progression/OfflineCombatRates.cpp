@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/data/FormulaGameData.h"
 #include "core/rewards/Rewards.h"
 #include "progression/AttackSpeedRules.h"
 #include "progression/LaboratoryResearch.h"
@@ -77,6 +78,10 @@ std::optional<BigNumber> OfflineCombatRates::UpgradeCost(UpgradeId id, int level
     BigNumber cost = Upgrades::RequireUpgradeRow(level).UpgradeCost;
     if (cost.IsZero()) return std::nullopt;
     return cost;
+}
+
+BigNumber OfflineCombatRates::UpgradeCostSum(int fromLevel, int toLevel) {
+    return FormulaGameData::UpgradeCostSum(fromLevel, toLevel);
 }
 
 }  // namespace quorbit

@@ -32,6 +32,7 @@ public:
     double EnemyKillSeconds(std::int32_t stage, int variant, const OfflineSnapshot& snapshot) override;
     BigNumber KillGold(std::int32_t stage, int variant, int goldLevel) override;
     std::optional<BigNumber> UpgradeCost(UpgradeId id, int level) override;
+    BigNumber UpgradeCostSum(int fromLevel, int toLevel) override;
 
 private:
     struct Weapon {

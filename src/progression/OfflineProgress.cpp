@@ -43,7 +43,7 @@ OfflineProgressResult OfflineProgress::ComputeAndApply(std::int64_t lastSeenUnix
 
 OfflineProgressResult OfflineProgress::Compute(std::int64_t lastSeenUnix, std::int64_t nowUnix) {
     const OfflineSnapshot before = OfflineSnapshot::Current();
-    const OfflineProgressResult none(false, 0, before, before, false, BigNumber::Zero);
+    const OfflineProgressResult none(false, 0, before, before, false, BigNumber::Zero, BigNumber::Zero);
     if (!AccountRuntimeGate::MutationAllowed()) return none;
     const halvicorn::OfflineWindow window = OfflineLimits::Window(lastSeenUnix, nowUnix);
     if (!window.Eligible()) return none;
@@ -54,7 +54,8 @@ OfflineProgressResult OfflineProgress::Compute(std::int64_t lastSeenUnix, std::i
         OfflineReplay::Simulate(rates, static_cast<double>(window.AppliedSeconds()), before.Stage,
                                 OfflineLimits::StageCap(before.Stage), before, GoldWallet::Amount());
     WriteBack(outcome, before.Stage);
-    return {true, window.AppliedSeconds(), before, OfflineSnapshot::Current(), outcome.capReached, outcome.earned};
+    return OfflineProgressResult(true, window.AppliedSeconds(), before, OfflineSnapshot::Current(), outcome.capReached,
+                                 outcome.earned, outcome.spent);
 }
 
 void OfflineProgress::NotifyResumed(const OfflineProgressResult& result) {

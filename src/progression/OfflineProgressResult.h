@@ -15,11 +15,13 @@ public:
     OfflineProgressResult() = default;
     // Normalised: seconds not below 0, stages from 1, levels from 0, and no value after below its before.
     OfflineProgressResult(bool hasProgress, std::int64_t awaySeconds, const OfflineSnapshot& before,
-                          const OfflineSnapshot& after, bool stageCapped, const BigNumber& earnedGold)
+                          const OfflineSnapshot& after, bool stageCapped, const BigNumber& earnedGold,
+                          const BigNumber& spentGold)
         : hasProgress_(hasProgress),
           awaySeconds_(std::max<std::int64_t>(0, awaySeconds)),
           stageCapped_(stageCapped),
-          earnedGold_(earnedGold) {
+          earnedGold_(earnedGold),
+          spentGold_(spentGold) {
         before_.Stage = std::max(1, before.Stage);
         after_.Stage = std::max(before_.Stage, after.Stage);
         for (UpgradeId id : {UpgradeId::Attack, UpgradeId::Speed, UpgradeId::GoldGain}) {
@@ -44,6 +46,8 @@ public:
     bool StageCapped() const { return stageCapped_; }
     // Gold the replay's kills paid, before any of it bought upgrades.
     const BigNumber& EarnedGold() const { return earnedGold_; }
+    // Gold the replay's upgrade purchases took: the levels between the before and after values.
+    const BigNumber& SpentGold() const { return spentGold_; }
 
 private:
     bool hasProgress_ = false;
@@ -52,6 +56,7 @@ private:
     OfflineSnapshot after_;
     bool stageCapped_ = false;
     BigNumber earnedGold_;
+    BigNumber spentGold_;
 };
 
 }  // namespace quorbit

@@ -40,4 +40,8 @@ std::optional<BigNumber> OfflineRatesCache::UpgradeCost(UpgradeId id, int level)
     return cached.cost;
 }
 
+BigNumber OfflineRatesCache::UpgradeCostSum(int fromLevel, int toLevel) {
+    return source_.UpgradeCostSum(fromLevel, toLevel);
+}
+
 }  // namespace quorbit

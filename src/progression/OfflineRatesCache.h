@@ -19,6 +19,8 @@ public:
     double EnemyKillSeconds(std::int32_t stage, int variant, const OfflineSnapshot& snapshot) override;
     BigNumber KillGold(std::int32_t stage, int variant, int goldLevel) override;
     std::optional<BigNumber> UpgradeCost(UpgradeId id, int level) override;
+    // Not remembered: a replay asks for sums only when it buys.
+    BigNumber UpgradeCostSum(int fromLevel, int toLevel) override;
 
 private:
     // Variants 0 (the boss) to 3.

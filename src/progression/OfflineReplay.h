@@ -21,8 +21,10 @@ struct OfflineReplayOutcome {
     BigNumber wallet;
     // Gold the kills paid.
     BigNumber earned;
-    int upgradeCount = 0;
-    int kills = 0;
+    // Gold the upgrades bought took, and the levels they added over all three.
+    BigNumber spent;
+    std::int64_t upgradeCount = 0;
+    std::int64_t kills = 0;
     // A cap above 0 and the end stage at or above it.
     bool capReached = false;
 };
@@ -37,8 +39,9 @@ public:
     // Replays awaySeconds from max(1, startStage) with the gold and levels given, stage by stage up to
     // maxStage (at the cap the same stage again). It ends when the time is spent, when a stage has no
     // formation content, or after an attempt that killed nothing and changed nothing, since every later
-    // attempt would repeat it. Throws GameDataError "Missing required Content row 'Idle'." without the
-    // idle stage's row, whose time limit (at least 1 s) bounds every attempt.
+    // attempt would repeat it. Attempts that repeat one another are added up in one step until the next
+    // purchase or the end of the time draws near. Throws GameDataError "Missing required Content row
+    // 'Idle'." without the idle stage's row, whose time limit (at least 1 s) bounds every attempt.
     static OfflineReplayOutcome Simulate(IOfflineRates& rates, double awaySeconds, std::int32_t startStage,
                                          std::int32_t maxStage, const OfflineSnapshot& levels, const BigNumber& wallet);
     // The idle stage's time limit in seconds, at least 1; throws as Simulate.

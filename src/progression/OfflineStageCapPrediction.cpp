@@ -32,6 +32,9 @@ std::optional<std::int64_t> OfflineStageCapPrediction::Predict(IOfflineRates& ra
     const OfflineSnapshot snapshot = OfflineSnapshot::Current();
     const std::int32_t cap = OfflineLimits::StageCap(snapshot.Stage);
     if (snapshot.Stage >= cap) return std::nullopt;
+    // A stage with content takes at least one kill of at least a second, so a cap more stages ahead than
+    // the maximum has seconds is out of reach; a far cap from the save is not walked stage by stage.
+    if (std::int64_t{cap} - snapshot.Stage > maximumSeconds) return std::nullopt;
     const StageFlowTimings timings = ModeProgress::FlowTimings();
     const double timeLimit = OfflineReplay::IdleTimeLimit();
     double total = 0;

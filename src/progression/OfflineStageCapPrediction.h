@@ -16,7 +16,8 @@ public:
     // Whole seconds (at least 1) until the cap stage is reached: every stage from the current one up to
     // the cap cleared once at the current levels, with the pause and exit after each clear. None when
     // maximumSeconds is 0 or less, the stage is already at its cap, a stage has no formation content or
-    // cannot be cleared within the idle time limit, or the total exceeds maximumSeconds.
+    // cannot be cleared within the idle time limit, or the total exceeds maximumSeconds. Walks at most
+    // maximumSeconds stages.
     static std::optional<std::int64_t> Predict(IOfflineRates& rates, std::int64_t maximumSeconds);
 };
 

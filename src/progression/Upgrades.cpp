@@ -217,7 +217,7 @@ void Upgrades::ResetGoldLevels() {
     Changed().Raise();
 }
 
-void Upgrades::ApplyOfflineGoldLevels(int attackLevel, int speedLevel, int goldLevel, int upgradeCount) {
+void Upgrades::ApplyOfflineGoldLevels(int attackLevel, int speedLevel, int goldLevel, std::int64_t upgradeCount) {
     if (upgradeCount < 1 || SimulatorRuntime::Active()) return;
     PlayerData::IntMap& levels = ProcessPlayerData().UpgradeLevels;
     levels.Set(Key(UpgradeId::Attack), std::max(attackLevel, 0));

@@ -93,7 +93,7 @@ public:
     static void ResetGoldLevels();
     // Stores the three gold levels (each at least 0) without cost or GoldUpgraded, then Changed; nothing
     // when upgradeCount < 1 or while the simulator runs.
-    static void ApplyOfflineGoldLevels(int attackLevel, int speedLevel, int goldLevel, int upgradeCount);
+    static void ApplyOfflineGoldLevels(int attackLevel, int speedLevel, int goldLevel, std::int64_t upgradeCount);
     // Start-up repair of the gold levels; nothing needs repairing, so false.
     static bool RepairInvalidGoldLevels() { return false; }
 

@@ -9,19 +9,38 @@ namespace quorbit::FormulaGameData {
 namespace {
 
 constexpr double kLog10Of1_05 = 0.021189299069938092;
-constexpr double kLog10Of3 = 0.47712125471966244;
-constexpr double kLog10Of0_98 = -0.00877392430750515;
 constexpr int kStagesPerChapter = 5;
+constexpr double kUpgradeBaseCost = 25;
+// Upgrade costs below 10^15 stay in ordinary floating point: the first level costs exactly 25, so a wallet
+// holding the amount the HUD shows can pay it.
+constexpr double kPlainCostDigits = 15;
+// Below 2^53 a double holds every integer.
+constexpr double kTwoTo53 = 9007199254740992.0;
 
 BigNumber Scaled(double initial, double ratio, int exponent) {
     return BigNumber::FromLog10(std::log10(initial) + std::log10(ratio) * std::max(0, exponent));
 }
 
-// Values below 10^16 become whole numbers (below 1 becomes zero).
-BigNumber FlooredFromLog10(double logarithm) {
-    BigNumber value = BigNumber::FromLog10(logarithm);
-    if (value.Exponent() > 15) return value;
-    return BigNumber::FromLong(value.ToLongClamped());
+// The whole part of coefficient × base^power, floored directly while below 2^53; beyond, through logarithms.
+BigNumber FlooredPower(double coefficient, double base, double power) {
+    const double value = coefficient * std::pow(base, power);
+    if (value < kTwoTo53) return BigNumber::FromDouble(std::floor(value));
+    return BigNumber::FromLog10(std::log10(coefficient) + power * std::log10(base));
+}
+
+// The cost of count levels from level on: 25 × r^level × (r^count - 1) / (r - 1). One level is exactly
+// 25 × r^level, since the factor is then exactly 1.
+BigNumber UpgradeLevelsCost(int level, double count) {
+    const double growth = std::log10(UpgradeCostGrowth);
+    const double grownLevels = growth * count;
+    // Far past a double's range, r^count - 1 is r^count.
+    const double factorLogarithm = grownLevels < 300
+                                       ? std::log10((std::pow(UpgradeCostGrowth, count) - 1) / (UpgradeCostGrowth - 1))
+                                       : grownLevels - std::log10(UpgradeCostGrowth - 1);
+    const double logarithm = std::log10(kUpgradeBaseCost) + growth * level + factorLogarithm;
+    if (logarithm >= kPlainCostDigits) return BigNumber::FromLog10(logarithm);
+    return BigNumber::FromDouble(kUpgradeBaseCost * std::pow(UpgradeCostGrowth, level) *
+                                 ((std::pow(UpgradeCostGrowth, count) - 1) / (UpgradeCostGrowth - 1)));
 }
 
 int FloorToInt(double value) {
@@ -55,7 +74,7 @@ UpgradeRow Upgrade(int level) {
     float stat = ToFloat(Finite(100 * std::pow(UpgradeStatGrowth, l)));
     UpgradeRow row;
     row.Level = l;
-    row.UpgradeCost = Scaled(25, UpgradeCostGrowth, l);
+    row.UpgradeCost = UpgradeLevelsCost(l, 1);
     row.Damage = stat;
     row.GoldMultiplier = stat;
     row.CoolDown = ToFloat(100 + 8.0 * l);
@@ -63,6 +82,12 @@ UpgradeRow Upgrade(int level) {
     row.CritChance = 0;
     row.CritMultiplier = 125;
     return row;
+}
+
+BigNumber UpgradeCostSum(int fromLevel, int toLevel) {
+    const int from = std::max(0, fromLevel);
+    if (toLevel <= from) return BigNumber::Zero;
+    return UpgradeLevelsCost(from, static_cast<double>(toLevel) - from);
 }
 
 BigNumber UpgradeStatMultiplier(int level) { return Scaled(1, UpgradeStatGrowth, std::max(0, level)); }
@@ -134,15 +159,13 @@ BigNumber TrainingUpgradeBonusPercent(int level) {
     return TrainingUpgradeMultiplier(level) * 100.0 - BigNumber::FromLong(100);
 }
 
-BigNumber TrainingUpgradeCost(int level) {
-    return FlooredFromLog10(1.6 * std::log10(std::max(0, level) + 1.0) + kLog10Of3);
-}
+BigNumber TrainingUpgradeCost(int level) { return FlooredPower(3, std::max(0, level) + 1.0, 1.6); }
 
 BigNumber TrainingCoin(int world, int stage) {
     int64_t index = int64_t{kStagesPerChapter} * std::max(1, world) + std::max(1, stage) - 6;
     index = std::max<int64_t>(0, index);
     if (index == 0) return BigNumber::Zero;
-    return FlooredFromLog10(2.5 * std::log10(static_cast<double>(index)) + kLog10Of0_98);
+    return FlooredPower(0.98, static_cast<double>(index), 2.5);
 }
 
 }  // namespace quorbit::FormulaGameData

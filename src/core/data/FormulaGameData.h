@@ -20,6 +20,9 @@ inline constexpr double UpgradeStatGrowth = 1.07795;
 
 // Gold upgrade of a level (from 0): cost 25 × 1.37996^L, damage and gold multiplier 100 × 1.07795^L.
 UpgradeRow Upgrade(int level);
+// Gold to raise a gold upgrade from fromLevel to toLevel one level after another, in closed form: the costs of
+// the levels fromLevel to toLevel - 1 (levels below 0 count as 0); zero when toLevel is not above fromLevel.
+BigNumber UpgradeCostSum(int fromLevel, int toLevel);
 // 1.07795^L.
 BigNumber UpgradeStatMultiplier(int level);
 // Monster hit points and gold of a chapter (from 1): 100 × 3^(c-1) hit points, tripling per chapter.

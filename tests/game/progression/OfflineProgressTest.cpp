@@ -15,6 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "progression/LaboratoryResearchCatalog.h"
 #include "progression/OfflineProgressSessionEligibility.h"
+#include "progression/OfflineUpgradeSimulator.h"
 #include "progression/Stage.h"
 #include "progression/Upgrades.h"
 
@@ -94,8 +95,28 @@ TEST_F(OfflineProgressComputeTest, WithoutCatchUpTheStageStaysCappedWhileGoldAnd
     EXPECT_EQ(result.AfterGoldLevel(), Upgrades::GoldLevel(UpgradeId::GoldGain));
     EXPECT_FALSE(GoldWallet::Amount().IsZero());
     EXPECT_LT(GoldWallet::Amount(), result.EarnedGold());  // the rest of the earnings bought the levels
+    EXPECT_TRUE((GoldWallet::Amount() + result.SpentGold()).Equals(result.EarnedGold()));
     // One write of the wallet and one of the levels, and no stage event.
     EXPECT_EQ(journal_, (std::vector<std::string>{"Gold", "Upgrades.Changed"}));
+}
+
+TEST_F(OfflineProgressComputeTest, TheLargestGoldAndNineHoursAwayBuyEveryLevelUpToTheCapAndNoFurther) {
+    constexpr int Cap = OfflineUpgradeSimulator::LevelCap;
+    const BigNumber largest(1, 2147483647);
+    GoldWallet::Set(largest, "test");
+    const OfflineProgressResult result = OfflineProgress::Compute(Now - 9 * 3600, Now);
+
+    EXPECT_TRUE(result.HasProgress());
+    EXPECT_EQ(result.AwaySeconds(), EightHours);
+    EXPECT_EQ(OfflineSnapshot::Current(), (OfflineSnapshot{1, Cap, Cap, Cap}));
+    EXPECT_EQ(result.AfterAttackLevel(), Cap);
+    EXPECT_EQ(result.AfterSpeedLevel(), Cap);
+    EXPECT_EQ(result.AfterGoldLevel(), Cap);
+    // The levels cost far less than the wallet holds, and the capped levels still kill and earn.
+    EXPECT_LT(result.SpentGold().Exponent(), largest.Exponent());
+    EXPECT_FALSE(result.SpentGold().IsZero());
+    EXPECT_FALSE(result.EarnedGold().IsZero());
+    EXPECT_EQ(GoldWallet::Amount().Exponent(), largest.Exponent());
 }
 
 TEST_F(OfflineProgressComputeTest, CatchUpAdvancesToItsTargetButNeverPastAFailedStageAhead) {

@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 
+#include "core/data/FormulaGameData.h"
 #include "core/rewards/Rewards.h"
 #include "game/progression/OfflineProgressTest.h"
 #include "progression/OfflineCombatRates.h"
 #include "progression/OfflineProgress.h"
 #include "progression/OfflineRatesCache.h"
+#include "progression/OfflineStageCapPrediction.h"
 #include "progression/OfflineUpgradeSimulator.h"
 #include "progression/RewardProgression.h"
 #include "progression/Upgrades.h"
@@ -34,10 +36,29 @@ public:
         return live_.KillGold(stage, variant, goldLevel);
     }
     std::optional<BigNumber> UpgradeCost(UpgradeId id, int level) override { return live_.UpgradeCost(id, level); }
+    BigNumber UpgradeCostSum(int fromLevel, int toLevel) override { return live_.UpgradeCostSum(fromLevel, toLevel); }
 
     int killTimesAsked = 0;
 
 private:
+    OfflineCombatRates live_;
+};
+
+// Every enemy dies in a second and pays 20 gold, and perGoldLevel more for each GoldGain level; the
+// upgrades cost what the formulas say.
+class SteadyRates final : public IOfflineRates {
+public:
+    explicit SteadyRates(int perGoldLevel = 0) : perGoldLevel_(perGoldLevel) {}
+
+    double EnemyKillSeconds(std::int32_t, int, const OfflineSnapshot&) override { return 1; }
+    BigNumber KillGold(std::int32_t, int, int goldLevel) override {
+        return BigNumber::FromLong(20 + std::int64_t{perGoldLevel_} * goldLevel);
+    }
+    std::optional<BigNumber> UpgradeCost(UpgradeId id, int level) override { return live_.UpgradeCost(id, level); }
+    BigNumber UpgradeCostSum(int fromLevel, int toLevel) override { return live_.UpgradeCostSum(fromLevel, toLevel); }
+
+private:
+    int perGoldLevel_;
     OfflineCombatRates live_;
 };
 
@@ -55,6 +76,17 @@ protected:
     int killTimesAsked_ = 0;
 };
 
+// The rule ApplyAvailable follows, a level at a time: TryBuyCheapest until it fails.
+OfflineUpgradeSimulator::Purchases BuyOneByOne(IOfflineRates& rates, BigNumber& wallet, int maxLevel,
+                                               OfflineSnapshot& levels) {
+    OfflineUpgradeSimulator::Purchases bought;
+    while (const auto offer = OfflineUpgradeSimulator::TryBuyCheapest(rates, wallet, maxLevel, levels)) {
+        ++bought.levels;
+        bought.spent = bought.spent + offer->cost;
+    }
+    return bought;
+}
+
 TEST_F(OfflineReplayTest, BossKillsTakeTimeButPayNothing) {
     Stages(true);
     // A clear takes 0.5 + 1 + 0.75 + 1 s and the next stage 1 s more: 14 clears fit in 60 s, and the
@@ -64,6 +96,70 @@ TEST_F(OfflineReplayTest, BossKillsTakeTimeButPayNothing) {
     EXPECT_DOUBLE_EQ(ValueOf(outcome.earned), 14 * 20.0);  // monster 1 of chapter 1 drops 20
     EXPECT_EQ(outcome.snapshot.Stage, 1);
     EXPECT_TRUE(outcome.capReached);
+}
+
+TEST_F(OfflineReplayTest, ALongAbsenceAtTheCapReplaysEveryKillAndPurchase) {
+    const struct {
+        bool boss;
+        double seconds;
+        std::int64_t kills, paid;
+    } cases[] = {
+        // 2.5 s a clear and its gap: 4e8 of them exactly.
+        {false, 1e9, 400'000'000, 400'000'000},
+        // 4.25 s with the boss: 235294117 clears leave 2.75 s, enough for one more monster but not the boss.
+        {true, 1e9, 2 * 235'294'117 + 1, 235'294'118},
+        {true, 60, 28, 14},  // the fifteenth attempt has the first entrance left
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seconds << " s, boss " << c.boss);
+        Stages(c.boss);
+        SteadyRates rates;
+        const OfflineReplayOutcome outcome = OfflineReplay::Simulate(rates, c.seconds, 1, 1, {}, BigNumber::Zero);
+        EXPECT_EQ(outcome.kills, c.kills);
+        const double earned = 20.0 * static_cast<double>(c.paid);
+        EXPECT_NEAR(ValueOf(outcome.earned), earned, 1e-12 * earned);
+        // Each purchase came as soon as the wallet held it, so the levels are those the whole sum buys.
+        OfflineSnapshot levels{1, 0, 0, 0};
+        BigNumber wallet = BigNumber::FromDouble(earned);
+        const auto bought =
+            OfflineUpgradeSimulator::ApplyAvailable(rates, wallet, OfflineUpgradeSimulator::LevelCap, levels);
+        EXPECT_EQ(outcome.snapshot, levels);
+        EXPECT_EQ(outcome.upgradeCount, bought.levels);
+        EXPECT_NEAR(ValueOf(outcome.wallet), ValueOf(wallet), 1e-12 * earned);
+        EXPECT_NEAR(ValueOf(outcome.spent), ValueOf(bought.spent), 1e-12 * earned);
+    }
+}
+
+TEST_F(OfflineReplayTest, RepeatedAttemptsAddUpToTheKillByKillReplay) {
+    // A clear is a 0.5 s entrance, a 1 s kill paying one more gold with every GoldGain level, and a 1 s gap.
+    constexpr double Seconds = 2e5;
+    SteadyRates rates(1);
+    const OfflineReplayOutcome outcome = OfflineReplay::Simulate(rates, Seconds, 1, 1, {}, BigNumber::Zero);
+
+    double remaining = Seconds;
+    std::int64_t kills = 0;
+    OfflineSnapshot levels{1, 0, 0, 0};
+    BigNumber wallet, earned;
+    OfflineUpgradeSimulator::Purchases bought;
+    while (remaining >= 1.5) {
+        remaining -= 1.5;
+        ++kills;
+        const BigNumber gold = rates.KillGold(1, 1, levels.GoldLevel);
+        earned = earned + gold;
+        wallet = wallet + gold;
+        const auto purchases = BuyOneByOne(rates, wallet, OfflineUpgradeSimulator::LevelCap, levels);
+        bought.levels += purchases.levels;
+        bought.spent = bought.spent + purchases.spent;
+        if (remaining < 1) break;
+        remaining -= 1;
+    }
+    EXPECT_EQ(outcome.kills, kills);
+    EXPECT_EQ(outcome.snapshot, levels);
+    EXPECT_EQ(outcome.upgradeCount, bought.levels);
+    // The kill-by-kill sums carry their own rounding.
+    EXPECT_NEAR(ValueOf(outcome.earned), ValueOf(earned), 1e-9 * ValueOf(earned));
+    EXPECT_NEAR(ValueOf(outcome.spent), ValueOf(bought.spent), 1e-9 * ValueOf(earned));
+    EXPECT_NEAR(ValueOf(outcome.wallet), ValueOf(wallet), 1e-9 * ValueOf(earned));
 }
 
 TEST_F(OfflineReplayTest, WithoutWeaponsOneFailedAttemptEndsTheReplay) {
@@ -125,10 +221,59 @@ TEST_F(OfflineReplayTest, TheCheapestUpgradeIsBoughtFirstAndTiesGoInOrder) {
                                         << "/" << c.levels.GoldLevel);
         OfflineSnapshot levels = c.levels;
         BigNumber wallet = BigNumber::FromDouble(c.wallet);
-        EXPECT_EQ(OfflineUpgradeSimulator::ApplyAvailable(rates, wallet, c.maxLevel, levels), c.bought);
+        EXPECT_EQ(OfflineUpgradeSimulator::ApplyAvailable(rates, wallet, c.maxLevel, levels).levels, c.bought);
         EXPECT_EQ(levels, c.after);
         EXPECT_NEAR(ValueOf(wallet), c.left, 1e-9 * c.left);
     }
+}
+
+TEST_F(OfflineReplayTest, BuyingInBulkBuysTheLevelsOneByOneWouldBuy) {
+    constexpr int Cap = OfflineUpgradeSimulator::LevelCap;
+    const struct {
+        OfflineSnapshot levels;
+        double wallet;
+        int maxLevel;
+    } cases[] = {
+        {{1, 0, 0, 0}, 25, Cap},        // exactly the first level
+        {{1, 0, 0, 0}, 75, Cap},        // exactly one level of each
+        {{1, 0, 0, 0}, 1e6, Cap},       // levels of each, a few bought one by one at the end
+        {{1, 0, 0, 0}, 1e30, Cap},      // past where costs are plain numbers
+        {{1, 30, 0, 4}, 1e9, Cap},      // Speed and GoldGain catch up before Attack rises again
+        {{1, 12, 12, 11}, 5e7, Cap},    // GoldGain first, then the ties in order
+        {{1, 2, 5, 9}, 1e12, 8},        // the cap stops every upgrade
+        {{1, 90, 95, 100}, 1e16, Cap},  // around the switch to logarithms
+    };
+    OfflineCombatRates rates;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wallet << " gold at " << c.levels.AttackLevel << "/" << c.levels.SpeedLevel
+                                        << "/" << c.levels.GoldLevel << ", cap " << c.maxLevel);
+        OfflineSnapshot bulkLevels = c.levels, singleLevels = c.levels;
+        BigNumber bulkWallet = BigNumber::FromDouble(c.wallet), singleWallet = bulkWallet;
+        const auto bulk = OfflineUpgradeSimulator::ApplyAvailable(rates, bulkWallet, c.maxLevel, bulkLevels);
+        const auto single = BuyOneByOne(rates, singleWallet, c.maxLevel, singleLevels);
+        EXPECT_EQ(bulkLevels, singleLevels);
+        EXPECT_EQ(bulk.levels, single.levels);
+        EXPECT_GT(bulk.levels, 0);
+        EXPECT_NEAR(ValueOf(bulk.spent), ValueOf(single.spent), 1e-12 * c.wallet);
+        EXPECT_NEAR(ValueOf(bulkWallet), ValueOf(singleWallet), 1e-12 * c.wallet);
+        EXPECT_NEAR(ValueOf(bulk.spent) + ValueOf(bulkWallet), c.wallet, 1e-12 * c.wallet);
+    }
+}
+
+TEST_F(OfflineReplayTest, AnyWalletRaisesEveryUpgradeAtMostToTheCap) {
+    constexpr int Cap = OfflineUpgradeSimulator::LevelCap;
+    OfflineSnapshot levels{1, 0, 7, Cap};
+    BigNumber wallet(1, 2147483647);
+    OfflineCombatRates rates;
+    const auto bought = OfflineUpgradeSimulator::ApplyAvailable(rates, wallet, Cap, levels);
+    EXPECT_EQ(levels, (OfflineSnapshot{1, Cap, Cap, Cap}));
+    EXPECT_EQ(bought.levels, std::int64_t{Cap} * 2 - 7);
+    // Twice every level an int allows (the first seven of Speed are nothing next to them): nothing a double
+    // holds, and nothing next to the wallet.
+    const BigNumber twice = FormulaGameData::UpgradeCostSum(0, Cap) * 2.0;
+    EXPECT_EQ(bought.spent.Exponent(), twice.Exponent());
+    EXPECT_NEAR(bought.spent.Mantissa(), twice.Mantissa(), 1e-6);
+    EXPECT_EQ(wallet.Exponent(), 2147483647);
 }
 
 TEST_F(OfflineReplayTest, AKillPaysTheMonstersDropAtTheGoldLevel) {
@@ -209,6 +354,17 @@ TEST_F(OfflineReplayTest, TheStageCapPredictionClearsEveryStageUpToTheCapOnce) {
         Equip(c.weapons);
         EXPECT_EQ(OfflineProgress::TryPredictStageCapSeconds(c.maximum), c.seconds);
     }
+}
+
+TEST_F(OfflineReplayTest, ACatchUpMoreStagesAheadThanTheMaximumHasSecondsIsNotWalked) {
+    PutCatchUpTarget(std::numeric_limits<int>::max());
+    CountingRates rates;
+    EXPECT_EQ(OfflineStageCapPrediction::Predict(rates, 1'000'000'000), std::nullopt);
+    EXPECT_EQ(rates.killTimesAsked, 0);
+    // Within reach by that count, the stages are walked until the sum passes the maximum.
+    PutCatchUpTarget(41);
+    EXPECT_EQ(OfflineStageCapPrediction::Predict(rates, 40), std::nullopt);
+    EXPECT_GT(rates.killTimesAsked, 0);
 }
 
 }  // namespace

@@ -120,6 +120,13 @@ TEST_F(UpgradesTest, AGoldPurchaseSpendsRaisesTheLevelThenReports) {
     EXPECT_EQ(Upgrades::GoldLevel(UpgradeId::Speed), 2);
 }
 
+TEST_F(UpgradesTest, TwentyFiveGoldBuysTheFirstLevelAndLeavesNothing) {
+    GoldWallet::Set(BigNumber::FromLong(25), "test");
+    ASSERT_TRUE(Upgrades::TryBuyGold(UpgradeId::Attack));
+    EXPECT_TRUE(GoldWallet::Amount().IsZero()) << GoldWallet::Amount().ToString();
+    EXPECT_EQ(Upgrades::GoldLevel(UpgradeId::Attack), 1);
+}
+
 TEST_F(UpgradesTest, ARefusedGoldPurchaseChangesNothing) {
     struct Case {
         const char* name;

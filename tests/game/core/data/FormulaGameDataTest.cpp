@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "core/data/FormulaGameData.h"
 
 namespace quorbit {
@@ -39,6 +43,50 @@ TEST(FormulaGameData, GoldUpgrade) {
     EXPECT_EQ(far.UpgradeCost.Exponent(), 700);
     EXPECT_EQ(far.Damage, std::numeric_limits<float>::max());
     ExpectNumber(F::UpgradeStatMultiplier(2), 1.07795 * 1.07795);
+}
+
+// The value a large number stands for, in long double.
+long double ValueOf(const BigNumber& number) {
+    return static_cast<long double>(number.Mantissa()) * std::pow(10.0L, number.Exponent());
+}
+
+// log10 of 25 × 1.37996^level × factor, in long double.
+std::int32_t CostExponent(long double level, long double factor = 1) {
+    const long double growth = F::UpgradeCostGrowth;
+    return static_cast<std::int32_t>(std::floor(std::log10(25 * factor) + level * std::log10(growth)));
+}
+
+TEST(FormulaGameData, GoldUpgradeCostsAreTheProductWhileADoubleHoldsThem) {
+    // 25 gold pays for the first level exactly.
+    EXPECT_EQ(F::Upgrade(0).UpgradeCost.CompareTo(BigNumber::FromLong(25)), 0) << F::Upgrade(0).UpgradeCost.ToString();
+    for (int level : {1, 2, 10, 50, 97}) {
+        SCOPED_TRACE(level);
+        const long double exact = 25 * std::pow(static_cast<long double>(F::UpgradeCostGrowth), level);
+        const long double cost = ValueOf(F::Upgrade(level).UpgradeCost);
+        EXPECT_LE(std::abs(cost - exact) / exact, 2 * std::numeric_limits<double>::epsilon());
+    }
+    // From 10^15 on (level 98) the cost is built from logarithms and grows past any double.
+    for (int level : {98, 5000, 2147483646}) EXPECT_EQ(F::Upgrade(level).UpgradeCost.Exponent(), CostExponent(level));
+}
+
+TEST(FormulaGameData, GoldUpgradeCostSumsAreTheCostsOfTheLevelsAddedUp) {
+    const struct { int from, to; } cases[] = {{0, 1}, {0, 3}, {4, 5}, {10, 40}, {90, 110}, {1000, 1012}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        BigNumber added;
+        for (int level = c.from; level < c.to; ++level) added = added + F::Upgrade(level).UpgradeCost;
+        const BigNumber sum = F::UpgradeCostSum(c.from, c.to);
+        EXPECT_EQ(sum.Exponent(), added.Exponent());
+        EXPECT_NEAR(sum.Mantissa(), added.Mantissa(), 1e-12);
+    }
+    // One level is its cost, to the last digit.
+    for (int level : {0, 7, 97, 120})
+        EXPECT_EQ(F::UpgradeCostSum(level, level + 1).CompareTo(F::Upgrade(level).UpgradeCost), 0);
+    EXPECT_EQ(F::UpgradeCostSum(-3, 2).CompareTo(F::UpgradeCostSum(0, 2)), 0);
+    EXPECT_TRUE(F::UpgradeCostSum(5, 5).IsZero());
+    EXPECT_TRUE(F::UpgradeCostSum(5, 3).IsZero());
+    // Every level an int allows: 25 / 0.37996 × 1.37996^2147483646, far past a double.
+    EXPECT_EQ(F::UpgradeCostSum(0, 2147483646).Exponent(), CostExponent(2147483646, 1 / 0.37996L));
 }
 
 TEST(FormulaGameData, MonsterStatsAndChallenge) {
@@ -119,6 +167,30 @@ TEST(FormulaGameData, TrainingUpgrades) {
     ExpectNumber(F::TrainingUpgradeMultiplier(2), 1.1025);
     ExpectNumber(F::TrainingUpgradeBonusPercent(2), 10.25);
     EXPECT_TRUE(F::TrainingUpgradeBonusPercent(0).IsZero());
+}
+
+// floor(3 × (L + 1)^1.6) in whole numbers: the f with f^5 <= 243 × (L + 1)^8 < (f + 1)^5, exact in 128 bits
+// up to about level 30000.
+std::int64_t ExactTrainingCost(int level) {
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide n = static_cast<Wide>(level) + 1;
+    const Wide bound = 243 * n * n * n * n * n * n * n * n;
+    const auto fifth = [](Wide f) { return f * f * f * f * f; };
+    auto f = static_cast<Wide>(3 * std::pow(static_cast<long double>(level) + 1, 1.6L));
+    while (fifth(f) > bound) --f;
+    while (fifth(f + 1) <= bound) ++f;
+    return static_cast<std::int64_t>(f);
+}
+
+TEST(FormulaGameData, TrainingCostsAreTheWholePartOfTheirPower) {
+    // At 21829 the power is 26278902.99998: the floor is 26278902, however close it comes to the next point.
+    for (int level : {0, 1, 10, 21827, 21828, 21829, 21830, 21831, 30000}) {
+        SCOPED_TRACE(level);
+        const std::int64_t exact = ExactTrainingCost(level);
+        EXPECT_EQ(F::TrainingUpgradeCost(level).ToLongClamped(), exact);
+        EXPECT_EQ(F::TrainingUpgrade(level).DamageCost, exact);
+    }
+    EXPECT_EQ(ExactTrainingCost(21829), 26278902);
 }
 
 TEST(FormulaGameData, TrainingCoin) {
