@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/currency/CurrencyManager.h"
-#include "core/currency/ICurrencyAnalytics.h"
 #include "core/currency/LaboratoryCurrencies.h"
 #include "core/currency/ServiceRootCurrency.h"
 #include "core/currency/Stars.h"
@@ -20,9 +19,9 @@
 #include "core/save/ProcessPlayerData.h"
 #include "core/time/ServerTime.h"
 #include "engine/core/Log.h"
-#include "engine/text/Format.h"
 #include "framework/save/Save.h"
 #include "store/StoreEntitlements.h"
+#include "support/CurrencyEarnings.h"
 #include "support/EngineTest.h"
 #include "support/FakeServerTime.h"
 
@@ -30,17 +29,6 @@ namespace quorbit {
 namespace {
 
 constexpr std::int64_t Start = 1'800'000'000;
-
-class EarningsLog final : public ICurrencyAnalytics {
-public:
-    void CurrencyEarn(std::string_view currency, std::string_view source, std::int64_t amount,
-                      std::int64_t balanceAfter) override {
-        earned.push_back(engine::Format("{0} {1} {2} {3}", currency, source, amount, balanceAfter));
-    }
-    void CurrencySpend(std::string_view, std::string_view, std::int64_t, std::int64_t) override {}
-
-    std::vector<std::string> earned;
-};
 
 class RewardBoxServiceTest : public testing_support::EngineTest {
 protected:
@@ -80,7 +68,8 @@ protected:
     }
 
     std::shared_ptr<testing_support::FakeServerTime> clock_ = std::make_shared<testing_support::FakeServerTime>();
-    std::shared_ptr<EarningsLog> earnings_ = std::make_shared<EarningsLog>();
+    std::shared_ptr<testing_support::CurrencyEarnings> earnings_ =
+        std::make_shared<testing_support::CurrencyEarnings>();
     std::unique_ptr<CurrencyManager> wallets_;
     std::vector<std::string> journal_;
 };

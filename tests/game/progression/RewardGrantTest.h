@@ -17,23 +17,13 @@
 #include "core/data/EnumNames.h"
 #include "engine/text/Format.h"
 #include "game/progression/EquipmentItemsTest.h"
+#include "support/CurrencyEarnings.h"
 
 namespace testing_support {
 
 class RewardGrantTest : public EquipmentItemsTest {
 protected:
     using Balances = std::map<std::string, std::int64_t>;
-
-    class CoreAnalytics final : public quorbit::ICurrencyAnalytics {
-    public:
-        void CurrencyEarn(std::string_view currency, std::string_view source, std::int64_t amount,
-                          std::int64_t balanceAfter) override {
-            earned.push_back(engine::Format("{0} {1} {2} {3}", currency, source, amount, balanceAfter));
-        }
-        void CurrencySpend(std::string_view, std::string_view, std::int64_t, std::int64_t) override {}
-
-        std::vector<std::string> earned;
-    };
 
     void SetUp() override {
         EquipmentItemsTest::SetUp();
@@ -53,7 +43,7 @@ protected:
         return balances;
     }
 
-    std::shared_ptr<CoreAnalytics> analytics_ = std::make_shared<CoreAnalytics>();
+    std::shared_ptr<CurrencyEarnings> analytics_ = std::make_shared<CurrencyEarnings>();
 };
 
 }  // namespace testing_support
