@@ -4,7 +4,7 @@
 // the field's own name, which the save-file checks read directly, so no field takes a SaveAttribute
 // and none is renamed or removed without changing PlayerSaveContract. Every field starts at its
 // kind's default: 0, none (JSON null), an empty list or an empty map. A file is read under
-// PlayerFileRules: a property of the wrong kind fails its field.
+// PlayerFileRules: a property of the wrong kind fails its field, and a negative balance reads as 0.
 
 #include <cstdint>
 #include <string>

@@ -85,5 +85,36 @@ TEST_F(PlayerFileRulesTest, AHostileFieldIsLoggedAndKeptAsideWhileTheOthersLoad)
     }
 }
 
+TEST_F(PlayerFileRulesTest, NegativeBalancesReadAsZeroWithOneLineEach) {
+    PlayerData& data = Load({{"GoldBig", "-1.5e3"},
+                             {"TrainingPoints", -3},
+                             {"TrainingPointsBig", " -20"},
+                             {"Diamonds", -5},
+                             {"Ruby", -1},
+                             {"EngineCoins", std::numeric_limits<std::int32_t>::min()},
+                             {"LaboratoryCurrencies", {{"GreenCore", 9}, {"PinkCore", 0}, {"PurpleCore", -4}}},
+                             {"AutoStarPending", -2}});
+
+    const std::string prefix = "[PlayerData] Negative balance '";
+    EXPECT_EQ(log->Messages(engine::LogLevel::Warning),
+              (std::vector<std::string>{prefix + "GoldBig' \"-1.5e3\" in the file reads as 0.",
+                                        prefix + "TrainingPoints' -3 in the file reads as 0.",
+                                        prefix + "TrainingPointsBig' \" -20\" in the file reads as 0.",
+                                        prefix + "Diamonds' -5 in the file reads as 0.",
+                                        prefix + "Ruby' -1 in the file reads as 0.",
+                                        prefix + "EngineCoins' -2147483648 in the file reads as 0.",
+                                        prefix + "LaboratoryCurrencies.PurpleCore' -4 in the file reads as 0."}));
+    EXPECT_TRUE(log->Messages(engine::LogLevel::Error).empty());
+    EXPECT_EQ(data.GoldBig.Value(), "0");
+    EXPECT_EQ(data.TrainingPoints.Value(), 0);
+    EXPECT_EQ(data.TrainingPointsBig.Value(), "0");
+    EXPECT_EQ(data.Diamonds.Value(), 0);
+    EXPECT_EQ(data.Ruby.Value(), 0);
+    EXPECT_EQ(data.EngineCoins.Value(), 0);
+    EXPECT_EQ(data.ToJson()["LaboratoryCurrencies"], (SaveJson{{"GreenCore", 9}, {"PinkCore", 0}, {"PurpleCore", 0}}));
+    // Not a balance: its reader caps it.
+    EXPECT_EQ(data.AutoStarPending.Value(), -2);
+}
+
 }  // namespace
 }  // namespace quorbit
