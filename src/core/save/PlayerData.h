@@ -134,7 +134,7 @@ public:
     Int StarterGranted{*this, "StarterGranted"};
 
 private:
-    // Reads under PlayerFileRules.
+    // A StarterGranted that fails to read reads as set, so a damaged file never gives the starter twice.
     void ReadProperty(const FieldEntry& entry, const halvicorn::SaveJson& property) override;
 };
 
