@@ -3,7 +3,8 @@
 // these fields; its JSON is the file "Save/PlayerData.save". Fields are in file order and each key is
 // the field's own name, which the save-file checks read directly, so no field takes a SaveAttribute
 // and none is renamed or removed without changing PlayerSaveContract. Every field starts at its
-// kind's default: 0, none (JSON null), an empty list or an empty map.
+// kind's default: 0, none (JSON null), an empty list or an empty map. A file is read under
+// PlayerFileRules: a property of the wrong kind fails its field, and a negative balance reads as 0.
 
 #include <cstdint>
 #include <string>
@@ -131,6 +132,10 @@ public:
     Int SaveSchemaVersion{*this, "SaveSchemaVersion"};
     Long LastSeenUnix{*this, "LastSeenUnix"};
     Int StarterGranted{*this, "StarterGranted"};
+
+private:
+    // A StarterGranted that fails to read reads as set, so a damaged file never gives the starter twice.
+    void ReadProperty(const FieldEntry& entry, const halvicorn::SaveJson& property) override;
 };
 
 }  // namespace quorbit

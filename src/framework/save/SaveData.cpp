@@ -80,7 +80,7 @@ SaveApplyResult SaveData::ApplyJson(std::string_view text) {
         if (property == root.end()) continue;
         anyKnown = true;
         try {
-            entry.Field->DeserializePayload(*property);
+            ReadProperty(entry, *property);
         } catch (const std::exception& e) {
             failed = true;
             engine::Log::Error("[Halvicorn.Save] Failed to load field '" + entry.Key + "' in " + Key() + ": " +
@@ -91,6 +91,10 @@ SaveApplyResult SaveData::ApplyJson(std::string_view text) {
     // A document without fields has nothing to find.
     if (!anyKnown && !Entries().empty()) return SaveApplyResult::NoKnownField;
     return SaveApplyResult::Applied;
+}
+
+void SaveData::ReadProperty(const FieldEntry& entry, const SaveJson& property) {
+    entry.Field->DeserializePayload(property);
 }
 
 }  // namespace halvicorn

@@ -87,6 +87,11 @@ public:
 protected:
     SaveData() = default;
 
+    // Reads a file's property into its field, throwing when the field cannot take it; ApplyJson logs
+    // that as the field's failure. A document overrides it to hold its file to rules of its own, reading
+    // through this one.
+    virtual void ReadProperty(const FieldEntry& entry, const SaveJson& property);
+
 private:
     friend class SaveField;
 

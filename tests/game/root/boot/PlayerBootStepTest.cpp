@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "core/save/ProcessPlayerData.h"
 #include "core/time/ServerTime.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "framework/save/Save.h"
 #include "platform/files/DataPaths.h"
@@ -104,6 +106,39 @@ TEST_F(PlayerBootStepTest, AnExistingPlayerWithoutACohortHasEveryTutorialComplet
     EXPECT_EQ(data.TutorialCompleted["Intro"], 1);
     EXPECT_EQ(data.TutorialCompleted["LaboratoryUnlock"], 1);
     EXPECT_FALSE(data.TutorialCompleted.ContainsKey("None"));
+}
+
+// A flag that cannot be read was set by an earlier start: the starter is not given again, in this start
+// or the next. A flag that reads 0 or that the file lacks is a new player's.
+TEST_F(PlayerBootStepTest, AnUnreadableStarterFlagNeverGivesTheStarterAgain) {
+    struct Case {
+        const char* flag;  // the property's JSON; empty for none
+        int stars;
+    };
+    const Case cases[] = {{R"("1")", 4242},
+                          {"1.5", 4242},
+                          {"null", 4242},
+                          {"true", 4242},
+                          {"[1]", 4242},
+                          {"4294967296", 4242},
+                          {"0", 4242 + PlayerBootStep::StarterStars},
+                          {"", 4242 + PlayerBootStep::StarterStars}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        Restart();
+        std::filesystem::remove_all(SavePath("PlayerData").parent_path());
+        const std::string flag = *c.flag ? std::string(R"(,"StarterGranted":)") + c.flag : "";
+        WriteText(SavePath("PlayerData"), R"({"Diamonds":4242)" + flag + "}");
+        engine::LogCapture log;
+        Run<PlayerBootStep>();
+        EXPECT_EQ(Stars::Amount(), c.stars);
+        EXPECT_EQ(ProcessPlayerData().StarterGranted.Value(), 1);
+        EXPECT_EQ(log.Contains("Failed to load field 'StarterGranted'"), c.stars == 4242);
+
+        Restart();
+        Run<PlayerBootStep>();
+        EXPECT_EQ(Stars::Amount(), c.stars);
+    }
 }
 
 TEST_F(PlayerBootStepTest, WithoutServerTimeItFailsAndSavesNothing) {
