@@ -663,6 +663,10 @@ HEADERS = {"Name", "Level", "Stage", "World", "Chapter", "FormationId", "Formati
            "Quest_Number", "Day", "Pass_Level", "Leaderboard_Id", "Placement", "노출 지면", "Stone_Hp"}
 TABLES = ["Content", "Content_Pattern", "Stage_Wave", "Challenge", "MilkyWay", "Weapon", "IAP", "Medal", "Skin",
           "Engine", "Pass_Season_Quest", "Daily_Check", "Pass_Season_Reward", "Leaderboard"]
+# The tops the game checks as it reads a row: table, column position, name, highest.
+TOPS = [("Weapon", 10, "ExpectedHits", 64), ("Content", 6, "TargetCount", 1024), ("MilkyWay", 1, "TargetCount", 1024),
+        ("MilkyWay", 2, "SplitCount", 64), ("Stage_Wave", 1, "Wave", 64), ("Challenge", 1, "Wave", 64)]
+GRID_LIMIT = 16  # rows and C columns of a formation
 
 
 def read_rows(path, headers=HEADERS):
@@ -696,12 +700,18 @@ def check():
     problems += [f"Weapon: missing {g} {t}" for g, t in required if (g, t) not in pairs]
     if len(set(pairs)) != len(pairs):
         problems.append("Weapon: duplicate grade and type")
+    for table, index, column, highest in TOPS:
+        problems += [f"{table} {row[0]}: {column} above {highest}" for row in tables[table]
+                     if round(float(row[index] or 0)) > highest]
     formations = {}
     for path in sorted(WAVES.glob("*.csv")):
         first = path.read_text(encoding="utf-8").splitlines()[0].split(",")[0]
-        _, rows = read_rows(path)
+        header, rows = read_rows(path)
         if first != "FormationId" or not any(int(c) > 0 for row in rows for c in row[4:-1]):
             problems.append(f"Waves/{path.name}: needs the header first and at least one occupied cell")
+        if sum(1 for h in header[4:] if h.strip()[:1] == "C" and h.strip()[1:].isdigit()) > GRID_LIMIT or any(
+                int(row[3]) > GRID_LIMIT for row in rows):
+            problems.append(f"Waves/{path.name}: at most {GRID_LIMIT} rows and {GRID_LIMIT} C columns")
         formations[path.stem.lower()] = rows
     for table in ("Stage_Wave", "Challenge"):
         for row in tables[table]:

@@ -32,10 +32,11 @@ public:
         LoadTable<T>(tableName, false);
     }
     // Registers T's table from the source's text (empty when none); without a source logs an error and
-    // leaves T's registration as it was.
+    // leaves T's registration as it was, and so does a row refused by its ranges (GameDataError).
     template <CsvTableRow T>
     static void LoadTable(const std::string& tableName, bool warnWhenEmpty);
-    // Adds the rows of every file of a folder to T's table; no effect when the folder has no files.
+    // Adds the rows of every file of a folder to T's table; no effect when the folder has no files, or when
+    // a row is refused by its ranges (GameDataError).
     template <CsvTableRow T>
     static void AppendFolder(const std::string& folderName);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/CsvRowUtil.h"
+#include "core/data/RowRanges.h"
 #include "core/data/TableRow.h"
 #include "core/numbers/NumberText.h"
 
@@ -98,7 +99,8 @@ void ApplyByHeader(Row& row, const CsvCells& headers, const CsvCells& cells, con
 
 // One row per non-blank line after the header, filled by its columns (by position, or by header for a
 // ByHeaderCsvRow, or by its LoadCsv); rows with an empty id are dropped. Refused cells name tableName and
-// their line, counted from firstLine for the text's first line.
+// their line, counted from firstLine for the text's first line; a value outside its column's range throws
+// GameDataError (RequireRanges).
 template <CsvTableRow T>
 std::vector<T> ParseCsvRows(std::string_view text, std::string_view tableName, std::size_t firstLine = 1) {
     std::vector<T> rows;
@@ -117,6 +119,7 @@ std::vector<T> ParseCsvRows(std::string_view text, std::string_view tableName, s
         else
             ReadColumns(row, T::Schema(), headers, lines[i], site);
         DeriveFields(row);
+        if constexpr (ColumnRow<T>) RequireRanges(row, T::Schema(), site);
         if (row.Id().empty()) continue;
         rows.push_back(std::move(row));
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/data/RowRanges.h"
 #include "core/data/rows/BossRow.h"
 #include "core/data/rows/ChallengeRow.h"
 #include "core/data/rows/ContentPatternRow.h"
@@ -57,6 +58,7 @@ void ReadRow(const nlohmann::json& object, Row& row, const RowSite& site) {
         }
     }
     DeriveFields(row);
+    RequireRanges(row, Row::Schema(), site);
 }
 
 }  // namespace

@@ -32,8 +32,7 @@ void ValidateWeaponRows() {
         if (!added) throw GameDataError("Duplicate Weapon row for " + KindText(row.Grade, row.Type) + ".");
         if (row.Damage.IsZero() || row.CoolDown <= 0 || row.Range <= 0 || row.DetectionRange <= 0 ||
             row.MinimumInterval <= 0 || row.ExpectedHits <= 0) {
-            throw GameDataError("Invalid required combat value in Weapon row '" + row.Name + "' (" +
-                                EnumName(row.Grade) + "/" + EnumName(row.Type) + ").");
+            throw GameDataError(row.InvalidValueMessage());
         }
     }
     for (const auto& [gradeName, grade] : EnumMembers<WeaponGrade>::List) {

@@ -3,23 +3,16 @@
 // whose message names the table or row.
 
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "core/data/GameData.h"
+#include "core/data/GameDataError.h"
 #include "core/data/WeaponGrade.h"
 #include "core/data/WeaponType.h"
 #include "core/data/rows/WeaponRow.h"
 
-namespace quorbit {
-
-class GameDataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-namespace GameDataRequirements {
+namespace quorbit::GameDataRequirements {
 
 using WeaponRowsByKind = std::map<std::pair<WeaponGrade, WeaponType>, const WeaponRow*>;
 
@@ -47,5 +40,4 @@ void ValidateWeaponRows();
 // Fails with "Missing required Weapon row for grade '…', type '…'." when the kind is absent.
 void RequireWeaponRow(const WeaponRowsByKind& rows, WeaponGrade grade, WeaponType type);
 
-}  // namespace GameDataRequirements
-}  // namespace quorbit
+}  // namespace quorbit::GameDataRequirements

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/data/CsvRowUtil.h"
+#include "core/data/ValueRange.h"
 #include "core/data/WeaponGrade.h"
 #include "core/data/WeaponType.h"
 
@@ -97,6 +99,8 @@ struct Column {
     std::array<std::string_view, 3> headers{};
     // No position to fall back on: without a matching header the cell reads as empty.
     bool headerOnly = false;
+    // For a column whose value sizes memory or a loop: what an integer may hold, or how long a list may be.
+    std::optional<ValueRange> range{};
 };
 
 // A member read with its own rule instead of its type's reader.

@@ -12,21 +12,17 @@
 namespace quorbit {
 namespace {
 
-[[noreturn]] void MissingValue(ContentType content, std::string_view field) {
-    throw GameDataError("Content '" + EnumName(content) + "' has no required " + std::string(field) + " value.");
-}
-
 std::string RequireText(ContentType content, std::string ContentRow::*member, std::string_view field) {
-    const std::string& text = ContentDesign::RequireRow(content).*member;
-    if (NumberText::Trim(text).empty()) MissingValue(content, field);
-    return text;
+    const ContentRow& row = ContentDesign::RequireRow(content);
+    if (NumberText::Trim(row.*member).empty()) throw GameDataError(row.InvalidValueMessage(field));
+    return row.*member;
 }
 
 template <typename Number>
 Number RequirePositive(ContentType content, Number ContentRow::*member, std::string_view field) {
-    const Number value = ContentDesign::RequireRow(content).*member;
-    if (!(value > 0)) MissingValue(content, field);
-    return value;
+    const ContentRow& row = ContentDesign::RequireRow(content);
+    if (!(row.*member > 0)) throw GameDataError(row.InvalidValueMessage(field));
+    return row.*member;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ int MilkyWayDesign::TotalTargetCount() {
     int total = 0;
     for (int stage = FirstStage; stage <= LastStage; ++stage) {
         const MilkyWayRow& row = StageRow(stage);
-        const int targets = RequiredPositive(row.TargetCount, stage, "TargetCount");
+        const int targets = RequiredPositive(row, row.TargetCount, "TargetCount");
         const int variants = row.Stone1Count + row.Stone2Count;
         if (targets != variants)
             Fail(engine::Format("MilkyWay stage {0} variant count mismatch. targets={1}, variants={2}.", stage, targets,
@@ -39,7 +39,7 @@ int MilkyWayDesign::TotalTargetCount() {
             if (row.SplitCount != 0) Fail(engine::Format("MilkyWay final stage {0} must not split.", stage));
             break;
         }
-        const int split = RequiredPositive(row.SplitCount, stage, "SplitCount");
+        const int split = RequiredPositive(row, row.SplitCount, "SplitCount");
         const int next = StageRow(stage + 1).TargetCount;
         if (static_cast<long long>(targets) * split != next)
             Fail(engine::Format("MilkyWay split mismatch at stage {0}. expected={1}, next={2}.", stage,
@@ -98,8 +98,8 @@ engine::Vector2 MilkyWayDesign::Size(int targetIndex) {
     return {size, size};
 }
 
-int MilkyWayDesign::RequiredPositive(int value, int stage, const char* field) {
-    if (value <= 0) Fail(engine::Format("MilkyWay stage {0} has invalid {1}.", stage, field));
+int MilkyWayDesign::RequiredPositive(const MilkyWayRow& row, int value, const char* field) {
+    if (value <= 0) Fail(row.InvalidValueMessage(field));
     return value;
 }
 

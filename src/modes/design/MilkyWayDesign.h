@@ -38,8 +38,8 @@ public:
     // A square of the diagonal target size × 2.8 at stage 0, shrinking toward 0.72 × per stage.
     static engine::Vector2 Size(int targetIndex);
 
-    // The value; throws "MilkyWay stage {stage} has invalid {field}." when it is not positive.
-    static int RequiredPositive(int value, int stage, const char* field);
+    // The value of the row's field; throws "MilkyWay stage {stage} has invalid {field}." when it is not positive.
+    static int RequiredPositive(const MilkyWayRow& row, int value, const char* field);
 };
 
 }  // namespace quorbit

@@ -3,9 +3,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "core/data/ValueRange.h"
 #include "core/resources/JsonAssetLoader.h"
 #include "core/resources/ResourceManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "world/config/StageRuntimeSettingsJson.h"
 
@@ -28,6 +31,31 @@ std::optional<Section> ReadSection(const nlohmann::ordered_json& json, std::stri
     Section section;
     StageRuntimeSettingsJson::Read(*found, section);
     return section;
+}
+
+struct PoolRange {
+    std::string_view field;
+    int StagePoolRuntimeSettings::*member;
+    ValueRange range;
+};
+
+// Each size is made at the prewarm, so a hostile one would fill the memory over the frames.
+constexpr PoolRange kPoolRanges[] = {
+    {"_baseProjectilePoolSize", &StagePoolRuntimeSettings::BaseProjectilePoolSize, {1, 4096}},
+    {"_baseTargetViewPoolSize", &StagePoolRuntimeSettings::BaseTargetViewPoolSize, {1, 1024}},
+    {"_targetViewPoolExtra", &StagePoolRuntimeSettings::TargetViewPoolExtra, {0, 1024}},
+};
+
+// False, after a warning naming the field and its range, at the first pool size outside its range.
+bool PoolSizesInRange(const StagePoolRuntimeSettings& pool) {
+    for (const PoolRange& size : kPoolRanges) {
+        const int value = pool.*size.member;
+        if (size.range.Contains(value)) continue;
+        engine::Log::Warning("[StageRuntimeConfig] Refused value " + std::to_string(value) + " in section '_pool', " +
+                             "field '" + std::string(size.field) + "', which allows " + size.range.Text() + ".");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -68,7 +96,7 @@ void StageRuntimeConfig::ResetCache() { Cached().reset(); }
 void StageRuntimeConfig::Validate() const {
     if (!layout_ || !camera_ || !flow_ || !pool_ || !airShooter_ || !visual_)
         throw std::logic_error("[StageRuntimeConfig] One or more required setting sections are missing.");
-    if (pool_->BaseProjectilePoolSize <= 0 || pool_->BaseTargetViewPoolSize <= 0 || pool_->TargetViewPoolExtra < 0)
+    if (!PoolSizesInRange(*pool_))
         throw std::logic_error("[StageRuntimeConfig] Pool sizes must be positive and buffer must not be negative.");
     const float left = airShooter_->SpawnViewportLeft;
     const float right = airShooter_->SpawnViewportRight;

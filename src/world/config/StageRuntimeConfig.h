@@ -31,8 +31,9 @@ public:
     // Forgets the cached instance; the next Load reads the asset again.
     static void ResetCache();
 
-    // Throws std::logic_error with the first failing check's message: every section present, positive
-    // pool sizes with a non-negative extra, and an air-shooter band inside [0, 1] with left < right.
+    // Throws std::logic_error with the first failing check's message: every section present, pool sizes in
+    // their ranges (projectiles 1 to 4096, target views 1 to 1024, the extra 0 to 1024; a warning names the
+    // field and its range), and an air-shooter band inside [0, 1] with left < right.
     void Validate() const;
 
     // The sections; each is present once Validate has passed.

@@ -17,7 +17,8 @@ int ParseWave(std::string_view cell) { return std::max(1, ParseInt(cell)); }
 
 constexpr Column<ChallengeRow> kStageWave[] = {
     {"StageKey", &ChallengeRow::StageKey},
-    {"Wave", Parsed(&ChallengeRow::Wave, &ParseWave)},
+    // The boss wave is numbered one past its row's, which the largest integer would overflow.
+    {.name = "Wave", .target = Parsed(&ChallengeRow::Wave, &ParseWave), .range = ValueRange::AtMost(64)},
     {"FormationIds", &ChallengeRow::FormationIds},
     {"BossFormationId", &ChallengeRow::BossFormationId},
 };
@@ -28,9 +29,10 @@ constexpr Column<ChallengeRow> kFormationIds[] = {
 
 constexpr Column<ChallengeRow> kEnemyCounts[] = {
     {"Stage", &ChallengeRow::Stage},
-    {"Enemy1Value", &ChallengeRow::Enemy1Value},
-    {"Enemy2Value", &ChallengeRow::Enemy2Value},
-    {"Enemy3Value", &ChallengeRow::Enemy3Value},
+    // Together the targets the level spawns.
+    {.name = "Enemy1Value", .target = &ChallengeRow::Enemy1Value, .range = ValueRange::AtMost(1024)},
+    {.name = "Enemy2Value", .target = &ChallengeRow::Enemy2Value, .range = ValueRange::AtMost(1024)},
+    {.name = "Enemy3Value", .target = &ChallengeRow::Enemy3Value, .range = ValueRange::AtMost(1024)},
     {"EnemyType", &ChallengeRow::EnemyType},
     {"LimitTime", &ChallengeRow::LimitTime},
     {"ClearReward", &ChallengeRow::ClearReward},

@@ -24,7 +24,8 @@ struct ChallengeRow {
 
     // "StageKey:Wave" in the stage-wave layout; else Stage, or "FormationIds" when Stage ≤ 0.
     std::string Id() const;
-    // Every layout's fields, for JSON; a stage-wave Wave below 1 reads as 1 in either reader.
+    // Every layout's fields, for JSON; a stage-wave Wave below 1 reads as 1 in either reader. Wave is at most
+    // 64, each enemy value at most 1024.
     static std::span<const Column<ChallengeRow>> Schema();
     // Reads the line by the layout its header line names.
     void LoadCsv(const CsvCells& headers, const CsvCells& cells, const RowSite& site);

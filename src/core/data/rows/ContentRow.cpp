@@ -12,7 +12,8 @@ std::span<const Column<ContentRow>> ContentRow::Schema() {
         {"DisplayKey", &ContentRow::DisplayKey},
         {"UnlockStage", &ContentRow::UnlockStage},
         {"TimeLimit", &ContentRow::TimeLimit},
-        {"TargetCount", &ContentRow::TargetCount},
+        // The targets a Challenge or Invasion level spawns without its own count, and the milky way's total.
+        {.name = "TargetCount", .target = &ContentRow::TargetCount, .range = ValueRange::AtMost(1024)},
         {"EntryLimit", &ContentRow::EntryLimit},
         {"AdEntryLimit", &ContentRow::AdEntryLimit},
         {"PackageEntryLimit", &ContentRow::PackageEntryLimit},
@@ -25,6 +26,10 @@ std::span<const Column<ContentRow>> ContentRow::Schema() {
         {"Notes", &ContentRow::Notes},
     };
     return columns;
+}
+
+std::string ContentRow::InvalidValueMessage(std::string_view column) const {
+    return "Content '" + Content + "' has no required " + std::string(column) + " value.";
 }
 
 }  // namespace quorbit

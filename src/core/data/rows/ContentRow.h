@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/data/TableRow.h"
 
@@ -28,7 +29,10 @@ struct ContentRow {
     std::string Notes;
 
     std::string Id() const;
+    // TargetCount is at most 1024.
     static std::span<const Column<ContentRow>> Schema();
+    // "Content '<content>' has no required <column> value."
+    std::string InvalidValueMessage(std::string_view column) const;
 };
 
 }  // namespace quorbit

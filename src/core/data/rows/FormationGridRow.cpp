@@ -9,8 +9,9 @@ std::span<const Column<FormationGridRow>> FormationGridRow::Schema() {
         {"FormationId", &FormationGridRow::FormationId},
         {"Canvas", &FormationGridRow::Canvas},
         {"Scale", &FormationGridRow::Scale},
-        {"Row", &FormationGridRow::Row},
-        {"Cells", &FormationGridRow::Cells},
+        // The formation's height and width in cells: its targets, and the rings searched for a free cell.
+        {.name = "Row", .target = &FormationGridRow::Row, .range = ValueRange::AtMost(16)},
+        {.name = "Cells", .target = &FormationGridRow::Cells, .range = ValueRange::AtMost(16)},
     };
     return columns;
 }

@@ -18,6 +18,7 @@ struct FormationGridRow {
     std::vector<int> Cells;
 
     std::string Id() const;
+    // Row is at most 16, and so is the number of cells.
     static std::span<const Column<FormationGridRow>> Schema();
 };
 

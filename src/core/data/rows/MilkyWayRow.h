@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/data/TableRow.h"
 #include "core/numbers/BigNumber.h"
@@ -21,7 +22,10 @@ struct MilkyWayRow {
     engine::Decimal Stone2Reward;
 
     std::string Id() const;
+    // TargetCount is at most 1024, SplitCount at most 64.
     static std::span<const Column<MilkyWayRow>> Schema();
+    // "MilkyWay stage <stage> has invalid <column>."
+    std::string InvalidValueMessage(std::string_view column) const;
 };
 
 }  // namespace quorbit

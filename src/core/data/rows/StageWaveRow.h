@@ -15,6 +15,7 @@ struct StageWaveRow {
     std::string BossFormationId;
 
     std::string Id() const;
+    // Wave is at most 64.
     static std::span<const Column<StageWaveRow>> Schema();
 };
 

@@ -16,9 +16,15 @@ std::span<const Column<WeaponRow>> WeaponRow::Schema() {
         {"DetectionRange", &WeaponRow::DetectionRange},
         {"ExplodeRadius", &WeaponRow::ExplodeRadius},
         {"MinimumInterval", &WeaponRow::MinimumInterval},
-        {"ExpectedHits", &WeaponRow::ExpectedHits},
+        // Sizes every shooter's hit lists and bounds its ricochet legs, pierce hits and missile splashes.
+        {.name = "ExpectedHits", .target = &WeaponRow::ExpectedHits, .range = ValueRange::AtMost(64)},
     };
     return columns;
+}
+
+std::string WeaponRow::InvalidValueMessage() const {
+    return "Invalid required combat value in Weapon row '" + Name + "' (" + EnumName(Grade) + "/" + EnumName(Type) +
+           ").";
 }
 
 WeaponType WeaponRow::ParseWeaponType(std::string_view value) {

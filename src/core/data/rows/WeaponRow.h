@@ -25,7 +25,10 @@ struct WeaponRow {
     int ExpectedHits = 0;
 
     std::string Id() const;
+    // ExpectedHits is at most 64.
     static std::span<const Column<WeaponRow>> Schema();
+    // "Invalid required combat value in Weapon row '<name>' (<grade>/<type>)."
+    std::string InvalidValueMessage() const;
 
     // The type named by design text, Projectile when it reads as none.
     static WeaponType ParseWeaponType(std::string_view value);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "core/data/GameDataRequirements.h"
 #include "core/data/GameDataSchedule.h"
 #include "core/data/LocalGameDataSource.h"
@@ -145,6 +148,26 @@ TEST_F(GameDataScheduleTest, WeaponRowChecks) {
         assets_.Set("Data/Weapon", weapons);
         EXPECT_EQ(Failure(), c.failure);
     }
+}
+
+// The shipped weapon table with 2^31 - 1 expected hits on its first row, the count every shooter once sized
+// its hit lists by: the start-up stops at that table, before anything reads the row.
+TEST_F(GameDataScheduleTest, HostileExpectedHitsStopTheLoadAtTheWeaponTable) {
+    std::ostringstream shipped;
+    shipped << std::ifstream(QUORBIT_ASSETS_DIR "/Data/Weapon.csv").rdbuf();
+    std::string weapons = shipped.str();
+    const std::string first = "RustyBlaster,weapon_rustyblaster,D,Projectile,20,0.6,5,6,0,0.12,1\n";
+    ASSERT_NE(weapons.find(first), std::string::npos);
+    weapons.replace(weapons.find(first), first.size(),
+                    "RustyBlaster,weapon_rustyblaster,D,Projectile,20,0.6,5,6,0,0.12,2147483647\n");
+    assets_.Set("Data/Weapon", weapons);
+
+    EXPECT_EQ(Failure(), "Invalid required combat value in Weapon row 'RustyBlaster' (D/Projectile).");
+    EXPECT_EQ(progress_.size(), 6u);
+    EXPECT_EQ(log_.Messages(engine::LogLevel::Warning),
+              (std::vector<std::string>{"[GameData] Refused value 2147483647 in table 'Weapon', line 2, column "
+                                        "'ExpectedHits', which allows at most 64."}));
+    EXPECT_EQ(GameData::Table<WeaponRow>(), nullptr);
 }
 
 TEST_F(GameDataScheduleTest, WeaponCheckWithoutATable) {

@@ -136,7 +136,7 @@ TEST_F(GameDataTest, UnreadableJsonEndsTheLoad) {
 TEST_F(GameDataTest, NonFiniteCellsAreRefusedNamingTheirTableRowAndColumn) {
     assets_.Set("Data/Weapon",
                 "\r\n\nName,Localize,Grade,Type,Damage,CoolDown,Range,DetectionRange,ExplodeRadius,MinimumInterval,"
-                "ExpectedHits\nw,k,A,Laser,5,-Infinity,1e400,2,word,1,NaN\nx,k,B,Laser,inf,1,1,1,1,1,1e20\n");
+                "ExpectedHits\nw,k,A,Laser,5,-Infinity,1e400,2,word,1,NaN\nx,k,B,Laser,inf,1,1,1,1,1,1\n");
     GameData::Load<WeaponRow>("Weapon");
     const WeaponRow* w = GameData::Get<WeaponRow>("A_Laser_w");
     ASSERT_NE(w, nullptr);
@@ -145,7 +145,6 @@ TEST_F(GameDataTest, NonFiniteCellsAreRefusedNamingTheirTableRowAndColumn) {
     EXPECT_EQ(w->ExpectedHits, 0);
     EXPECT_FALSE(w->Damage.IsZero());
     EXPECT_TRUE(GameData::Get<WeaponRow>("B_Laser_x")->Damage.IsZero());
-    EXPECT_EQ(GameData::Get<WeaponRow>("B_Laser_x")->ExpectedHits, std::numeric_limits<int>::max());
 
     ResourceManager::SharedResources().Clear();
     assets_.Set("Data/Weapon", R"([{"Name": "j"}, {"Name": "w", "Grade": "A", "CoolDown": "1e400", "Range": "-inf"}])");
@@ -157,9 +156,10 @@ TEST_F(GameDataTest, NonFiniteCellsAreRefusedNamingTheirTableRowAndColumn) {
     EXPECT_TRUE(GameData::Get<MilkyWayRow>("1")->Stone1Reward.IsZero());
     EXPECT_EQ(GameData::Get<MilkyWayRow>("1")->Hp.Exponent(), 400);
 
-    assets_.Set("Data/Challenge", "Stage,E1,E2,E3,Type,Limit,Reward\n3,4,nan,5,Slime,30,7\n");
+    assets_.Set("Data/Challenge", "Stage,E1,E2,E3,Type,Limit,Reward\n3,4,nan,5,Slime,30,1e20\n");
     GameData::Load<ChallengeRow>("Challenge");
     EXPECT_EQ(GameData::Get<ChallengeRow>("3")->Enemy2Value, 0);
+    EXPECT_EQ(GameData::Get<ChallengeRow>("3")->ClearReward, std::numeric_limits<int>::max());
 
     assets_.Set("Data/Waves/F001", "FormationId,Canvas,Scale,Row,C1,C2\nx,c,1,1,1,1e39\n");
     GameData::AppendFolder<FormationGridRow>("Waves");

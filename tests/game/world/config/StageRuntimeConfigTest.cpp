@@ -3,7 +3,9 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/stage/StageConfigTest.h"
 #include "world/config/StageRuntimeConfig.h"
@@ -143,18 +145,57 @@ TEST_F(StageRuntimeConfigTest, StoredValuesReplaceDefaultsFieldByField) {
     EXPECT_EQ(config.Visual().PlayerColor, (engine::Color{1, 0.5f, 1, 1}));
 }
 
+// Read without the validation, which refuses such pool sizes.
 TEST_F(StageRuntimeConfigTest, NumbersBeyondTheirTypeSaturate) {
-    UseStageConfig(R"({"_layout": {"_stepDistance": 1e300, "_contactRange": -1e300}, "_camera": {}, "_flow": {},
+    const StageRuntimeConfig config = StageRuntimeConfig::FromJson(nlohmann::ordered_json::parse(
+        R"({"_layout": {"_stepDistance": 1e300, "_contactRange": -1e300}, "_camera": {}, "_flow": {},
         "_pool": {"_baseProjectilePoolSize": 99999999999, "_baseTargetViewPoolSize": 18446744073709551615,
                   "_targetViewPoolExtra": 2147483647},
-        "_airShooter": {}, "_visual": {}})");
-    const StageRuntimeConfig& config = StageRuntimeConfig::Load();
+        "_airShooter": {}, "_visual": {}})"));
     constexpr int max = std::numeric_limits<int>::max();
     EXPECT_EQ(config.Layout().StepDistance, std::numeric_limits<float>::infinity());
     EXPECT_EQ(config.Layout().ContactRange, -std::numeric_limits<float>::infinity());
     EXPECT_EQ(config.Pool().BaseProjectilePoolSize, max);
     EXPECT_EQ(config.Pool().BaseTargetViewPoolSize, max);
     EXPECT_EQ(config.Pool().MaxActiveTargetViewCount(), max);
+}
+
+// The prewarm makes each pool's size of objects: a size one step past either end of its range is refused with
+// the pool message and a warning naming the field and the range.
+TEST_F(StageRuntimeConfigTest, PoolSizesHaveRanges) {
+    struct Case {
+        const char* field;
+        std::vector<int> inside;
+        std::vector<int> outside;
+        const char* range;
+    } cases[] = {
+        {"_baseProjectilePoolSize", {1, 4096}, {0, 4097}, "1 to 4096"},
+        {"_baseTargetViewPoolSize", {1, 1024}, {0, 1025}, "1 to 1024"},
+        {"_targetViewPoolExtra", {0, 1024}, {-1, 1025}, "0 to 1024"},
+    };
+    const auto use = [this](const char* field, int value) {
+        UseStageConfig(std::string(R"({"_layout":{},"_camera":{},"_flow":{},"_pool":{")") + field +
+                       "\":" + std::to_string(value) + R"(},"_airShooter":{},"_visual":{}})");
+    };
+    for (const Case& c : cases) {
+        for (const int value : c.inside) {
+            SCOPED_TRACE(std::string(c.field) + " " + std::to_string(value));
+            use(c.field, value);
+            engine::LogCapture log;
+            EXPECT_EQ(LoadError(), "");
+            EXPECT_TRUE(log.Messages().empty());
+        }
+        for (const int value : c.outside) {
+            SCOPED_TRACE(std::string(c.field) + " " + std::to_string(value));
+            use(c.field, value);
+            engine::LogCapture log;
+            EXPECT_EQ(LoadError(), kPools);
+            EXPECT_EQ(log.Messages(engine::LogLevel::Warning),
+                      (std::vector<std::string>{"[StageRuntimeConfig] Refused value " + std::to_string(value) +
+                                                " in section '_pool', field '" + c.field + "', which allows " +
+                                                c.range + "."}));
+        }
+    }
 }
 
 TEST(StageRuntimeSettings, DerivedValues) {
