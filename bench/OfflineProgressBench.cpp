@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BootedGame.h"
@@ -41,7 +42,10 @@
 //
 // And the start-up over a save holding the largest gold with a starter weapon, nine hours away, against
 // the start-up over the same save without time away: the boot whose replay buys every gold level up to the
-// cap (over two billion of each) and eight hours of kills, against the boot that replays nothing.
+// cap (over two billion of each) and eight hours of kills, against the boot that replays nothing. The same
+// for a save made by hand to walk as far as it can, with the laboratory's offline research at the largest
+// level, a catch-up to the largest stage and last seen at 1: the boot whose replay walks the stages until
+// its budget is spent.
 
 namespace {
 
@@ -118,20 +122,42 @@ void BM_OfflineReplayLongestWindow(benchmark::State& state) {
 BENCHMARK(BM_OfflineReplayLongestWindow)->Unit(benchmark::kMillisecond);
 
 constexpr std::int64_t NineHours = 9 * 3600;
+constexpr int Largest = std::numeric_limits<std::int32_t>::max();
 
-// Writes the save into the folder as a player's earlier session would have left it: the largest gold,
-// a starter weapon equipped, last seen awaySeconds before now (the local backend's clock is the wall
-// clock).
-void WriteLargestGoldSave(const std::filesystem::path& folder, std::int64_t awaySeconds) {
+// The local backend's clock is the wall clock.
+std::int64_t NowUnix() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+}
+
+// What the save holds besides the largest gold and a starter weapon.
+struct SaveShape {
+    std::int64_t lastSeenUnix = 0;
+    int offlineResearchLevel = 0;
+    int catchUpTarget = 0;
+};
+
+SaveShape AwayFor(std::int64_t seconds) { return {.lastSeenUnix = NowUnix() - seconds}; }
+
+SaveShape MadeByHand(std::int64_t lastSeenUnix) {
+    return {.lastSeenUnix = lastSeenUnix, .offlineResearchLevel = Largest, .catchUpTarget = Largest};
+}
+
+// Writes the save into the folder as an earlier session would have left it: the largest gold, a starter
+// weapon equipped, and the shape's last-seen time, offline research level and catch-up target.
+void WriteLargestGoldSave(const std::filesystem::path& folder, const SaveShape& shape) {
     engine::Engine::ResetStatics();
     platform::DataPaths::SetDataFolder(folder);
     quorbit::PlayerData& data = quorbit::ProcessPlayerData();
     data.StarterGranted.SetValue(1);
     data.OwnedWeapons.Add(quorbit::EncodeWeapon({1, quorbit::WeaponGrade::D, quorbit::WeaponType::Projectile}));
     data.EquippedWeapons.Add("1");
-    data.GoldBig.SetValue(quorbit::BigNumber(1, std::numeric_limits<std::int32_t>::max()).ToString());
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    data.LastSeenUnix.SetValue(std::chrono::duration_cast<std::chrono::seconds>(now).count() - awaySeconds);
+    data.GoldBig.SetValue(quorbit::BigNumber(1, Largest).ToString());
+    data.LastSeenUnix.SetValue(shape.lastSeenUnix);
+    if (shape.offlineResearchLevel > 0)
+        data.LaboratoryResearchLevels.Set("LAB_OFFLINE_TIME_2", shape.offlineResearchLevel);
+    if (shape.catchUpTarget > 0)
+        data.PermanentUnlocks.Set(std::string(quorbit::TimeX2Boost::TargetStageKey), shape.catchUpTarget);
     halvicorn::Save::SaveAll();
     engine::Engine::ResetStatics();
 }
@@ -143,44 +169,70 @@ struct TimedBoot {
 };
 
 // One start-up over a new folder holding the save, timed from the statics' reset to the boot's end.
-TimedBoot BootOverLargestGoldSave(std::int64_t awaySeconds) {
+TimedBoot BootOverLargestGoldSave(const SaveShape& shape) {
     const testing_support::TempFolder data;  // never the machine's own data folder
-    WriteLargestGoldSave(data.Path(), awaySeconds);
+    WriteLargestGoldSave(data.Path(), shape);
     const auto start = std::chrono::steady_clock::now();
     const bench_support::BootedGame game(data.Path(), [] { return halvicorn::Boot::IsCompleted(); });
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     return {elapsed.count(), quorbit::OfflineProgress::LastResult(), game.Ready()};
 }
 
-void BM_BootOverLargestGoldNineHoursAway(benchmark::State& state) {
-    TimedBoot away;
+// Boots over the away save every iteration, timed, and as often over the same save without time away, with
+// the mean times and their ratio as counters; the last boot away, or none (the run skipped) when a boot did
+// not come up, the one away replayed nothing or the one without time away replayed time.
+std::optional<TimedBoot> BootAgainstStaying(benchmark::State& state, const std::function<SaveShape()>& away,
+                                            const std::function<SaveShape()>& stayed) {
+    TimedBoot last;
     double awayMs = 0;
     std::int64_t rounds = 0;
     for (auto _ : state) {
-        away = BootOverLargestGoldSave(NineHours);
-        state.SetIterationTime(away.milliseconds / 1000);
-        awayMs += away.milliseconds;
+        last = BootOverLargestGoldSave(away());
+        state.SetIterationTime(last.milliseconds / 1000);
+        awayMs += last.milliseconds;
         ++rounds;
     }
-    if (!away.ready || !away.offline.HasProgress() ||
-        away.offline.AfterAttackLevel() != quorbit::OfflineUpgradeSimulator::LevelCap) {
-        state.SkipWithError("the start-up did not replay the time away up to the level cap");
-        return;
+    if (!last.ready || !last.offline.HasProgress()) {
+        state.SkipWithError("the start-up did not boot, or replayed nothing");
+        return std::nullopt;
     }
     double stayedMs = 0;
     for (std::int64_t round = 0; round < rounds; ++round) {
-        const TimedBoot stayed = BootOverLargestGoldSave(0);
-        if (!stayed.ready || stayed.offline.HasProgress()) {
+        const TimedBoot boot = BootOverLargestGoldSave(stayed());
+        if (!boot.ready || boot.offline.HasProgress()) {
             state.SkipWithError("the start-up without time away did not boot, or replayed time");
-            return;
+            return std::nullopt;
         }
-        stayedMs += stayed.milliseconds;
+        stayedMs += boot.milliseconds;
     }
     state.counters["boot_ms"] = awayMs / static_cast<double>(rounds);
     state.counters["no_time_away_ms"] = stayedMs / static_cast<double>(rounds);
     state.counters["ratio"] = awayMs / stayedMs;
-    state.counters["replayed_s"] = static_cast<double>(away.offline.AwaySeconds());
+    return last;
+}
+
+void BM_BootOverLargestGoldNineHoursAway(benchmark::State& state) {
+    const std::optional<TimedBoot> away = BootAgainstStaying(
+        state, [] { return AwayFor(NineHours); }, [] { return AwayFor(0); });
+    if (!away) return;
+    if (away->offline.AfterAttackLevel() != quorbit::OfflineUpgradeSimulator::LevelCap) {
+        state.SkipWithError("the start-up did not replay the time away up to the level cap");
+        return;
+    }
+    state.counters["replayed_s"] = static_cast<double>(away->offline.AwaySeconds());
 }
 BENCHMARK(BM_BootOverLargestGoldNineHoursAway)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BootOverHandMadeSaveWithAFarCatchUp(benchmark::State& state) {
+    const std::optional<TimedBoot> away = BootAgainstStaying(
+        state, [] { return MadeByHand(1); }, [] { return MadeByHand(NowUnix()); });
+    if (!away) return;
+    if (away->offline.AfterStage() <= 1 || away->offline.StageCapped()) {
+        state.SkipWithError("the start-up did not walk the stages short of the catch-up");
+        return;
+    }
+    state.counters["end_stage"] = away->offline.AfterStage();
+}
+BENCHMARK(BM_BootOverHandMadeSaveWithAFarCatchUp)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

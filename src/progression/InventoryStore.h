@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -93,11 +94,19 @@ public:
         return id ? TryFind(*id) : std::nullopt;
     }
 
-    // The items a list of id texts names, in list order, skipping the texts that name none.
+    // The items a list of id texts names, in list order, skipping the texts that name none. The owned list
+    // is decoded once, the first entry of an id kept as TryFind finds it, so long lists cost no more than
+    // reading both.
     std::vector<T> Listed(const PlayerData::TextList& ids) const {
+        std::unordered_map<std::int32_t, T> byId;
+        for (const halvicorn::SaveText& text : owned_()) {
+            if (std::optional<T> item = Decode(text)) byId.try_emplace(idOf_(*item), std::move(*item));
+        }
         std::vector<T> items;
         for (const halvicorn::SaveText& text : ids) {
-            if (std::optional<T> item = TryFindNamed(text)) items.push_back(std::move(*item));
+            const std::optional<std::int32_t> id = NumberText::ParseInt32(text.value_or(""));
+            const auto found = id ? byId.find(*id) : byId.end();
+            if (found != byId.end()) items.push_back(found->second);
         }
         return items;
     }

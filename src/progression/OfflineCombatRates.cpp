@@ -26,7 +26,8 @@ constexpr int ComparableOrders = 15;
 OfflineCombatRates::OfflineCombatRates()
     : skinAttackSpeed_(Skins::AttackSpeedMultiplier()),
       damageFactor_(static_cast<double>(Skins::DamageMultiplier()) * LaboratoryResearch::AttackMultiplier() *
-                    ExpectedCriticalMultiplier()) {
+                    ExpectedCriticalMultiplier()),
+      goldFactors_(Rewards::OfflineGoldFactors()) {
     for (const WeaponInstance& weapon : Weapons::Equipped())
         weapons_.push_back({weapon.Attack(), weapon.Interval(), weapon.MinimumInterval()});
 }
@@ -70,7 +71,7 @@ double OfflineCombatRates::EnemyKillSeconds(std::int32_t stage, int variant, con
 }
 
 BigNumber OfflineCombatRates::KillGold(std::int32_t stage, int variant, int goldLevel) {
-    return Rewards::OfflineGoldAmount(Stage::MonsterDropGold(stage, variant), goldLevel);
+    return Rewards::OfflineGoldAmount(Stage::MonsterDropGold(stage, variant), goldLevel, goldFactors_);
 }
 
 std::optional<BigNumber> OfflineCombatRates::UpgradeCost(UpgradeId id, int level) {

@@ -1,11 +1,12 @@
 #pragma once
 // The offline replay's numbers from the player's progress: the primary-target damage and hit rate of
 // the equipped weapons, the kill time they give, the offline gold of a kill and the gold upgrade costs.
-// The equipment and the bonuses that no replay changes (weapons, skins, medals, laboratory) are read
-// when it is made; every answer computes the rest again.
+// The equipment and the bonuses that no replay changes (weapons, skins, engines, medals, laboratory) are
+// read when it is made; every answer computes the rest again.
 
 #include <vector>
 
+#include "core/rewards/Rewards.h"
 #include "progression/IOfflineRates.h"
 
 namespace quorbit {
@@ -18,7 +19,7 @@ public:
         double hitRate = 0;
     };
 
-    // Reads the equipped weapons and the skins', medals' and laboratory's bonuses.
+    // Reads the equipped weapons and the skins', engines', medals' and laboratory's bonuses.
     OfflineCombatRates();
 
     // The equipped weapons at the snapshot's Attack and Speed levels, with the expected critical factor.
@@ -45,6 +46,7 @@ private:
     float skinAttackSpeed_ = 1;
     // The skins' and laboratory's damage factors and the expected critical factor.
     double damageFactor_ = 1;
+    Rewards::GoldFactors goldFactors_;
 };
 
 }  // namespace quorbit

@@ -38,7 +38,8 @@ public:
         outcome_.snapshot.Stage = std::max(1, startStage);
         BuyUpgrades();
         waves_ = ModeProgress::FormationWaveVariants(outcome_.snapshot.Stage);
-        while (remaining_ > 0 && waves_) {
+        double walkBudget = OfflineReplay::WalkBudgetSeconds;
+        while (remaining_ > 0 && walkBudget > 0 && waves_) {
             const AttemptStart start{remaining_, outcome_.kills, outcome_.snapshot};
             if (Attempt()) {
                 const double gap = OfflineReplay::ClearGapSeconds(timings_);
@@ -51,6 +52,7 @@ public:
             } else if (outcome_.kills == start.kills) {
                 break;  // only a kill changes gold, levels or stage, so every later attempt would repeat this one
             }
+            walkBudget -= start.remaining - remaining_;
             if (outcome_.snapshot == start.snapshot) Repeat(start);
         }
         outcome_.capReached = maxStage_ > 0 && outcome_.snapshot.Stage >= maxStage_;

@@ -33,6 +33,12 @@ class OfflineReplay {
 public:
     // Seconds between the kills of one wave's entrance.
     static constexpr double EntrySpacingSeconds = 0.012;
+    // Seconds of play a replay walks attempt by attempt; repeats added up in one step are not counted. A
+    // player's longest window is the balance's 8 h plus 10 minutes a level of the laboratory's offline
+    // research, whose level L takes L(L + 1) points: 2^18 s (72.8 h) would need level 389, 151,710 points
+    // or over 3 million cores drawn onto that one research. Every attempt the walk goes on from takes at
+    // least a one-second kill, so whatever a save holds, the walk is at most 2^18 attempts.
+    static constexpr double WalkBudgetSeconds = 262'144;
 
     OfflineReplay() = delete;
 
@@ -40,7 +46,8 @@ public:
     // maxStage (at the cap the same stage again). It ends when the time is spent, when a stage has no
     // formation content, or after an attempt that killed nothing and changed nothing, since every later
     // attempt would repeat it. Attempts that repeat one another are added up in one step until the next
-    // purchase or the end of the time draws near. Throws GameDataError "Missing required Content row
+    // purchase or the end of the time draws near. Once the attempts played one at a time have spent
+    // WalkBudgetSeconds it ends as if the time had run out. Throws GameDataError "Missing required Content row
     // 'Idle'." without the idle stage's row, whose time limit (at least 1 s) bounds every attempt.
     static OfflineReplayOutcome Simulate(IOfflineRates& rates, double awaySeconds, std::int32_t startStage,
                                          std::int32_t maxStage, const OfflineSnapshot& levels, const BigNumber& wallet);

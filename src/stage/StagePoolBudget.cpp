@@ -14,7 +14,8 @@ int Available(const std::string& key) { return InGameObjectPool::Stats(key).Avai
 }  // namespace
 
 void StagePrewarm::Begin() {
-    const int equipped = Weapons::EquippedCount();
+    // Only the three slots shoot; a save may list more weapons, which would only lengthen the prewarm.
+    const int equipped = std::min(Weapons::EquippedCount(), Weapons::MaxEquipped);
     const int companions = equipped >= 2 ? equipped - 1 : 0;
     const int projectiles = std::max(StageFieldTuning::BaseProjectilePoolSize(), std::max(equipped, 1) * 72);
     const int normalTargets = hasBoss_ ? std::max(targetCount_ - 1, 0) : targetCount_;

@@ -19,12 +19,17 @@ ENGINE_REGISTER_STATICS(Game, &Rewards::ResetStatics);
 
 // base × gain × skin × engine × laboratory gold × last; the factors after the gain are plain
 // multipliers, so one at or below 0 gives zero.
-BigNumber Formula(const BigNumber& base, IRewardProgression& progression, const BigNumber& gain, double last) {
+BigNumber Formula(const BigNumber& base, const BigNumber& gain, const Rewards::GoldFactors& factors) {
     BigNumber amount = base * gain;
-    amount = amount * static_cast<double>(progression.SkinGoldMultiplier());
-    amount = amount * static_cast<double>(progression.EngineGoldMultiplier());
-    amount = amount * progression.LaboratoryGoldMultiplier();
-    return amount * last;
+    amount = amount * static_cast<double>(factors.skin);
+    amount = amount * static_cast<double>(factors.engine);
+    amount = amount * factors.laboratory;
+    return amount * factors.last;
+}
+
+Rewards::GoldFactors FactorsOf(IRewardProgression& progression, double last) {
+    return {progression.SkinGoldMultiplier(), progression.EngineGoldMultiplier(),
+            progression.LaboratoryGoldMultiplier(), last};
 }
 
 }  // namespace
@@ -50,22 +55,30 @@ void Rewards::GrantGold(std::int64_t baseAmount) { GrantGold(BigNumber::FromLong
 BigNumber Rewards::GoldAmount(const BigNumber& baseAmount) {
     IRewardProgression* progression = Progression();
     if (!progression) return baseAmount;
-    return Formula(baseAmount, *progression, progression->GoldGainValue(),
-                   static_cast<double>(progression->AdGoldMultiplier()));
+    const double advert = static_cast<double>(progression->AdGoldMultiplier());
+    return Formula(baseAmount, progression->GoldGainValue(), FactorsOf(*progression, advert));
 }
 
 BigNumber Rewards::OfflineGoldAmount(const BigNumber& baseAmount) {
     IRewardProgression* progression = Progression();
     if (!progression) return baseAmount;
-    return Formula(baseAmount, *progression, progression->GoldGainValue(),
-                   progression->LaboratoryOfflineRewardMultiplier());
+    return Formula(baseAmount, progression->GoldGainValue(), OfflineGoldFactors());
 }
 
 BigNumber Rewards::OfflineGoldAmount(const BigNumber& baseAmount, std::int32_t goldLevel) {
+    return OfflineGoldAmount(baseAmount, goldLevel, OfflineGoldFactors());
+}
+
+BigNumber Rewards::OfflineGoldAmount(const BigNumber& baseAmount, std::int32_t goldLevel, const GoldFactors& factors) {
     IRewardProgression* progression = Progression();
     if (!progression) return baseAmount;
-    return Formula(baseAmount, *progression, progression->GoldGainValueAtGoldLevel(goldLevel),
-                   progression->LaboratoryOfflineRewardMultiplier());
+    return Formula(baseAmount, progression->GoldGainValueAtGoldLevel(goldLevel), factors);
+}
+
+Rewards::GoldFactors Rewards::OfflineGoldFactors() {
+    IRewardProgression* progression = Progression();
+    if (!progression) return {};
+    return FactorsOf(*progression, progression->LaboratoryOfflineRewardMultiplier());
 }
 
 IRewardProgression* Rewards::Progression() { return Installed().get(); }

@@ -13,6 +13,15 @@ namespace quorbit {
 
 class Rewards {
 public:
+    // The factors of the gold formula after the gold-gain value, in the order they apply.
+    struct GoldFactors {
+        float skin = 1;
+        float engine = 1;
+        double laboratory = 1;
+        // The advert gold factor, or offline the laboratory's offline one.
+        double last = 1;
+    };
+
     Rewards() = delete;
 
     // Grants the database record with the id, or else GrantGold(fallbackGold).
@@ -28,6 +37,11 @@ public:
     static BigNumber OfflineGoldAmount(const BigNumber& baseAmount);
     // As OfflineGoldAmount, with the gold-gain value at the given gold level.
     static BigNumber OfflineGoldAmount(const BigNumber& baseAmount, std::int32_t goldLevel);
+    // The same with factors read once by OfflineGoldFactors, for a caller that pays many kills while no
+    // factor can change: the skins', engines' and laboratory's factors read saved lists every time.
+    static BigNumber OfflineGoldAmount(const BigNumber& baseAmount, std::int32_t goldLevel, const GoldFactors& factors);
+    // The offline factors as they stand; all 1 without a progression.
+    static GoldFactors OfflineGoldFactors();
 
     // The progression the formula and medal grants read; without one every factor is 1 and no medal
     // can be granted.

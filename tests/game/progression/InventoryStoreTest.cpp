@@ -92,7 +92,7 @@ TEST_F(InventoryStoreTest, AMissingIdIsNoneEverywhereAndRemovesNothing) {
 }
 
 TEST_F(InventoryStoreTest, AListOfIdTextsNamesTheOwnedItemsInItsOrder) {
-    Own({"4|0|0", "7|2|1"});
+    Own({"4|0|0", "7|2|1", "4|2|3"});
     PlayerData::TextList& ids = Data().EquippedWeapons;
     for (const char* id : {"7", "0", " 4 ", "x", "9"}) ids.Add(std::string(id));
     ids.Add(halvicorn::SaveText());
@@ -101,7 +101,7 @@ TEST_F(InventoryStoreTest, AListOfIdTextsNamesTheOwnedItemsInItsOrder) {
 
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0].Id, 7);
-    EXPECT_EQ(listed[1].Id, 4);
+    EXPECT_EQ(listed[1], (WeaponInstance{4, WeaponGrade::D, WeaponType::Projectile}));  // a repeated id's first
     EXPECT_EQ(store.TryFindNamed(halvicorn::SaveText()), std::nullopt);
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/prefs/Prefs.h"
 #include "progression/LaboratoryResearchCatalog.h"
 #include "progression/OfflineProgressSessionEligibility.h"
+#include "progression/OfflineReplay.h"
 #include "progression/OfflineUpgradeSimulator.h"
 #include "progression/Stage.h"
 #include "progression/Upgrades.h"
@@ -31,6 +34,14 @@ protected:
             journal_.push_back("Advanced " + std::to_string(from) + "->" + std::to_string(to));
         });
         GoldWallet::Changed().Add([this] { journal_.push_back("Gold"); });
+    }
+
+    // The shipped researches, among them the offline window's 10 minutes a level.
+    void LoadShippedLaboratory() {
+        std::ifstream shipped(std::string(QUORBIT_ASSETS_DIR) + "/Data/Laboratory_Research.csv");
+        assets_.Set(std::string(LaboratoryResearchCatalog::ResourcePath),
+                    std::string(std::istreambuf_iterator<char>(shipped), {}));
+        ResourceManager::ResetSharedCache();
     }
 
     static void ExpectNothingWritten(const OfflineProgressResult& result, const OfflineSnapshot& before) {
@@ -72,13 +83,33 @@ TEST_F(OfflineProgressComputeTest, ReplaysOnlyAnAbsenceOfAtLeastTheMinimumAndAtM
 }
 
 TEST_F(OfflineProgressComputeTest, TheLaboratorysOfflineMinutesLengthenTheMaximum) {
-    std::ifstream shipped(std::string(QUORBIT_ASSETS_DIR) + "/Data/Laboratory_Research.csv");
-    assets_.Set(std::string(LaboratoryResearchCatalog::ResourcePath),
-                std::string(std::istreambuf_iterator<char>(shipped), {}));
-    ResourceManager::ResetSharedCache();
+    LoadShippedLaboratory();
     ProcessPlayerData().LaboratoryResearchLevels.Set("LAB_OFFLINE_TIME_2", 3);  // 10 minutes a level
 
     EXPECT_EQ(OfflineProgress::Compute(Now - 100'000, Now).AwaySeconds(), EightHours + 30 * 60);
+}
+
+TEST_F(OfflineProgressComputeTest, AHandMadeSaveWalksTheStagesNoLongerThanTheBudget) {
+    // The offline research at the largest level, a catch-up to the largest stage, every gold level at the
+    // cap and last seen at 1 (0 is never seen): the 57 years since then are all replayed, over stages of
+    // nine waves of one target that take 16.5 s each.
+    constexpr int Largest = std::numeric_limits<int>::max();
+    LoadShippedLaboratory();
+    ProcessPlayerData().LaboratoryResearchLevels.Set("LAB_OFFLINE_TIME_2", Largest);
+    PutCatchUpTarget(Largest);
+    constexpr int Cap = OfflineUpgradeSimulator::LevelCap;
+    PutGoldLevels(Cap, Cap, Cap);
+    ModeProgress::Install({.formationWaveVariants = [](int) { return StageWaveVariants(9, std::vector<int>{1}); }});
+
+    const OfflineProgressResult result = OfflineProgress::Compute(1, Now);
+    EXPECT_TRUE(result.HasProgress());
+    EXPECT_EQ(result.AwaySeconds(), Now - 1);
+    // The attempt that spends the last of the budget still clears its stage.
+    const auto clears = static_cast<std::int32_t>(std::ceil(OfflineReplay::WalkBudgetSeconds / 16.5));
+    EXPECT_EQ(result.AfterStage(), 1 + clears);
+    EXPECT_EQ(Stage::Current(), 1 + clears);
+    EXPECT_FALSE(result.StageCapped());
+    EXPECT_FALSE(GoldWallet::Amount().IsZero());
 }
 
 TEST_F(OfflineProgressComputeTest, WithoutCatchUpTheStageStaysCappedWhileGoldAndUpgradesGrow) {

@@ -74,7 +74,8 @@ TEST_F(StagePoolBudgetTest, CompanionsAndProjectilesFollowTheEquippedWeapons) {
     struct Case {
         int equipped, companions;
     };
-    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{3, 2}}) {
+    // A save listing more weapons than the three slots prewarms for the three.
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{3, 2}, Case{10, 2}}) {
         SetUp();
         Equip(c.equipped);
         Run(StagePoolBudget::PrewarmAsync(1, false));

@@ -62,8 +62,10 @@ TEST_F(RewardsTest, TheGoldFormulaMultipliesEveryFactorInOrder) {
     EXPECT_EQ(Rewards::GoldAmount(base).ToLongClamped(), 2250);         // advert factor 3
     EXPECT_EQ(Rewards::OfflineGoldAmount(base).ToLongClamped(), 3000);  // offline factor 4 instead
     EXPECT_EQ(Rewards::OfflineGoldAmount(base, 5).ToLongClamped(), 7500);
+    const Rewards::GoldFactors factors = Rewards::OfflineGoldFactors();
     progression_->skin = 0;
     EXPECT_TRUE(Rewards::GoldAmount(base).IsZero());
+    EXPECT_EQ(Rewards::OfflineGoldAmount(base, 5, factors).ToLongClamped(), 7500);  // the factors as read
 
     Rewards::SetProgression(nullptr);
     EXPECT_EQ(Rewards::GoldAmount(base).ToLongClamped(), 100);
