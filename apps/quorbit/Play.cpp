@@ -2,9 +2,7 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -26,6 +24,7 @@
 #include "framework/boot/Boot.h"
 #include "framework/save/Save.h"
 #include "platform/files/DataPaths.h"
+#include "platform/files/PosixFileSystem.h"
 #include "progression/OfflineProgress.h"
 #include "progression/Stage.h"
 #include "root/App.h"
@@ -65,20 +64,12 @@ std::string AssetsProblem(const fs::path& folder) {
 
 // Why the data folder cannot hold the game's files; empty when a file can be created and written in it.
 std::string DataFolderProblem(const fs::path& folder) {
-    const auto problem = [&](const std::error_code& error) {
-        return "the data folder '" + folder.string() + "' cannot be used: " + error.message();
-    };
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) return problem(error);
+    platform::PosixFileSystem files;
     const fs::path probe = folder / (".write-check-" + std::to_string(::getpid()));
-    std::FILE* file = std::fopen(probe.c_str(), "wx");
-    if (!file) return problem(std::error_code(errno, std::generic_category()));
-    const bool written = std::fputc('1', file) != EOF;
-    const int closeError = std::fclose(file) == 0 ? 0 : errno;
-    fs::remove(probe, error);
-    if (!written || closeError != 0) return problem(std::error_code(closeError ? closeError : EIO, std::generic_category()));
-    return {};
+    platform::IoStatus status = files.MakeFolder(folder);
+    if (status) status = files.WriteAndFlush(probe, platform::AsBytes("1"));
+    if (status) status = files.Delete(probe);
+    return status ? std::string() : "the data folder '" + folder.string() + "' cannot be used: " + status.Message();
 }
 
 // Frames until the play time is over or a quit signal came; the last frame delivers the app's quit.

@@ -90,7 +90,7 @@ public:
 
     // The item an id text names; none when the text is no integer or no owned id.
     std::optional<T> TryFindNamed(const halvicorn::SaveText& idText) const {
-        const std::optional<std::int32_t> id = NumberText::ParseInt32(idText.value_or(""));
+        const std::optional<std::int32_t> id = IdNamed(idText);
         return id ? TryFind(*id) : std::nullopt;
     }
 
@@ -104,7 +104,7 @@ public:
         }
         std::vector<T> items;
         for (const halvicorn::SaveText& text : ids) {
-            const std::optional<std::int32_t> id = NumberText::ParseInt32(text.value_or(""));
+            const std::optional<std::int32_t> id = IdNamed(text);
             const auto found = id ? byId.find(*id) : byId.end();
             if (found != byId.end()) items.push_back(found->second);
         }
@@ -150,6 +150,10 @@ public:
     std::int32_t IdOf(const T& item) const { return idOf_(item); }
 
 private:
+    // The id an id text names; none when it is no integer.
+    static std::optional<std::int32_t> IdNamed(const halvicorn::SaveText& idText) {
+        return NumberText::ParseInt32(idText.value_or(""));
+    }
     std::optional<T> Decode(const halvicorn::SaveText& text) const {
         return decode_(text ? *text : std::string_view());
     }

@@ -32,15 +32,14 @@ BigNumber FlooredPower(double coefficient, double base, double power) {
 // 25 × r^level, since the factor is then exactly 1.
 BigNumber UpgradeLevelsCost(int level, double count) {
     const double growth = std::log10(UpgradeCostGrowth);
-    const double grownLevels = growth * count;
-    // Far past a double's range, r^count - 1 is r^count.
-    const double factorLogarithm = grownLevels < 300
-                                       ? std::log10((std::pow(UpgradeCostGrowth, count) - 1) / (UpgradeCostGrowth - 1))
-                                       : grownLevels - std::log10(UpgradeCostGrowth - 1);
+    // Far past a double's range, r^count - 1 is r^count; the plain sum is then never needed.
+    const bool plainFactor = growth * count < 300;
+    const double factor = plainFactor ? (std::pow(UpgradeCostGrowth, count) - 1) / (UpgradeCostGrowth - 1) : 0;
+    const double factorLogarithm =
+        plainFactor ? std::log10(factor) : growth * count - std::log10(UpgradeCostGrowth - 1);
     const double logarithm = std::log10(kUpgradeBaseCost) + growth * level + factorLogarithm;
     if (logarithm >= kPlainCostDigits) return BigNumber::FromLog10(logarithm);
-    return BigNumber::FromDouble(kUpgradeBaseCost * std::pow(UpgradeCostGrowth, level) *
-                                 ((std::pow(UpgradeCostGrowth, count) - 1) / (UpgradeCostGrowth - 1)));
+    return BigNumber::FromDouble(kUpgradeBaseCost * std::pow(UpgradeCostGrowth, level) * factor);
 }
 
 int FloorToInt(double value) {
