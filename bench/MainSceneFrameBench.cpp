@@ -1,14 +1,21 @@
-// A frame of the booted game once its main scene has settled: the idle stage plays with the starter weapon.
+// Frames 600 to 1200 of the booted game's play, once its main scene has settled: the idle stage plays with
+// the starter weapon. A steady frame should allocate nothing.
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 #include "AllocationCounter.h"
 #include "BootedGame.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
 
 namespace {
+
+constexpr std::int64_t FirstFrame = 600;
+constexpr std::int64_t MeasuredFrames = 600;
 
 void BM_MainSceneIdleFrame(benchmark::State& state) {
     const bench_support::BootedGame game(
@@ -17,18 +24,13 @@ void BM_MainSceneIdleFrame(benchmark::State& state) {
         state.SkipWithError("the game did not reach the main scene");
         return;
     }
-    // Let whatever the scene starts with settle.
-    engine::Engine::Advance(1.0);
+    while (engine::Time::FrameCount() < FirstFrame) engine::Engine::Tick(1.0 / 60.0);
 
-    std::int64_t frames = 0;
     const std::uint64_t allocationsBefore = bench_support::AllocationCount();
-    for (auto _ : state) {
-        engine::Engine::Tick(1.0 / 60.0);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench_support::AllocationCount() - allocationsBefore) / static_cast<double>(frames);
+    for (auto _ : state) engine::Engine::Tick(1.0 / 60.0);
+    state.counters["allocs_per_frame"] = static_cast<double>(bench_support::AllocationCount() - allocationsBefore) /
+                                         static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_MainSceneIdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainSceneIdleFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,15 +10,20 @@
 #include "AllocationCounter.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/math/Quaternion.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "presentation/StageLayoutPreset.h"
 #include "stage/backdrop/ScrollingBackground.h"
+#include "stage/backdrop/ScrollingBackgroundLayerRuntime.h"
 #include "support/TempFolder.h"
 
 // A frame of a scrolling backdrop of two layers under a moving camera, whose tiles were made once and
 // are only placed, against the same frame rebuilding the tiles of both layers first (clear and configure
-// again): time and heap allocations per frame, and how many times as fast placing is.
+// again): time and heap allocations per frame, and how many times as fast placing is. And one layer's
+// placement under a parent chain as deep as in play, against setting every tile's world pose through
+// that chain.
 
 namespace {
 
@@ -91,5 +96,51 @@ void BM_ScrollingBackgroundFrame(benchmark::State& state) {
     state.counters["times_faster"] = rebuiltUs / placedUs;
 }
 BENCHMARK(BM_ScrollingBackgroundFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ScrollingBackgroundLayerPlace(benchmark::State& state) {
+    Backdrop backdrop;
+    // As in play: the field, its background group, the backdrop, then the layer's holder over the tiles.
+    engine::GameObject& field = engine::GameObject::Create("Field");
+    field.GetTransform().SetPosition({0.5f, -2, 0});
+    engine::GameObject& group = engine::GameObject::Create("@Background", &field);
+    engine::GameObject& parent = engine::GameObject::Create("Backdrop", &group);
+    const quorbit::ScrollingBackgroundLayer& config = backdrop.layers.front();
+    quorbit::ScrollingBackgroundLayerRuntime layer(parent, config, config.SpriteForStage(1), 0,
+                                                   quorbit::BackdropTilingMode::Scrolling, {0, 0, -10});
+    const quorbit::BackdropFrame frame{.Direction = {0, 1, 0},
+                                       .CameraPosition = {0.2f, 3, -10},
+                                       .ViewSize = {9, 16},
+                                       .Dt = 1.0f / 60,
+                                       .RotationDegrees = 12,
+                                       .TravelSpeed = 3};
+    layer.Place(frame);
+    const float cover = parent.Child(0)->Child(0)->GetTransform().LocalScale().x;
+
+    struct TilePose {
+        engine::Transform* transform;
+        engine::Vector3 position;
+    };
+    std::vector<TilePose> tiles;
+    for (engine::GameObject* tile : parent.Child(0)->Children())
+        tiles.push_back({&tile->GetTransform(), tile->GetTransform().Position()});
+    const engine::Quaternion rotation = engine::Quaternion::Euler(0, 0, frame.RotationDegrees);
+    // The same poses set in world terms, each setter walking the tile's parents.
+    const auto walk = [&tiles, cover, rotation] {
+        for (const TilePose& tile : tiles) {
+            tile.transform->SetLocalScale({cover, cover, 1});
+            tile.transform->SetPosition(tile.position);
+            tile.transform->SetRotation(rotation);
+        }
+    };
+
+    for (auto _ : state) benchmark::DoNotOptimize(layer.Place(frame));
+    const double placedUs = MicrosecondsPerFrame([&layer, &frame] { benchmark::DoNotOptimize(layer.Place(frame)); });
+    const double walkedUs = MicrosecondsPerFrame(walk);
+    state.counters["tiles"] = static_cast<double>(tiles.size());
+    state.counters["placed_us"] = placedUs;
+    state.counters["walked_us"] = walkedUs;
+    state.counters["times_faster"] = walkedUs / placedUs;
+}
+BENCHMARK(BM_ScrollingBackgroundLayerPlace)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "presentation/WeaponCombatAudio.h"
 
+#include <string>
 #include <unordered_map>
 
 #include "core/audio/AudioManager.h"
@@ -42,6 +43,14 @@ std::unordered_map<std::string, double>& LastPlayed() {
     return lastPlayed;
 }
 
+// Built once per type: every shot asks for its type's clip.
+const std::string& FireClipName(WeaponType type) {
+    static std::unordered_map<WeaponType, std::string> names;
+    const auto [name, added] = names.try_emplace(type);
+    if (added) name->second = std::string(WeaponCombatAudio::FirePrefix) + EnumName(type);
+    return name->second;
+}
+
 float Pitch(float min, float max) { return engine::Random::Shared().Range(min, max); }
 
 }  // namespace
@@ -61,9 +70,7 @@ bool WeaponCombatAudio::TryPlay(const std::string& clipName, float cooldown, flo
 
 void WeaponCombatAudio::Fire(WeaponType type) {
     const FireSound sound = FireSoundOf(type);
-    if (TryPlay(std::string(FirePrefix) + EnumName(type), FireCooldown, sound.volume,
-                Pitch(sound.minPitch, sound.maxPitch)))
-        return;
+    if (TryPlay(FireClipName(type), FireCooldown, sound.volume, Pitch(sound.minPitch, sound.maxPitch))) return;
     TryPlay(std::string(FireFallback), FireCooldown, sound.volume, Pitch(sound.minPitch, sound.maxPitch));
 }
 

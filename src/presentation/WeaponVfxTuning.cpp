@@ -20,10 +20,9 @@ WeaponVfxTuning WeaponVfxTuning::FromJson(const nlohmann::json& json) {
     return tuning;
 }
 
-std::optional<WeaponVfxTuningEntry> WeaponVfxTuning::TryEntry(WeaponType type) const {
+const WeaponVfxTuningEntry* WeaponVfxTuning::TryEntry(WeaponType type) const {
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.Type == type; });
-    if (found == entries_.end()) return std::nullopt;
-    return *found;
+    return found == entries_.end() ? nullptr : &*found;
 }
 
 void WeaponVfxTuning::Apply(ProjectileExternalVfx& config, WeaponType type, WeaponGrade grade) const {

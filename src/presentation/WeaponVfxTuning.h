@@ -22,9 +22,9 @@ public:
 
     static WeaponVfxTuning FromJson(const nlohmann::json& json);
 
-    // The first entry of the type.
-    std::optional<WeaponVfxTuningEntry> TryEntry(WeaponType type) const;
-    bool HasEntry(WeaponType type) const { return TryEntry(type).has_value(); }
+    // The first entry of the type; none without one. Read at every shot, so it is not copied.
+    const WeaponVfxTuningEntry* TryEntry(WeaponType type) const;
+    bool HasEntry(WeaponType type) const { return TryEntry(type) != nullptr; }
     // Retunes a shot or burst of a type that has an entry: its template path, scale (by grade, except for
     // lasers and explode or missile bursts) and, for a shot, its trail length. Beams are left alone.
     void Apply(ProjectileExternalVfx& config, WeaponType type, WeaponGrade grade) const;

@@ -8,12 +8,13 @@
 
 namespace quorbit {
 std::optional<ItemNumbers> TryParseItemNumbers(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    const std::vector<std::string_view> parts = SplitText(text, '|');
-    if (parts.size() != 3) return std::nullopt;
-    const auto id = NumberText::ParseInt32(parts[0]);
-    const auto grade = NumberText::ParseInt32(parts[1]);
-    const auto type = NumberText::ParseInt32(parts[2]);
+    // Decoded for every owned weapon a query reads, so the three parts are cut without a list.
+    const std::size_t first = text.find('|');
+    const std::size_t second = first == std::string_view::npos ? first : text.find('|', first + 1);
+    if (second == std::string_view::npos || text.find('|', second + 1) != std::string_view::npos) return std::nullopt;
+    const auto id = NumberText::ParseInt32(text.substr(0, first));
+    const auto grade = NumberText::ParseInt32(text.substr(first + 1, second - first - 1));
+    const auto type = NumberText::ParseInt32(text.substr(second + 1));
     if (!id || !grade || !type) return std::nullopt;
     return ItemNumbers{*id, *grade, *type};
 }

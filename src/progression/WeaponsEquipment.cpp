@@ -79,9 +79,11 @@ std::array<WeaponInstance, Weapons::MaxEquipped> Weapons::EquippedSlots() {
 }
 
 std::optional<WeaponInstance> Weapons::TryFirstEquipped() {
-    const std::vector<WeaponInstance> equipped = Equipped();
-    if (equipped.empty()) return std::nullopt;
-    return equipped.front();
+    // Asked every frame of play: the first slot that names an owned weapon, without building the list.
+    for (const halvicorn::SaveText& entry : Slots()) {
+        if (std::optional<WeaponInstance> weapon = Store().TryFindNamed(entry)) return weapon;
+    }
+    return std::nullopt;
 }
 
 int Weapons::EquippedCount() { return static_cast<int>(Equipped().size()); }

@@ -76,9 +76,8 @@ std::function<engine::Vector3()> CombatActorController::MuzzleOriginOf(PlayerVie
 
 void CombatActorController::BindModelAim(PlayerView& view, const std::shared_ptr<CompanionModel>& model,
                                          std::function<bool()> hasAim, std::function<bool()> allowRotation) {
-    view.BindAim(std::move(hasAim), WhileAlive<engine::Vector3>(model, [](const CompanionModel& m) {
-                     return m.DebugTargetPosition;
-                 }),
+    view.BindAim(std::move(hasAim),
+                 WhileAlive<engine::Vector3>(model, [](const CompanionModel& m) { return m.DebugTargetPosition; }),
                  WhileAlive<float>(model, [](const CompanionModel& m) { return m.AimTurnSpeed(); }),
                  std::move(allowRotation));
 }
@@ -92,15 +91,19 @@ void CombatActorController::BindDefaultPlayerAim() {
                                       return Ask(omni, false) ? m.HasAttackAim : m.HasDebugTarget;
                                   }),
                  nullptr);
+    defaultAimBound_ = true;
 }
 
 void CombatActorController::SetPlayerAimOverride(std::function<engine::Vector3()> aimTarget, float turnSpeed) {
     PlayerView* view = playerView_.Get();
     if (!view) return;
     const bool hasAim = static_cast<bool>(aimTarget);
+    defaultAimBound_ = false;
     view->BindAim([hasAim] { return hasAim; }, std::move(aimTarget), [turnSpeed] { return turnSpeed; }, nullptr);
 }
 
-void CombatActorController::ClearPlayerAimOverride() { BindDefaultPlayerAim(); }
+void CombatActorController::ClearPlayerAimOverride() {
+    if (!defaultAimBound_) BindDefaultPlayerAim();
+}
 
 }  // namespace quorbit

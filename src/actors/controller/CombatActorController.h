@@ -133,12 +133,14 @@ private:
     engine::ObjectHandle playerObject_;
     engine::Ref<WeaponEmitterView> playerWeaponView_;
     std::shared_ptr<CompanionModel> playerWeaponModel_;
+    // The player view aims as BindDefaultPlayerAim left it, so clearing an override has nothing to rebind.
+    bool defaultAimBound_ = false;
     // The player's emitter keeps its model: its shots must not reach a controller that is gone. The models'
     // other callbacks into the controller run only in the tick it drives.
     engine::ScopedConnection<const ShotVisual&> playerWeaponFired_;
     float playerCombatRadius_ = DefaultPlayerCombatRadius;
     std::shared_ptr<PlayerModel> player_;  // shared with the player view
-    std::vector<float> sortingX_;  // the companion views' x, reused by every sort
+    std::vector<float> sortingX_;          // the companion views' x, reused by every sort
 };
 
 }  // namespace quorbit

@@ -11,6 +11,7 @@ void CombatActorController::ReleaseCompanions() {
     if (WeaponEmitterView* emitter = playerWeaponView_.Get()) emitter->Unbind();
     playerWeaponView_ = nullptr;
     playerWeaponModel_.reset();
+    defaultAimBound_ = false;
     if (PlayerView* view = playerView_.Get()) {
         view->BindAim(nullptr, nullptr, nullptr, nullptr);
         view->BindManualMoveDirection(nullptr, nullptr);

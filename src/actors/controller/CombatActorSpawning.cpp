@@ -52,6 +52,7 @@ void CombatActorController::SpawnPlayer() {
     // The parts of an earlier player show a model that is gone.
     playerObject_ = nullptr;
     playerView_ = nullptr;
+    defaultAimBound_ = false;
     engine::SpriteRenderer* sprite =
         InGameObjectPool::SpawnSprite(PlayerTemplate, PlayerTemplate, "Player", StageFieldTuning::PlayerColor(),
                                       PlayerSize, position, actorRoot_.Get(), PlayerSortingOrder);
@@ -84,9 +85,9 @@ void CombatActorController::SpawnCompanions() {
                           .omni = omni,
                           .cellRange = Ask(callbacks_.PlayerCellAttackRangeMode, false),
                           .chase = Ask(callbacks_.TargetChaseEnabled, true)};
-    const int companionCount = static_cast<int>(std::count_if(
-        loadout.begin() + std::min<std::ptrdiff_t>(1, std::ssize(loadout)), loadout.end(),
-        [](const WeaponInstance& weapon) { return weapon.Id != 0; }));
+    const int companionCount =
+        static_cast<int>(std::count_if(loadout.begin() + std::min<std::ptrdiff_t>(1, std::ssize(loadout)),
+                                       loadout.end(), [](const WeaponInstance& weapon) { return weapon.Id != 0; }));
     for (int slot = 0; slot < std::ssize(loadout); ++slot) {
         const WeaponInstance& weapon = loadout[static_cast<std::size_t>(slot)];
         if (weapon.Id == 0) continue;

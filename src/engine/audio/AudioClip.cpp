@@ -24,8 +24,9 @@ std::vector<AudioClip> AudioClip::LoadAll(std::string_view folder) {
 }
 
 std::string AudioClip::Name() const {
-    const auto slash = path_.find_last_of('/');
-    return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    const std::string& path = Path();
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace engine

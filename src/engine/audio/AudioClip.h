@@ -1,9 +1,10 @@
 #pragma once
 // A sound clip by resource path. A clip exists when the assets folder holds a file at that path
 // with an audio extension (.wav, .ogg or .mp3); its content is never read. Two handles of the
-// same path are the same clip.
+// same path are the same clip. Copies share the path, so a handle copies without allocating.
 
 #include <compare>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,16 +20,16 @@ public:
     // Every clip under the folder and its sub-folders, in resource-path order; empty when none.
     static std::vector<AudioClip> LoadAll(std::string_view folder);
 
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return *path_; }
     // The last part of the path.
     std::string Name() const;
 
-    friend bool operator==(const AudioClip&, const AudioClip&) = default;
-    friend auto operator<=>(const AudioClip&, const AudioClip&) = default;
+    friend bool operator==(const AudioClip& a, const AudioClip& b) { return a.Path() == b.Path(); }
+    friend std::strong_ordering operator<=>(const AudioClip& a, const AudioClip& b) { return a.Path() <=> b.Path(); }
 
 private:
-    explicit AudioClip(std::string path) : path_(std::move(path)) {}
-    std::string path_;
+    explicit AudioClip(std::string path) : path_(std::make_shared<const std::string>(std::move(path))) {}
+    std::shared_ptr<const std::string> path_;
 };
 
 }  // namespace engine

@@ -74,4 +74,15 @@ void Transform::RestoreWorld(const WorldPose& pose) {
     ++changeCount_;
 }
 
+ParentPose::ParentPose(const Transform& parent)
+    : position_(parent.Position()),
+      inverseRotation_(Quaternion::Inverse(parent.Rotation())),
+      scale_(parent.LossyScale()),
+      onlyTranslates_(OnlyTranslates(inverseRotation_, scale_)) {}
+
+Vector3 ParentPose::LocalPoint(Vector3 world) const {
+    if (onlyTranslates_) return world - position_;
+    return DivideScale(inverseRotation_ * (world - position_), scale_);
+}
+
 }  // namespace engine

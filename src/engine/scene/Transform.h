@@ -73,4 +73,23 @@ private:
     static inline std::uint64_t changeCount_ = 0;
 };
 
+// A parent's world pose read once, so many children can be placed in world terms without each walking
+// the parent chain again. Exact without rotated, non-uniform parents, as LossyScale; stale once the
+// chain moves.
+class ParentPose {
+public:
+    explicit ParentPose(const Transform& parent);
+
+    // The world point in the parent's space: a child's local position.
+    Vector3 LocalPoint(Vector3 world) const;
+    // The world rotation relative to the parent's: a child's local rotation.
+    Quaternion LocalRotation(Quaternion world) const { return inverseRotation_ * world; }
+
+private:
+    Vector3 position_;
+    Quaternion inverseRotation_;
+    Vector3 scale_;
+    bool onlyTranslates_;
+};
+
 }  // namespace engine

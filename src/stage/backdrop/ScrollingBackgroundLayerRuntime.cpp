@@ -75,6 +75,11 @@ bool ScrollingBackgroundLayerRuntime::Place(const BackdropFrame& frame) {
                                                                       .TileSize = tileSize_,
                                                                       .MapCenter = mapCenter_});
     const engine::Quaternion rotation = engine::Quaternion::Euler(0, 0, frame.RotationDegrees);
+    const engine::GameObject* holder = holder_.Get();
+    if (!holder) return !fade_.Gone();
+    // Every tile hangs from the holder: its pose is read once rather than up the chain for each tile.
+    const engine::ParentPose parent(holder->GetTransform());
+    const engine::Quaternion localRotation = parent.LocalRotation(rotation);
     for (const Tile& tile : tiles_) {
         engine::SpriteRenderer* renderer = tile.Renderer.Get();
         if (!renderer) continue;
@@ -82,8 +87,8 @@ bool ScrollingBackgroundLayerRuntime::Place(const BackdropFrame& frame) {
         const engine::Vector3 fromCamera{centre.x + static_cast<float>(tile.Slot.Column) * tileSize_.x - p.x,
                                          centre.y + static_cast<float>(tile.Slot.Row) * tileSize_.y - p.y, -p.z};
         transform.SetLocalScale({cover, cover, 1});
-        transform.SetPosition(p + rotation * fromCamera);
-        transform.SetRotation(rotation);
+        transform.SetLocalPosition(parent.LocalPoint(p + rotation * fromCamera));
+        transform.SetLocalRotation(localRotation);
     }
     return !fade_.Gone();
 }

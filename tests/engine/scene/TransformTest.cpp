@@ -80,4 +80,34 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOneAsAsked) {
     }
 }
 
+TEST_F(TransformTest, AParentPoseGivesTheLocalPoseTheWorldSettersStore) {
+    GameObject& stage = GameObject::Create("Stage");
+    stage.GetTransform().SetLocalPosition({0, -3, 1});
+    GameObject& turned = MakeParent("Turned");
+    turned.SetParent(&stage, false);
+    GameObject& moved = GameObject::Create("Moved", &stage);
+    moved.GetTransform().SetLocalPosition({-2, 7, 0});
+    struct Case {
+        const char* what;
+        GameObject* parent;
+    };
+    const Case cases[] = {
+        {"under a parent that only moves", &moved},
+        {"under a turned and scaled parent", &turned},
+    };
+    const Vector3 world{4, 5, 6};
+    const Quaternion rotation = Quaternion::Euler(0, 0, 30);
+    for (const Case& c : cases) {
+        GameObject& walked = GameObject::Create("Walked", c.parent);
+        walked.GetTransform().SetPosition(world);
+        walked.GetTransform().SetRotation(rotation);
+        const engine::ParentPose pose(c.parent->GetTransform());
+        ExpectNear(pose.LocalPoint(world), walked.GetTransform().LocalPosition(), c.what);
+        const Quaternion local = pose.LocalRotation(rotation);
+        const Quaternion stored = walked.GetTransform().LocalRotation();
+        EXPECT_NEAR(local.z, stored.z, 1e-5f) << c.what;
+        EXPECT_NEAR(local.w, stored.w, 1e-5f) << c.what;
+    }
+}
+
 }  // namespace
