@@ -20,6 +20,10 @@ public:
     // Every clip under the folder and its sub-folders, in resource-path order; empty when none.
     static std::vector<AudioClip> LoadAll(std::string_view folder);
 
+    // Copies only: a moved-from clip would have no path.
+    AudioClip(const AudioClip&) = default;
+    AudioClip& operator=(const AudioClip&) = default;
+
     const std::string& Path() const { return *path_; }
     // The last part of the path.
     std::string Name() const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -29,6 +31,9 @@ TEST_F(AudioSourceTest, ClipsExistOnlyAsAudioFilesInsideTheAssetsFolder) {
     EXPECT_EQ(hit->Name(), "Hit");
     EXPECT_TRUE(AudioClip::Load("Audio/BGM/Theme"));
     EXPECT_EQ(*hit, *AudioClip::Load("Audio/SFX/Hit")) << "one path, one clip";
+    AudioClip moved = *hit;
+    const AudioClip taken = std::move(moved);
+    EXPECT_EQ(moved.Path(), taken.Path()) << "a clip moved from keeps its path";
     for (const char* path : {"Audio/SFX/Miss", "Data/Weapon", "Audio/SFX/Hit.wav", "../resources/Audio/SFX/Hit", ""})
         EXPECT_FALSE(AudioClip::Load(path)) << path;
 }
