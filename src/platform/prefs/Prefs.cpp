@@ -66,6 +66,20 @@ Error DbError(sqlite3* db, std::string_view what) {
 
 bool Exec(sqlite3* db, const char* sql) { return ::sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+// A commit goes to the write-ahead log without a disk sync: it is in the file, seen by every other
+// connection and safe from the process being killed when Flush returns; only checkpoints sync. The
+// lighter sync comes first so that switching a new file to the log syncs less. Where the log cannot be
+// had (a read-only file, a file system without shared memory) the rollback journal stays with full
+// syncs; neither is an error, the store works as before.
+void UseWriteAheadLog(sqlite3* db) {
+    Exec(db, "PRAGMA synchronous = NORMAL");
+    Statement mode(db, "PRAGMA journal_mode = WAL");
+    const unsigned char* journal =
+        mode.Prepared() && ::sqlite3_step(mode.Get()) == SQLITE_ROW ? ::sqlite3_column_text(mode.Get(), 0) : nullptr;
+    if (journal == nullptr || std::string_view(reinterpret_cast<const char*>(journal)) != "wal")
+        Exec(db, "PRAGMA synchronous = FULL");
+}
+
 // Opens the file, creating the folder and the table when missing.
 Status OpenDb(State& state) {
     std::error_code ignored;
@@ -73,6 +87,7 @@ Status OpenDb(State& state) {
     sqlite3* db = nullptr;
     const int opened = ::sqlite3_open_v2(Prefs::FilePath().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                          nullptr);
+    if (opened == SQLITE_OK) UseWriteAheadLog(db);
     if (opened != SQLITE_OK || !Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)")) {
         Error error = DbError(db, "Cannot open preferences");
         ::sqlite3_close(db);

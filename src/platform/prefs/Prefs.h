@@ -1,8 +1,10 @@
 #pragma once
 // The preference store: small integer, float and text values under dotted keys such as
 // "Halvicorn.Ads.IsRemoved". Reads and writes go to memory; Flush writes the changes to an SQLite
-// file in the data folder in one transaction. The store opens at its first use, from the data
-// folder of that moment, and holds one value per key (writing another kind replaces it). Main thread only.
+// file in the data folder in one transaction, committed to its write-ahead log without a disk sync:
+// once Flush returns, another connection sees them and a killed process keeps them. The store opens
+// at its first use, from the data folder of that moment, and holds one value per key (writing another
+// kind replaces it). Main thread only.
 
 #include <cstdint>
 #include <filesystem>
