@@ -171,19 +171,24 @@ double Nanoseconds(std::chrono::steady_clock::duration elapsed, std::int64_t cal
            static_cast<double>(std::max<std::int64_t>(calls, 1));
 }
 
-// Times the core through the benchmark loop and then the scan over as many queries (at least a round of
-// them), and reports both per query and their ratio.
+// Times the core through the benchmark loop and then the scan in whole rounds of the queries for about as
+// long (at least one round), and reports both per query and their ratio.
 void Compare(benchmark::State& state, Field& field, const std::function<void(const Query&)>& core,
              const std::function<void(const Query&)>& scan) {
     using Clock = std::chrono::steady_clock;
     std::int64_t step = 0;
     const auto coreStart = Clock::now();
     for (auto _ : state) core(field.queries[step++ % kQueries]);
-    const double coreNs = Nanoseconds(Clock::now() - coreStart, step);
+    const auto coreTime = Clock::now() - coreStart;
+    const double coreNs = Nanoseconds(coreTime, step);
 
-    const std::int64_t scans = std::max<std::int64_t>(step, kQueries);
+    // As many scans as core queries would take the ratio times as long.
+    std::int64_t scans = 0;
     const auto scanStart = Clock::now();
-    for (std::int64_t i = 0; i < scans; ++i) scan(field.queries[i % kQueries]);
+    do {
+        for (const Query& query : field.queries) scan(query);
+        scans += kQueries;
+    } while (Clock::now() - scanStart < coreTime);
     const double scanNs = Nanoseconds(Clock::now() - scanStart, scans);
     state.counters["scan_ns"] = scanNs;
     state.counters["speedup"] = scanNs / coreNs;
