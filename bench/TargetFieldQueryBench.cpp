@@ -16,11 +16,11 @@
 #include "world/combat/CombatHitFeedback.h"
 #include "world/targets/TargetFieldCore.h"
 
-// The field core's bounded queries against a scan of every target, over the same targets and query points
-// in the same run. Targets stand at a fixed density, so a query touches about the same number of them
-// whatever the field's size: the second argument is their spacing in tenths of a unit, 12 for a formation's
-// step and 24 for targets two steps apart. Each benchmark times the core and reports the scan's time
-// per query and the ratio as counters.
+// The field core's bounded queries, and the shooters' lanes (first hits straight up from below the targets),
+// against a scan of every target, over the same targets and query points in the same run. Targets stand at a fixed
+// density, so a query touches about the same number of them whatever the field's size: the second argument is their
+// spacing in tenths of a unit, 12 for a formation's step and 24 for targets two steps apart. Each benchmark times the
+// core and reports the scan's time per query and the ratio as counters.
 
 namespace {
 
@@ -40,9 +40,13 @@ constexpr float kAreaRadius = 1.5f;
 constexpr float kLineLength = 6;
 constexpr float kLineWidth = 0.35f;
 constexpr int kPierceHits = 3;
+// The player's and a companion's lane widths.
+constexpr float kLaneWidths[] = {0.34f, 0.56f};
 
 struct Query {
     Vector3 origin, dir;
+    Vector3 laneOrigin;  // below the targets, clear of their shapes, as the shooters stand
+    float laneWidth;
 };
 
 // Targets with hit points no hit can exhaust, spread uniformly over a square that grows with their count.
@@ -59,16 +63,20 @@ public:
         std::mt19937 random(11);
         std::uniform_real_distribution<float> place(0, side), angle(0, 6.2831853f);
         for (int i = 0; i < count; ++i) {
-            core.Add(std::make_shared<TargetModel>(BigNumber::FromDouble(1e300), Vector3{place(random), place(random), 0},
-                                                   BigNumber::Zero, "", kTargetRadius, i),
-                     nullptr, true);
+            core.Add(
+                std::make_shared<TargetModel>(BigNumber::FromDouble(1e300), Vector3{place(random), place(random), 0},
+                                              BigNumber::Zero, "", kTargetRadius, i),
+                nullptr, true);
         }
         for (const auto& target : core.Targets()) core.HitShapeFor(*target);
         core.RebuildGrid();
         queries.resize(kQueries);
-        for (Query& query : queries) {
+        std::uniform_real_distribution<float> below(-2, -kTargetRadius);
+        for (std::size_t i = 0; i < queries.size(); ++i) {
             const float a = angle(random);
-            query = {{place(random), place(random), 0}, {std::cos(a), std::sin(a), 0}};
+            queries[i] = {{place(random), place(random), 0}, {std::cos(a), std::sin(a), 0}};
+            queries[i].laneOrigin = {place(random), below(random), 0};
+            queries[i].laneWidth = kLaneWidths[i % 2];
         }
     }
 
@@ -95,6 +103,28 @@ public:
         return best;
     }
 
+    // The lane's first hit by the core's per-target test, over every target in registration order.
+    TargetModel* ScanLane(const Query& query, Vector2& point) {
+        const Vector2 start = query.laneOrigin.XY(), up{0, 1};
+        TargetModel* best = nullptr;
+        float bestAlong = std::numeric_limits<float>::max();
+        for (const auto& target : core.Targets()) {
+            if (!core.IsSelectable(target.get())) continue;
+            const quorbit::CombatHitShape& shape = core.HitShapeFor(*target);
+            const engine::Rect bounds = shape.WorldBounds();
+            const float reach = bounds.Size().Magnitude() + Vector2::Dot(up, bounds.Center() - start) + query.laneWidth;
+            if (reach <= 0 || shape.CollectSegmentHits(start, start + up * reach, query.laneWidth, hits_) == 0)
+                continue;
+            const float along = Vector2::Dot(up, hits_.front().Point - start);
+            if (along >= 0 && along < bestAlong) {
+                bestAlong = along;
+                best = target.get();
+                point = hits_.front().Point;
+            }
+        }
+        return best;
+    }
+
     void ScanArea(const Query& query) {
         for (const auto& target : core.Targets()) {
             if (!core.IsSelectable(target.get())) continue;
@@ -112,7 +142,8 @@ public:
             core.HitShapeFor(*target).CollectSegmentHits(from, to, kLineWidth, hits_);
             for (const CombatHit& hit : hits_) crossed_.push_back({hit.PathTime, target.get(), hit.Point});
         }
-        std::sort(crossed_.begin(), crossed_.end(), [](const Crossing& a, const Crossing& b) { return a.time < b.time; });
+        std::sort(crossed_.begin(), crossed_.end(),
+                  [](const Crossing& a, const Crossing& b) { return a.time < b.time; });
         int applied = 0;
         for (const Crossing& crossing : crossed_) {
             if (maxHits > 0 && applied >= maxHits) break;
@@ -136,22 +167,28 @@ private:
 };
 
 double Nanoseconds(std::chrono::steady_clock::duration elapsed, std::int64_t calls) {
-    return std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(std::max<std::int64_t>(calls, 1));
+    return std::chrono::duration<double, std::nano>(elapsed).count() /
+           static_cast<double>(std::max<std::int64_t>(calls, 1));
 }
 
-// Times the core through the benchmark loop and then the scan over as many queries (at least a round of
-// them), and reports both per query and their ratio.
+// Times the core through the benchmark loop and then the scan in whole rounds of the queries for about as
+// long (at least one round), and reports both per query and their ratio.
 void Compare(benchmark::State& state, Field& field, const std::function<void(const Query&)>& core,
              const std::function<void(const Query&)>& scan) {
     using Clock = std::chrono::steady_clock;
     std::int64_t step = 0;
     const auto coreStart = Clock::now();
     for (auto _ : state) core(field.queries[step++ % kQueries]);
-    const double coreNs = Nanoseconds(Clock::now() - coreStart, step);
+    const auto coreTime = Clock::now() - coreStart;
+    const double coreNs = Nanoseconds(coreTime, step);
 
-    const std::int64_t scans = std::max<std::int64_t>(step, kQueries);
+    // As many scans as core queries would take the ratio times as long.
+    std::int64_t scans = 0;
     const auto scanStart = Clock::now();
-    for (std::int64_t i = 0; i < scans; ++i) scan(field.queries[i % kQueries]);
+    do {
+        for (const Query& query : field.queries) scan(query);
+        scans += kQueries;
+    } while (Clock::now() - scanStart < coreTime);
     const double scanNs = Nanoseconds(Clock::now() - scanStart, scans);
     state.counters["scan_ns"] = scanNs;
     state.counters["speedup"] = scanNs / coreNs;
@@ -185,7 +222,8 @@ BENCHMARK(BM_Area)->ArgsProduct({{50, 500, 5000}, {12, 24}});
 void BM_Line(benchmark::State& state) {
     Field field(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 10);
     Compare(
-        state, field, [&](const Query& q) { field.core.Line(q.origin, q.dir, kLineLength, kLineWidth, BigNumber::One); },
+        state, field,
+        [&](const Query& q) { field.core.Line(q.origin, q.dir, kLineLength, kLineWidth, BigNumber::One); },
         [&](const Query& q) { field.ScanLine(q, 0); });
 }
 BENCHMARK(BM_Line)->ArgsProduct({{50, 500, 5000}, {12, 24}});
@@ -200,5 +238,28 @@ void BM_Pierce(benchmark::State& state) {
         [&](const Query& q) { field.ScanLine(q, kPierceHits); });
 }
 BENCHMARK(BM_Pierce)->ArgsProduct({{50, 500, 5000}, {12, 24}});
+
+void BM_LaneFirstHit(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 10);
+    TargetModel* target = nullptr;
+    Vector3 point;
+    Vector2 scanPoint;
+    for (const Query& query : field.queries) {
+        field.core.TryFirstHitUnlimited(query.laneOrigin, Vector3::Up(), query.laneWidth, {}, target, point);
+        TargetModel* scanned = field.ScanLane(query, scanPoint);
+        if (target != scanned || (target != nullptr && point.XY() != scanPoint)) {
+            state.SkipWithError("the core and the scan disagree");
+            return;
+        }
+    }
+    Compare(
+        state, field,
+        [&](const Query& q) {
+            benchmark::DoNotOptimize(
+                field.core.TryFirstHitUnlimited(q.laneOrigin, Vector3::Up(), q.laneWidth, {}, target, point));
+        },
+        [&](const Query& q) { benchmark::DoNotOptimize(field.ScanLane(q, scanPoint)); });
+}
+BENCHMARK(BM_LaneFirstHit)->ArgsProduct({{50, 500, 5000}, {12, 24}});
 
 }  // namespace

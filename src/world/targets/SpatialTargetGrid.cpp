@@ -28,7 +28,9 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
 
 CellBounds BoundsOf(const engine::Rect& bounds) { return {bounds.x, bounds.y, bounds.XMax(), bounds.YMax()}; }
 
-engine::Rect SweptBounds(const CombatHitShape& shape) { return Union(shape.WorldBounds(), shape.PreviousWorldBounds()); }
+engine::Rect SweptBounds(const CombatHitShape& shape) {
+    return Union(shape.WorldBounds(), shape.PreviousWorldBounds());
+}
 
 // Where the shape a query tests against the target reaches now, swept: its stored one, else the circle the
 // field's queries give it. A stored shape is left as it was: only the queries move it.
@@ -57,6 +59,7 @@ SpatialTargetGrid::Cell SpatialTargetGrid::CellOf(engine::Vector2 position) cons
 void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, TargetHitShapes& hitShapes) {
     cells_.Clear();
     listed_.clear();
+    lanesLaid_ = false;
     marginKnown_ = false;
     hasWorldBounds_ = false;
     for (TargetModel* target : targets) {
@@ -71,8 +74,9 @@ void SpatialTargetGrid::Rebuild(std::span<TargetModel* const> targets, TargetHit
             // Without a slot it is always visited: its cell's bounds for it cover the plane.
             constexpr float kInfinity = std::numeric_limits<float>::infinity();
             const Cell cell = CellOf(position);
-            cells_.Add(cell.x, cell.y, entry,
-                       entry.Shape != nullptr ? BoundsOf(point) : CellBounds{-kInfinity, -kInfinity, kInfinity, kInfinity});
+            cells_.Add(
+                cell.x, cell.y, entry,
+                entry.Shape != nullptr ? BoundsOf(point) : CellBounds{-kInfinity, -kInfinity, kInfinity, kInfinity});
             continue;
         }
         SynchronizeHitShape(*shape->second, *target);
@@ -95,8 +99,8 @@ void SpatialTargetGrid::MeasureMoveMargin() {
     emptySlotListed_ = false;
     for (const auto& [entry, bounds] : listed_) {
         const engine::Rect now = ReachNow(*entry.Target, entry.Shape);
-        margin = std::max({margin, bounds.MinX - now.x, bounds.MinY - now.y, now.XMax() - bounds.MaxX,
-                           now.YMax() - bounds.MaxY});
+        margin = std::max(
+            {margin, bounds.MinX - now.x, bounds.MinY - now.y, now.XMax() - bounds.MaxX, now.YMax() - bounds.MaxY});
         extent = std::max({extent, std::fabs(now.x), std::fabs(now.y), std::fabs(now.XMax()), std::fabs(now.YMax())});
         if (entry.Shape != nullptr && !*entry.Shape) emptySlotListed_ = true;
     }
@@ -166,22 +170,42 @@ const std::vector<TargetModel*>& SpatialTargetGrid::QueryLine(engine::Vector2 fr
     return query_;
 }
 
-const std::vector<TargetModel*>& SpatialTargetGrid::QueryRay(engine::Vector2 from, engine::Vector2 dir, float width) {
-    if (!hasWorldBounds_ || dir.SqrMagnitude() <= 0.0001f) {
-        BeginQuery();
-        return query_;
-    }
+bool SpatialTargetGrid::TryRayBox(engine::Vector2 from, engine::Vector2 dir, float width, Box& box) const {
+    if (!hasWorldBounds_ || dir.SqrMagnitude() <= 0.0001f) return false;
     dir = dir.Normalized();
     const engine::Vector2 min = worldBounds_.Min(), max = worldBounds_.Max();
     float reach = -std::numeric_limits<float>::infinity();
     for (const engine::Vector2 corner : {min, max, engine::Vector2{min.x, max.y}, engine::Vector2{max.x, min.y}}) {
         reach = std::max(reach, engine::Vector2::Dot(dir, corner - from));
     }
-    if (reach < 0) {
-        BeginQuery();
-        return query_;
+    if (reach < 0) return false;
+    box = LineBox(from, dir, reach + std::max(0.0f, width) + cellSize_, width);
+    return true;
+}
+
+const std::vector<TargetModel*>& SpatialTargetGrid::QueryRay(engine::Vector2 from, engine::Vector2 dir, float width) {
+    BeginQuery();
+    if (Box box; TryRayBox(from, dir, width, box)) AppendBox(box);
+    return query_;
+}
+
+void SpatialTargetGrid::LayLanes() {
+    // Marked to keep only the first listing of a target registered twice, the one its grid order comes from.
+    BeginQuery();
+    laneEntries_.clear();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < listed_.size(); ++i) {
+        const auto& [entry, bounds] = listed_[i];
+        if (entry.Target->SpatialQueryMark == queryMark_) continue;
+        entry.Target->SpatialQueryMark = queryMark_;
+        const Cell min = CellOf({bounds.MinX, bounds.MinY}), max = CellOf({bounds.MaxX, bounds.MaxY});
+        // Without a slot it is always visited, as in its cell.
+        const CellBounds reach =
+            entry.Shape != nullptr ? bounds : CellBounds{-kInfinity, -kInfinity, kInfinity, kInfinity};
+        laneEntries_.push_back({entry, reach, min.x, min.y, max.x, max.y, static_cast<std::uint32_t>(i)});
     }
-    return QueryLine(from, dir, reach + std::max(0.0f, width) + cellSize_, width);
+    lanes_.Lay(laneEntries_, cellSize_ / kLanesPerCell);
+    lanesLaid_ = true;
 }
 
 }  // namespace quorbit

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -17,9 +18,18 @@
 #include "engine/math/Vector.h"
 #include "world/combat/CombatGeometryRevision.h"
 #include "world/targets/CellLists.h"
+#include "world/targets/LaneColumns.h"
 #include "world/targets/TargetHitShapes.h"
 
 namespace quorbit {
+
+// A candidate's place in a query's order: the first cell of the query's box it was bucketed in (column, then
+// row), then its place in the rebuild.
+struct GridOrder {
+    std::int32_t Column = 0, Row = 0;
+    std::uint32_t Rebuild = 0;
+    friend auto operator<=>(const GridOrder&, const GridOrder&) = default;
+};
 
 class SpatialTargetGrid {
 public:
@@ -74,6 +84,49 @@ public:
         VisitCells(min, max, reaches, visit);
     }
 
+    // QueryRay's candidates for a ray straight up from `from`, found through narrow columns instead of the
+    // ray's cells: each is handed to visit(target, shapeSlot, order) with its place in QueryRay's order, and
+    // visit returns how far along the ray a hit still matters (its best so far). Left out are those whose shape
+    // cannot reach the lane where it stands now, or only beyond that distance. First, as the visits would,
+    // fill(target, shapeSlot) gets every candidate whose slot is empty, so its shape can be made. Neither may
+    // query the grid.
+    template <typename Fill, typename Visit>
+    void VisitUpwardRay(engine::Vector2 from, float width, Fill&& fill, Visit&& visit) {
+        BeginQuery();
+        Box box;
+        Cell min, max;
+        if (!TryRayBox(from, {0, 1}, width, box) || !TryCellRange(box, min, max)) return;
+        MoveMargin();  // which also tells whether a listed slot is empty
+        if (emptySlotListed_) {
+            const auto empty = [](const CellList& list, std::size_t first, std::size_t count) {
+                std::uint64_t accepted = 0;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const std::shared_ptr<CombatHitShape>* slot = list.Entries[first + i].Shape;
+                    if (slot != nullptr && !*slot) accepted |= std::uint64_t{1} << i;
+                }
+                return accepted;
+            };
+            VisitCells(min, max, empty, fill);
+        }
+        if (!lanesLaid_) LayLanes();
+        // The shapes just made moved the geometry's revision.
+        const float reach = MoveMargin() + width * (1 + kRelativeSlack);
+        BeginQuery();
+        float highestBottom = std::numeric_limits<float>::infinity();
+        const auto each = [&](const LaneEntry& lane) {
+            TargetModel* target = lane.Entry.Target;
+            if (lane.MaxCellX < min.x || lane.MinCellX > max.x || lane.MaxCellY < min.y || lane.MinCellY > max.y ||
+                target->IsBroken() || target->SpatialQueryMark == queryMark_)
+                return highestBottom;
+            target->SpatialQueryMark = queryMark_;
+            const GridOrder order{std::max(lane.MinCellX, min.x), std::max(lane.MinCellY, min.y), lane.Order};
+            // A hit's point lies within width of the shape's bounds now, which lie within the margin of these.
+            highestBottom = from.y + visit(*target, lane.Entry.Shape, order) + reach;
+            return highestBottom;
+        };
+        lanes_.VisitUpward(from.x - reach, from.x + reach, from.y - reach, each);
+    }
+
 private:
     friend struct SpatialTargetGridProbe;
 
@@ -84,6 +137,8 @@ private:
     static constexpr float kAbsoluteSlack = 1e-3f;
     // Entries of a cell tested at once, one bit each.
     static constexpr std::size_t kChunk = 64;
+    // Lane columns per cell: narrow enough that a lane's columns hold little beside it.
+    static constexpr float kLanesPerCell = 4;
 
     struct Cell {
         std::int32_t x, y;
@@ -96,6 +151,10 @@ private:
     void AppendBounds(const engine::Rect& bounds, CellEntry entry);
     void BeginQuery();
     static Box LineBox(engine::Vector2 from, engine::Vector2 dir, float length, float width);
+    // QueryRay's box; false when the ray meets nothing listed.
+    bool TryRayBox(engine::Vector2 from, engine::Vector2 dir, float width, Box& box) const;
+    // The lane columns of the listed targets, each once, at its first listing.
+    void LayLanes();
     // The box's cells clipped to those that can hold anything; false when it meets none of them.
     bool TryCellRange(const Box& box, Cell& min, Cell& max) const;
     // How far any listed target's shape may reach now beyond the bounds it was bucketed by, slack included;
@@ -168,6 +227,9 @@ private:
         CellBounds bounds;
     };
     std::vector<Listed> listed_;
+    LaneColumns lanes_;
+    std::vector<LaneEntry> laneEntries_;
+    bool lanesLaid_ = false;  // laid at the first lane after a rebuild
     bool marginKnown_ = false;
     bool emptySlotListed_ = false;  // some listed target's slot held no shape at the last measure
     std::uint64_t marginRevision_ = 0;

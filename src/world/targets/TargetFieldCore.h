@@ -131,14 +131,16 @@ private:
     bool IsCandidate(const TargetModel* target, TargetExclusions excluded) const;
     TargetModel* NearestCellTarget(engine::Vector3 point) const;
     // Bounded lines use the grid; the rest test every target.
-    std::span<TargetModel* const> LineCandidates(engine::Vector2 from, engine::Vector2 dir, float length,
-                                                 float width);
+    std::span<TargetModel* const> LineCandidates(engine::Vector2 from, engine::Vector2 dir, float length, float width);
     // How far along dir from `from` the live targets' shapes reach, plus width; 0 or less when all lie behind.
     float ReachAcrossTargets(engine::Vector2 from, engine::Vector2 dir, float width);
     // False when the query does nothing: no length, no direction, or nothing ahead of an endless line.
     bool TryBeginLine(engine::Vector3 from, engine::Vector3 dir, float length, float width, LineSegment& line);
     // The segment hits of the live candidates into lineHits_, nearest first.
     void CollectLineHits(const LineSegment& line, float width);
+    // The first hit of an endless ray on the shape: its distance along the ray (not behind it) and point.
+    bool TryRayHit(const CombatHitShape& shape, engine::Vector2 start, engine::Vector2 unit, float width, float& along,
+                   engine::Vector2& point);
     void DamageShapeHits(TargetModel& target, int hitCount, const BigNumber& amount);
     static void ApplyLineHit(TargetModel& target, engine::Vector3 point, engine::Vector2 dir, const BigNumber& amount);
 

@@ -53,6 +53,12 @@ struct Smallest {
     }
 };
 
+// A ray straight up from a finite point, with a width the lane's reach can be grown by.
+bool IsUpwardLane(engine::Vector2 start, engine::Vector2 unit, float width) {
+    return unit.x == 0 && unit.y == 1 && std::isfinite(start.x) && std::isfinite(start.y) && width >= 0 &&
+           std::isfinite(width);
+}
+
 bool IsExcluded(const TargetModel* target, TargetExclusions excluded) {
     return std::find(excluded.begin(), excluded.end(), target) != excluded.end();
 }
@@ -168,6 +174,17 @@ bool TargetFieldCore::TryFirstHit(engine::Vector3 from, engine::Vector3 dir, flo
     return target != nullptr;
 }
 
+bool TargetFieldCore::TryRayHit(const CombatHitShape& shape, engine::Vector2 start, engine::Vector2 unit, float width,
+                                float& along, engine::Vector2& point) {
+    const engine::Rect bounds = shape.WorldBounds();
+    const float reach = bounds.Size().Magnitude() + engine::Vector2::Dot(unit, bounds.Center() - start) + width;
+    if (reach <= 0) return false;
+    if (shape.CollectSegmentHits(start, start + unit * reach, width, shapeHits_) == 0) return false;
+    point = shapeHits_.front().Point;
+    along = engine::Vector2::Dot(unit, point - start);
+    return along >= 0;
+}
+
 bool TargetFieldCore::TryFirstHitUnlimited(engine::Vector3 from, engine::Vector3 dir, float width,
                                            TargetExclusions excluded, TargetModel*& target, engine::Vector3& point) {
     target = nullptr;
@@ -175,20 +192,37 @@ bool TargetFieldCore::TryFirstHitUnlimited(engine::Vector3 from, engine::Vector3
     engine::Vector2 unit;
     if (!TryPlaneDirection(dir, unit)) return false;
     const engine::Vector2 start = from.XY();
-    float bestAlong = kLargest;
+    float bestAlong = kLargest, along = 0;
+    engine::Vector2 hit;
+    if (IsUpwardLane(start, unit, width)) {
+        // Nearest candidates first, through the lane's columns; equal distances go to the earlier in the ray's
+        // grid order, as a walk in that order gives them.
+        GridOrder bestOrder;
+        const auto fill = [&](TargetModel& candidate, std::shared_ptr<CombatHitShape>* slot) {
+            if (IsCandidate(&candidate, excluded)) HitShapeIn(*slot, candidate);
+        };
+        grid_.VisitUpwardRay(
+            start, width, fill, [&](TargetModel& candidate, std::shared_ptr<CombatHitShape>* slot, GridOrder order) {
+                if (!IsCandidate(&candidate, excluded)) return bestAlong;
+                CombatHitShape& shape = slot ? HitShapeIn(*slot, candidate) : HitShapeFor(candidate);
+                if (!TryRayHit(shape, start, unit, width, along, hit)) return bestAlong;
+                if (along < bestAlong || (target != nullptr && along == bestAlong && order < bestOrder)) {
+                    bestAlong = along;
+                    bestOrder = order;
+                    target = &candidate;
+                    point = PlanePoint(hit);
+                }
+                return bestAlong;
+            });
+        return target != nullptr;
+    }
     for (TargetModel* candidate : grid_.QueryRay(start, unit, std::max(0.0f, width))) {
-        if (!IsCandidate(candidate, excluded)) continue;
-        CombatHitShape& shape = HitShapeFor(*candidate);
-        const engine::Rect bounds = shape.WorldBounds();
-        const float reach = bounds.Size().Magnitude() + engine::Vector2::Dot(unit, bounds.Center() - start) + width;
-        if (reach <= 0) continue;
-        if (shape.CollectSegmentHits(start, start + unit * reach, width, shapeHits_) == 0) continue;
-        const float along = engine::Vector2::Dot(unit, shapeHits_.front().Point - start);
-        if (along < 0) continue;
+        if (!IsCandidate(candidate, excluded) || !TryRayHit(HitShapeFor(*candidate), start, unit, width, along, hit))
+            continue;
         if (along < bestAlong) {
             bestAlong = along;
             target = candidate;
-            point = PlanePoint(shapeHits_.front().Point);
+            point = PlanePoint(hit);
         }
     }
     return target != nullptr;
@@ -257,8 +291,8 @@ void TargetFieldCore::CollectLineHits(const LineSegment& line, float width) {
         if (!IsSelectable(target)) continue;
         HitShapeFor(*target).CollectSegmentHits(line.From, line.To, width, shapeHits_);
         for (const CombatHit& hit : shapeHits_) {
-            lineHits_.push_back({target, hit.PathTime * line.Length, PlanePoint(hit.Point),
-                                 static_cast<int>(lineHits_.size())});
+            lineHits_.push_back(
+                {target, hit.PathTime * line.Length, PlanePoint(hit.Point), static_cast<int>(lineHits_.size())});
         }
     }
     // Equal distances keep their collection order, without the buffer a stable sort would take.
