@@ -1,0 +1,32 @@
+#pragma once
+// Item indices gathered in any order and with repeats, read back once each in ascending order: one
+// bit per item, so neither a sort nor a search for repeats is needed.
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace engine::detail {
+
+class CandidateSet {
+public:
+    // Room for the items 0 to count - 1.
+    void Reserve(int count);
+    void Add(int item) {
+        const int word = item >> 6;
+        words_[word] |= std::uint64_t{1} << (item & 63);
+        if (word < low_) low_ = word;
+        if (word > high_) high_ = word;
+    }
+    void Remove(int item) { words_[item >> 6] &= ~(std::uint64_t{1} << (item & 63)); }
+    // Appends the items to `items` in ascending order and empties the set.
+    void TakeAscending(std::vector<int>& items);
+
+private:
+    std::vector<std::uint64_t> words_;
+    // The words that may hold bits: [low_, high_].
+    int low_ = std::numeric_limits<int>::max();
+    int high_ = -1;
+};
+
+}  // namespace engine::detail
