@@ -16,9 +16,10 @@ std::vector<int>& Candidates() {
 }
 
 // Only the colliders whose bounds meet the query's are tested, in enable order. Calls found(collider)
-// for each overlapping one until it returns false.
-template <class Found>
-void Overlapping(const Shape2D& query, std::uint32_t layerMask, Found&& found) {
+// for each overlapping one until it returns false. The shape goes first: the index holds it, while
+// the layer is read from the collider.
+template <class Query, class Found>
+void Overlapping(const Query& query, std::uint32_t layerMask, Found&& found) {
     detail::ColliderIndex& index = detail::ColliderIndex::Current();
     std::vector<int>& candidates = Candidates();
     index.Overlapping(detail::Bounds2D::Of(query), candidates);
@@ -30,7 +31,8 @@ void Overlapping(const Shape2D& query, std::uint32_t layerMask, Found&& found) {
     }
 }
 
-Collider2D* FirstOverlapping(const Shape2D& query, std::uint32_t layerMask) {
+template <class Query>
+Collider2D* FirstOverlapping(const Query& query, std::uint32_t layerMask) {
     Collider2D* first = nullptr;
     Overlapping(query, layerMask, [&](Collider2D* collider) {
         first = collider;
@@ -39,7 +41,8 @@ Collider2D* FirstOverlapping(const Shape2D& query, std::uint32_t layerMask) {
     return first;
 }
 
-std::vector<Collider2D*> AllOverlapping(const Shape2D& query, std::uint32_t layerMask) {
+template <class Query>
+std::vector<Collider2D*> AllOverlapping(const Query& query, std::uint32_t layerMask) {
     static std::vector<Collider2D*> all;
     all.clear();
     Overlapping(query, layerMask, [&](Collider2D* collider) {

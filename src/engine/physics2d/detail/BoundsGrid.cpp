@@ -19,8 +19,9 @@ std::pair<float, float> MiddleRange(std::vector<float>& values) {
     const auto low = values.begin() + count / 32;
     const auto high = values.begin() + (count - 1 - count / 32);
     std::nth_element(values.begin(), low, values.end());
+    const float lowest = *low;  // the next step reorders from there on
     std::nth_element(low, high, values.end());
-    return {*low, *high};
+    return {lowest, *high};
 }
 
 // The finite values' median; 0 when none is finite.
@@ -96,16 +97,14 @@ void BoundsGrid::Build(std::span<const Bounds2D> items) {
 }
 
 void BoundsGrid::Overlapping(const Bounds2D& query, CandidateSet& found) const {
-    for (const Entry& entry : wide_)
-        if (entry.bounds.Overlaps(query)) found.Add(entry.item);
+    for (const Entry& entry : wide_) found.AddIf(entry.item, entry.bounds.Overlaps(query));
     if (columns_ == 0) return;
     const CellRange range = Cells(query);
     for (int row = range.row0; row <= range.row1; ++row) {
         const int cells = row * columns_;
         const Entry* entry = entries_.data() + cellStart_[cells + range.column0];
         const Entry* end = entries_.data() + cellStart_[cells + range.column1 + 1];
-        for (; entry < end; ++entry)
-            if (entry->bounds.Overlaps(query)) found.Add(entry->item);
+        for (; entry < end; ++entry) found.AddIf(entry->item, entry->bounds.Overlaps(query));
     }
 }
 

@@ -2,6 +2,7 @@
 // Item indices gathered in any order and with repeats, read back once each in ascending order: one
 // bit per item, so neither a sort nor a search for repeats is needed.
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -12,11 +13,13 @@ class CandidateSet {
 public:
     // Room for the items 0 to count - 1.
     void Reserve(int count);
-    void Add(int item) {
+    void Add(int item) { AddIf(item, true); }
+    // Without a branch, for tests that go either way.
+    void AddIf(int item, bool add) {
         const int word = item >> 6;
-        words_[word] |= std::uint64_t{1} << (item & 63);
-        if (word < low_) low_ = word;
-        if (word > high_) high_ = word;
+        words_[word] |= std::uint64_t{add} << (item & 63);
+        low_ = std::min(low_, word);
+        high_ = std::max(high_, word);
     }
     void Remove(int item) { words_[item >> 6] &= ~(std::uint64_t{1} << (item & 63)); }
     // Appends the items to `items` in ascending order and empties the set.
@@ -24,7 +27,7 @@ public:
 
 private:
     std::vector<std::uint64_t> words_;
-    // The words that may hold bits: [low_, high_].
+    // The words that may hold bits: [low_, high_], all others 0.
     int low_ = std::numeric_limits<int>::max();
     int high_ = -1;
 };

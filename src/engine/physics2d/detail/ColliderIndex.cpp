@@ -57,6 +57,8 @@ void ColliderIndex::Reset() { Instance() = ColliderIndex(); }
 
 void ColliderIndex::Overlapping(const Bounds2D& query, std::vector<int>& found) {
     found.clear();
+    if (!gridBuilt_) grid_.Build(built_);
+    gridBuilt_ = true;
     candidates_.Reserve(static_cast<int>(entries_.size()));
     grid_.Overlapping(query, candidates_);
     for (const int i : loose_) {
@@ -68,7 +70,9 @@ void ColliderIndex::Overlapping(const Bounds2D& query, std::vector<int>& found) 
 }
 
 void ColliderIndex::Crossed(const Ray2D& ray, float radius, float distance,
-                            const std::function<float(int entry)>& visit) const {
+                            const std::function<float(int entry)>& visit) {
+    if (!treeBuilt_) tree_.Build(built_);
+    treeBuilt_ = true;
     float limit = distance;
     for (const int i : loose_)
         if (entries_[i].collider && ray.Entry(entries_[i].bounds.Grown(radius), limit))
@@ -88,14 +92,13 @@ IndexedCollider* ColliderIndex::Find(std::uint64_t enableOrder) {
 
 void ColliderIndex::Rebuild() {
     entries_.clear();
-    bounds_.clear();
+    built_.clear();
     for (const auto& [order, collider] : Collider2D::Active()) {
         const Shape2D shape = collider->WorldShape();
         entries_.push_back({collider, &collider->GetTransform(), order, shape, Bounds2D::Of(shape), false, false});
-        bounds_.push_back(entries_.back().bounds);
+        built_.push_back(entries_.back().bounds);
     }
-    grid_.Build(bounds_);
-    tree_.Build(bounds_);
+    gridBuilt_ = treeBuilt_ = false;
     loose_.clear();
     removed_ = 0;
     stale_ = false;
@@ -104,22 +107,28 @@ void ColliderIndex::Rebuild() {
 }
 
 bool ColliderIndex::Refresh() {
+    // Found first and updated after, so that a frame moving most colliders computes no shape twice.
     const std::size_t limit = std::max(kLooseAlways, entries_.size() / kLooseShare);
+    updated_.clear();
+    std::size_t loose = loose_.size() + static_cast<std::size_t>(removed_);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        IndexedCollider& entry = entries_[i];
+        const IndexedCollider& entry = entries_[i];
         if (!entry.collider || !(entry.changed || entry.transform->ChangedSince(transformChanges_))) continue;
-        if (!entry.loose) {
-            if (loose_.size() + static_cast<std::size_t>(removed_) >= limit) return false;
-            entry.loose = true;
-            loose_.push_back(static_cast<int>(i));
-        }
+        if (!entry.loose && ++loose > limit) return false;
+        updated_.push_back(static_cast<int>(i));
+    }
+    if (loose > limit) return false;
+    for (const int i : updated_) {
+        IndexedCollider& entry = entries_[i];
+        if (!entry.loose) loose_.push_back(i);
+        entry.loose = true;
+        entry.changed = false;
         entry.shape = entry.collider->WorldShape();
         entry.bounds = Bounds2D::Of(entry.shape);
-        entry.changed = false;
     }
     changed_ = false;
     transformChanges_ = Transform::ChangeCount();
-    return loose_.size() + static_cast<std::size_t>(removed_) <= limit;
+    return true;
 }
 
 }  // namespace engine::detail

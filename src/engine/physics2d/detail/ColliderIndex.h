@@ -1,6 +1,7 @@
 #pragma once
 // The enabled colliders' world shapes and bounds, for the queries' broad phase: a grid of the bounds
-// for overlaps and a tree of them for casts, both built at once over every collider. After that,
+// for overlaps and a tree of them for casts, each built over every collider at its first query after
+// the index was built anew, so a frame of only overlaps or only casts builds one. After that,
 // a collider that was enabled, moved (its or an ancestor's transform), reparented or reshaped is
 // brought up to date on its own at the next query and set loose: the grid and tree pass over it and
 // the queries test it apart. Disabling only clears an entry. Once loose and cleared entries are
@@ -15,10 +16,6 @@
 #include "engine/physics2d/detail/BoundsGrid.h"
 #include "engine/physics2d/detail/BoundsTree.h"
 #include "engine/physics2d/detail/CandidateSet.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace engine::detail {
 
@@ -48,7 +45,7 @@ public:
     void Overlapping(const Bounds2D& query, std::vector<int>& found);
     // Visits the enabled entries whose bounds, grown by the radius, the ray enters within the
     // distance; the visit returns the distance beyond which no more are wanted (BoundsTree::Crossed).
-    void Crossed(const Ray2D& ray, float radius, float distance, const std::function<float(int entry)>& visit) const;
+    void Crossed(const Ray2D& ray, float radius, float distance, const std::function<float(int entry)>& visit);
 
 private:
     IndexedCollider* Find(std::uint64_t enableOrder);
@@ -62,9 +59,12 @@ private:
     bool stale_ = true;       // to be built anew
     bool changed_ = false;    // some entry is marked changed
     std::uint64_t transformChanges_ = 0;
-    std::vector<Bounds2D> bounds_;  // while building
+    std::vector<Bounds2D> built_;  // the entries' bounds when built anew: what the grid and tree hold
+    std::vector<int> updated_;     // while refreshing
     BoundsGrid grid_;
     BoundsTree tree_;
+    bool gridBuilt_ = false;
+    bool treeBuilt_ = false;
     CandidateSet candidates_;
 };
 
