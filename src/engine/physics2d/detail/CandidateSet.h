@@ -13,15 +13,13 @@ class CandidateSet {
 public:
     // Room for the items 0 to count - 1.
     void Reserve(int count);
-    void Add(int item) { AddIf(item, true); }
-    // Without a branch, for tests that go either way.
+    // Adds the item when `add` holds, without a branch: the tests that decide go either way.
     void AddIf(int item, bool add) {
         const int word = item >> 6;
         words_[word] |= std::uint64_t{add} << (item & 63);
         low_ = std::min(low_, word);
         high_ = std::max(high_, word);
     }
-    void Remove(int item) { words_[item >> 6] &= ~(std::uint64_t{1} << (item & 63)); }
     // Appends the items to `items` in ascending order and empties the set.
     void TakeAscending(std::vector<int>& items);
 

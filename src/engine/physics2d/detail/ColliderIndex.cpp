@@ -61,10 +61,8 @@ void ColliderIndex::Overlapping(const Bounds2D& query, std::vector<int>& found) 
     gridBuilt_ = true;
     candidates_.Reserve(static_cast<int>(entries_.size()));
     grid_.Overlapping(query, candidates_);
-    for (const int i : loose_) {
-        candidates_.Remove(i);
-        if (entries_[i].bounds.Overlaps(query)) candidates_.Add(i);
-    }
+    // The grid may still name a loose entry by its old bounds: the shape test rules it out.
+    for (const int i : loose_) candidates_.AddIf(i, entries_[i].bounds.Overlaps(query));
     candidates_.TakeAscending(found);
     if (removed_ > 0) std::erase_if(found, [&](int i) { return entries_[i].collider == nullptr; });
 }
