@@ -3,10 +3,10 @@
 // for overlaps and a tree of them for casts, each built over every collider at its first query after
 // the index was built anew, so a frame of only overlaps or only casts builds one. After that,
 // a collider that was enabled, moved (its or an ancestor's transform), reparented or reshaped is
-// brought up to date on its own at the next query and set loose: the grid and tree pass over it and
-// the queries test it apart. Disabling only clears an entry. Once loose and cleared entries are
-// more than a few, the next query builds everything anew; so a frame that moves every collider
-// pays one build however many queries follow.
+// brought up to date on its own at the next query and set loose: the queries test it apart by its new
+// bounds, and the grid's and tree's old bounds of it decide nothing. Disabling only clears an entry. Once loose and
+// cleared entries are more than a few, the next query builds everything anew; so a frame that moves every collider pays
+// one build however many queries follow.
 
 #include <cstdint>
 #include <functional>
@@ -41,7 +41,8 @@ public:
 
     // In enable order.
     const std::vector<IndexedCollider>& Entries() const { return entries_; }
-    // The enabled entries whose bounds overlap the query's, ascending, into `found` (cleared first).
+    // The enabled entries whose bounds overlap the query's, ascending, into `found` (cleared first);
+    // a loose one may come by the bounds it had when built.
     void Overlapping(const Bounds2D& query, std::vector<int>& found);
     // Visits the enabled entries whose bounds, grown by the radius, the ray enters within the
     // distance; the visit returns the distance beyond which no more are wanted (BoundsTree::Crossed).
