@@ -15,7 +15,7 @@
 
 // Physics2D queries through the broad phase against the brute-force scan over the same field and
 // the same queries; each benchmark times the broad phase and reports the scan's time per query and
-// the ratio as counters.
+// the ratio as counters. The query after one move is set against building the index anew instead.
 
 namespace {
 
@@ -68,14 +68,20 @@ double NanosecondsPerQuery(const std::function<void(int)>& query) {
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / done;
 }
 
-// Times the broad-phase query in the loop, then measures both over the same queries for the ratio.
-void RunAgainstScan(benchmark::State& state, const std::function<void(int)>& broadPhase,
-                    const std::function<void(int)>& scan) {
+// Times the broad-phase query in the loop, then measures both over the same queries for the ratio;
+// the baseline's time per query is reported under its name.
+void RunAgainst(benchmark::State& state, const std::function<void(int)>& broadPhase, const char* baselineName,
+                const std::function<void(int)>& baseline) {
     int step = 0;
     for (auto _ : state) broadPhase(step++ % kQueries);
-    const double scanNs = NanosecondsPerQuery(scan);
-    state.counters["scan_ns"] = scanNs;
-    state.counters["speedup"] = scanNs / NanosecondsPerQuery(broadPhase);
+    const double baselineNs = NanosecondsPerQuery(baseline);
+    state.counters[baselineName] = baselineNs;
+    state.counters["speedup"] = baselineNs / NanosecondsPerQuery(broadPhase);
+}
+
+void RunAgainstScan(benchmark::State& state, const std::function<void(int)>& broadPhase,
+                    const std::function<void(int)>& scan) {
+    RunAgainst(state, broadPhase, "scan_ns", scan);
 }
 
 // A field of state.range(0) targets; both queries take the query's point and index.
@@ -181,5 +187,36 @@ BENCHMARK(BM_Physics2DMovedFrame)
     ->Args({500, 2000})
     ->Args({2000, 2000})
     ->Unit(benchmark::kMicrosecond);
+
+// One target moves, a different one each time, then a box-all query: against every target moving,
+// which has the query build the index anew.
+void BM_Physics2DQueryAfterOneMove(benchmark::State& state) {
+    engine::Engine::ResetStatics();
+    std::mt19937 random(7);
+    const auto targets = PlaceTargets(static_cast<int>(state.range(0)), random);
+    const auto points = QueryPoints(random);
+    std::vector<engine::Vector3> places;
+    for (engine::GameObject* target : targets) places.push_back(target->GetTransform().LocalPosition());
+    int moves = 0;
+    // Each target steps aside and back on its next turns, so the field stays in place.
+    const auto move = [&](std::size_t target) {
+        const float aside = (moves++ / static_cast<int>(targets.size())) % 2 == 0 ? 0.01f : 0;
+        targets[target]->GetTransform().SetLocalPosition(places[target] + engine::Vector3{aside, 0, 0});
+    };
+    const auto query = [&](int i) { benchmark::DoNotOptimize(Physics2D::OverlapBoxAll(points[i], {2, 1}, 30)); };
+    RunAgainst(
+        state,
+        [&](int i) {
+            move(static_cast<std::size_t>(moves) % targets.size());
+            query(i);
+        },
+        "rebuild_ns",
+        [&](int i) {
+            for (std::size_t target = 0; target < targets.size(); ++target) move(target);
+            query(i);
+        });
+    engine::Engine::ResetStatics();
+}
+BENCHMARK(BM_Physics2DQueryAfterOneMove)->Arg(500)->Arg(2000);
 
 }  // namespace

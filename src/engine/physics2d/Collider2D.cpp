@@ -41,12 +41,12 @@ void Collider2D::SetBaseFields(const nlohmann::json& fields) {
 
 Vector2 Collider2D::WorldCenter() const { return GetTransform().TransformPoint(Vector3(offset_)).XY(); }
 
-void Collider2D::ShapeChanged() { detail::ColliderIndex::Invalidate(); }
+void Collider2D::ShapeChanged() const { detail::ColliderIndex::Changed(enableOrder_); }
 
 void Collider2D::OnEnable() {
     enableOrder_ = NextEnableOrder();
     EnabledColliders().emplace(enableOrder_, this);
-    detail::ColliderIndex::Invalidate();
+    detail::ColliderIndex::Add(*this, enableOrder_);
 }
 
 void Collider2D::OnDisable() {

@@ -37,7 +37,7 @@ protected:
     // The offset's point in world space.
     Vector2 WorldCenter() const;
     // A setting of the world shape changed.
-    static void ShapeChanged();
+    void ShapeChanged() const;
 
 private:
     void OnEnable() final;

@@ -9,25 +9,47 @@
 namespace engine {
 namespace {
 
-// Only the colliders whose bounds meet the query's are tested, in enable order.
-std::vector<Collider2D*> Overlapping(const Shape2D& query, std::uint32_t layerMask, bool firstOnly) {
-    const detail::ColliderIndex& index = detail::ColliderIndex::Current();
-    std::vector<int> candidates;
-    index.Tree().Overlapping(detail::Bounds2D::Of(query), candidates);
-    std::vector<Collider2D*> found;
-    for (const int i : candidates) {
-        const detail::IndexedCollider& entry = index.Entries()[i];
-        if (!entry.collider || !detail::InMask(*entry.collider, layerMask) || !detail::Overlaps(entry.shape, query))
-            continue;
-        found.push_back(entry.collider);
-        if (firstOnly) break;
-    }
-    return found;
+// Reused by every overlap query, which calls no code that could query again.
+std::vector<int>& Candidates() {
+    static std::vector<int> candidates;
+    return candidates;
 }
 
-Collider2D* FirstOverlapping(const Shape2D& query, std::uint32_t layerMask) {
-    const auto found = Overlapping(query, layerMask, true);
-    return found.empty() ? nullptr : found.front();
+// Only the colliders whose bounds meet the query's are tested, in enable order. Calls found(collider)
+// for each overlapping one until it returns false. The shape goes first: the index holds it, while
+// the layer is read from the collider.
+template <class Query, class Found>
+void Overlapping(const Query& query, std::uint32_t layerMask, Found&& found) {
+    detail::ColliderIndex& index = detail::ColliderIndex::Current();
+    std::vector<int>& candidates = Candidates();
+    index.Overlapping(detail::Bounds2D::Of(query), candidates);
+    for (const int i : candidates) {
+        const detail::IndexedCollider& entry = index.Entries()[i];
+        if (detail::InMask(*entry.collider, layerMask) && detail::Overlaps(entry.shape, query) &&
+            !found(entry.collider))
+            return;
+    }
+}
+
+template <class Query>
+Collider2D* FirstOverlapping(const Query& query, std::uint32_t layerMask) {
+    Collider2D* first = nullptr;
+    Overlapping(query, layerMask, [&](Collider2D* collider) {
+        first = collider;
+        return false;
+    });
+    return first;
+}
+
+template <class Query>
+std::vector<Collider2D*> AllOverlapping(const Query& query, std::uint32_t layerMask) {
+    static std::vector<Collider2D*> all;
+    all.clear();
+    Overlapping(query, layerMask, [&](Collider2D* collider) {
+        all.push_back(collider);
+        return true;
+    });
+    return {all.begin(), all.end()};
 }
 
 // Only the colliders whose bounds the cast enters are swept; for the nearest hit, none beyond it.
@@ -36,7 +58,7 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, float radius, Vector2 direction, 
                                bool nearestOnly) {
     const auto cast = detail::Cast2D::Make(origin, radius, direction, distance, layerMask);
     if (!cast) return {};
-    const detail::ColliderIndex& index = detail::ColliderIndex::Current();
+    detail::ColliderIndex& index = detail::ColliderIndex::Current();
     struct Found {
         int entry;
         RaycastHit2D hit;
@@ -46,9 +68,9 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, float radius, Vector2 direction, 
     };
     std::vector<Found> found;
     const detail::Ray2D ray(cast->origin, cast->unit);
-    index.Tree().Crossed(ray, cast->radius, cast->distance, [&](int i) {
+    index.Crossed(ray, cast->radius, cast->distance, [&](int i) {
         const detail::IndexedCollider& entry = index.Entries()[i];
-        if (!entry.collider || !detail::InMask(*entry.collider, layerMask)) return cast->distance;
+        if (!detail::InMask(*entry.collider, layerMask)) return cast->distance;
         if (const auto hit = detail::CastHit(*entry.collider, entry.shape, *cast)) {
             const Found candidate{i, *hit};
             if (!nearestOnly)
@@ -82,7 +104,7 @@ Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, std::uint32_t
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, std::uint32_t layerMask) {
-    return Overlapping(Circle2D{center, std::max(radius, 0.0f)}, layerMask, false);
+    return AllOverlapping(Circle2D{center, std::max(radius, 0.0f)}, layerMask);
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, std::uint32_t layerMask) {
@@ -91,7 +113,7 @@ Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angleDegre
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees,
                                                   std::uint32_t layerMask) {
-    return Overlapping(Box2D::FromAngle(center, size, angleDegrees), layerMask, false);
+    return AllOverlapping(Box2D::FromAngle(center, size, angleDegrees), layerMask);
 }
 
 std::optional<RaycastHit2D> Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,

@@ -24,6 +24,12 @@ const Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+bool Transform::ChangedSince(std::uint64_t changeCount) const {
+    for (const Transform* transform = this; transform; transform = transform->Parent())
+        if (transform->lastChange_ > changeCount) return true;
+    return false;
+}
+
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
     return parent ? parent->TransformPoint(localPosition_) : localPosition_;
@@ -32,7 +38,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
     localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
-    ++changeCount_;
+    Changed();
 }
 
 Quaternion Transform::Rotation() const {
@@ -43,7 +49,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     const Transform* parent = Parent();
     localRotation_ = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
-    ++changeCount_;
+    Changed();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -71,7 +77,7 @@ void Transform::RestoreWorld(const WorldPose& pose) {
     SetRotation(pose.rotation);
     const Transform* parent = Parent();
     localScale_ = parent ? DivideScale(pose.scale, parent->LossyScale()) : pose.scale;
-    ++changeCount_;
+    Changed();
 }
 
 ParentPose::ParentPose(const Transform& parent)

@@ -23,17 +23,17 @@ public:
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position) {
         localPosition_ = position;
-        ++changeCount_;
+        Changed();
     }
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion rotation) {
         localRotation_ = rotation;
-        ++changeCount_;
+        Changed();
     }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) {
         localScale_ = scale;
-        ++changeCount_;
+        Changed();
     }
 
     // World position.
@@ -53,6 +53,9 @@ public:
     // Grows with every change of any transform's local pose, so a cache of world poses can tell
     // that none moved. Reparenting is not counted: components hear OnTransformParentChanged.
     static std::uint64_t ChangeCount() { return changeCount_; }
+    // Whether its or an ancestor's local pose changed after ChangeCount() was `changeCount`, so a
+    // cache can tell which world poses may have moved.
+    bool ChangedSince(std::uint64_t changeCount) const;
 
 private:
     friend class GameObject;
@@ -65,11 +68,13 @@ private:
     WorldPose CaptureWorld() const { return {Position(), Rotation(), LossyScale()}; }
     void RestoreWorld(const WorldPose& pose);
     const Transform* Parent() const;
+    void Changed() { lastChange_ = ++changeCount_; }
 
     GameObject& owner_;
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
+    std::uint64_t lastChange_ = 0;  // the ChangeCount its own latest change made
     static inline std::uint64_t changeCount_ = 0;
 };
 

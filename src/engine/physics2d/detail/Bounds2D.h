@@ -22,8 +22,9 @@ struct Bounds2D {
 
     Vector2 Center() const { return (min + max) * 0.5f; }
     Bounds2D Grown(float amount) const { return {min - Vector2{amount, amount}, max + Vector2{amount, amount}}; }
+    // Without branches: the broad phase tests many bounds that go either way.
     bool Overlaps(const Bounds2D& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+        return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.y <= other.max.y) & (other.min.y <= max.y);
     }
 };
 

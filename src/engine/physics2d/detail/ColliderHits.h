@@ -22,7 +22,7 @@ struct Cast2D {
                                       std::uint32_t layerMask);
 };
 
-// Whether the mask sees the collider's layer; tested before the shape, which costs more.
+// Whether the mask sees the collider's layer; cheaper than computing or sweeping a shape.
 bool InMask(const Collider2D& collider, std::uint32_t layerMask);
 // Where the cast touches the collider's shape, whatever its layer.
 std::optional<RaycastHit2D> CastHit(Collider2D& collider, const Shape2D& shape, const Cast2D& cast);

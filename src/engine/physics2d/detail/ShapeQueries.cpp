@@ -119,6 +119,14 @@ std::optional<SweepHit> SweepBox(const Box2D& box, Vector2 origin, Vector2 direc
 
 bool Overlaps(const Shape2D& a, const Shape2D& b) { return std::visit(Overlap{}, a, b); }
 
+bool Overlaps(const Shape2D& a, const Circle2D& b) {
+    return std::visit([&](const auto& shape) { return Overlap{}(shape, b); }, a);
+}
+
+bool Overlaps(const Shape2D& a, const Box2D& b) {
+    return std::visit([&](const auto& shape) { return Overlap{}(shape, b); }, a);
+}
+
 std::optional<SweepHit> Sweep(const Shape2D& shape, Vector2 origin, Vector2 direction, float radius,
                               float maxDistance) {
     if (Overlaps(shape, Circle2D{origin, radius})) return SweepHit{0, -direction};

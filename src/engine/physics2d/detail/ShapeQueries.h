@@ -8,6 +8,9 @@
 namespace engine::detail {
 
 bool Overlaps(const Shape2D& a, const Shape2D& b);
+// The same against a shape of a known kind, as a query's many tests are.
+bool Overlaps(const Shape2D& a, const Circle2D& b);
+bool Overlaps(const Shape2D& a, const Box2D& b);
 
 struct SweepHit {
     float distance = 0;
