@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Statics.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutProtocol.h"
+#include "engine/ui/LayoutRoles.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -16,6 +18,7 @@ namespace {
 struct Participants {
     std::vector<ILayoutElement*> elements;        // hierarchy order
     std::vector<ILayoutController*> controllers;  // hierarchy order
+    std::vector<LayoutRole> scratch;              // the roles of an object without a rect
 };
 
 struct State {
@@ -29,17 +32,24 @@ State& S() {
     return state;
 }
 
+// The roles of the object's components: kept by its rect, else found now into the scratch list.
+std::span<const LayoutRole> RolesOf(const GameObject& object, std::vector<LayoutRole>& scratch) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->LayoutRolesOfObject();
+    LayoutRoles::Scan(object, scratch);
+    return scratch;
+}
+
 // The object is active in the hierarchy.
 void CollectActive(const GameObject& object, Participants& into) {
     // On one object, controllers of its own size go before those of its children.
     auto selfEnd = static_cast<std::ptrdiff_t>(into.controllers.size());
-    for (Component* component : object.Components()) {
-        if (!component->IsActiveAndEnabled()) continue;
-        if (auto* element = dynamic_cast<ILayoutElement*>(component)) into.elements.push_back(element);
-        if (auto* self = dynamic_cast<ILayoutSelfController*>(component))
-            into.controllers.insert(into.controllers.begin() + selfEnd++, self);
-        else if (auto* controller = dynamic_cast<ILayoutController*>(component))
-            into.controllers.push_back(controller);
+    for (const LayoutRole& role : RolesOf(object, into.scratch)) {
+        if (!role.component->IsActiveAndEnabled()) continue;
+        if (role.element) into.elements.push_back(role.element);
+        if (role.sizesItself)
+            into.controllers.insert(into.controllers.begin() + selfEnd++, role.controller);
+        else if (role.controller)
+            into.controllers.push_back(role.controller);
     }
     for (const GameObject* child : object.Children())
         if (child->ActiveSelf()) CollectActive(*child, into);
@@ -71,11 +81,12 @@ void Rebuild(const GameObject& root) {
     Lay([&](Participants& p) { Collect(root, p); });
 }
 
-// Whether an active, enabled component on the object is a T.
-template <typename T>
-bool HasEnabled(const GameObject& object) {
-    for (Component* component : object.Components())
-        if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component)) return true;
+// Whether an active, enabled component on the object plays the part the member names.
+template <typename Part>
+bool HasEnabled(const GameObject& object, Part LayoutRole::*part) {
+    std::vector<LayoutRole> scratch;  // stays empty, so free, for an object with a rect
+    for (const LayoutRole& role : RolesOf(object, scratch))
+        if (role.*part && role.component->IsActiveAndEnabled()) return true;
     return false;
 }
 
@@ -101,8 +112,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(const GameObject& object) {
     State& s = S();
     if (s.running) return;
     const GameObject* root = &object;
-    while (root->Parent() && HasEnabled<LayoutGroup>(*root->Parent())) root = root->Parent();
-    if (root == &object && !HasEnabled<ILayoutController>(object)) return;
+    while (root->Parent() && HasEnabled(*root->Parent(), &LayoutRole::group)) root = root->Parent();
+    if (root == &object && !HasEnabled(object, &LayoutRole::controller)) return;
     RectTransform* rect = root->GetComponent<RectTransform>();
     if (!rect || rect->layoutMarked_) return;
     rect->layoutMarked_ = true;
