@@ -80,7 +80,9 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
+    friend class LayoutGroup;
     friend class LayoutRebuilder;
+    friend class LayoutWalk;
 
     // Places the local position from the anchors, then lays out the rect transforms below.
     void Refresh();
@@ -96,7 +98,9 @@ private:
     Vector2 sizeDelta_{100, 100};
     mutable Vector2 placed_;  // the local position last written to the Transform
     Vector2 lastSize_{-1, -1};
-    bool layoutMarked_ = false;  // queued as a layout root for the next UI pass
+    bool layoutMarked_ = false;        // queued as a layout root for the next UI pass
+    bool layoutChanged_ = false;       // its own layout changed: the next layout of its part lays out its subtree
+    bool layoutBelowChanged_ = false;  // a rect below it in its layout changed
     LayoutRoles layoutRoles_;
     Event<> dimensionsChanged_{EventGuard::LogAndContinue("[UI] Size change handler failed: ")};
     Event<> parentChanged_{EventGuard::LogAndContinue("[UI] Parent change handler failed: ")};
