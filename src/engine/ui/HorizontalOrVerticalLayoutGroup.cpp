@@ -35,20 +35,20 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
     CalculateAlongAxis(Axis::Horizontal);
 }
 
-const LayoutSizes& HorizontalOrVerticalLayoutGroup::KeptSizes(std::size_t index, Axis axis) {
+const LayoutSizes& HorizontalOrVerticalLayoutGroup::KeptSizes(std::size_t index, Axis axis, bool everyChild) {
     Kept& kept = kept_[index];
     const int a = Index(axis);
-    if (!kept.read[a] || OwnLayoutChanged() || LayoutChanged(*kept.child)) {
+    if (everyChild || !kept.read[a] || LayoutChanged(*kept.child)) {
         kept.sizes[a] = SizesOf(*kept.child, axis);
         kept.read[a] = true;
     }
     return kept.sizes[a];
 }
 
-void HorizontalOrVerticalLayoutGroup::Place(std::size_t index, Axis axis, float position, float size) {
+void HorizontalOrVerticalLayoutGroup::Place(std::size_t index, Axis axis, float position, float size, bool everyChild) {
     Kept& kept = kept_[index];
     const int a = Index(axis);
-    if (kept.placed[a] && kept.position[a] == position && kept.size[a] == size && !OwnLayoutChanged() &&
+    if (!everyChild && kept.placed[a] && kept.position[a] == position && kept.size[a] == size &&
         !LayoutChanged(*kept.child))
         return;
     SetChildAlongAxis(*RectChildren()[index], axis, position, size);
@@ -61,8 +61,9 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(Axis axis) {
     const float padding = axis == Axis::Horizontal ? Padding().Horizontal() : Padding().Vertical();
     const bool across = vertical_ != (axis == Axis::Vertical);
     float totalMin = padding, totalPreferred = padding, totalFlexible = 0;
+    const bool everyChild = OwnLayoutChanged();
     for (std::size_t i = 0; i < kept_.size(); ++i) {
-        const LayoutSizes& sizes = KeptSizes(i, axis);
+        const LayoutSizes& sizes = KeptSizes(i, axis, everyChild);
         if (across) {
             totalMin = std::max(sizes.min + padding, totalMin);
             totalPreferred = std::max(sizes.preferred + padding, totalPreferred);
@@ -86,13 +87,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     const float alignment = AlignmentOnAxis(axis);
     const bool across = vertical_ != (axis == Axis::Vertical);
     const float padding = axis == Axis::Horizontal ? Padding().Horizontal() : Padding().Vertical();
+    const bool everyChild = OwnLayoutChanged();
     // A child whose size the group does not control keeps its own, aligned in the room it gets.
     auto place = [&](std::size_t index, float position, float room) {
         if (control) {
-            Place(index, axis, position, room);
+            Place(index, axis, position, room, everyChild);
         } else {
             const float own = Along(kept_[index].child->SizeDelta(), axis);
-            Place(index, axis, position + (room - own) * alignment, own);
+            Place(index, axis, position + (room - own) * alignment, own, everyChild);
         }
     };
     if (across) {
@@ -101,7 +103,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
             const LayoutSizes& sizes = kept_[i].sizes[Index(axis)];
             const float space =
                 std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
-            place(i, StartOffset(axis, space), space);
+            place(i, StartOffset(axis, space, size), space);
         }
         return;
     }

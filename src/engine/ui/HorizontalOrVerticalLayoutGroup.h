@@ -55,10 +55,11 @@ private:
     };
 
     LayoutSizes SizesOf(const RectTransform& child, Axis axis) const;
-    // The sizes of the child at the index, read again when they may have changed.
-    const LayoutSizes& KeptSizes(std::size_t index, Axis axis);
+    // The sizes of the child at the index, read again when they may have changed (always when every
+    // child is laid out again).
+    const LayoutSizes& KeptSizes(std::size_t index, Axis axis, bool everyChild);
     // Sets the child at the index along the axis unless it already sits there with that size.
-    void Place(std::size_t index, Axis axis, float position, float size);
+    void Place(std::size_t index, Axis axis, float position, float size, bool everyChild);
 
     bool vertical_;
     float spacing_ = 0;

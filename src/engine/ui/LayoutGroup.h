@@ -65,6 +65,8 @@ protected:
     float AlignmentOnAxis(Axis axis) const;
     // Where a block of the size (without padding) starts along the axis, by the alignment.
     float StartOffset(Axis axis, float requiredSpaceWithoutPadding) const;
+    // The same in a group of the size along the axis.
+    float StartOffset(Axis axis, float requiredSpaceWithoutPadding, float ownSize) const;
     // Places the child along the axis at the distance from the group's start edge (left or top).
     static void SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size);
     // The same, keeping the child's size along the axis.
