@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -33,6 +34,7 @@ public:
         rect.SetAnchorMin({0, 0});
         rect.SetAnchorMax({1, 1});
         rect.SetSizeDelta({0, 0});
+        list_ = &rect;
         list.AddComponent<engine::VerticalLayoutGroup>().SetChildForceExpandHeight(false);
         for (int i = 0; i < kRows; ++i) {
             engine::GameObject& row = engine::GameObject::Create("Row", &list);
@@ -51,7 +53,10 @@ public:
         next_ = (next_ + 1) % kRows;
     }
 
+    engine::RectTransform& List() const { return *list_; }
+
 private:
+    engine::RectTransform* list_ = nullptr;
     std::vector<engine::LayoutElement*> rows_;
     int next_ = 0;
 };
@@ -99,5 +104,25 @@ void BM_CanvasFrame(benchmark::State& state) {
     RunAgainstFullRebuild(state, [] { engine::Engine::Tick(1.0 / 60.0); });
 }
 BENCHMARK(BM_CanvasFrame)->ArgName("changing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One row changing per frame, laid out by the frame's UI pass, against the same change followed by a
+// layout of the whole list; the counter gives how many times the one row's cost the whole list's is.
+void BM_ListOneRowChanged(benchmark::State& state) {
+    ListScreen screen;
+    auto oneRow = [&] {
+        screen.ChangeOneRow();
+        engine::Canvas::UpdateCanvases();
+    };
+    for (auto _ : state) oneRow();
+    constexpr std::int64_t calls = 2000;
+    const double ours = MicrosPerCall(calls, oneRow);
+    const double whole = MicrosPerCall(calls, [&] {
+        screen.ChangeOneRow();
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(screen.List());
+    });
+    state.counters["whole_list_us"] = whole;
+    state.counters["whole_over_one_row"] = whole / ours;
+}
+BENCHMARK(BM_ListOneRowChanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -78,40 +78,47 @@ public:
     void Configure(GameObject& field, const StressCounts& counts) {
         field_ = &field;
         counts_ = counts;
-        target_ = MoverTemplate("Target", -1.0f, true);
-        projectile_ = MoverTemplate("Projectile", 12.0f, false);
-        halvicorn::Pools::Prewarm(target_, counts.targets + counts.targetChurn);
-        halvicorn::Pools::Prewarm(projectile_, counts.projectiles + counts.projectileChurn);
-        for (int i = 0; i < counts.targets; ++i) Spawn(target_, targets_);
-        for (int i = 0; i < counts.projectiles; ++i) Spawn(projectile_, projectiles_);
+        targets_.source = MoverTemplate("Target", -1.0f, true);
+        projectiles_.source = MoverTemplate("Projectile", 12.0f, false);
+        halvicorn::Pools::Prewarm(targets_.source, counts.targets + counts.targetChurn);
+        halvicorn::Pools::Prewarm(projectiles_.source, counts.projectiles + counts.projectileChurn);
+        for (int i = 0; i < counts.targets; ++i) targets_.live.push_back(Spawn(targets_.source));
+        for (int i = 0; i < counts.projectiles; ++i) projectiles_.live.push_back(Spawn(projectiles_.source));
     }
 
 protected:
     void Update() override {
-        Churn(target_, targets_, counts_.targetChurn);
-        Churn(projectile_, projectiles_, counts_.projectileChurn);
+        Churn(targets_, counts_.targetChurn);
+        Churn(projectiles_, counts_.projectileChurn);
     }
 
 private:
-    void Spawn(const std::shared_ptr<const engine::Template>& source, std::deque<GameObject*>& live) {
+    // The live objects of one template as a ring, the oldest at next: the harness itself allocates nothing
+    // per frame, so the counted allocations are the engine's.
+    struct Stream {
+        std::shared_ptr<const engine::Template> source;
+        std::vector<GameObject*> live;
+        std::size_t next = 0;
+    };
+
+    GameObject* Spawn(const std::shared_ptr<const engine::Template>& source) {
         GameObject* object = halvicorn::Pools::Spawn(source, field_);
         object->GetComponent<StressMover>()->Aim(static_cast<float>(++spawned_ % 7) * 0.1f - 0.3f);
-        live.push_back(object);
+        return object;
     }
-    void Churn(const std::shared_ptr<const engine::Template>& source, std::deque<GameObject*>& live, int count) {
+    void Churn(Stream& stream, int count) {
         for (int i = 0; i < count; ++i) {
-            halvicorn::Pools::Release(live.front());
-            live.pop_front();
-            Spawn(source, live);
+            GameObject*& oldest = stream.live[stream.next];
+            halvicorn::Pools::Release(oldest);
+            oldest = Spawn(stream.source);
+            stream.next = (stream.next + 1) % stream.live.size();
         }
     }
 
     GameObject* field_ = nullptr;
     StressCounts counts_{};
-    std::shared_ptr<const engine::Template> target_;
-    std::shared_ptr<const engine::Template> projectile_;
-    std::deque<GameObject*> targets_;
-    std::deque<GameObject*> projectiles_;
+    Stream targets_;
+    Stream projectiles_;
     int spawned_ = 0;
 };
 
@@ -174,8 +181,10 @@ void RunStressFrame(benchmark::State& state, bool hudChanges) {
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - began;
     const double micros = spent.count() / static_cast<double>(frame);
     state.counters["us_per_frame"] = micros;
-    state.counters["allocs_per_frame"] = static_cast<double>(bench_support::AllocationCount() - allocationsBefore) /
-                                         static_cast<double>(frame);
+    const auto allocations = static_cast<double>(bench_support::AllocationCount() - allocationsBefore);
+    state.counters["allocs_per_frame"] = allocations / static_cast<double>(frame);
+    state.counters["allocs_per_spawn"] =
+        allocations / (static_cast<double>(frame) * (counts.targetChurn + counts.projectileChurn));
     const std::string run = hudChanges ? "hud changing" : "hud unchanged";
     MicrosByRun()[run + " x" + std::to_string(scale)] = micros;
     if (const auto single = MicrosByRun().find(run + " x1"); scale == 2 && single != MicrosByRun().end())

@@ -179,6 +179,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind
     added.typeKey_ = kind.typeKey;
     added.hooks_ = kind.hooks;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (ActiveInHierarchy()) added.Activate();
 }
 

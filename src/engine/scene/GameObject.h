@@ -3,6 +3,7 @@
 // components. Objects are owned by the scene graph and freed only in the frame's destroy queue,
 // so a pointer stays valid for the rest of the frame; keep an ObjectHandle for longer.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -111,8 +112,7 @@ public:
         hooks.enables = !requires { requires std::is_same_v<decltype(&T::OnEnable), Hook>; };
         hooks.disables = !requires { requires std::is_same_v<decltype(&T::OnDisable), Hook>; };
         hooks.parentChanges = !requires { requires std::is_same_v<decltype(&T::OnTransformParentChanged), Hook>; };
-        hooks.childrenChanges =
-            !requires { requires std::is_same_v<decltype(&T::OnTransformChildrenChanged), Hook>; };
+        hooks.childrenChanges = !requires { requires std::is_same_v<decltype(&T::OnTransformChildrenChanged), Hook>; };
         Attach(std::move(component), {&detail::componentTypeKey<T>, hooks});
         return added;
     }
@@ -160,6 +160,9 @@ public:
     }
     // The components in the order they were added; valid until a component is added here.
     OwnedView<Component> Components() const { return {components_, components_.size()}; }
+    // Changes each time a component is added or removed, so a cache of what the components are knows
+    // when to look again.
+    std::uint32_t ComponentsVersion() const { return componentsVersion_; }
 
 private:
     friend class SceneGraph;
@@ -219,6 +222,7 @@ private:
     std::size_t siblingSlot_ = 0;  // kept by the sibling list
     mutable detail::ChildList children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
 };
 
 }  // namespace engine

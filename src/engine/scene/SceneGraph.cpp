@@ -123,9 +123,10 @@ void SceneGraph::RunDestroyQueue() {
                 DestroyNow(*object);
             } else if (Component* component = pending.component.Get()) {
                 component->Finish();
-                auto& owned = component->gameObject_->components_;
-                owned.erase(std::find_if(owned.begin(), owned.end(),
-                                         [&](const auto& c) { return c.get() == component; }));
+                GameObject& owner = *component->gameObject_;
+                owner.components_.erase(std::find_if(owner.components_.begin(), owner.components_.end(),
+                                                     [&](const auto& c) { return c.get() == component; }));
+                ++owner.componentsVersion_;
             }
         }
     }

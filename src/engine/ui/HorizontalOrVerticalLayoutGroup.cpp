@@ -26,12 +26,44 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child,
     return sizes;
 }
 
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    const std::vector<RectTransform*>& children = RectChildren();
+    kept_.resize(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (kept_[i].child != children[i]) kept_[i] = {.child = children[i]};
+    CalculateAlongAxis(Axis::Horizontal);
+}
+
+const LayoutSizes& HorizontalOrVerticalLayoutGroup::KeptSizes(std::size_t index, Axis axis, bool everyChild) {
+    Kept& kept = kept_[index];
+    const int a = Index(axis);
+    if (everyChild || !kept.read[a] || LayoutChanged(*kept.child)) {
+        kept.sizes[a] = SizesOf(*kept.child, axis);
+        kept.read[a] = true;
+    }
+    return kept.sizes[a];
+}
+
+void HorizontalOrVerticalLayoutGroup::Place(std::size_t index, Axis axis, float position, float size, bool everyChild) {
+    Kept& kept = kept_[index];
+    const int a = Index(axis);
+    if (!everyChild && kept.placed[a] && kept.position[a] == position && kept.size[a] == size &&
+        !LayoutChanged(*kept.child))
+        return;
+    SetChildAlongAxis(*RectChildren()[index], axis, position, size);
+    kept.position[a] = position;
+    kept.size[a] = size;
+    kept.placed[a] = true;
+}
+
 void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(Axis axis) {
     const float padding = axis == Axis::Horizontal ? Padding().Horizontal() : Padding().Vertical();
     const bool across = vertical_ != (axis == Axis::Vertical);
     float totalMin = padding, totalPreferred = padding, totalFlexible = 0;
-    for (const RectTransform* child : RectChildren()) {
-        const LayoutSizes sizes = SizesOf(*child, axis);
+    const bool everyChild = OwnLayoutChanged();
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+        const LayoutSizes& sizes = KeptSizes(i, axis, everyChild);
         if (across) {
             totalMin = std::max(sizes.min + padding, totalMin);
             totalPreferred = std::max(sizes.preferred + padding, totalPreferred);
@@ -42,7 +74,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(Axis axis) {
             totalFlexible += sizes.flexible;
         }
     }
-    if (!across && !RectChildren().empty()) {
+    if (!across && !kept_.empty()) {
         totalMin -= spacing_;
         totalPreferred -= spacing_;
     }
@@ -55,17 +87,23 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     const float alignment = AlignmentOnAxis(axis);
     const bool across = vertical_ != (axis == Axis::Vertical);
     const float padding = axis == Axis::Horizontal ? Padding().Horizontal() : Padding().Vertical();
+    const bool everyChild = OwnLayoutChanged();
+    // A child whose size the group does not control keeps its own, aligned in the room it gets.
+    auto place = [&](std::size_t index, float position, float room) {
+        if (control) {
+            Place(index, axis, position, room, everyChild);
+        } else {
+            const float own = Along(kept_[index].child->SizeDelta(), axis);
+            Place(index, axis, position + (room - own) * alignment, own, everyChild);
+        }
+    };
     if (across) {
         const float inner = size - padding;
-        for (RectTransform* child : RectChildren()) {
-            const LayoutSizes sizes = SizesOf(*child, axis);
+        for (std::size_t i = 0; i < kept_.size(); ++i) {
+            const LayoutSizes& sizes = kept_[i].sizes[Index(axis)];
             const float space =
                 std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
-            const float start = StartOffset(axis, space);
-            if (control)
-                SetChildAlongAxis(*child, axis, start, space);
-            else
-                SetChildAlongAxis(*child, axis, start + (space - Along(child->SizeDelta(), axis)) * alignment);
+            place(i, StartOffset(axis, space, size), space);
         }
         return;
     }
@@ -83,14 +121,11 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     }
     const float minToPreferred =
         totalMin != totalPreferred ? std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f) : 0.0f;
-    for (RectTransform* child : RectChildren()) {
-        const LayoutSizes sizes = SizesOf(*child, axis);
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+        const LayoutSizes& sizes = kept_[i].sizes[Index(axis)];
         const float childSize =
             sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * flexibleMultiplier;
-        if (control)
-            SetChildAlongAxis(*child, axis, position, childSize);
-        else
-            SetChildAlongAxis(*child, axis, position + (childSize - Along(child->SizeDelta(), axis)) * alignment);
+        place(i, position, childSize);
         position += childSize + spacing_;
     }
 }

@@ -4,6 +4,9 @@
 // by its flexible size; across it, it fills the group. A size the group does not control stays
 // the child's own; forcing expansion makes every child at least flexible 1.
 
+#include <cstddef>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/LayoutGroup.h"
@@ -28,10 +31,7 @@ public:
     // childForceExpandWidth, childForceExpandHeight.
     void SetFields(const nlohmann::json& fields);
 
-    void CalculateLayoutInputHorizontal() override {
-        LayoutGroup::CalculateLayoutInputHorizontal();
-        CalculateAlongAxis(Axis::Horizontal);
-    }
+    void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override { CalculateAlongAxis(Axis::Vertical); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(Axis::Horizontal); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(Axis::Vertical); }
@@ -43,12 +43,29 @@ protected:
     void SetChildrenAlongAxis(Axis axis);
 
 private:
+    // What the group last read and set for one child, per axis: a layout places again from the first
+    // child whose sizes or place change, and reads the sizes of the children whose layout changed.
+    struct Kept {
+        const RectTransform* child = nullptr;
+        LayoutSizes sizes[2];
+        float position[2] = {0, 0};
+        float size[2] = {0, 0};
+        bool read[2] = {false, false};
+        bool placed[2] = {false, false};
+    };
+
     LayoutSizes SizesOf(const RectTransform& child, Axis axis) const;
+    // The sizes of the child at the index, read again when they may have changed (always when every
+    // child is laid out again).
+    const LayoutSizes& KeptSizes(std::size_t index, Axis axis, bool everyChild);
+    // Sets the child at the index along the axis unless it already sits there with that size.
+    void Place(std::size_t index, Axis axis, float position, float size, bool everyChild);
 
     bool vertical_;
     float spacing_ = 0;
     bool controlSize_[2] = {true, true};
     bool forceExpand_[2] = {true, true};
+    std::vector<Kept> kept_;  // by child, as RectChildren()
 };
 
 }  // namespace engine

@@ -34,10 +34,14 @@ float LayoutGroup::AlignmentOnAxis(Axis axis) const {
 }
 
 float LayoutGroup::StartOffset(Axis axis, float requiredSpaceWithoutPadding) const {
+    const Vector2 size = OwnRect().GetRect().Size();
+    return StartOffset(axis, requiredSpaceWithoutPadding, axis == Axis::Horizontal ? size.x : size.y);
+}
+
+float LayoutGroup::StartOffset(Axis axis, float requiredSpaceWithoutPadding, float ownSize) const {
     const bool horizontal = axis == Axis::Horizontal;
     const float required = requiredSpaceWithoutPadding + (horizontal ? padding_.Horizontal() : padding_.Vertical());
-    const Vector2 size = OwnRect().GetRect().Size();
-    const float surplus = (horizontal ? size.x : size.y) - required;
+    const float surplus = ownSize - required;
     return (horizontal ? padding_.left : padding_.top) + surplus * AlignmentOnAxis(axis);
 }
 

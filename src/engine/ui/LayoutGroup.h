@@ -65,10 +65,16 @@ protected:
     float AlignmentOnAxis(Axis axis) const;
     // Where a block of the size (without padding) starts along the axis, by the alignment.
     float StartOffset(Axis axis, float requiredSpaceWithoutPadding) const;
+    // The same in a group of the size along the axis.
+    float StartOffset(Axis axis, float requiredSpaceWithoutPadding, float ownSize) const;
     // Places the child along the axis at the distance from the group's start edge (left or top).
     static void SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size);
     // The same, keeping the child's size along the axis.
     static void SetChildAlongAxis(RectTransform& child, Axis axis, float position);
+    // Whether the group's own layout changed since it last placed its children, so it places every one.
+    bool OwnLayoutChanged() const { return OwnRect().layoutChanged_; }
+    // Whether the child's layout, or one below it, changed since the group last placed it.
+    static bool LayoutChanged(const RectTransform& child) { return child.layoutChanged_ || child.layoutBelowChanged_; }
     // Reads the fields every group has: padding ([left, right, top, bottom]), childAlignment; marks
     // the group for the fields its derived type reads after it.
     void SetGroupFields(const nlohmann::json& fields);

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Statics.h"
@@ -8,19 +9,14 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutProtocol.h"
+#include "engine/ui/LayoutRoles.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
 
-struct Participants {
-    std::vector<ILayoutElement*> elements;        // hierarchy order
-    std::vector<ILayoutController*> controllers;  // hierarchy order
-};
-
 struct State {
     std::vector<Ref<RectTransform>> marked;  // each root once; cleared, not freed, so a quiet frame allocates nothing
-    Participants lists;  // reused by every layout run, so a rebuild allocates only when a layout grew
     bool running = false;
 };
 
@@ -29,54 +25,129 @@ State& S() {
     return state;
 }
 
-// The object is active in the hierarchy.
-void CollectActive(const GameObject& object, Participants& into) {
-    // On one object, controllers of its own size go before those of its children.
-    auto selfEnd = static_cast<std::ptrdiff_t>(into.controllers.size());
-    for (Component* component : object.Components()) {
-        if (!component->IsActiveAndEnabled()) continue;
-        if (auto* element = dynamic_cast<ILayoutElement*>(component)) into.elements.push_back(element);
-        if (auto* self = dynamic_cast<ILayoutSelfController*>(component))
-            into.controllers.insert(into.controllers.begin() + selfEnd++, self);
-        else if (auto* controller = dynamic_cast<ILayoutController*>(component))
-            into.controllers.push_back(controller);
+// The roles of the object's components: kept by its rect, else found now into the scratch list.
+std::span<const LayoutRole> RolesOf(const GameObject& object, std::vector<LayoutRole>& scratch) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->LayoutRolesOfObject();
+    LayoutRoles::Scan(object, scratch);
+    return scratch;
+}
+
+// Whether an active, enabled component on the object plays the part the member names.
+template <typename Part>
+bool HasEnabled(const GameObject& object, Part LayoutRole::*part) {
+    std::vector<LayoutRole> scratch;  // stays empty, so free, for an object with a rect
+    for (const LayoutRole& role : RolesOf(object, scratch))
+        if (role.*part && role.component->IsActiveAndEnabled()) return true;
+    return false;
+}
+
+}  // namespace
+
+// A walk lays out the part of a subtree that changed: it goes into a child whose rect, or a rect below it,
+// changed, and into every active child below a changed rect, which it marks changed so that its groups
+// place every child. Rects that a layout resizes mark themselves, so the walk goes into them too.
+class LayoutWalk {
+public:
+    explicit LayoutWalk(bool everything) : everything_(everything) {}
+
+    void Lay(const GameObject& root) const {
+        Calculate(root, RectTransform::Axis::Horizontal, everything_);
+        Place(root, RectTransform::Axis::Horizontal, everything_);
+        Calculate(root, RectTransform::Axis::Vertical, everything_);
+        Place(root, RectTransform::Axis::Vertical, everything_);
     }
-    for (const GameObject* child : object.Children())
-        if (child->ActiveSelf()) CollectActive(*child, into);
-}
 
-void Collect(const GameObject& root, Participants& into) {
-    if (root.ActiveInHierarchy()) CollectActive(root, into);
-}
+    // Clears the marks of the rects the walk went into.
+    void Clear(const GameObject& object) const { Clear(object, everything_); }
 
-// Collects with fill, then runs the protocol over what it found.
-template <typename Fill>
-void Lay(Fill fill) {
+private:
+    // Whether everything below the object is laid out again; marks its rect changed when so.
+    static bool Enter(const GameObject& object, bool everything) {
+        auto* rect = object.GetComponent<RectTransform>();
+        if (!rect) return everything;
+        if (everything) rect->layoutChanged_ = true;
+        return rect->layoutChanged_;
+    }
+    static bool Reaches(const GameObject& child, bool everything) {
+        if (!child.ActiveSelf()) return false;
+        if (everything) return true;
+        const auto* rect = child.GetComponent<RectTransform>();
+        return rect && (rect->layoutChanged_ || rect->layoutBelowChanged_);
+    }
+
+    // Children before parents, the later siblings and components first.
+    static void Calculate(const GameObject& object, RectTransform::Axis axis, bool everything) {
+        const bool below = Enter(object, everything);
+        for (int i = object.ChildCount() - 1; i >= 0; --i) {
+            const GameObject& child = *object.Child(i);
+            if (Reaches(child, below)) Calculate(child, axis, below);
+        }
+        std::vector<LayoutRole> scratch;
+        const std::span<const LayoutRole> roles = RolesOf(object, scratch);
+        for (auto it = roles.rbegin(); it != roles.rend(); ++it) {
+            if (!it->element || !it->component->IsActiveAndEnabled()) continue;
+            if (axis == RectTransform::Axis::Horizontal)
+                it->element->CalculateLayoutInputHorizontal();
+            else
+                it->element->CalculateLayoutInputVertical();
+        }
+    }
+
+    // Parents before children; on one object, the controllers of its own size first.
+    static void Place(const GameObject& object, RectTransform::Axis axis, bool everything) {
+        const bool below = Enter(object, everything);
+        std::vector<LayoutRole> scratch;
+        const std::span<const LayoutRole> roles = RolesOf(object, scratch);
+        for (const bool ownSize : {true, false}) {
+            for (const LayoutRole& role : roles) {
+                if (!role.controller || role.sizesItself != ownSize || !role.component->IsActiveAndEnabled()) continue;
+                if (axis == RectTransform::Axis::Horizontal)
+                    role.controller->SetLayoutHorizontal();
+                else
+                    role.controller->SetLayoutVertical();
+            }
+        }
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            const GameObject& child = *object.Child(i);
+            if (Reaches(child, below)) Place(child, axis, below);
+        }
+    }
+
+    static void Clear(const GameObject& object, bool everything) {
+        bool below = everything;
+        if (auto* rect = object.GetComponent<RectTransform>()) {
+            below = below || rect->layoutChanged_;
+            rect->layoutChanged_ = false;
+            rect->layoutBelowChanged_ = false;
+        }
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            const GameObject& child = *object.Child(i);
+            if (Reaches(child, below)) Clear(child, below);
+        }
+    }
+
+    bool everything_;
+};
+
+namespace {
+
+// Lays out the changed parts of the roots, or all of them, one root after the other. A layout run from
+// inside another leaves the marks for the outer one to clear.
+template <typename ForEachRoot>
+void Lay(bool everything, ForEachRoot forEachRoot) {
     State& s = S();
     const bool inner = s.running;
-    Participants own;  // a layout run from inside another must not reuse the lists that one walks
-    Participants& p = inner ? own : s.lists;
-    p.elements.clear();
-    p.controllers.clear();
-    fill(p);
+    const LayoutWalk walk(everything);
     s.running = true;
-    for (auto it = p.elements.rbegin(); it != p.elements.rend(); ++it) (*it)->CalculateLayoutInputHorizontal();
-    for (ILayoutController* controller : p.controllers) controller->SetLayoutHorizontal();
-    for (auto it = p.elements.rbegin(); it != p.elements.rend(); ++it) (*it)->CalculateLayoutInputVertical();
-    for (ILayoutController* controller : p.controllers) controller->SetLayoutVertical();
+    forEachRoot([&](const GameObject& root) {
+        if (root.ActiveInHierarchy()) walk.Lay(root);
+    });
+    if (!inner) forEachRoot([&](const GameObject& root) { walk.Clear(root); });
     s.running = inner;
 }
 
-void Rebuild(const GameObject& root) {
-    Lay([&](Participants& p) { Collect(root, p); });
-}
-
-// Whether an active, enabled component on the object is a T.
-template <typename T>
-bool HasEnabled(const GameObject& object) {
-    for (Component* component : object.Components())
-        if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component)) return true;
-    return false;
+void Rebuild(const GameObject& root, bool everything) {
+    Lay(everything, [&](auto visit) { visit(root); });
 }
 
 }  // namespace
@@ -89,20 +160,27 @@ void LayoutRebuilder::ClearMarks() {
 }
 
 void LayoutRebuilder::RebuildAll() {
-    Lay([](Participants& p) {
-        for (GameObject* root : SceneGraph::Roots()) Collect(*root, p);
+    // A copy: a layout may add roots.
+    std::vector<const GameObject*> roots;
+    for (const GameObject* root : SceneGraph::Roots()) roots.push_back(root);
+    Lay(true, [&](auto visit) {
+        for (const GameObject* root : roots) visit(*root);
     });
     ClearMarks();
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(root.GetGameObject()); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(root.GetGameObject(), true); }
 
 void LayoutRebuilder::MarkLayoutForRebuild(const GameObject& object) {
     State& s = S();
-    if (s.running) return;
+    if (auto* own = object.GetComponent<RectTransform>()) own->layoutChanged_ = true;
+    if (s.running) return;  // the running layout goes into the rect when it lays out that part
     const GameObject* root = &object;
-    while (root->Parent() && HasEnabled<LayoutGroup>(*root->Parent())) root = root->Parent();
-    if (root == &object && !HasEnabled<ILayoutController>(object)) return;
+    while (root->Parent() && HasEnabled(*root->Parent(), &LayoutRole::group)) {
+        root = root->Parent();
+        if (auto* rect = root->GetComponent<RectTransform>()) rect->layoutBelowChanged_ = true;
+    }
+    if (root == &object && !HasEnabled(object, &LayoutRole::controller)) return;
     RectTransform* rect = root->GetComponent<RectTransform>();
     if (!rect || rect->layoutMarked_) return;
     rect->layoutMarked_ = true;
@@ -116,7 +194,7 @@ void LayoutRebuilder::RebuildMarked() {
         RectTransform* root = s.marked[i].Get();
         if (!root) continue;
         root->layoutMarked_ = false;
-        if (root->IsActiveAndEnabled()) Rebuild(root->GetGameObject());
+        if (root->IsActiveAndEnabled()) Rebuild(root->GetGameObject(), false);
     }
     s.marked.clear();
 }

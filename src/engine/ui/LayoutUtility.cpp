@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutProtocol.h"
@@ -34,10 +35,9 @@ private:
 LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, RectTransform::Axis axis) {
     const bool horizontal = axis == RectTransform::Axis::Horizontal;
     Resolved min, preferred, flexible;
-    for (Component* component : rect.GetGameObject().Components()) {
-        if (!component->IsActiveAndEnabled()) continue;
-        const auto* element = dynamic_cast<const ILayoutElement*>(component);
-        if (!element) continue;
+    for (const LayoutRole& role : rect.LayoutRolesOfObject()) {
+        const ILayoutElement* element = role.element;
+        if (!element || !role.component->IsActiveAndEnabled()) continue;
         const int priority = element->LayoutPriority();
         const float elementMin = horizontal ? element->MinWidth() : element->MinHeight();
         min.Offer(elementMin, priority);

@@ -8,6 +8,7 @@
 // for the next UI pass.
 
 #include <array>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/LayoutComponent.h"
+#include "engine/ui/LayoutRoles.h"
 
 namespace engine {
 
@@ -62,6 +64,9 @@ public:
     // The parent's rect transform, or nullptr.
     RectTransform* ParentRect() const;
 
+    // The parts its object's components play in the layout, in component order.
+    std::span<const LayoutRole> LayoutRolesOfObject() const { return layoutRoles_.Of(GetGameObject()); }
+
     // Raised after the rect's size changed, by its own change or its parent's.
     Event<>& DimensionsChanged() { return dimensionsChanged_; }
     // Raised after the object or an ancestor moved under another parent.
@@ -75,7 +80,9 @@ protected:
     void OnTransformParentChanged() override;
 
 private:
+    friend class LayoutGroup;
     friend class LayoutRebuilder;
+    friend class LayoutWalk;
 
     // Places the local position from the anchors, then lays out the rect transforms below.
     void Refresh();
@@ -91,7 +98,10 @@ private:
     Vector2 sizeDelta_{100, 100};
     mutable Vector2 placed_;  // the local position last written to the Transform
     Vector2 lastSize_{-1, -1};
-    bool layoutMarked_ = false;  // queued as a layout root for the next UI pass
+    bool layoutMarked_ = false;        // queued as a layout root for the next UI pass
+    bool layoutChanged_ = false;       // its own layout changed: the next layout of its part lays out its subtree
+    bool layoutBelowChanged_ = false;  // a rect below it in its layout changed
+    LayoutRoles layoutRoles_;
     Event<> dimensionsChanged_{EventGuard::LogAndContinue("[UI] Size change handler failed: ")};
     Event<> parentChanged_{EventGuard::LogAndContinue("[UI] Parent change handler failed: ")};
 };

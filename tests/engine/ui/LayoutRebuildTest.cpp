@@ -1,4 +1,6 @@
+#include <array>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +226,95 @@ TEST_F(LayoutRebuildTest, ACanvasThatBecomesARootSpansTheScreenOnTheNextFrame) {
     Frame();
     EXPECT_TRUE(canvas.IsRootCanvas());
     EXPECT_EQ(RectTransform::Of(inner).GetRect().Size(), Vector2(1080, 1920));
+}
+
+}  // namespace
+
+namespace {
+
+// A long column of rows of mixed sizes, every fifth one a row of two cells, laid out once; one row then
+// changes and the frame's layout must place everything where a layout of the whole list would.
+class LongListRelayoutTest : public testing_support::EngineTest {
+protected:
+    static constexpr int kRows = 60;
+    static constexpr int kChanged = 20;
+
+    struct Case {
+        const char* name;
+        bool controlHeight;
+        bool forceExpandHeight;
+        engine::TextAnchor alignment;
+        std::function<void(GameObject& row)> change;
+    };
+
+    void Build(const Case& c) {
+        GameObject& canvas = UiDriver::CreateCanvas("Canvas");
+        list_ = &UiDriver::CreateImage("List", canvas, {0, 0}, {600, 1500});
+        auto& column = list_->AddComponent<engine::VerticalLayoutGroup>();
+        column.SetSpacing(3);
+        column.SetPadding({.left = 4, .right = 6, .top = 8, .bottom = 2});
+        column.SetChildControlHeight(c.controlHeight);
+        column.SetChildForceExpandHeight(c.forceExpandHeight);
+        column.SetChildAlignment(c.alignment);
+        for (int i = 0; i < kRows; ++i) {
+            GameObject& row = UiDriver::CreateImage("Row", *list_, {0, 0}, {300, 10.0f + static_cast<float>(i % 7)});
+            auto& element = row.AddComponent<LayoutElement>();
+            element.SetMinHeight(5.0f + static_cast<float>(i % 3));
+            element.SetPreferredHeight(12.0f + static_cast<float>(i % 5) * 4);
+            if (i % 4 == 0) element.SetFlexibleHeight(1);
+            if (i % 5 == 0) {
+                row.AddComponent<engine::HorizontalLayoutGroup>().SetSpacing(2);
+                UiDriver::CreateImage("Cell", row).AddComponent<LayoutElement>().SetPreferredWidth(40);
+                UiDriver::CreateImage("Cell", row).AddComponent<LayoutElement>().SetFlexibleWidth(1);
+            }
+        }
+        Frame();
+    }
+
+    // Every rect under the list, in hierarchy order, in world space.
+    std::vector<std::array<engine::Vector3, 4>> Corners() const {
+        std::vector<std::array<engine::Vector3, 4>> corners;
+        list_->ForEachComponentInChildren<RectTransform>(
+            [&](const RectTransform& rect) { corners.push_back(rect.GetWorldCorners()); });
+        return corners;
+    }
+
+    GameObject* list_ = nullptr;
+};
+
+TEST_F(LongListRelayoutTest, OneChangedRowIsPlacedAsAWholeLayoutPlacesIt) {
+    const auto taller = [](GameObject& row) { row.GetComponent<LayoutElement>()->SetPreferredHeight(41); };
+    const Case cases[] = {
+        {"taller row", true, false, engine::TextAnchor::UpperLeft, taller},
+        {"taller row sharing flexible room", true, true, engine::TextAnchor::UpperLeft, taller},
+        {"taller row in a column that is too short", true, false, engine::TextAnchor::UpperLeft,
+         [](GameObject& row) { row.GetComponent<LayoutElement>()->SetPreferredHeight(900); }},
+        {"own-sized row growing, centred", false, false, engine::TextAnchor::MiddleCenter,
+         [](GameObject& row) {
+             RectTransform::Of(row).SetSizeDelta({300, 70});
+         }},
+        {"row taken out", true, false, engine::TextAnchor::LowerRight, [](GameObject& row) { row.SetActive(false); }},
+        {"row ignoring the layout", true, true, engine::TextAnchor::UpperLeft,
+         [](GameObject& row) { row.GetComponent<LayoutElement>()->SetIgnoreLayout(true); }},
+        {"cell of a nested row wider", true, false, engine::TextAnchor::UpperLeft,
+         [](GameObject& row) { row.Child(0)->GetComponent<LayoutElement>()->SetPreferredWidth(90); }},
+        {"flexible row no longer flexible", true, false, engine::TextAnchor::UpperLeft,
+         [](GameObject& row) { row.GetComponent<LayoutElement>()->SetFlexibleHeight(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c);
+        const auto before = Corners();
+        c.change(*list_->Child(kChanged));
+        Frame();
+        const auto relaidOut = Corners();
+        EXPECT_NE(relaidOut, before);
+
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*list_));
+        EXPECT_EQ(relaidOut, Corners());
+        engine::SceneGraph::Destroy(list_->Parent());
+        Frame();
+    }
 }
 
 }  // namespace
