@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent ("local") or to the
-// world. World values are derived from the parent chain each time they are read.
+// world. World values are derived from the parent chain each time they are read. A system that moves many
+// objects may hold one's pose ahead of its transform (DeferPose): the first read or write of the transform, or
+// of a descendant's world pose, has the holder write it in first.
 
 #include <cstdint>
 
@@ -10,6 +12,17 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Holds a transform's pose ahead of it.
+class DeferredPose {
+public:
+    // Writes the held pose into the transform, which no longer defers to this holder.
+    virtual void WritePose(Transform& transform) = 0;
+
+protected:
+    ~DeferredPose() = default;
+};
 
 class Transform {
 public:
@@ -20,18 +33,30 @@ public:
     // The object this transform belongs to.
     GameObject& GetGameObject() const { return owner_; }
 
-    Vector3 LocalPosition() const { return localPosition_; }
+    Vector3 LocalPosition() const {
+        Settle();
+        return localPosition_;
+    }
     void SetLocalPosition(Vector3 position) {
+        Settle();
         localPosition_ = position;
         ++changeCount_;
     }
-    Quaternion LocalRotation() const { return localRotation_; }
+    Quaternion LocalRotation() const {
+        Settle();
+        return localRotation_;
+    }
     void SetLocalRotation(Quaternion rotation) {
+        Settle();
         localRotation_ = rotation;
         ++changeCount_;
     }
-    Vector3 LocalScale() const { return localScale_; }
+    Vector3 LocalScale() const {
+        Settle();
+        return localScale_;
+    }
     void SetLocalScale(Vector3 scale) {
+        Settle();
         localScale_ = scale;
         ++changeCount_;
     }
@@ -53,6 +78,17 @@ public:
     // Grows with every change of any transform's local pose, so a cache of world poses can tell
     // that none moved. Reparenting is not counted: components hear OnTransformParentChanged.
     static std::uint64_t ChangeCount() { return changeCount_; }
+    // Counts a move of poses held ahead of their transforms.
+    static void CountChange() { ++changeCount_; }
+
+    // The holder writes the pose in at the next read or write of this transform, or of a descendant's world
+    // pose; until then the stored pose is stale. The holder outlives the deferral or writes it in first.
+    void DeferPose(DeferredPose& holder) { deferred_ = &holder; }
+    bool IsPoseDeferred() const { return deferred_ != nullptr; }
+    // Has a held pose written in now; nothing when none is held.
+    void Settle() const {
+        if (deferred_) WriteDeferred();
+    }
 
 private:
     friend class GameObject;
@@ -65,11 +101,13 @@ private:
     WorldPose CaptureWorld() const { return {Position(), Rotation(), LossyScale()}; }
     void RestoreWorld(const WorldPose& pose);
     const Transform* Parent() const;
+    void WriteDeferred() const;
 
     GameObject& owner_;
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
+    mutable DeferredPose* deferred_ = nullptr;
     static inline std::uint64_t changeCount_ = 0;
 };
 
