@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "ProjectileReferenceLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -18,8 +19,10 @@
 
 // One combat tick of the projectile system with 2000 live projectiles (flying or lingering) and a field of 500
 // targets: the shots and delayed actions scheduled in the tick, every projectile's flight step and its path test
-// through the field core's spatial grid, and the releases of those done lingering. The baseline is the same tick with the path test as a scan of every target. Time per tick;
-// the heap allocations per tick, the scan's time per tick and the ratio as counters.
+// through the field core's spatial grid, and the releases of those done lingering. Two baselines in the same
+// run: the same tick with the path test as a scan of every target, and the same tick as a bare loop over flat
+// arrays (ProjectileReferenceLoop). Time per tick; the heap allocations per tick, the system's, the scan's and
+// the bare loop's times per tick and the ratios as counters.
 
 namespace {
 
@@ -41,9 +44,9 @@ struct Field {
     Field() {
         for (int i = 0; i < kTargets; ++i) {
             const Vector3 position{-10 + static_cast<float>(i % 20) * 1.05f, 4 + static_cast<float>(i / 20) * 0.75f};
-            core.Add(std::make_shared<TargetModel>(quorbit::BigNumber(1, 300), position, quorbit::BigNumber{}, "",
-                                                   0.2f, i),
-                     nullptr, true);
+            core.Add(
+                std::make_shared<TargetModel>(quorbit::BigNumber(1, 300), position, quorbit::BigNumber{}, "", 0.2f, i),
+                nullptr, true);
         }
         core.RebuildGrid();
     }
@@ -135,17 +138,31 @@ struct Bench {
     }
 };
 
-double MicrosecondsPerTick(Bench& bench, quorbit::ProjectilePathHitResolver resolver) {
+// Ticks until at least kWarmUpTicks and 200 ms have passed.
+template <typename TickOnce>
+double MicrosecondsPerTick(TickOnce&& tickOnce) {
     using Clock = std::chrono::steady_clock;
-    Shooters shooters(std::move(resolver));
-    bench.WarmUp(shooters);
     const auto start = Clock::now();
     int ticks = 0;
     while (ticks < kWarmUpTicks || Clock::now() - start < std::chrono::milliseconds(200)) {
-        CombatTick(*bench.root, shooters);
+        tickOnce();
         ++ticks;
     }
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / ticks;
+}
+
+double MicrosecondsPerTick(Bench& bench, quorbit::ProjectilePathHitResolver resolver) {
+    Shooters shooters(std::move(resolver));
+    bench.WarmUp(shooters);
+    return MicrosecondsPerTick([&] { CombatTick(*bench.root, shooters); });
+}
+
+double ReferenceMicrosecondsPerTick() {
+    bench_support::ProjectileReferenceLoop loop;
+    for (int i = 0; i < kWarmUpTicks; ++i) loop.Tick(kDt);
+    const double us = MicrosecondsPerTick([&] { loop.Tick(kDt); });
+    benchmark::DoNotOptimize(loop.Hits());
+    return us;
 }
 
 void BM_ProjectileSystemCombatTick(benchmark::State& state) {
@@ -163,8 +180,12 @@ void BM_ProjectileSystemCombatTick(benchmark::State& state) {
     state.counters["active"] = static_cast<double>(ProjectileSystem::ActiveCount());
     const double scanUs = MicrosecondsPerTick(bench, ScanResolver(bench.field));
     const double gridUs = MicrosecondsPerTick(bench, GridResolver(bench.field));
+    const double referenceUs = ReferenceMicrosecondsPerTick();
     state.counters["scan_us"] = scanUs;
     state.counters["speedup"] = scanUs / gridUs;
+    state.counters["system_us"] = gridUs;
+    state.counters["reference_us"] = referenceUs;
+    state.counters["reference_ratio"] = gridUs / referenceUs;
 }
 BENCHMARK(BM_ProjectileSystemCombatTick)->Unit(benchmark::kMicrosecond);
 

@@ -32,11 +32,6 @@ auto CallCopy(const std::function<Signature>& callback, Args&&... args) {
 
 bool IsGone(const std::shared_ptr<TargetModel>& target) { return !target || target->IsBroken(); }
 
-// Directions with a squared length at most this give no facing.
-constexpr float kMinimumFacingSqr = 0.0001f;
-// Vector3::Normalized's bound: below it a vector has no direction.
-constexpr float kNormaliseEpsilon = 1e-5f;
-
 }  // namespace
 
 ENGINE_REGISTER_COMPONENT(Projectile, "Projectile");
@@ -230,8 +225,9 @@ bool Projectile::Step(ProjectileMotion& motion, engine::Transform& transform, fl
     const float stepLength = step.Magnitude();
     const engine::Vector3 unit = stepLength > kNormaliseEpsilon ? step / stepLength : engine::Vector3::Zero();
     if (m.PathHitResolver) {
-        if (const auto hit =
-                PathTest(m, transform, previous, next, unit, stepLength, effectTime0, m.CollisionVfxElapsed)) {
+        // The local x axis stands in only for a step too short to give a direction.
+        const engine::Vector3 along = stepLength > 0.0001f ? unit : transform.Rotation() * engine::Vector3::Right();
+        if (const auto hit = PathTest(m, previous, next, along, stepLength, effectTime0, m.CollisionVfxElapsed)) {
             if (DeliverPathHit(*hit) && !config_.ContinueAfterPathHit) Complete(false);
             return !inPool_;
         }
@@ -294,12 +290,9 @@ std::optional<engine::RaycastHit2D> Projectile::CircleCast(engine::Vector3 previ
                                          config_.HitMask);
 }
 
-std::optional<ProjectilePathHit> Projectile::PathTest(const ProjectileMotion& m, const engine::Transform& transform,
-                                                      engine::Vector3 previous, engine::Vector3 next,
-                                                      engine::Vector3 unit, float stepLength, float effectTime0,
-                                                      float effectTime1) {
-    // The local x axis stands in only for a step too short to give a direction.
-    const engine::Vector3 along = stepLength > 0.0001f ? unit : transform.Rotation() * engine::Vector3::Right();
+std::optional<ProjectilePathHit> Projectile::PathTest(const ProjectileMotion& m, engine::Vector3 previous,
+                                                      engine::Vector3 next, engine::Vector3 along, float stepLength,
+                                                      float effectTime0, float effectTime1) {
     const std::shared_ptr<TargetModel> excluded = m.LiveTarget.lock();
     return ProjectileLeadingEdge::TestAlong(m.PathHitResolver, previous, next, along, stepLength, m.HitRadius,
                                             CollisionForward(m, effectTime0), CollisionForward(m, effectTime1),
@@ -360,8 +353,6 @@ void Projectile::ContinuePastLostTarget() {
 }
 
 void Projectile::Complete(bool invokeCompletion) {
-    // The visual's ending walks the tree, cold since the spawn; the completion callbacks overlap its misses.
-    if (InGamePoolItem* item = PoolItem()) item->PrefetchTree();
     Motion().Launched = false;
     if (invokeCompletion) {
         ApplyConfiguredDamage();

@@ -18,6 +18,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "presentation/IPooledObject.h"
 #include "projectiles/ProjectileConfig.h"
 #include "projectiles/ProjectileLeadingEdge.h"
@@ -30,7 +31,7 @@ class InGamePoolItem;
 class ProjectileBeamLink;
 class ProjectileVfx;
 
-class Projectile final : public engine::Component, public IPooledObject {
+class Projectile final : public engine::Component, public IPooledObject, public engine::DeferredPose {
 public:
     static constexpr const char* TemplateName = "PF_Projectile";
     // A homing flight that lasts this long gives up its target.
@@ -83,6 +84,11 @@ protected:
 private:
     friend class ProjectileSystem;
 
+    // Directions with a squared length at most this give no facing.
+    static constexpr float kMinimumFacingSqr = 0.0001f;
+    // Vector3::Normalized's bound: below it a vector has no direction.
+    static constexpr float kNormaliseEpsilon = 1e-5f;
+
     // Spawned under the config's key at from and configured; none when the pool gives nothing or the
     // template lacks this component (logged, the object released).
     static Projectile* SpawnConfigured(const ProjectileConfig& config, engine::Vector3 from,
@@ -97,6 +103,12 @@ private:
     bool Step(ProjectileMotion& motion, engine::Transform& transform, float dt, float vfxPlaybackSpeed);
     // The motion's copies of the config's flight inputs.
     void AdoptFlightInputs(ProjectileMotion& motion) const;
+    // The tick of a lingering shot that only counts down, or of a straight flight that only moves on: the
+    // system's walk takes these first and steps the projectile only when they decline, having changed nothing.
+    static bool TryLinger(ProjectileMotion& motion, float dt, float vfxPlaybackSpeed);
+    // Holds the new pose ahead of the transform instead of writing it.
+    bool TryPlainStep(ProjectileMotion& motion, engine::Transform& transform, float dt, float vfxPlaybackSpeed);
+    void WritePose(engine::Transform& transform) override;
     void SetLiveTarget(std::weak_ptr<TargetModel> target);
     static bool IsHoming(const ProjectileMotion& motion) {
         return motion.HomeToLiveTarget && !motion.ContinuedPastLostTarget;
@@ -106,11 +118,10 @@ private:
     engine::Vector3 HomingStep(ProjectileMotion& motion, engine::Vector3 current, float dt) const;
     static engine::Vector3 StraightPoint(const ProjectileMotion& motion, float t);
     std::optional<engine::RaycastHit2D> CircleCast(engine::Vector3 previous, engine::Vector3 next) const;
-    // unit is the step's unit direction, zero for a step too short to have one.
-    static std::optional<ProjectilePathHit> PathTest(const ProjectileMotion& motion, const engine::Transform& transform,
-                                                     engine::Vector3 previous, engine::Vector3 next,
-                                                     engine::Vector3 unit, float stepLength, float effectTime0,
-                                                     float effectTime1);
+    // along is the step's unit direction, or the local x axis for a step too short to have one.
+    static std::optional<ProjectilePathHit> PathTest(const ProjectileMotion& motion, engine::Vector3 previous,
+                                                     engine::Vector3 next, engine::Vector3 along, float stepLength,
+                                                     float effectTime0, float effectTime1);
     // The body's reach ahead of its centre at an effect time, from the collision clip's capsule scaled to the
     // hit radius; 0 without a valid frame.
     static float CollisionForward(const ProjectileMotion& motion, float effectTime);

@@ -106,7 +106,7 @@ engine::Routine ProjectilePoolPrewarmer::PrewarmAsync(int totalProjectileCount, 
 
 void ProjectilePoolPrewarmer::WarmAllWeaponVisuals() {
     if (S().allWeaponVisualsWarmed) return;
-    const std::vector<ProjectileConfig> visuals = AllWeaponVisualConfigs();
+    const std::vector<WarmupVisual> visuals = AllWeaponVisuals();
     std::size_t next = 0;
     WarmVisuals(visuals, next, kUnlimited);
     FinishWarmup(visuals);
@@ -114,7 +114,7 @@ void ProjectilePoolPrewarmer::WarmAllWeaponVisuals() {
 
 engine::Routine ProjectilePoolPrewarmer::WarmAllWeaponVisualsAsync() {
     if (S().allWeaponVisualsWarmed) co_return;
-    const std::vector<ProjectileConfig> visuals = AllWeaponVisualConfigs();
+    const std::vector<WarmupVisual> visuals = AllWeaponVisuals();
     std::size_t next = 0;
     while (!WarmVisuals(visuals, next, FullVisualWarmupPerFrame)) co_await engine::WaitFrame{};
     FinishWarmup(visuals);
@@ -132,34 +132,42 @@ bool ProjectilePoolPrewarmer::FillKey(const ProjectileConfig& config, const Coun
 }
 
 std::vector<ProjectileConfig> ProjectilePoolPrewarmer::AllWeaponVisualConfigs() {
-    std::vector<ProjectileConfig> visuals;
+    std::vector<ProjectileConfig> configs;
+    for (WarmupVisual& visual : AllWeaponVisuals()) configs.push_back(std::move(visual.Config));
+    return configs;
+}
+
+std::vector<ProjectilePoolPrewarmer::WarmupVisual> ProjectilePoolPrewarmer::AllWeaponVisuals() {
+    std::vector<WarmupVisual> visuals;
     std::unordered_set<std::string> listed;
     for (int i = 0; i < Weapon::VariantCount; ++i) {
         const WeaponVariant variant = Weapon::VariantAt(i);
-        for (ProjectileConfig& config : WeaponConfigs(variant.Type, variant.Grade))
-            if (!ThemeAssetFields::IsBlank(config.Key) && listed.insert(VisualWarmupKey(config)).second)
-                visuals.push_back(std::move(config));
+        for (ProjectileConfig& config : WeaponConfigs(variant.Type, variant.Grade)) {
+            if (ThemeAssetFields::IsBlank(config.Key)) continue;
+            std::string key = VisualWarmupKey(config);
+            if (listed.insert(key).second) visuals.push_back({std::move(config), std::move(key)});
+        }
     }
     return visuals;
 }
 
-bool ProjectilePoolPrewarmer::WarmVisuals(const std::vector<ProjectileConfig>& visuals, std::size_t& next, int limit) {
+bool ProjectilePoolPrewarmer::WarmVisuals(const std::vector<WarmupVisual>& visuals, std::size_t& next, int limit) {
     int warmed = 0;
     while (next < visuals.size()) {
-        const ProjectileConfig& config = visuals[next++];
+        const WarmupVisual& visual = visuals[next++];
         // Looks warmed by an earlier run cost nothing and do not count; one that could not be made (no
         // template) is tried again by the next run.
-        std::string key = VisualWarmupKey(config);
-        if (S().warmedVisualKeys.contains(key) || Projectile::PrewarmVisualBatch(config, nullptr, 1) == 0) continue;
-        S().warmedVisualKeys.insert(std::move(key));
+        if (S().warmedVisualKeys.contains(visual.Key) || Projectile::PrewarmVisualBatch(visual.Config, nullptr, 1) == 0)
+            continue;
+        S().warmedVisualKeys.insert(visual.Key);
         if (++warmed == limit && next < visuals.size()) return false;
     }
     return true;
 }
 
-void ProjectilePoolPrewarmer::FinishWarmup(const std::vector<ProjectileConfig>& visuals) {
-    S().allWeaponVisualsWarmed = std::all_of(visuals.begin(), visuals.end(), [](const ProjectileConfig& config) {
-        return S().warmedVisualKeys.contains(VisualWarmupKey(config));
+void ProjectilePoolPrewarmer::FinishWarmup(const std::vector<WarmupVisual>& visuals) {
+    S().allWeaponVisualsWarmed = std::all_of(visuals.begin(), visuals.end(), [](const WarmupVisual& visual) {
+        return S().warmedVisualKeys.contains(visual.Key);
     });
 }
 
@@ -175,7 +183,7 @@ bool ProjectilePoolPrewarmer::Steps::Step() {
     for (int allowance = perFrame_; key_ < configs_.size(); ++key_)
         if (allowance == 0 || !FillKey(configs_[key_], counts_, allowance)) return true;
     if (S().allWeaponVisualsWarmed) return false;
-    if (!std::exchange(visualsListed_, true)) visuals_ = AllWeaponVisualConfigs();
+    if (!std::exchange(visualsListed_, true)) visuals_ = AllWeaponVisuals();
     if (!WarmVisuals(visuals_, visual_, FullVisualWarmupPerFrame)) return true;
     FinishWarmup(visuals_);
     return false;

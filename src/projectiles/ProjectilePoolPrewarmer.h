@@ -37,6 +37,12 @@ public:
     static std::string VisualWarmupKey(const ProjectileConfig& config);
     // The configs of every weapon variant, one per visual key, in variant order.
     static std::vector<ProjectileConfig> AllWeaponVisualConfigs();
+    // A look to warm: a config of AllWeaponVisualConfigs with its key, built once.
+    struct WarmupVisual {
+        ProjectileConfig Config;
+        std::string Key;
+    };
+    static std::vector<WarmupVisual> AllWeaponVisuals();
 
     // Budgets and fills every key at once, then WarmAllWeaponVisuals.
     static void Prewarm(int totalProjectileCount, int extraBudget);
@@ -61,7 +67,7 @@ public:
         Counts counts_;
         int perFrame_;
         std::size_t key_ = 0;
-        std::vector<ProjectileConfig> visuals_;  // filled when the pools are
+        std::vector<WarmupVisual> visuals_;  // filled when the pools are
         std::size_t visual_ = 0;
         bool visualsListed_ = false;
     };
@@ -72,9 +78,9 @@ private:
     // Fills the current key, at most allowance objects; true when the key is done (full or refused).
     static bool FillKey(const ProjectileConfig& config, const Counts& counts, int& allowance);
     // Warms the listed visuals from next on, at most limit of them; true once the list is done.
-    static bool WarmVisuals(const std::vector<ProjectileConfig>& visuals, std::size_t& next, int limit);
+    static bool WarmVisuals(const std::vector<WarmupVisual>& visuals, std::size_t& next, int limit);
     // At the end of a warm-up: done for the process when every listed look was made.
-    static void FinishWarmup(const std::vector<ProjectileConfig>& visuals);
+    static void FinishWarmup(const std::vector<WarmupVisual>& visuals);
 };
 
 }  // namespace quorbit

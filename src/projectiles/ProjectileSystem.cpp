@@ -26,10 +26,8 @@ struct ActiveProjectile {
     ProjectileMotion motion;
 };
 
-// How many entries ahead of the walk the objects are fetched, so their transforms are in cache when reached;
-// the entries themselves further ahead, as their lines decide which objects to fetch.
-constexpr std::size_t kPrefetchAhead = 4;
-constexpr std::size_t kEntryPrefetchAhead = 2 * kPrefetchAhead;
+// How many entries ahead of the walk they are fetched: the spawns and releases between two walks push them out.
+constexpr std::size_t kPrefetchAhead = 8;
 
 struct SystemState {
     // Order is not meaningful: a removal moves the last entry into the hole.
@@ -199,6 +197,8 @@ void ProjectileSystem::ClearScheduledUnder(engine::GameObject* root) {
 void ProjectileSystem::RemoveActiveAt(std::size_t index) {
     auto& active = S().active;
     if (index >= active.size()) return;
+    // The pose goes back into the transform while the entry still answers for it.
+    if (active[index].motion.PoseHeld) active[index].object->GetTransform().Settle();
     Projectile& leaving = *active[index].projectile;
     leaving.motion_ = std::move(active[index].motion);
     leaving.activeIndex_ = -1;
@@ -214,22 +214,28 @@ void ProjectileSystem::TickActive(float dt, float playbackSpeed) {
     auto& active = state.active;
     // Zero stays the stamp of a projectile no walk has ticked yet.
     if (++state.tick == 0) state.tick = 1;
+    bool moved = false;
     for (std::size_t i = active.size(); i-- > 0;) {
         if (i >= active.size()) {  // a tick released several at once
             i = active.size();
             continue;
         }
-        if (i >= kEntryPrefetchAhead) engine::Prefetch(active[i - kEntryPrefetchAhead]);
-        // A lingering shot only counts down: its object is not reached.
-        if (i >= kPrefetchAhead)
-            if (const ActiveProjectile& ahead = active[i - kPrefetchAhead]; !ahead.motion.ReleasePending)
-                ahead.object->PrefetchPose();
+        if (i >= kPrefetchAhead) engine::Prefetch(active[i - kPrefetchAhead]);
         ActiveProjectile& entry = active[i];
         // A tick that releases another projectile below this index moves the last one, already ticked, here.
         if (entry.tickedIn == state.tick) continue;
         entry.tickedIn = state.tick;
-        entry.projectile->Step(entry.motion, entry.object->GetTransform(), dt, playbackSpeed);
+        ProjectileMotion& motion = entry.motion;
+        engine::Transform& transform = entry.object->GetTransform();
+        if (motion.ReleasePending ? Projectile::TryLinger(motion, dt, playbackSpeed)
+                                  : entry.projectile->TryPlainStep(motion, transform, dt, playbackSpeed)) {
+            moved |= !motion.ReleasePending;
+            continue;
+        }
+        entry.projectile->Step(motion, transform, dt, playbackSpeed);
     }
+    // The held poses moved without their transforms.
+    if (moved) engine::Transform::CountChange();
 }
 
 std::size_t ProjectileSystem::ActiveCount() { return S().active.size(); }
@@ -247,6 +253,12 @@ std::size_t ProjectileSystem::VisualLoadCount() {
     return state.active.size() + state.scheduled.Count() + state.actions.Count() + state.releases.Count();
 }
 
-void ProjectileSystem::ResetStatics() { Held().reset(); }
+void ProjectileSystem::ResetStatics() {
+    // No transform may go on deferring to an entry that is gone.
+    if (const auto& state = Held())
+        for (const ActiveProjectile& entry : state->active)
+            if (entry.motion.PoseHeld) entry.object->GetTransform().Settle();
+    Held().reset();
+}
 
 }  // namespace quorbit

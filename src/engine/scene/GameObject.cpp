@@ -54,6 +54,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
             return;
         }
     }
+    // A held pose is a world pose under the old parent.
+    transform_.Settle();
     const bool wasActive = ActiveInHierarchy();
     const std::optional<Transform::WorldPose> pose =
         keepWorldPosition ? std::optional(transform_.CaptureWorld()) : std::nullopt;

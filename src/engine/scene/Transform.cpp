@@ -19,6 +19,12 @@ bool OnlyTranslates(Quaternion rotation, Vector3 scale) {
 
 }  // namespace
 
+void Transform::WriteDeferred() const {
+    DeferredPose* holder = deferred_;
+    deferred_ = nullptr;
+    holder->WritePose(const_cast<Transform&>(*this));
+}
+
 const Transform* Transform::Parent() const {
     const GameObject* parent = owner_.Parent();
     return parent ? &parent->GetTransform() : nullptr;
@@ -26,38 +32,44 @@ const Transform* Transform::Parent() const {
 
 bool Transform::ChangedSince(std::uint64_t changeCount) const {
     for (const Transform* transform = this; transform; transform = transform->Parent())
-        if (transform->lastChange_ > changeCount) return true;
+        if (transform->deferred_ || transform->lastChange_ > changeCount) return true;
     return false;
 }
 
 Vector3 Transform::Position() const {
+    Settle();
     const Transform* parent = Parent();
     return parent ? parent->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 position) {
+    Settle();
     const Transform* parent = Parent();
     localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
     Changed();
 }
 
 Quaternion Transform::Rotation() const {
+    Settle();
     const Transform* parent = Parent();
     return parent ? parent->Rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
+    Settle();
     const Transform* parent = Parent();
     localRotation_ = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
     Changed();
 }
 
 Vector3 Transform::LossyScale() const {
+    Settle();
     const Transform* parent = Parent();
     return parent ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
+    Settle();
     const Vector3 inParent = OnlyTranslates(localRotation_, localScale_)
                                  ? localPosition_ + point
                                  : localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
@@ -66,6 +78,7 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    Settle();
     const Transform* parent = Parent();
     const Vector3 inParent = parent ? parent->InverseTransformPoint(point) : point;
     if (OnlyTranslates(localRotation_, localScale_)) return inParent - localPosition_;
@@ -73,6 +86,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
 }
 
 void Transform::RestoreWorld(const WorldPose& pose) {
+    Settle();
     SetPosition(pose.position);
     SetRotation(pose.rotation);
     const Transform* parent = Parent();

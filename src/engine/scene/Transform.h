@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a game object, relative to its parent ("local") or to the
-// world. World values are derived from the parent chain each time they are read.
+// world. World values are derived from the parent chain each time they are read. A system that moves many
+// objects may hold one's pose ahead of its transform (DeferPose): the first read or write of the transform, or
+// of a descendant's world pose, has the holder write it in first.
 
 #include <cstdint>
 
@@ -10,6 +12,17 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Holds a transform's pose ahead of it.
+class DeferredPose {
+public:
+    // Writes the held pose into the transform, which no longer defers to this holder.
+    virtual void WritePose(Transform& transform) = 0;
+
+protected:
+    ~DeferredPose() = default;
+};
 
 class Transform {
 public:
@@ -20,18 +33,30 @@ public:
     // The object this transform belongs to.
     GameObject& GetGameObject() const { return owner_; }
 
-    Vector3 LocalPosition() const { return localPosition_; }
+    Vector3 LocalPosition() const {
+        Settle();
+        return localPosition_;
+    }
     void SetLocalPosition(Vector3 position) {
+        Settle();
         localPosition_ = position;
         Changed();
     }
-    Quaternion LocalRotation() const { return localRotation_; }
+    Quaternion LocalRotation() const {
+        Settle();
+        return localRotation_;
+    }
     void SetLocalRotation(Quaternion rotation) {
+        Settle();
         localRotation_ = rotation;
         Changed();
     }
-    Vector3 LocalScale() const { return localScale_; }
+    Vector3 LocalScale() const {
+        Settle();
+        return localScale_;
+    }
     void SetLocalScale(Vector3 scale) {
+        Settle();
         localScale_ = scale;
         Changed();
     }
@@ -53,9 +78,20 @@ public:
     // Grows with every change of any transform's local pose, so a cache of world poses can tell
     // that none moved. Reparenting is not counted: components hear OnTransformParentChanged.
     static std::uint64_t ChangeCount() { return changeCount_; }
-    // Whether its or an ancestor's local pose changed after ChangeCount() was `changeCount`, so a
-    // cache can tell which world poses may have moved.
+    // Whether its or an ancestor's local pose changed after ChangeCount() was `changeCount`, or is held
+    // ahead of it, so a cache can tell which world poses may have moved.
     bool ChangedSince(std::uint64_t changeCount) const;
+    // Counts a move of poses held ahead of their transforms.
+    static void CountChange() { ++changeCount_; }
+
+    // The holder writes the pose in at the next read or write of this transform, or of a descendant's world
+    // pose; until then the stored pose is stale. The holder outlives the deferral or writes it in first.
+    void DeferPose(DeferredPose& holder) { deferred_ = &holder; }
+    bool IsPoseDeferred() const { return deferred_ != nullptr; }
+    // Has a held pose written in now; nothing when none is held.
+    void Settle() const {
+        if (deferred_) WriteDeferred();
+    }
 
 private:
     friend class GameObject;
@@ -69,12 +105,14 @@ private:
     void RestoreWorld(const WorldPose& pose);
     const Transform* Parent() const;
     void Changed() { lastChange_ = ++changeCount_; }
+    void WriteDeferred() const;
 
     GameObject& owner_;
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
     std::uint64_t lastChange_ = 0;  // the ChangeCount its own latest change made
+    mutable DeferredPose* deferred_ = nullptr;
     static inline std::uint64_t changeCount_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/detail/BruteForceQueries.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 
@@ -169,6 +170,25 @@ TEST_F(Physics2DIndexUpdateTest, CollidersMovedOneAtATimeBetweenQueriesAreSeenWh
             << step;
         if (step % 10 == 0) field.ExpectAnswersLikeTheScan("step " + std::to_string(step));
     }
+}
+
+// Holds a collider's new place ahead of its transform, as a system moving many objects does.
+struct HeldPlace final : engine::DeferredPose {
+    Vector3 position;
+    void WritePose(engine::Transform& transform) override { transform.SetPosition(position); }
+};
+
+TEST_F(Physics2DIndexUpdateTest, AColliderWhosePoseIsHeldAheadIsFoundWhereItWillBe) {
+    Field field(30);
+    field.ExpectAnswersLikeTheScan("built");
+    Collider2D& held = field[4];
+    HeldPlace place;
+    place.position = {40, 40, 0};
+    held.GetTransform().DeferPose(place);
+    engine::Transform::CountChange();
+    // Asked before anything else reads the transform.
+    EXPECT_EQ(Physics2D::OverlapPoint({40, 40}, 1u << held.layer), &held);
+    field.ExpectAnswersLikeTheScan("held");
 }
 
 }  // namespace

@@ -110,4 +110,56 @@ TEST_F(TransformTest, AParentPoseGivesTheLocalPoseTheWorldSettersStore) {
     }
 }
 
+// Holds a local position ahead of the transform and counts how often it had to write it in.
+struct HeldPosition final : engine::DeferredPose {
+    Vector3 position;
+    int writes = 0;
+    void WritePose(engine::Transform& transform) override {
+        ++writes;
+        transform.SetLocalPosition(position);
+    }
+};
+
+TEST_F(TransformTest, AHeldPoseIsWrittenInOnceByWhateverReadsOrWritesTheTransformFirst) {
+    struct Case {
+        const char* what;
+        void (*touch)(GameObject& parent, GameObject& held, GameObject& child);
+        Vector3 world;  // the held object's afterwards
+    };
+    const Case cases[] = {
+        {"its local position",
+         [](GameObject&, GameObject& held, GameObject&) { (void)held.GetTransform().LocalPosition(); },
+         {3, 0, 0}},
+        {"its world position",
+         [](GameObject&, GameObject& held, GameObject&) { (void)held.GetTransform().Position(); },
+         {3, 0, 0}},
+        {"a child's world position",
+         [](GameObject&, GameObject&, GameObject& child) { (void)child.GetTransform().Position(); },
+         {3, 0, 0}},
+        {"a write of its rotation",
+         [](GameObject&, GameObject& held, GameObject&) {
+             held.GetTransform().SetLocalRotation(Quaternion::Identity());
+         },
+         {3, 0, 0}},
+        // Held under the old parent: written in before the move, so the holder never answers for a new one.
+        {"a reparenting that keeps the local pose",
+         [](GameObject& parent, GameObject& held, GameObject&) { held.SetParent(&parent, false); },
+         {3, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        GameObject& parent = GameObject::Create("Parent");
+        parent.GetTransform().SetLocalPosition({0, 5, 0});
+        GameObject& held = GameObject::Create("Held");
+        GameObject& child = GameObject::Create("Child", &held);
+        HeldPosition holder;
+        holder.position = {3, 0, 0};
+        held.GetTransform().DeferPose(holder);
+        c.touch(parent, held, child);
+        EXPECT_EQ(holder.writes, 1) << c.what;
+        EXPECT_FALSE(held.GetTransform().IsPoseDeferred()) << c.what;
+        ExpectNear(held.GetTransform().Position(), c.world, c.what);
+        EXPECT_EQ(holder.writes, 1) << c.what << ": written in once";
+    }
+}
+
 }  // namespace
