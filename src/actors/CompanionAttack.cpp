@@ -156,10 +156,10 @@ void CompanionModel::Attack(TargetModel* target) {
         }
         default: {
             const bool requiresTarget = RequiresLiveTargetForImpact(_type);
-            std::function<void()> impact = [self = shared_from_this(), kept = requiresTarget ? KeepAlive(target) : nullptr,
-                                            requiresTarget, origin, direction, distance] {
+            std::function<void()> impact = [this, kept = requiresTarget ? KeepAlive(target) : nullptr, requiresTarget,
+                                            origin, direction, distance] {
                 if (requiresTarget && !IsAlive(kept.get())) return;
-                self->ApplyImmediatePierce(origin, direction, distance);
+                ApplyImmediatePierce(origin, direction, distance);
             };
             Shoot(targetPos, requiresTarget ? target : nullptr, std::move(impact), lineLength, true, BigNumber::Zero, 0,
                   0, &origin);
@@ -185,20 +185,17 @@ void CompanionModel::Shoot(Vector3 targetPos, TargetModel* liveTarget, std::func
         shot.chainDamage = beamDamage;
         if (pathHits) shot.pathHitResolver = PathHitResolverCallback();
         if (pathDamage) {
-            shot.targetImpact = [self = shared_from_this()](TargetModel& target) {
-                self->ApplyProjectilePathDamage(&target);
-            };
-            shot.pointTargetImpact = [self = shared_from_this()](TargetModel& target, Vector3 point) {
-                self->ApplyProjectilePathDamageAt(&target, point);
+            shot.targetImpact = [this](TargetModel& target) { ApplyProjectilePathDamage(&target); };
+            shot.pointTargetImpact = [this](TargetModel& target, Vector3 point) {
+                ApplyProjectilePathDamageAt(&target, point);
             };
         }
         shot.targetField = _field;
         if (_type == WeaponType::Pierce && MultiCellField() != nullptr) {
-            shot.segmentImpact = [self = shared_from_this(), kept = KeepAlive(liveTarget)](Vector3 from, Vector3 to,
-                                                                                            float radius) {
-                if (IMultiCellTargetField* multiCell = self->MultiCellField()) {
-                    multiCell->DamageSegment(kept.get(), from, to, radius, self->AttackPowerValue(), WeaponType::Pierce,
-                                             self->PierceHitLimit());
+            shot.segmentImpact = [this, kept = KeepAlive(liveTarget)](Vector3 from, Vector3 to, float radius) {
+                if (IMultiCellTargetField* multiCell = MultiCellField()) {
+                    multiCell->DamageSegment(kept.get(), from, to, radius, AttackPowerValue(), WeaponType::Pierce,
+                                             PierceHitLimit());
                 }
             };
         }
@@ -242,12 +239,10 @@ void CompanionModel::ShootMissile(Vector3 targetPos, TargetModel* liveTarget) {
     }
     ShotVisual shot = NewShotVisual(Position, targetPos, liveTarget);
     shot.radius = ResolveAreaVisualRadius(liveTarget);
-    shot.retarget = [self = shared_from_this()](TargetModel* previous) { return self->FindMissileRetarget(previous); };
+    shot.retarget = [this](TargetModel* previous) { return FindMissileRetarget(previous); };
     shot.pathHitResolver = PathHitResolverCallback();
-    shot.targetImpact = [self = shared_from_this()](TargetModel& target) { self->ApplyMissileDamage(&target); };
-    shot.pointTargetImpact = [self = shared_from_this()](TargetModel& target, Vector3 point) {
-        self->ApplyMissileDamageAt(&target, point);
-    };
+    shot.targetImpact = [this](TargetModel& target) { ApplyMissileDamage(&target); };
+    shot.pointTargetImpact = [this](TargetModel& target, Vector3 point) { ApplyMissileDamageAt(&target, point); };
     Fired.Raise(shot);
 }
 
@@ -265,9 +260,9 @@ void CompanionModel::ShootStraightClosingLane(TargetModel* recognizedTarget) {
             ShootStraightRicochetMiss();
             return;
         case WeaponType::Missile:
-            ShootMissile(IsAlive(recognizedTarget) ? recognizedTarget->AimPosition()
-                                                   : Position + Vector3::Up() * fallback,
-                         recognizedTarget);
+            ShootMissile(
+                IsAlive(recognizedTarget) ? recognizedTarget->AimPosition() : Position + Vector3::Up() * fallback,
+                recognizedTarget);
             return;
         default:
             // Nothing is in the lane, yet the visual may still hit whatever crosses its path.
@@ -325,13 +320,14 @@ ShotVisual CompanionModel::NewShotVisual(Vector3 origin, Vector3 target, TargetM
     shot.color = Weapon::ShotColor(_type);
     shot.expectedHits = _expectedHits;
     shot.liveTarget = liveTarget;
+    shot.shooter = shared_from_this();
     return shot;
 }
 
 ProjectilePathHitResolver CompanionModel::PathHitResolverCallback() {
-    return [self = shared_from_this()](Vector3 from, Vector3 dir, float length, float radius, TargetModel* excluded,
-                                       TargetModel*& target, Vector3& point) {
-        return self->TryProjectilePathHitAlong(from, dir, length, radius, excluded, target, point);
+    return [this](Vector3 from, Vector3 dir, float length, float radius, TargetModel* excluded, TargetModel*& target,
+                  Vector3& point) {
+        return TryProjectilePathHitAlong(from, dir, length, radius, excluded, target, point);
     };
 }
 

@@ -4,7 +4,7 @@
 // attack interval and, when it fires, raises Fired with a ShotVisual whose callbacks land the damage when
 // the emitter view's visuals hit. With no handler on Fired the model lands the damage itself at once.
 //
-// Made with std::make_shared: the payload callbacks keep the model alive, so a late hit of a released or
+// Made with std::make_shared: a payload's shooter keeps the model alive, so a late hit of a released or
 // rebuilt loadout still lands. Main thread only.
 
 #include <functional>
@@ -62,8 +62,8 @@ public:
 
     struct Setup {
         WeaponInstance weapon;
-        std::function<TargetModel*()> target;  // the field's current auto-target
-        ITargetField* field = nullptr;         // outlives the model's payloads: the field clears them on exit
+        std::function<TargetModel*()> target;     // the field's current auto-target
+        ITargetField* field = nullptr;            // outlives the model's payloads: the field clears them on exit
         std::function<engine::Vector3()> anchor;  // the player's position; absent: the model's own
         engine::Vector3 baseOffset;
         float phase = 0;  // in [0, 100]
@@ -140,8 +140,8 @@ public:
     TargetModel* BestSameColumnTarget();
 
     // Hit and damage rules (CompanionHitRules.cpp).
-    bool TryProjectilePathHit(engine::Vector3 from, engine::Vector3 to, float projectileRadius,
-                              TargetModel* excluded, TargetModel*& target, engine::Vector3& point);
+    bool TryProjectilePathHit(engine::Vector3 from, engine::Vector3 to, float projectileRadius, TargetModel* excluded,
+                              TargetModel*& target, engine::Vector3& point);
     // The same along a unit direction for length, for a caller that has them already.
     bool TryProjectilePathHitAlong(engine::Vector3 from, engine::Vector3 dir, float length, float projectileRadius,
                                    TargetModel* excluded, TargetModel*& target, engine::Vector3& point);
@@ -185,8 +185,7 @@ private:
     engine::Vector3 WanderOffset(float time) const;
     float FormationMoveSpeedForContent() const;
     bool CanChaseWithinFormationLeash(engine::Vector3 anchor, const TargetModel* target) const;
-    engine::Vector3 ChasePosition(engine::Vector3 anchor, engine::Vector3 targetPosition,
-                                  engine::Vector3 wander) const;
+    engine::Vector3 ChasePosition(engine::Vector3 anchor, engine::Vector3 targetPosition, engine::Vector3 wander) const;
     static engine::Vector3 ClampToAnchor(engine::Vector3 anchor, engine::Vector3 desired, float range);
     void MoveToDesiredPosition(engine::Vector3 desired, float smoothTime, float maxSpeed, float dt);
 
@@ -207,10 +206,10 @@ private:
     void ApplyImmediatePierce(engine::Vector3 origin, engine::Vector3 direction, float targetDistance);
     // The field's multi-cell side, or null.
     IMultiCellTargetField* MultiCellField() const { return _multiCellField; }
-    // A payload with what every producer fills: type, grade, colour, expected hits, the two points and the
-    // live target.
+    // A payload with what every producer fills: type, grade, colour, expected hits, the two points, the
+    // live target and the shooter.
     ShotVisual NewShotVisual(engine::Vector3 origin, engine::Vector3 target, TargetModel* liveTarget) const;
-    // The payload's path query; like every payload callback it keeps this model alive while it is held.
+    // The payload's path query; like every payload callback it borrows this model from the payload's shooter.
     ProjectilePathHitResolver PathHitResolverCallback();
     // Shared ownership of a target a payload callback captures; null for none.
     static std::shared_ptr<TargetModel> KeepAlive(TargetModel* target);
@@ -224,9 +223,8 @@ private:
                      TargetModel* liveTarget, std::span<const engine::Vector3> origins);
 
     // Laser (CompanionLaser.cpp): a beam three formation columns wide, its aim held for the visual sequence.
-    void ResolveLaserThreeColumnGeometry(const TargetModel* target, engine::Vector3 origin,
-                                         engine::Vector3 direction, float& damageHalfWidth,
-                                         float& visualFullWidth);
+    void ResolveLaserThreeColumnGeometry(const TargetModel* target, engine::Vector3 origin, engine::Vector3 direction,
+                                         float& damageHalfWidth, float& visualFullWidth);
     float ResolveLaserThreeColumnHalfWidthFallback(engine::Vector3 origin, engine::Vector3 direction);
     // How far beside the line the nearest target column stands, probing outwards; 0 for none.
     float FindNearestLaserColumnOffset(engine::Vector3 origin, engine::Vector3 forward, engine::Vector3 side);

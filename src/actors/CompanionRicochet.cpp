@@ -105,7 +105,7 @@ ShotVisual CompanionModel::NewRicochetShotVisual(std::span<const Vector3> points
     shot.chainTargets = points;
     shot.chainCount = static_cast<int>(points.size());
     shot.chainDamage = damage;
-    shot.retarget = [self = shared_from_this()](TargetModel* previous) { return self->FindRicochetRetarget(previous); };
+    shot.retarget = [this](TargetModel* previous) { return FindRicochetRetarget(previous); };
     shot.pathHitResolver = PathHitResolverCallback();
     shot.targetImpact = [damage](TargetModel& hit) {
         if (!hit.IsBroken()) hit.Damage(CombatDamage::Roll(damage));

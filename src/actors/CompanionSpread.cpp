@@ -170,10 +170,10 @@ void CompanionModel::ShootSpread(std::span<const Vector3> ends, std::span<Target
     shot.pathHitResolver = PathHitResolverCallback();
     shot.targetField = _field;
     if (IMultiCellTargetField* multiCell = MultiCellField()) {
-        shot.indexedTargetImpact = [self = shared_from_this(), multiCell](int pellet, TargetModel& hit, Vector3 point) {
+        shot.indexedTargetImpact = [this, multiCell](int pellet, TargetModel& hit, Vector3 point) {
             if (hit.IsBroken()) return;
             const auto factor = static_cast<float>(PelletDamageFactor(pellet));
-            multiCell->DamageCells(&hit, point, self->AttackPowerValue(), WeaponType::Spread, 0, 1, factor, factor);
+            multiCell->DamageCells(&hit, point, AttackPowerValue(), WeaponType::Spread, 0, 1, factor, factor);
         };
     }
     Fired.Raise(shot);

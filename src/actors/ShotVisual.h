@@ -5,9 +5,12 @@
 //
 // Lifetimes: the payload is valid for the raise of Fired only. Targets and chain arrays are borrowed (the
 // spread's arrays go back to a shared pool when Fired returns), so a handler copies what it keeps and
-// holds targets by TargetModel::weak_from_this. The callbacks own what they capture and may run later.
+// holds targets by TargetModel::weak_from_this. The callbacks may run later: they borrow the shooting model,
+// which shooter keeps alive, so whoever keeps a callback keeps shooter (or the whole payload) with it. A
+// callback that captures no more than the model fits std::function's own buffer and copies without allocating.
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,6 +23,7 @@
 
 namespace quorbit {
 
+class CompanionModel;
 class ITargetField;
 class TargetModel;
 
@@ -34,12 +38,13 @@ struct ShotVisual {
     float lineLength = 0;       // pierce and laser lines; 0 lets the view decide
     int expectedHits = 0;
     TargetModel* liveTarget = nullptr;
+    std::shared_ptr<const CompanionModel> shooter;  // what the callbacks call into
 
     // Entries below chainCount are valid.
-    std::span<const engine::Vector3> chainTargets;            // spread: pellet ends; ricochet: leg points
-    std::span<const std::function<void()>> chainImpacts;      // empty whenever a handler receives the payload
-    std::span<TargetModel* const> chainDamageTargets;         // ricochet: each leg's target
-    std::span<const engine::Vector3> chainOrigins;            // spread: pellet origins when they start apart
+    std::span<const engine::Vector3> chainTargets;        // spread: pellet ends; ricochet: leg points
+    std::span<const std::function<void()>> chainImpacts;  // empty whenever a handler receives the payload
+    std::span<TargetModel* const> chainDamageTargets;     // ricochet: each leg's target
+    std::span<const engine::Vector3> chainOrigins;        // spread: pellet origins when they start apart
     int chainCount = 0;
     BigNumber chainDamage;  // spread and ricochet: one hit; laser: the beam
 
@@ -55,8 +60,8 @@ struct ShotVisual {
     // Multi-cell ricochet: the further bounce points.
     std::function<std::vector<engine::Vector3>(TargetModel& hit, engine::Vector3 point, int remainingHits)>
         ricochetContinuation;
-    float beamHalfWidth = 0;    // laser damage
-    float beamVisualWidth = 0;  // laser visual, full width
+    float beamHalfWidth = 0;       // laser damage
+    float beamVisualWidth = 0;     // laser visual, full width
     std::function<void()> impact;  // pierce: pierce the field at once along the shot line
 };
 

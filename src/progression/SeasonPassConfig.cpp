@@ -114,7 +114,8 @@ std::optional<std::int64_t> ParseUnixSeconds(std::string_view text) {
 
 Asset<SeasonPassConfig> SeasonPassConfig::Load() {
     static const Asset<SeasonPassConfig> defaults = std::make_shared<const SeasonPassConfig>();
-    const Asset<SeasonPassConfig> loaded = ResourceManager::GetShared<SeasonPassConfig>(std::string(ResourcePath));
+    static const std::string path(ResourcePath);  // read at every kill
+    const Asset<SeasonPassConfig> loaded = ResourceManager::GetShared<SeasonPassConfig>(path);
     return loaded ? loaded : defaults;
 }
 

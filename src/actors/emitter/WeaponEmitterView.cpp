@@ -164,7 +164,7 @@ float WeaponEmitterView::DistanceToViewportExit(Vector3 origin, Vector3 directio
 
 Vector3 WeaponEmitterView::Dir(Vector3 v) { return v.SqrMagnitude() > 0.0001f ? v / v.Magnitude() : Vector3::Up(); }
 
-void WeaponEmitterView::FireShot(const ShotRequest& r) {
+void WeaponEmitterView::FireShot(ShotRequest r) {
     const bool straight = IsStraight();
     const Vector3 armOrigin = r.from;
     const Vector3 visualFrom = r.useMuzzle ? ResolveMuzzle(r.from, r.to, r.type, r.durationOffset) : r.from;
@@ -184,15 +184,15 @@ void WeaponEmitterView::FireShot(const ShotRequest& r) {
     }
     config.Duration = std::max(config.Duration + r.durationOffset, 0.04f);
     config.SuppressAudio = r.suppressAudio;
-    config.OnCompleteSimple = r.impact;
-    config.OnComplete = r.complete;
-    config.LiveTarget = r.liveTarget;
+    config.OnCompleteSimple = std::move(r.impact);
+    config.OnComplete = std::move(r.complete);
+    config.LiveTarget = std::move(r.liveTarget);
     config.ContinueWhenTargetLost = r.continueWhenTargetLost;
     config.HomeToLiveTarget = r.homeToLiveTarget;
     config.MaxRetargets = r.maxRetargets;
-    config.Retarget = r.retarget;
-    config.PathHitResolver = r.pathHitResolver;
-    config.OnPathTargetHit = r.pathTargetHit;
+    config.Retarget = std::move(r.retarget);
+    config.PathHitResolver = std::move(r.pathHitResolver);
+    config.OnPathTargetHit = std::move(r.pathTargetHit);
     config.ContinueAfterPathHit = r.continueAfterPathHit;
     config.MaxPathHits = r.maxPathHits;
     config.HideBodyAfterMaxPathHits = r.hideBodyAfterMaxPathHits;

@@ -116,8 +116,8 @@ private:
     // Range of generated spread pellets: the model's range, at least the shortest visual shot.
     float PelletReach() const;
 
-    // Launching (WeaponEmitterView.cpp).
-    void FireShot(const ShotRequest& request);
+    // Launching (WeaponEmitterView.cpp); the request's callbacks move into the projectile's configuration.
+    void FireShot(ShotRequest request);
     // Nothing for a type without a muzzle effect; a duration of 0 keeps the effect's own.
     void ScheduleMuzzle(engine::Vector3 from, engine::Vector3 to, WeaponType type, WeaponGrade grade, float scale,
                         float duration);

@@ -1,6 +1,8 @@
 #include "core/numbers/BigNumber.h"
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -18,33 +20,40 @@ constexpr double kTwoTo63 = 9223372036854775808.0;
 
 bool IsUsableMantissa(double value) { return std::isfinite(value) && value > 0; }
 
-// Mantissa in [1, 10) written with at most 15 significant digits, midpoints away from zero, no trailing
-// zeros ("0.###############"). Kept here until the engine's text formatting covers custom patterns.
-std::string FormatMantissa(double mantissa) {
+// Writes the mantissa in [1, 10) with at most 15 significant digits, midpoints away from zero, no trailing
+// zeros ("0.###############") and returns the end; out has room for 17 characters. Kept here until the
+// engine's text formatting covers custom patterns. Built in place: gold is written at every payment.
+char* WriteMantissa(double mantissa, char* out) {
     char exact[96];
     std::snprintf(exact, sizeof exact, "%.60e", mantissa);
-    std::string digits;
-    int pointAfter = 1;
+    // One place in front for a carry out of the first digit.
+    char digits[kSignificantDigits + 1];
+    char* first = digits + 1;
+    int seen = 0;
+    bool roundUp = false;
     for (const char* p = exact; *p != '\0' && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') digits.push_back(*p);
+        if (*p < '0' || *p > '9') continue;
+        if (seen < kSignificantDigits)
+            first[seen] = *p;
+        else if (seen == kSignificantDigits)
+            roundUp = *p >= '5';
+        ++seen;
     }
-    bool roundUp = digits.size() > kSignificantDigits && digits[kSignificantDigits] >= '5';
-    digits.resize(kSignificantDigits);
+    char* last = digits + kSignificantDigits + 1;
     if (roundUp) {
-        size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0) {
-            digits.insert(digits.begin(), '1');
-            ++pointAfter;
-        } else {
-            ++digits[i - 1];
-        }
+        char* i = last;
+        while (i > first && i[-1] == '9') *--i = '0';
+        if (i == first)
+            *--first = '1';
+        else
+            ++i[-1];
     }
-    std::string text = digits.substr(0, static_cast<size_t>(pointAfter));
-    std::string fraction = digits.substr(static_cast<size_t>(pointAfter));
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    if (!fraction.empty()) text += "." + fraction;
-    return text;
+    char* point = first + (first == digits ? 2 : 1);
+    while (last > point && last[-1] == '0') --last;
+    out = std::copy(first, point, out);
+    if (last == point) return out;
+    *out++ = '.';
+    return std::copy(point, last, out);
 }
 
 }  // namespace
@@ -198,7 +207,11 @@ int64_t BigNumber::ToLongClamped() const {
 
 std::string BigNumber::ToString() const {
     if (IsZero()) return "0";
-    return FormatMantissa(mantissa_) + "e" + std::to_string(exponent_);
+    char text[32];
+    char* end = WriteMantissa(mantissa_, text);
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, exponent_).ptr;
+    return std::string(text, end);
 }
 
 int BigNumber::CompareTo(const BigNumber& other) const {

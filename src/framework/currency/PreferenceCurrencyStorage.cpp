@@ -6,10 +6,6 @@
 namespace halvicorn {
 namespace {
 
-std::string PreferenceKey(std::string_view key) {
-    return std::string(PreferenceCurrencyStorage::Prefix) + std::string(key);
-}
-
 // Reads what an integer parse of the platform accepts: surrounding blanks and a leading sign.
 std::int64_t ParseOrZero(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -22,6 +18,12 @@ std::int64_t ParseOrZero(std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view PreferenceCurrencyStorage::PreferenceKey(std::string_view key) {
+    key_.assign(Prefix);
+    key_.append(key);
+    return key_;
+}
 
 std::int64_t PreferenceCurrencyStorage::Get(std::string_view key) {
     return ParseOrZero(preferences_.GetString(PreferenceKey(key), "0"));

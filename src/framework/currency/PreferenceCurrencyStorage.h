@@ -3,6 +3,7 @@
 // written through at every change.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "framework/currency/ICurrencyPreferences.h"
@@ -25,7 +26,11 @@ public:
     bool Has(std::string_view key) override;
 
 private:
+    // Prefix + key, valid until the next call; built in one kept buffer, as balances change at every payment.
+    std::string_view PreferenceKey(std::string_view key);
+
     ICurrencyPreferences& preferences_;
+    std::string key_;
 };
 
 }  // namespace halvicorn

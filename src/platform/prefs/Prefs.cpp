@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -32,9 +33,12 @@ public:
         ::sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
     void Bind(int index, const Value& value) {
-        if (const auto* integer = std::get_if<std::int32_t>(&value)) ::sqlite3_bind_int(statement_, index, *integer);
-        else if (const auto* real = std::get_if<float>(&value)) ::sqlite3_bind_double(statement_, index, *real);
-        else BindText(index, std::get<std::string>(value));
+        if (const auto* integer = std::get_if<std::int32_t>(&value))
+            ::sqlite3_bind_int(statement_, index, *integer);
+        else if (const auto* real = std::get_if<float>(&value))
+            ::sqlite3_bind_double(statement_, index, *real);
+        else
+            BindText(index, std::get<std::string>(value));
     }
     // Runs a statement that returns no rows.
     bool Run() { return ::sqlite3_step(statement_) == SQLITE_DONE; }
@@ -48,7 +52,10 @@ struct State {
     sqlite3* db = nullptr;
     std::map<std::string, Value, std::less<>> values;
     // Keys changed since the last flush: their new value, or none when deleted.
-    std::map<std::string, std::optional<Value>, std::less<>> pending;
+    using Pending = std::map<std::string, std::optional<Value>, std::less<>>;
+    Pending pending;
+    // Nodes of flushed changes, kept for the next ones: a key rewritten between flushes allocates nothing.
+    std::vector<Pending::node_type> spare;
     int flushes = 0;
 
     ~State() { ::sqlite3_close(db); }
@@ -60,8 +67,8 @@ State& S() {
 }
 
 Error DbError(sqlite3* db, std::string_view what) {
-    return {std::string(what) + " '" + Prefs::FilePath().string() + "': " +
-            (db != nullptr ? ::sqlite3_errmsg(db) : "out of memory")};
+    return {std::string(what) + " '" + Prefs::FilePath().string() +
+            "': " + (db != nullptr ? ::sqlite3_errmsg(db) : "out of memory")};
 }
 
 bool Exec(sqlite3* db, const char* sql) { return ::sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -85,8 +92,8 @@ Status OpenDb(State& state) {
     std::error_code ignored;
     fs::create_directories(DataPaths::DataFolder(), ignored);
     sqlite3* db = nullptr;
-    const int opened = ::sqlite3_open_v2(Prefs::FilePath().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                         nullptr);
+    const int opened =
+        ::sqlite3_open_v2(Prefs::FilePath().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened == SQLITE_OK) UseWriteAheadLog(db);
     if (opened != SQLITE_OK || !Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)")) {
         Error error = DbError(db, "Cannot open preferences");
@@ -105,13 +112,18 @@ Status LoadValues(State& state) {
         const auto* key = reinterpret_cast<const char*>(::sqlite3_column_text(select.Get(), 0));
         if (key == nullptr) continue;
         switch (::sqlite3_column_type(select.Get(), 1)) {
-        case SQLITE_INTEGER: state.values[key] = ::sqlite3_column_int(select.Get(), 1); break;
-        case SQLITE_FLOAT: state.values[key] = static_cast<float>(::sqlite3_column_double(select.Get(), 1)); break;
-        case SQLITE_TEXT:
-            state.values[key] = std::string(reinterpret_cast<const char*>(::sqlite3_column_text(select.Get(), 1)),
-                                            static_cast<std::size_t>(::sqlite3_column_bytes(select.Get(), 1)));
-            break;
-        default: break;
+            case SQLITE_INTEGER:
+                state.values[key] = ::sqlite3_column_int(select.Get(), 1);
+                break;
+            case SQLITE_FLOAT:
+                state.values[key] = static_cast<float>(::sqlite3_column_double(select.Get(), 1));
+                break;
+            case SQLITE_TEXT:
+                state.values[key] = std::string(reinterpret_cast<const char*>(::sqlite3_column_text(select.Get(), 1)),
+                                                static_cast<std::size_t>(::sqlite3_column_bytes(select.Get(), 1)));
+                break;
+            default:
+                break;
         }
     }
     if (step != SQLITE_DONE) return DbError(state.db, "Cannot read preferences");
@@ -129,10 +141,31 @@ State& Loaded() {
     return state;
 }
 
+// In place when the key is there.
+template <typename Map, typename V>
+void Assign(Map& map, std::string_view key, V&& value) {
+    if (const auto found = map.find(key); found != map.end())
+        found->second = std::forward<V>(value);
+    else
+        map.emplace(std::string(key), std::forward<V>(value));
+}
+
+void MarkPending(State& state, std::string_view key, std::optional<Value> value) {
+    if (state.spare.empty() || state.pending.contains(key)) {
+        Assign(state.pending, key, std::move(value));
+        return;
+    }
+    State::Pending::node_type node = std::move(state.spare.back());
+    state.spare.pop_back();
+    node.key().assign(key);
+    node.mapped() = std::move(value);
+    state.pending.insert(std::move(node));
+}
+
 void Set(std::string_view key, Value value) {
     State& state = Loaded();
-    state.values.insert_or_assign(std::string(key), value);
-    state.pending.insert_or_assign(std::string(key), std::move(value));
+    Assign(state.values, key, value);
+    MarkPending(state, key, std::move(value));
 }
 
 template <typename T>
@@ -147,8 +180,9 @@ Status WritePending(State& state) {
         if (Status opened = OpenDb(state); !opened) return opened;
     }
     if (!Exec(state.db, "BEGIN IMMEDIATE")) return DbError(state.db, "Cannot write preferences");
-    Statement upsert(state.db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    Statement upsert(state.db,
+                     "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     Statement remove(state.db, "DELETE FROM prefs WHERE key = ?1");
     bool ok = upsert.Prepared() && remove.Prepared();
     for (auto it = state.pending.begin(); ok && it != state.pending.end(); ++it) {
@@ -194,7 +228,7 @@ void Prefs::DeleteKey(std::string_view key) {
     const auto found = state.values.find(key);
     if (found == state.values.end()) return;
     state.values.erase(found);
-    state.pending.insert_or_assign(std::string(key), std::nullopt);
+    MarkPending(state, key, std::nullopt);
 }
 
 Status Prefs::Flush() {
@@ -202,8 +236,10 @@ Status Prefs::Flush() {
     ++state.flushes;
     if (state.pending.empty()) return {};
     Status status = WritePending(state);
-    if (status) state.pending.clear();
-    else engine::Log::Error("[Prefs] " + status.Message());
+    if (status) {
+        while (!state.pending.empty()) state.spare.push_back(state.pending.extract(state.pending.begin()));
+    } else
+        engine::Log::Error("[Prefs] " + status.Message());
     return status;
 }
 
@@ -218,6 +254,7 @@ void Prefs::ResetStatics() {
     state.opened = false;
     state.values.clear();
     state.pending.clear();
+    state.spare.clear();
     state.flushes = 0;
 }
 

@@ -75,6 +75,27 @@ TEST_F(PrefsTest, OnlyFlushedChangesReachTheFile) {
     EXPECT_FALSE(Prefs::HasKey("Quorbit.Unsaved"));
 }
 
+TEST_F(PrefsTest, FlushesAfterTheFirstWriteTheirOwnKeys) {
+    Prefs::SetString("Halvicorn.Currency.Gold", "120");
+    Prefs::SetInt("Quorbit.Tutorial.Step", 2);
+    Prefs::SetInt("Quorbit.Old", 1);
+    ASSERT_TRUE(Prefs::Flush());
+    // Other keys than the flushed ones, a longer one among them, and a delete.
+    Prefs::SetString("Halvicorn.Currency.Gem", "7");
+    Prefs::SetFloat("Quorbit.Settings.MusicVolumeAfterTheFirstLaunch", 0.25f);
+    Prefs::DeleteKey("Quorbit.Old");
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::SetString("Halvicorn.Currency.Gold", "130");
+    ASSERT_TRUE(Prefs::Flush());
+
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("Halvicorn.Currency.Gold"), "130");
+    EXPECT_EQ(Prefs::GetInt("Quorbit.Tutorial.Step"), 2);
+    EXPECT_EQ(Prefs::GetString("Halvicorn.Currency.Gem"), "7");
+    EXPECT_EQ(Prefs::GetFloat("Quorbit.Settings.MusicVolumeAfterTheFirstLaunch"), 0.25f);
+    EXPECT_FALSE(Prefs::HasKey("Quorbit.Old"));
+}
+
 TEST_F(PrefsTest, WritingAnotherKindReplacesTheValue) {
     Prefs::SetInt("Halvicorn.Cooldown.daily.LastUnix", 5);
     Prefs::SetString("Halvicorn.Cooldown.daily.LastUnix", "1766700000");
@@ -111,12 +132,15 @@ TEST_F(PrefsTest, ASecondConnectionSeesEachFlushWhenItReturns) {
         std::optional<std::string> value;  // none deletes the key
     };
     const std::vector<Step> steps = {
-        {"Halvicorn.Currency.Gold", "120"}, {"Halvicorn.Currency.Gold", "95"}, {"Halvicorn.Currency.Star", "300"},
-        {"Halvicorn.Currency.Star", std::nullopt}, {"Halvicorn.Currency.Gold", "96"},
+        {"Halvicorn.Currency.Gold", "120"}, {"Halvicorn.Currency.Gold", "95"},
+        {"Halvicorn.Currency.Star", "300"}, {"Halvicorn.Currency.Star", std::nullopt},
+        {"Halvicorn.Currency.Gold", "96"},
     };
     for (const Step& step : steps) {
-        if (step.value) Prefs::SetString(step.key, *step.value);
-        else Prefs::DeleteKey(step.key);
+        if (step.value)
+            Prefs::SetString(step.key, *step.value);
+        else
+            Prefs::DeleteKey(step.key);
         ASSERT_TRUE(Prefs::Flush());
         EXPECT_EQ(reader.Value(step.key), step.value) << step.key;
     }
