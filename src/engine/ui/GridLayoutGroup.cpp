@@ -74,9 +74,9 @@ void GridLayoutGroup::SetLayoutVertical() {
         const int column = i % columns;
         const int row = i / columns;
         RectTransform& child = *RectChildren()[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, Axis::Horizontal, startX + (cellSize_.x + spacing_.x) * static_cast<float>(column),
-                          cellSize_.x);
-        SetChildAlongAxis(child, Axis::Vertical, startY + (cellSize_.y + spacing_.y) * static_cast<float>(row),
+        SetChildAlongAxis(child, area, Axis::Horizontal,
+                          startX + (cellSize_.x + spacing_.x) * static_cast<float>(column), cellSize_.x);
+        SetChildAlongAxis(child, area, Axis::Vertical, startY + (cellSize_.y + spacing_.y) * static_cast<float>(row),
                           cellSize_.y);
     }
 }
