@@ -1,6 +1,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/LayoutUtility.h"
@@ -97,7 +98,8 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(Axis axis) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
-    const Rect area = OwnRect().GetRect();
+    Rect area = OwnRect().GetRect();
+    const std::uint64_t resizes = RectTransform::HandledResizes();
     const float size = Along(area.Size(), axis);
     const bool control = controlSize_[Index(axis)];
     const float alignment = AlignmentOnAxis(axis);
@@ -107,6 +109,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     if (!everyChild) MarkChanged();
     // A child whose size the group does not control keeps its own, aligned in the room it gets.
     auto place = [&](std::size_t index, float position, float room) {
+        if (RectTransform::HandledResizes() != resizes) area = OwnRect().GetRect();  // a handler may have resized it
         if (control) {
             Place(area, index, axis, position, room, everyChild);
         } else {

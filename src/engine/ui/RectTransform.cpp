@@ -145,17 +145,23 @@ void RectTransform::Refresh(const Rect& parentArea) {
     Transform& transform = GetTransform();
     placed_ = AnchorReference(parentArea) + anchoredPosition_;
     transform.SetLocalPosition({placed_.x, placed_.y, transform.LocalPosition().z});
-    const Rect own = RectIn(parentArea);
+    Rect own = RectIn(parentArea);
+    const std::uint64_t seen = handledResizes_;
     if (own.Size() != lastSize_) {
         const bool first = lastSize_.x < 0;
         lastSize_ = own.Size();
         if (!first) {
             SetDirty();
+            if (!dimensionsChanged_.Empty()) ++handledResizes_;
             dimensionsChanged_.Raise();
         }
     }
-    for (GameObject* child : GetGameObject().Children())
-        if (auto* rect = child->GetComponent<RectTransform>()) rect->Refresh(own);
+    for (GameObject* child : GetGameObject().Children()) {
+        auto* rect = child->GetComponent<RectTransform>();
+        if (!rect) continue;
+        if (handledResizes_ != seen) own = GetRect();  // a handler may have resized it
+        rect->Refresh(own);
+    }
 }
 
 void RectTransform::Place(const Rect& parentArea, Vector2 anchor, Vector2 sizeDelta, Vector2 anchoredPosition) {

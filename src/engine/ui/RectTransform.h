@@ -8,6 +8,7 @@
 // for the next UI pass.
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -71,6 +72,9 @@ public:
 
     // Raised after the rect's size changed, by its own change or its parent's.
     Event<>& DimensionsChanged() { return dimensionsChanged_; }
+    // Grows with every size change raised to a handler, so code that read a rect once to place many
+    // children can tell that a handler may have changed it since.
+    static std::uint64_t HandledResizes() { return handledResizes_; }
     // Raised after the object or an ancestor moved under another parent.
     Event<>& ParentChanged() { return parentChanged_; }
 
@@ -117,6 +121,7 @@ private:
     bool layoutBelowChanged_ = false;  // a rect below it in its layout changed
     bool listed_ = false;              // in its parent's flaggedChildren_
     std::vector<Ref<RectTransform>> flaggedChildren_;  // child rects flagged since its layout's marks were cleared
+    static inline std::uint64_t handledResizes_ = 0;
     LayoutRoles layoutRoles_;
     Event<> dimensionsChanged_{EventGuard::LogAndContinue("[UI] Size change handler failed: ")};
     Event<> parentChanged_{EventGuard::LogAndContinue("[UI] Parent change handler failed: ")};
