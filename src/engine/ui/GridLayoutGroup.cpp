@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/JsonFields.h"
@@ -55,7 +56,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 void GridLayoutGroup::SetLayoutVertical() {
     const int count = static_cast<int>(RectChildren().size());
     if (count == 0) return;
-    const Rect area = OwnRect().GetRect();
+    Rect area = OwnRect().GetRect();
+    const std::uint64_t resizes = RectTransform::HandledResizes();
     int columns = 1;
     if (constraint_ == Constraint::FixedColumnCount)
         columns = constraintCount_;
@@ -74,9 +76,10 @@ void GridLayoutGroup::SetLayoutVertical() {
         const int column = i % columns;
         const int row = i / columns;
         RectTransform& child = *RectChildren()[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, Axis::Horizontal, startX + (cellSize_.x + spacing_.x) * static_cast<float>(column),
-                          cellSize_.x);
-        SetChildAlongAxis(child, Axis::Vertical, startY + (cellSize_.y + spacing_.y) * static_cast<float>(row),
+        if (RectTransform::HandledResizes() != resizes) area = OwnRect().GetRect();  // a handler may have resized it
+        SetChildAlongAxis(child, area, Axis::Horizontal,
+                          startX + (cellSize_.x + spacing_.x) * static_cast<float>(column), cellSize_.x);
+        SetChildAlongAxis(child, area, Axis::Vertical, startY + (cellSize_.y + spacing_.y) * static_cast<float>(row),
                           cellSize_.y);
     }
 }

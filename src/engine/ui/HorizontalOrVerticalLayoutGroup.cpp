@@ -1,6 +1,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/LayoutUtility.h"
@@ -27,31 +28,45 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child,
 }
 
 void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
-    LayoutGroup::CalculateLayoutInputHorizontal();
-    const std::vector<RectTransform*>& children = RectChildren();
-    kept_.resize(children.size());
-    for (std::size_t i = 0; i < children.size(); ++i)
-        if (kept_[i].child != children[i]) kept_[i] = {.child = children[i]};
+    if (CollectChildren()) {
+        const std::vector<RectTransform*>& children = RectChildren();
+        kept_.resize(children.size());
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (kept_[i].child != children[i]) kept_[i] = {.child = children[i]};
+    }
     CalculateAlongAxis(Axis::Horizontal);
+}
+
+void HorizontalOrVerticalLayoutGroup::MarkChanged() {
+    for (const std::size_t index : marked_)
+        if (index < kept_.size()) kept_[index].changed = false;
+    marked_.clear();
+    const std::vector<RectTransform*>& children = RectChildren();
+    ForEachChangedChild([&](const RectTransform& child) {
+        const auto at = std::find(children.begin(), children.end(), &child);
+        if (at == children.end()) return;
+        const auto index = static_cast<std::size_t>(at - children.begin());
+        kept_[index].changed = true;
+        marked_.push_back(index);
+    });
 }
 
 const LayoutSizes& HorizontalOrVerticalLayoutGroup::KeptSizes(std::size_t index, Axis axis, bool everyChild) {
     Kept& kept = kept_[index];
     const int a = Index(axis);
-    if (everyChild || !kept.read[a] || LayoutChanged(*kept.child)) {
+    if (everyChild || !kept.read[a] || kept.changed) {
         kept.sizes[a] = SizesOf(*kept.child, axis);
         kept.read[a] = true;
     }
     return kept.sizes[a];
 }
 
-void HorizontalOrVerticalLayoutGroup::Place(std::size_t index, Axis axis, float position, float size, bool everyChild) {
+void HorizontalOrVerticalLayoutGroup::Place(const Rect& area, std::size_t index, Axis axis, float position, float size,
+                                            bool everyChild) {
     Kept& kept = kept_[index];
     const int a = Index(axis);
-    if (!everyChild && kept.placed[a] && kept.position[a] == position && kept.size[a] == size &&
-        !LayoutChanged(*kept.child))
-        return;
-    SetChildAlongAxis(*RectChildren()[index], axis, position, size);
+    if (!everyChild && kept.placed[a] && kept.position[a] == position && kept.size[a] == size && !kept.changed) return;
+    SetChildAlongAxis(*RectChildren()[index], area, axis, position, size);
     kept.position[a] = position;
     kept.size[a] = size;
     kept.placed[a] = true;
@@ -62,6 +77,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(Axis axis) {
     const bool across = vertical_ != (axis == Axis::Vertical);
     float totalMin = padding, totalPreferred = padding, totalFlexible = 0;
     const bool everyChild = OwnLayoutChanged();
+    if (!everyChild) MarkChanged();
     for (std::size_t i = 0; i < kept_.size(); ++i) {
         const LayoutSizes& sizes = KeptSizes(i, axis, everyChild);
         if (across) {
@@ -82,19 +98,23 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(Axis axis) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
-    const float size = Along(OwnRect().GetRect().Size(), axis);
+    Rect area = OwnRect().GetRect();
+    const std::uint64_t resizes = RectTransform::HandledResizes();
+    const float size = Along(area.Size(), axis);
     const bool control = controlSize_[Index(axis)];
     const float alignment = AlignmentOnAxis(axis);
     const bool across = vertical_ != (axis == Axis::Vertical);
     const float padding = axis == Axis::Horizontal ? Padding().Horizontal() : Padding().Vertical();
     const bool everyChild = OwnLayoutChanged();
+    if (!everyChild) MarkChanged();
     // A child whose size the group does not control keeps its own, aligned in the room it gets.
     auto place = [&](std::size_t index, float position, float room) {
+        if (RectTransform::HandledResizes() != resizes) area = OwnRect().GetRect();  // a handler may have resized it
         if (control) {
-            Place(index, axis, position, room, everyChild);
+            Place(area, index, axis, position, room, everyChild);
         } else {
             const float own = Along(kept_[index].child->SizeDelta(), axis);
-            Place(index, axis, position + (room - own) * alignment, own, everyChild);
+            Place(area, index, axis, position + (room - own) * alignment, own, everyChild);
         }
     };
     if (across) {
@@ -115,7 +135,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     const float surplus = size - totalPreferred;
     if (surplus > 0) {
         if (totalFlexible == 0)
-            position = StartOffset(axis, totalPreferred - padding);
+            position = StartOffset(axis, totalPreferred - padding, size);
         else if (totalFlexible > 0)
             flexibleMultiplier = surplus / totalFlexible;
     }

@@ -52,20 +52,25 @@ private:
         float size[2] = {0, 0};
         bool read[2] = {false, false};
         bool placed[2] = {false, false};
+        bool changed = false;  // its layout, or one below it, changed since the group last placed it
     };
 
+    // Marks the kept children whose layout changed, found in the list of changed children the group's
+    // rect keeps, so a pass over every child reads no child's flags.
+    void MarkChanged();
     LayoutSizes SizesOf(const RectTransform& child, Axis axis) const;
     // The sizes of the child at the index, read again when they may have changed (always when every
     // child is laid out again).
     const LayoutSizes& KeptSizes(std::size_t index, Axis axis, bool everyChild);
-    // Sets the child at the index along the axis unless it already sits there with that size.
-    void Place(std::size_t index, Axis axis, float position, float size, bool everyChild);
+    // Sets the child at the index along the axis in the group's rect unless it already sits there with that size.
+    void Place(const Rect& area, std::size_t index, Axis axis, float position, float size, bool everyChild);
 
     bool vertical_;
     float spacing_ = 0;
     bool controlSize_[2] = {true, true};
     bool forceExpand_[2] = {true, true};
-    std::vector<Kept> kept_;  // by child, as RectChildren()
+    std::vector<Kept> kept_;           // by child, as RectChildren()
+    std::vector<std::size_t> marked_;  // the kept children MarkChanged marked
 };
 
 }  // namespace engine

@@ -15,13 +15,30 @@ int Index(RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizo
 
 }  // namespace
 
-void LayoutGroup::CalculateLayoutInputHorizontal() {
+void LayoutGroup::CalculateLayoutInputHorizontal() { CollectChildren(); }
+
+bool LayoutGroup::CollectChildren() {
+    if (collected_ && !OwnLayoutChanged() && !ChildTakenInOrOut()) return false;
+    collected_ = true;
     rectChildren_.clear();
     for (GameObject* child : GetGameObject().Children()) {
         if (!child->ActiveInHierarchy()) continue;
         auto* rect = child->GetComponent<RectTransform>();
         if (rect && !LayoutUtility::IgnoresLayout(*rect)) rectChildren_.push_back(rect);
     }
+    return true;
+}
+
+bool LayoutGroup::ChildTakenInOrOut() const {
+    const GameObject& own = GetGameObject();
+    for (const Ref<RectTransform>& listed : OwnRect().flaggedChildren_) {
+        const RectTransform* child = listed.Get();
+        if (!child || child->GetGameObject().Parent() != &own) return true;
+        const bool laidOut = child->GetGameObject().ActiveInHierarchy() && !LayoutUtility::IgnoresLayout(*child);
+        if (laidOut != (std::find(rectChildren_.begin(), rectChildren_.end(), child) != rectChildren_.end()))
+            return true;
+    }
+    return false;
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, Axis axis) {
@@ -45,11 +62,10 @@ float LayoutGroup::StartOffset(Axis axis, float requiredSpaceWithoutPadding, flo
     return (horizontal ? padding_.left : padding_.top) + surplus * AlignmentOnAxis(axis);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size) {
-    child.SetAnchorMin({0, 1});
-    child.SetAnchorMax({0, 1});
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, const Rect& area, Axis axis, float position, float size) {
+    child.SyncFromTransform(area);
     Vector2 sizeDelta = child.SizeDelta();
-    Vector2 anchored = child.AnchoredPosition();
+    Vector2 anchored = child.anchoredPosition_;
     const Vector2 pivot = child.Pivot();
     if (axis == Axis::Horizontal) {
         sizeDelta.x = size;
@@ -58,13 +74,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float posit
         sizeDelta.y = size;
         anchored.y = -position - size * (1 - pivot.y);
     }
-    child.SetSizeDelta(sizeDelta);
-    child.SetAnchoredPosition(anchored);
-}
-
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position) {
-    const Vector2 size = child.SizeDelta();
-    SetChildAlongAxis(child, axis, position, axis == Axis::Horizontal ? size.x : size.y);
+    child.Place(area, {0, 1}, sizeDelta, anchored);
 }
 
 void LayoutGroup::SetGroupFields(const nlohmann::json& fields) {

@@ -41,7 +41,7 @@ public:
     TextAnchor ChildAlignment() const { return childAlignment_; }
     void SetChildAlignment(TextAnchor alignment) { SetProperty(childAlignment_, alignment); }
 
-    // Collects the children to lay out; derived groups call it first.
+    // Collects the children to lay out (CollectChildren); derived groups call it first.
     void CalculateLayoutInputHorizontal() override;
     float MinWidth() const override { return totals_[0].min; }
     float PreferredWidth() const override { return totals_[0].preferred; }
@@ -59,6 +59,9 @@ protected:
     // The group's own rect.
     RectTransform& OwnRect() const { return RectTransform::Of(GetGameObject()); }
     const std::vector<RectTransform*>& RectChildren() const { return rectChildren_; }
+    // Lists the children to lay out again when the group's own layout or the set of its laid-out children
+    // may have changed; whether it did.
+    bool CollectChildren();
     // Reports the group's own sizes along the axis.
     void SetLayoutInputForAxis(float min, float preferred, float flexible, Axis axis);
     // 0 for the start (left, top), 0.5 for the centre, 1 for the end.
@@ -67,25 +70,35 @@ protected:
     float StartOffset(Axis axis, float requiredSpaceWithoutPadding) const;
     // The same in a group of the size along the axis.
     float StartOffset(Axis axis, float requiredSpaceWithoutPadding, float ownSize) const;
-    // Places the child along the axis at the distance from the group's start edge (left or top).
-    static void SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size);
-    // The same, keeping the child's size along the axis.
-    static void SetChildAlongAxis(RectTransform& child, Axis axis, float position);
+    // Places the child along the axis at the distance from the group's start edge (left or top); area is
+    // the group's rect, read once for all its children.
+    static void SetChildAlongAxis(RectTransform& child, const Rect& area, Axis axis, float position, float size);
     // Whether the group's own layout changed since it last placed its children, so it places every one.
     bool OwnLayoutChanged() const { return OwnRect().layoutChanged_; }
-    // Whether the child's layout, or one below it, changed since the group last placed it.
-    static bool LayoutChanged(const RectTransform& child) { return child.layoutChanged_ || child.layoutBelowChanged_; }
+    // Calls visit on each child whose layout, or one below it, changed since the group last placed it; with
+    // the group's own layout changed it may leave some out, as every child is placed then.
+    template <typename Visit>
+    void ForEachChangedChild(Visit visit) const {
+        for (const Ref<RectTransform>& listed : OwnRect().flaggedChildren_)
+            if (const RectTransform* child = listed.Get();
+                child && (child->layoutChanged_ || child->layoutBelowChanged_))
+                visit(*child);
+    }
     // Reads the fields every group has: padding ([left, right, top, bottom]), childAlignment; marks
     // the group for the fields its derived type reads after it.
     void SetGroupFields(const nlohmann::json& fields);
 
 private:
+    // Whether a child changed since the last layout now joins or leaves the laid-out ones.
+    bool ChildTakenInOrOut() const;
+
     struct Totals {
         float min = 0, preferred = 0, flexible = -1;
     };
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     std::vector<RectTransform*> rectChildren_;
+    bool collected_ = false;
     Totals totals_[2];
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -45,7 +46,8 @@ bool HasEnabled(const GameObject& object, Part LayoutRole::*part) {
 
 // A walk lays out the part of a subtree that changed: it goes into a child whose rect, or a rect below it,
 // changed, and into every active child below a changed rect, which it marks changed so that its groups
-// place every child. Rects that a layout resizes mark themselves, so the walk goes into them too.
+// place every child. Rects that a layout resizes mark themselves, so the walk goes into them too. Below an
+// unchanged rect it finds the changed children in the list its rect keeps, not by looking at every child.
 class LayoutWalk {
 public:
     explicit LayoutWalk(bool everything) : everything_(everything) {}
@@ -75,13 +77,50 @@ private:
         return rect && (rect->layoutChanged_ || rect->layoutBelowChanged_);
     }
 
+    // Drops the listed rects that are gone or now under another parent and puts the rest in sibling order.
+    static void Order(const GameObject& object, std::vector<Ref<RectTransform>>& flagged) {
+        std::erase_if(flagged, [&](const Ref<RectTransform>& listed) {
+            const RectTransform* rect = listed.Get();
+            return !rect || rect->GetGameObject().Parent() != &object;
+        });
+        if (flagged.size() < 2) return;
+        const auto index = [](const Ref<RectTransform>& listed) {
+            return listed.Get()->GetGameObject().SiblingIndex();
+        };
+        std::sort(flagged.begin(), flagged.end(), [&](const auto& a, const auto& b) { return index(a) < index(b); });
+        flagged.erase(std::unique(flagged.begin(), flagged.end(),
+                                  [](const auto& a, const auto& b) { return a.Get() == b.Get(); }),
+                      flagged.end());
+    }
+
+    // Calls visit on each child the walk goes into, in sibling order or backwards: every active child when
+    // everything below the object is laid out, else the changed ones its rect listed.
+    template <typename Visit>
+    static void ForEachReached(const GameObject& object, bool below, bool backwards, Visit visit) {
+        if (below) {
+            const int count = object.ChildCount();
+            for (int n = 0; n < count; ++n) {
+                const GameObject& child = *object.Child(backwards ? count - 1 - n : n);
+                if (child.ActiveSelf()) visit(child);
+            }
+            return;
+        }
+        auto* rect = object.GetComponent<RectTransform>();
+        if (!rect) return;
+        std::vector<Ref<RectTransform>>& flagged = rect->flaggedChildren_;
+        Order(object, flagged);
+        // By index and checked again: a layout may list more children on the way.
+        const std::size_t count = flagged.size();
+        for (std::size_t n = 0; n < count && n < flagged.size(); ++n) {
+            const RectTransform* listed = flagged[backwards ? count - 1 - n : n].Get();
+            if (listed && Reaches(listed->GetGameObject(), false)) visit(listed->GetGameObject());
+        }
+    }
+
     // Children before parents, the later siblings and components first.
     static void Calculate(const GameObject& object, RectTransform::Axis axis, bool everything) {
         const bool below = Enter(object, everything);
-        for (int i = object.ChildCount() - 1; i >= 0; --i) {
-            const GameObject& child = *object.Child(i);
-            if (Reaches(child, below)) Calculate(child, axis, below);
-        }
+        ForEachReached(object, below, true, [&](const GameObject& child) { Calculate(child, axis, below); });
         std::vector<LayoutRole> scratch;
         const std::span<const LayoutRole> roles = RolesOf(object, scratch);
         for (auto it = roles.rbegin(); it != roles.rend(); ++it) {
@@ -107,23 +146,23 @@ private:
                     role.controller->SetLayoutVertical();
             }
         }
-        for (int i = 0; i < object.ChildCount(); ++i) {
-            const GameObject& child = *object.Child(i);
-            if (Reaches(child, below)) Place(child, axis, below);
-        }
+        ForEachReached(object, below, false, [&](const GameObject& child) { Place(child, axis, below); });
     }
 
     static void Clear(const GameObject& object, bool everything) {
         bool below = everything;
-        if (auto* rect = object.GetComponent<RectTransform>()) {
+        auto* rect = object.GetComponent<RectTransform>();
+        if (rect) {
             below = below || rect->layoutChanged_;
             rect->layoutChanged_ = false;
             rect->layoutBelowChanged_ = false;
         }
-        for (int i = 0; i < object.ChildCount(); ++i) {
-            const GameObject& child = *object.Child(i);
-            if (Reaches(child, below)) Clear(child, below);
-        }
+        ForEachReached(object, below, false, [&](const GameObject& child) { Clear(child, below); });
+        if (!rect) return;
+        for (const Ref<RectTransform>& listed : rect->flaggedChildren_)
+            if (RectTransform* child = listed.Get(); child && child->GetGameObject().Parent() == &object)
+                child->listed_ = false;
+        rect->flaggedChildren_.clear();
     }
 
     bool everything_;
@@ -173,12 +212,12 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild
 
 void LayoutRebuilder::MarkLayoutForRebuild(const GameObject& object) {
     State& s = S();
-    if (auto* own = object.GetComponent<RectTransform>()) own->layoutChanged_ = true;
+    if (auto* own = object.GetComponent<RectTransform>()) own->FlagLayout(true);
     if (s.running) return;  // the running layout goes into the rect when it lays out that part
     const GameObject* root = &object;
     while (root->Parent() && HasEnabled(*root->Parent(), &LayoutRole::group)) {
         root = root->Parent();
-        if (auto* rect = root->GetComponent<RectTransform>()) rect->layoutBelowChanged_ = true;
+        if (auto* rect = root->GetComponent<RectTransform>()) rect->FlagLayout(false);
     }
     if (root == &object && !HasEnabled(object, &LayoutRole::controller)) return;
     RectTransform* rect = root->GetComponent<RectTransform>();

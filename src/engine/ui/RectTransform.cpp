@@ -96,10 +96,10 @@ Quaternion RectTransform::LocalRotation() const { return GetTransform().LocalRot
 
 void RectTransform::SetLocalRotation(Quaternion rotation) { GetTransform().SetLocalRotation(rotation); }
 
-Rect RectTransform::GetRect() const {
-    const RectTransform* parent = ParentRect();
-    const Vector2 parentSize = parent ? parent->GetRect().Size() : Vector2::Zero();
-    const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+Rect RectTransform::GetRect() const { return RectIn(ParentArea()); }
+
+Rect RectTransform::RectIn(const Rect& parentArea) const {
+    const Vector2 size = Vector2::Scale(parentArea.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -119,45 +119,86 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-Vector2 RectTransform::AnchorReference() const {
+Rect RectTransform::ParentArea() const {
     const RectTransform* parent = ParentRect();
-    const Rect area = parent ? parent->GetRect() : Rect{};
+    return parent ? parent->GetRect() : Rect{};
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& parentArea) const {
     const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
-    return area.Min() + Vector2::Scale(area.Size(), anchor);
+    return parentArea.Min() + Vector2::Scale(parentArea.Size(), anchor);
 }
 
 void RectTransform::SyncFromTransform() const {
+    if (GetTransform().LocalPosition().XY() != placed_) SyncFromTransform(ParentArea());
+}
+
+void RectTransform::SyncFromTransform(const Rect& parentArea) const {
     const Vector2 local = GetTransform().LocalPosition().XY();
     if (local == placed_) return;
-    anchoredPosition_ = local - AnchorReference();
+    anchoredPosition_ = local - AnchorReference(parentArea);
     placed_ = local;
 }
 
-void RectTransform::Refresh() {
-    SyncFromTransform();
+void RectTransform::Refresh(const Rect& parentArea) {
+    SyncFromTransform(parentArea);
     Transform& transform = GetTransform();
-    placed_ = AnchorReference() + anchoredPosition_;
+    placed_ = AnchorReference(parentArea) + anchoredPosition_;
     transform.SetLocalPosition({placed_.x, placed_.y, transform.LocalPosition().z});
-    const Vector2 size = GetRect().Size();
-    if (size != lastSize_) {
+    Rect own = RectIn(parentArea);
+    const std::uint64_t seen = handledResizes_;
+    if (own.Size() != lastSize_) {
         const bool first = lastSize_.x < 0;
-        lastSize_ = size;
+        lastSize_ = own.Size();
         if (!first) {
             SetDirty();
+            if (!dimensionsChanged_.Empty()) ++handledResizes_;
             dimensionsChanged_.Raise();
         }
     }
-    for (GameObject* child : GetGameObject().Children())
-        if (auto* rect = child->GetComponent<RectTransform>()) rect->Refresh();
+    for (GameObject* child : GetGameObject().Children()) {
+        auto* rect = child->GetComponent<RectTransform>();
+        if (!rect) continue;
+        if (handledResizes_ != seen) own = GetRect();  // a handler may have resized it
+        rect->Refresh(own);
+    }
+}
+
+void RectTransform::Place(const Rect& parentArea, Vector2 anchor, Vector2 sizeDelta, Vector2 anchoredPosition) {
+    SyncFromTransform(parentArea);
+    const bool anchorsChanged = anchorMin_ != anchor || anchorMax_ != anchor;
+    if (!anchorsChanged && sizeDelta_ == sizeDelta && anchoredPosition_ == anchoredPosition) return;
+    anchorMin_ = anchor;
+    anchorMax_ = anchor;
+    sizeDelta_ = sizeDelta;
+    anchoredPosition_ = anchoredPosition;
+    Refresh(parentArea);
+    if (anchorsChanged) SetDirty();
+}
+
+void RectTransform::FlagLayout(bool own) {
+    (own ? layoutChanged_ : layoutBelowChanged_) = true;
+    if (listed_) return;
+    RectTransform* parent = ParentRect();
+    if (!parent) return;
+    for (const LayoutRole& role : parent->LayoutRolesOfObject()) {
+        if (role.group && role.component->IsActiveAndEnabled()) {
+            parent->flaggedChildren_.emplace_back(this);
+            listed_ = true;
+            return;
+        }
+    }
 }
 
 void RectTransform::Awake() { Refresh(); }
 
 void RectTransform::OnTransformParentChanged() {
     // The Transform kept its pose; the anchored position now counts from the new parent's anchors.
+    listed_ = false;  // the old parent's list drops it
+    const Rect parentArea = ParentArea();
     placed_ = GetTransform().LocalPosition().XY();
-    anchoredPosition_ = placed_ - AnchorReference();
-    Refresh();
+    anchoredPosition_ = placed_ - AnchorReference(parentArea);
+    Refresh(parentArea);
     SetDirty();
     parentChanged_.Raise();
 }

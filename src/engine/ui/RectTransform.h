@@ -8,7 +8,9 @@
 // for the next UI pass.
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/LayoutComponent.h"
 #include "engine/ui/LayoutRoles.h"
 
@@ -69,6 +72,9 @@ public:
 
     // Raised after the rect's size changed, by its own change or its parent's.
     Event<>& DimensionsChanged() { return dimensionsChanged_; }
+    // Grows with every size change raised to a handler, so code that read a rect once to place many
+    // children can tell that a handler may have changed it since.
+    static std::uint64_t HandledResizes() { return handledResizes_; }
     // Raised after the object or an ancestor moved under another parent.
     Event<>& ParentChanged() { return parentChanged_; }
 
@@ -84,12 +90,24 @@ private:
     friend class LayoutRebuilder;
     friend class LayoutWalk;
 
+    // The parent's rect, or an empty one without a parent rect.
+    Rect ParentArea() const;
     // Places the local position from the anchors, then lays out the rect transforms below.
-    void Refresh();
+    void Refresh() { Refresh(ParentArea()); }
+    // The same in the parent's rect already read, which is passed on down, so a subtree reads each rect once.
+    void Refresh(const Rect& parentArea);
+    // Anchors both corners at the point and sets the size and the anchored position with one placement;
+    // for layout groups, which know the parent's rect.
+    void Place(const Rect& parentArea, Vector2 anchor, Vector2 sizeDelta, Vector2 anchoredPosition);
     // The parent-space point that the anchors and pivot give for an anchored position of zero.
-    Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const Rect& parentArea) const;
+    Rect RectIn(const Rect& parentArea) const;
     // Takes up a local position written to the Transform since the last placement.
     void SyncFromTransform() const;
+    void SyncFromTransform(const Rect& parentArea) const;
+    // Sets its own layout flag, or the one for a rect below it, and lists it with a parent whose enabled
+    // layout group places it, so that layout goes into it without looking at every sibling.
+    void FlagLayout(bool own);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -101,6 +119,9 @@ private:
     bool layoutMarked_ = false;        // queued as a layout root for the next UI pass
     bool layoutChanged_ = false;       // its own layout changed: the next layout of its part lays out its subtree
     bool layoutBelowChanged_ = false;  // a rect below it in its layout changed
+    bool listed_ = false;              // in its parent's flaggedChildren_
+    std::vector<Ref<RectTransform>> flaggedChildren_;  // child rects flagged since its layout's marks were cleared
+    static inline std::uint64_t handledResizes_ = 0;
     LayoutRoles layoutRoles_;
     Event<> dimensionsChanged_{EventGuard::LogAndContinue("[UI] Size change handler failed: ")};
     Event<> parentChanged_{EventGuard::LogAndContinue("[UI] Parent change handler failed: ")};

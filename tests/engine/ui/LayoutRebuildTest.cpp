@@ -1,5 +1,6 @@
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -314,6 +315,50 @@ TEST_F(LongListRelayoutTest, OneChangedRowIsPlacedAsAWholeLayoutPlacesIt) {
         EXPECT_EQ(relaidOut, Corners());
         engine::SceneGraph::Destroy(list_->Parent());
         Frame();
+    }
+}
+
+// The list keeps what changed from frame to frame; after each change the frame's layout must still place
+// everything where a layout of the whole list would.
+TEST_F(LongListRelayoutTest, ChangesFrameAfterFrameArePlacedAsAWholeLayoutPlacesThem) {
+    const auto element = [](GameObject& row) -> LayoutElement& { return *row.GetComponent<LayoutElement>(); };
+    const std::pair<const char*, std::function<void(GameObject & list)>> steps[] = {
+        {"two rows taller, the later one first",
+         [&](GameObject& list) {
+             element(*list.Child(40)).SetPreferredHeight(50);
+             element(*list.Child(10)).SetPreferredHeight(33);
+         }},
+        {"row taken out", [](GameObject& list) { list.Child(kChanged)->SetActive(false); }},
+        {"row put back", [](GameObject& list) { list.Child(kChanged)->SetActive(true); }},
+        {"row ignoring the layout", [&](GameObject& list) { element(*list.Child(30)).SetIgnoreLayout(true); }},
+        {"row back in the layout", [&](GameObject& list) { element(*list.Child(30)).SetIgnoreLayout(false); }},
+        {"changed row moved to the front",
+         [&](GameObject& list) {
+             element(*list.Child(45)).SetPreferredHeight(60);
+             list.Child(45)->SetSiblingIndex(0);
+         }},
+        {"changed row moved out of the list",
+         [&](GameObject& list) {
+             GameObject& row = *list.Child(12);
+             element(row).SetPreferredHeight(70);
+             row.SetParent(list.Parent());
+         }},
+        {"nested row's cell wider and the row taller",
+         [&](GameObject& list) {
+             GameObject& row = *list.Child(15);
+             element(*row.Child(0)).SetPreferredWidth(80);
+             element(row).SetPreferredHeight(44);
+         }},
+        {"same row changed again", [&](GameObject& list) { element(*list.Child(15)).SetPreferredHeight(20); }},
+    };
+    Build({"taller row", true, false, engine::TextAnchor::UpperLeft, nullptr});
+    for (const auto& [name, change] : steps) {
+        SCOPED_TRACE(name);
+        change(*list_);
+        Frame();
+        const auto relaidOut = Corners();
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*list_));
+        EXPECT_EQ(relaidOut, Corners());
     }
 }
 

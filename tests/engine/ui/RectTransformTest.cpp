@@ -53,6 +53,31 @@ TEST_F(RectTransformTest, StretchedChildFollowsItsParentAndReportsTheSizeChange)
     EXPECT_EQ(child.OffsetMax(), Vector2(-30, -40));
 }
 
+// A size handler that resizes the parent while the parent places its children: the children placed
+// after it follow the parent's new size, not the one it had when it began.
+TEST_F(RectTransformTest, ChildrenPlacedAfterASizeHandlerResizedTheirParentFollowItsNewSize) {
+    RectTransform& panel = Panel({200, 300});
+    RectTransform& stretched = RectTransform::Of(GameObject::Create("Stretched", &panel.GetGameObject()));
+    stretched.SetAnchorMin({0, 0});
+    stretched.SetAnchorMax({1, 1});
+    stretched.SetSizeDelta({0, 0});
+    RectTransform& corner = RectTransform::Of(GameObject::Create("Corner", &panel.GetGameObject()));
+    corner.SetAnchorMin({1, 1});
+    corner.SetAnchorMax({1, 1});
+    corner.SetPivot({1, 1});
+    corner.SetSizeDelta({20, 20});
+    corner.SetAnchoredPosition({0, 0});
+    stretched.DimensionsChanged().Add([&] {
+        if (panel.SizeDelta().x > 300) panel.SetSizeDelta({300, panel.SizeDelta().y});
+    });
+
+    panel.SetSizeDelta({400, 300});
+
+    EXPECT_EQ(panel.GetRect().Size(), Vector2(300, 300));
+    EXPECT_TRUE(NearlyEqual(WorldMax(corner), WorldMax(panel)));
+    EXPECT_TRUE(NearlyEqual(WorldMax(stretched), WorldMax(panel)));
+}
+
 TEST_F(RectTransformTest, AnchorsPivotAndPositionPlaceTheRectInItsParent) {
     struct Case {
         Vector2 anchorMin, anchorMax, pivot, position, size;
