@@ -5,6 +5,8 @@
 // release does no hierarchy search and no JSON round trip. It also holds the object's pool key and tells
 // the IPooledObject components on the object's top. Main thread only.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +44,12 @@ public:
     // Stops the trails and particle systems, then puts back physics, nodes (the object's own active
     // flag excepted), sprite renderers and trails; a trail never emits after it.
     void RestoreDefaults();
+    // From now on a release puts back, stops and prefetches only the object's own node and the parts touched
+    // since the last release: its user marks each part it changes with Touch, and rewrites at every spawn
+    // whatever it changes without marking.
+    void RestoreTouchedPartsOnly() { touchedOnly_ = true; }
+    // Marks the part holding node as changed; nothing for the object's own node or a node not recorded.
+    void Touch(const engine::GameObject& node);
     // Every recorded sprite renderer gets sortingOrder plus its authored offset from the main renderer.
     void ApplySortingOrder(int sortingOrder);
     // OnSpawnedFromPool on each listener, in component order.
@@ -58,8 +66,15 @@ protected:
 private:
     struct Captured;
 
-    // Lists the cache lines of the recorded tree and of the lists that record it, for PrefetchTree.
+    // Sets each part's spans of the captured lists.
+    void GroupByPart(Captured& captured);
+    // Lists the cache lines of each recorded part and of the lists that record them, for PrefetchTree.
     void RecordFootprint();
+    // True for the object's own part, and for every part unless only touched ones are put back.
+    bool Restores(std::size_t part) const;
+    // visit(i) for each entry of the span's list in the parts a release puts back.
+    template <typename Member, typename Visit>
+    void ForEachRestored(Member span, Visit&& visit) const;
     // The notification on each live listener, in component order.
     void Tell(void (IPooledObject::*notification)());
 
@@ -70,7 +85,9 @@ private:
         IPooledObject* listener;
     };
     std::vector<Listener> listeners_;
-    std::vector<const char*> footprint_;  // the cache lines PrefetchTree asks for
+    std::vector<const char*> footprint_;  // the cache lines PrefetchTree asks for, part after part
+    std::uint64_t touched_ = 0;           // bit p: part p changed since the last release
+    bool touchedOnly_ = false;
     bool listenersCaptured_ = false;
     bool idle_ = false;
 };

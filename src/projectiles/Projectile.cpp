@@ -420,6 +420,8 @@ void Projectile::ReleaseToPool() {
 }
 
 void Projectile::OnSpawnedFromPool() {
+    // Its visual and beam link mark the parts they change; a shot leaves the beam's parts as they were.
+    if (InGamePoolItem* item = PoolItem()) item->RestoreTouchedPartsOnly();
     ProjectileMotion& m = Motion();
     m.ReleasePending = false;
     m.ReleaseTimer = 0;

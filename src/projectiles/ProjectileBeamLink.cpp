@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "presentation/InGamePoolItem.h"
 #include "presentation/ThemeDatabase.h"
 #include "presentation/WeaponVfxTuning.h"
 
@@ -101,7 +102,10 @@ void ProjectileBeamLink::SetVisible(bool visible) {
     for (const auto& layer : layers_)
         if (engine::SpriteRenderer* renderer = layer.Get()) renderer->SetEnabled(visible);
     if (engine::SpriteRenderer* stretched = stretchedProjectile_.Get()) stretched->SetEnabled(visible);
-    if (engine::GameObject* node = stretchedProjectileVfx_.Get(); node && node->ActiveSelf()) node->SetActive(false);
+    if (engine::GameObject* node = stretchedProjectileVfx_.Get(); node && node->ActiveSelf()) {
+        node->SetActive(false);
+        Touch(*node);
+    }
 }
 
 void ProjectileBeamLink::EnsureCache() {
@@ -114,6 +118,11 @@ void ProjectileBeamLink::EnsureCache() {
         if (const engine::SpriteRenderer* renderer = layers_[i].Get()) baseColors_[i] = renderer->color;
     stretchedProjectile_ = TransformFinder::TryComponent<engine::SpriteRenderer>(self, StretchedProjectileName);
     stretchedProjectileVfx_ = TransformFinder::TryChild(self, StretchedProjectileVfxName);
+    poolItem_ = GetGameObject().GetComponent<InGamePoolItem>();
+}
+
+void ProjectileBeamLink::Touch(const engine::GameObject& node) {
+    if (InGamePoolItem* item = poolItem_.Get()) item->Touch(node);
 }
 
 void ProjectileBeamLink::DrawCurrent() {
@@ -148,6 +157,7 @@ void ProjectileBeamLink::Place(engine::SpriteRenderer* layer, engine::Vector3 mi
                                float width) {
     if (!layer || !layer->sprite) return;
     const engine::Vector2 size = layer->sprite->UnitSize();
+    Touch(layer->GetGameObject());
     engine::Transform& transform = layer->GetTransform();
     transform.SetPosition(middle);
     transform.SetRotation(engine::Quaternion::Euler(0, 0, angle));

@@ -19,6 +19,8 @@
 
 namespace quorbit {
 
+class InGamePoolItem;
+
 class ProjectileBeamLink final : public engine::Component {
 public:
     static constexpr const char* OuterGlowName = "BeamOuterGlow";
@@ -64,12 +66,16 @@ private:
     // Every layer at its base colour with its alpha times the multiplier.
     void ApplyAlpha(float multiplier);
     void SetBaseColor(int layer, engine::Color color);
-    static void Place(engine::SpriteRenderer* layer, engine::Vector3 middle, float angle, float length, float width);
+    void Place(engine::SpriteRenderer* layer, engine::Vector3 middle, float angle, float length, float width);
+    // Marks the node as changed for the pool item; colours and visibility need no mark, as every Configure
+    // writes them.
+    void Touch(const engine::GameObject& node);
 
     std::array<engine::Ref<engine::SpriteRenderer>, LayerCount> layers_;
     std::array<engine::Color, LayerCount> baseColors_{};
     engine::Ref<engine::SpriteRenderer> stretchedProjectile_;
     engine::ObjectHandle stretchedProjectileVfx_;
+    engine::Ref<InGamePoolItem> poolItem_;  // none for an object the pool did not make
     bool cached_ = false;
     bool enabled_ = false;
     bool fading_ = false;

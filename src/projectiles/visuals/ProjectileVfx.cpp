@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "presentation/GameplayVfxTime.h"
+#include "presentation/InGamePoolItem.h"
 #include "projectiles/visuals/BakedWeaponVfxBatch.h"
 #include "projectiles/visuals/BakedWeaponVfxCatalog.h"
 #include "projectiles/visuals/ProjectileParticleVfxConfigurator.h"
@@ -93,6 +94,18 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
     playbackSpeed_ = -1;  // forces the next call through
     SetPlaybackSpeed(GameplayVfxTime::Multiplier());
     if (config.BeamOnly) HideStandardVisuals();
+    TouchBoundParts();
+}
+
+// Every part it holds, bound by this configuration or an earlier one: it changes them until the release.
+void ProjectileVfx::TouchBoundParts() {
+    if (!poolItem_) poolItem_ = GetGameObject().GetComponent<InGamePoolItem>();
+    InGamePoolItem* item = poolItem_.Get();
+    if (!item) return;
+    const engine::Component* parts[] = {glow_.Get(),           streak_.Get(), trail_.Get(),
+                                        secondaryTrail_.Get(), smoke_.Get(),  spark_.Get()};
+    for (const engine::Component* part : parts)
+        if (part) item->Touch(part->GetGameObject());
 }
 
 void ProjectileVfx::SetPlaybackSpeed(float speed) {
@@ -115,9 +128,8 @@ void ProjectileVfx::Play() {
     if (beamOnly_) return;
     PlayExternalVfx();
     if (batchSpreadRenderer_) {
-        const std::shared_ptr<engine::Material> ribbon = spreadTrailSourceMaterial_
-                                                             ? spreadTrailSourceMaterial_
-                                                             : ProjectileVfxMaterials::SpreadTrailMaterial();
+        const std::shared_ptr<engine::Material> ribbon =
+            spreadTrailSourceMaterial_ ? spreadTrailSourceMaterial_ : ProjectileVfxMaterials::SpreadTrailMaterial();
         SpreadProjectileRenderBatch::Register(
             this, &GetGameObject(),
             {.Material = ribbon,

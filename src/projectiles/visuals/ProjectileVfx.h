@@ -27,6 +27,8 @@
 
 namespace quorbit {
 
+class InGamePoolItem;
+
 class ProjectileVfx final : public engine::Component {
 public:
     // The layer of every bound part, and of the parts when a configuration names none.
@@ -69,6 +71,8 @@ private:
     void EnsureSpark();
     void RemoveLegacyVfxForExternal(int pathTrails);
     void DestroyLegacyParticleObjects();
+    // Tells the pool item which parts a release must put back.
+    void TouchBoundParts();
 
     // External effects: a baked clip drawn by the baked batch, or a live copy of the template.
     // The hash of what ApplyRendering writes on a live copy: grade, theme, sorting and trail length factor.
@@ -126,6 +130,7 @@ private:
     void StopParticles(engine::ParticleSystemStopBehavior behavior);
     void LeaveBatches();
 
+    engine::Ref<InGamePoolItem> poolItem_;  // none for an object the pool did not make
     engine::Ref<engine::SpriteRenderer> core_;
     engine::Ref<engine::SpriteRenderer> glow_;
     engine::Ref<engine::SpriteRenderer> streak_;

@@ -47,6 +47,31 @@ TEST_F(InGamePoolItemTest, ReleaseBringsBackChildFlagsAndPosesButLeavesTheTopToT
     EXPECT_TRUE(ship->ActiveSelf());
 }
 
+TEST_F(InGamePoolItemTest, WithTouchedPartsOnlyAReleasePutsBackTheTopAndTheMarkedSubtreesAndClearsTheMarks) {
+    PooledTemplate("PF_Ship", "",
+                   R"({"name": "Wing", "children": [{"name": "Tip", "position": [1, 0, 0]}]},
+                      {"name": "Tail", "position": [0, 1, 0]})");
+    GameObject* ship = Spawn("Ship");
+    InGamePoolItem& item = *InGameObjectPool::Item(ship);
+    item.RestoreTouchedPartsOnly();
+    GameObject* tip = ship->FindChild("Wing")->FindChild("Tip");
+    GameObject* tail = ship->FindChild("Tail");
+    tip->GetTransform().SetLocalPosition({5, 5, 5});
+    tail->GetTransform().SetLocalPosition({6, 6, 6});
+    item.Touch(*tip);   // a node deep in a part marks the whole part
+    item.Touch(*ship);  // the top is always put back; marking it marks nothing else
+
+    InGameObjectPool::Release(ship);
+    EXPECT_EQ(tip->GetTransform().LocalPosition(), (engine::Vector3{1, 0, 0}));
+    EXPECT_EQ(tail->GetTransform().LocalPosition(), (engine::Vector3{6, 6, 6}));
+
+    // The marks go with the release: an unmarked part is left as it is at the next.
+    ASSERT_EQ(Spawn("Ship"), ship);
+    tip->GetTransform().SetLocalPosition({7, 7, 7});
+    InGameObjectPool::Release(ship);
+    EXPECT_EQ(tip->GetTransform().LocalPosition(), (engine::Vector3{7, 7, 7}));
+}
+
 TEST_F(InGamePoolItemTest, ReleaseWritesBackOnlyThePosesThatChanged) {
     PooledTemplate("PF_Ship", "", R"({"name": "Wing", "position": [1, 0, 0]}, {"name": "Tail"})");
     GameObject* ship = Spawn("Ship");
