@@ -185,6 +185,7 @@ private:
     // Waves
     std::vector<std::shared_ptr<TargetModel>> airWaveTargets_;
     std::vector<const StageFormationEntry*> airWaveEntries_;
+    OccupiedCells airWaveCells_;
     int airWaveIndex_ = -1;
     float airWaveDelay_ = 0;
     int airWaveIntroPending_ = 0;

@@ -110,13 +110,13 @@ TargetModel* AirShooterControl::LastBoss(const TargetFieldCore& targets, bool al
 }
 
 void AirShooterControl::ActivateAirShooterWaveTargets(bool bossWave) {
-    OccupiedCells occupied;
+    airWaveCells_.Clear();
     airWaveIntroPending_ = 0;
     ClearAutoTarget();
     for (std::size_t i = 0; i < airWaveTargets_.size(); ++i) {
         TargetModel& target = *airWaveTargets_[i];
         if (target.IsBroken() || !airWaveEntries_[i]) continue;
-        if (PlaceWaveTarget(target, *airWaveEntries_[i], static_cast<int>(i), bossWave, occupied)) {
+        if (PlaceWaveTarget(target, *airWaveEntries_[i], static_cast<int>(i), bossWave, airWaveCells_)) {
             ++airWaveIntroPending_;
         }
     }
