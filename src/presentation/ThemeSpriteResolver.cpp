@@ -27,6 +27,8 @@ struct Caches {
     std::unordered_map<const engine::Sprite*, SpriteFrames> singleFrames;
     std::map<std::string, std::vector<int>> contentSets;
     std::optional<std::vector<int>> targetChapters;
+    // The monster key being looked up, kept so that a hit builds no string.
+    std::string monsterKey;
 };
 
 Caches& Cached() {
@@ -189,8 +191,10 @@ SpriteFrames ThemeSpriteResolver::TargetAnimationFrames(std::int32_t stage, int 
 
 SpriteFrames ThemeSpriteResolver::TargetAnimationFrames(std::string_view baseName) {
     if (ThemeAssetFields::IsBlank(baseName)) return EmptyFrames();
-    const std::string key = "monster:" + std::string(baseName);
-    if (const SpriteFrames* hit = CachedFrames(key)) return *hit;
+    std::string& lookup = Cached().monsterKey;
+    lookup.assign("monster:").append(baseName);
+    if (const SpriteFrames* hit = CachedFrames(lookup)) return *hit;
+    const std::string key = lookup;
     const engine::SpriteAtlas* atlas = ThemeDatabase::MonsterAtlas();
     Frames frames = SeparateFrameSprites(atlas, baseName);
     if (frames.empty()) frames = AtlasFrameSprites(atlas, baseName);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,6 +35,9 @@ constexpr std::string_view MovementQuest = "T1";
 
 struct State {
     std::optional<GuideQuestCatalog> catalog;
+    // Signals come with every kill, so their batches read the saved tracks into storage kept here.
+    std::unique_ptr<GuideQuestTracks> signalTracks;
+    bool applyingSignals = false;
     bool claiming = false;
     GuideQuestReporting reporting;
 };
@@ -100,6 +104,34 @@ Shown VisibleQuest(GuideQuestTracks& tracks) {
 bool WaitsForMovementLesson(const GuideQuestDefinitionPtr& quest) {
     return quest && detail::EqualsIgnoringCase(quest->Id(), MovementQuest) &&
            !TutorialProgress::MovementLessonCompleted();
+}
+
+// The kept signal tracks, read again from the save.
+GuideQuestTracks& SignalTracks() {
+    State& s = S();
+    const GuideQuestCatalog& catalog = EnsureInitialized();
+    if (s.signalTracks) {
+        s.signalTracks->Read();
+    } else {
+        s.signalTracks = std::make_unique<GuideQuestTracks>(catalog);
+    }
+    return *s.signalTracks;
+}
+
+// Reconciles the tracks, applies the signals and stores, saves and announces any change.
+void ApplySignalsTo(GuideQuestTracks& tracks, std::span<const halvicorn::ProgressSignal> signals) {
+    // The reconciliation's changes are saved with the batch's.
+    bool changed = GuideQuestReconciler::Reconcile(tracks, S().reporting);
+    const bool normalFrozen = WaitsForMovementLesson(tracks.CurrentNormal());
+    const bool repeatTakes = tracks.NormalFinished();
+    for (const halvicorn::ProgressSignal& signal : signals) {
+        if (!normalFrozen) changed |= GuideQuestSequence::Apply(tracks.CurrentNormal(), &tracks.Normal(), signal);
+        if (repeatTakes) changed |= GuideQuestSequence::Apply(tracks.CurrentRepeat(), &tracks.Repeat(), signal);
+    }
+    if (!changed) return;
+    tracks.Store();
+    halvicorn::Save::SaveAll();
+    GuideQuest::Changed().Raise();
 }
 
 std::int64_t RewardAmount(const GuideQuestDefinitionPtr& quest, std::int64_t multiplier) {
@@ -206,19 +238,15 @@ bool GuideQuest::SelectBWeapon(WeaponType type) {
 
 void GuideQuest::ApplySignals(std::span<const halvicorn::ProgressSignal> signals) {
     if (signals.empty()) return;
-    // The reconciliation's changes are saved with the batch's.
-    bool changed = false;
-    GuideQuestTracks tracks = ReconciledStates(changed);
-    const bool normalFrozen = WaitsForMovementLesson(tracks.CurrentNormal());
-    const bool repeatTakes = tracks.NormalFinished();
-    for (const halvicorn::ProgressSignal& signal : signals) {
-        if (!normalFrozen) changed |= GuideQuestSequence::Apply(tracks.CurrentNormal(), &tracks.Normal(), signal);
-        if (repeatTakes) changed |= GuideQuestSequence::Apply(tracks.CurrentRepeat(), &tracks.Repeat(), signal);
+    State& s = S();
+    // A batch applied while another is under way reads tracks of its own.
+    if (s.applyingSignals) {
+        GuideQuestTracks tracks(EnsureInitialized());
+        ApplySignalsTo(tracks, signals);
+        return;
     }
-    if (!changed) return;
-    tracks.Store();
-    halvicorn::Save::SaveAll();
-    Changed().Raise();
+    FlagScope applying(s.applyingSignals);
+    ApplySignalsTo(SignalTracks(), signals);
 }
 
 void GuideQuest::ApplyUpgrade(UpgradeId id, int resultingLevel) {
@@ -232,9 +260,7 @@ void GuideQuest::ApplyUpgrade(UpgradeId id, int resultingLevel) {
 
 void GuideQuest::ApplySkinPurchased() { ApplyReported(S().reporting.skinPurchase, "skin_buy"); }
 
-void GuideQuest::ApplyShopDailyRewardClaimed() {
-    ApplyReported(S().reporting.shopDailyReward, "shop_daily_reward");
-}
+void GuideQuest::ApplyShopDailyRewardClaimed() { ApplyReported(S().reporting.shopDailyReward, "shop_daily_reward"); }
 
 void GuideQuest::NotifyTutorialStateChanged() { Changed().Raise(); }
 

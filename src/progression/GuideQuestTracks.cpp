@@ -26,6 +26,7 @@ std::string ProgressKey(char track, std::size_t index) { return std::string(1, t
 void ReadProgress(char track, GuideQuestTrackState& state) {
     const PlayerData::IntMap& saved = ProcessPlayerData().GuideQuestProgress;
     std::int32_t value = 0;
+    state.Progress.clear();
     for (std::size_t i = 0; saved.TryGetValue(ProgressKey(track, i), value); ++i)
         state.Progress.push_back(std::max(0, value));
 }
@@ -35,7 +36,8 @@ void WriteProgress(char track, const GuideQuestTrackState& state) {
     constexpr std::int64_t Largest = std::numeric_limits<std::int32_t>::max();
     std::size_t i = 0;
     for (; i < state.Progress.size(); ++i)
-        saved.Set(ProgressKey(track, i), static_cast<std::int32_t>(std::clamp<std::int64_t>(state.Progress[i], 0, Largest)));
+        saved.Set(ProgressKey(track, i),
+                  static_cast<std::int32_t>(std::clamp<std::int64_t>(state.Progress[i], 0, Largest)));
     while (saved.Remove(ProgressKey(track, i))) ++i;
 }
 
@@ -53,7 +55,9 @@ int FirstNonTutorialIndex(const GuideQuestCatalog& catalog) {
 
 }  // namespace
 
-GuideQuestTracks::GuideQuestTracks(const GuideQuestCatalog& catalog) : catalog_(catalog) {
+GuideQuestTracks::GuideQuestTracks(const GuideQuestCatalog& catalog) : catalog_(catalog) { Read(); }
+
+void GuideQuestTracks::Read() {
     const PlayerData& data = ProcessPlayerData();
     normal_.Index = std::max(0, data.GuideQuestNormalIndex.Value());
     repeat_.Index = std::max(0, data.GuideQuestRepeatIndex.Value());

@@ -15,6 +15,9 @@ public:
     // The saved tracks.
     explicit GuideQuestTracks(const GuideQuestCatalog& catalog);
 
+    // Reads the saved tracks again, into the storage these tracks already hold.
+    void Read();
+
     // Brings a save of an earlier layout (GuideQuestInitialized 0 or 1, a negative value as 0) to the
     // current one (2) and saves: 0 starts the normal track at its head for the tutorial cohort, else at the
     // first quest whose id does not start with "T", with fresh repeat track, progress and daily counters;

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -8,7 +10,7 @@ namespace engine {
 void AudioSource::Play() {
     if (!clip) return;
     isPlaying_ = true;
-    plays_.push_back({*clip, volume, pitch, false});
+    Record({*clip, volume, pitch, false});
 }
 
 void AudioSource::Stop() {
@@ -17,7 +19,14 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShotClip, float volumeScale) {
-    plays_.push_back({oneShotClip, volume * volumeScale, pitch, true});
+    Record({oneShotClip, volume * volumeScale, pitch, true});
+}
+
+void AudioSource::Record(AudioPlay play) {
+    // Reserved whole at the first play, so a source that keeps playing allocates nothing more.
+    if (plays_.capacity() < RecordedPlays) plays_.reserve(RecordedPlays);
+    if (plays_.size() == RecordedPlays) plays_.erase(plays_.begin());
+    plays_.push_back(std::move(play));
 }
 
 void AudioSource::OnEnable() {

@@ -2,6 +2,7 @@
 // A sound source that records what it was asked to play instead of making a sound. A muted
 // source still plays, silently.
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct AudioPlay {
 
 class AudioSource final : public Component {
 public:
+    // How many of the latest playbacks a source keeps.
+    static constexpr std::size_t RecordedPlays = 64;
+
     std::optional<AudioClip> clip;
     float volume = 1;
     float pitch = 1;
@@ -45,7 +49,7 @@ public:
     bool IsPlaying() const { return isPlaying_; }
     void SetPlaying(bool playing) { isPlaying_ = playing; }
 
-    // Every playback started, oldest first.
+    // The latest playbacks started, at most RecordedPlays, oldest first.
     const std::vector<AudioPlay>& Plays() const { return plays_; }
     int StopCount() const { return stopCount_; }
 
@@ -54,6 +58,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Record(AudioPlay play);
 
     bool isPlaying_ = false;
     std::vector<AudioPlay> plays_;

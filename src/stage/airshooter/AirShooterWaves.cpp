@@ -110,13 +110,13 @@ TargetModel* AirShooterControl::LastBoss(const TargetFieldCore& targets, bool al
 }
 
 void AirShooterControl::ActivateAirShooterWaveTargets(bool bossWave) {
-    OccupiedCells occupied;
+    airWaveCells_.Clear();
     airWaveIntroPending_ = 0;
     ClearAutoTarget();
     for (std::size_t i = 0; i < airWaveTargets_.size(); ++i) {
         TargetModel& target = *airWaveTargets_[i];
         if (target.IsBroken() || !airWaveEntries_[i]) continue;
-        if (PlaceWaveTarget(target, *airWaveEntries_[i], static_cast<int>(i), bossWave, occupied)) {
+        if (PlaceWaveTarget(target, *airWaveEntries_[i], static_cast<int>(i), bossWave, airWaveCells_)) {
             ++airWaveIntroPending_;
         }
     }
@@ -188,13 +188,6 @@ float AirShooterControl::VisibleTopViewportY(const TargetModel* target) const {
     const float halfHeight = StageCameraView::HalfExtents(camera, target->AimPosition().z).y;
     const float radius = std::max(target->HitRadius(), StageFieldTuning::DiagonalTargetSize() * 0.5f);
     return std::clamp(1 - radius / std::max(2 * halfHeight, 0.01f) - FullyVisibleTopMargin, 0.0f, 1.0f);
-}
-
-std::function<void(TargetView&)> AirShooterControl::IntroCompletedCallback() {
-    // A pooled view may finish its intro after this control is gone.
-    return [weak = weak_from_this()](TargetView& view) {
-        if (const auto self = weak.lock()) self->OnAirShooterWaveIntroCompleted(view);
-    };
 }
 
 void AirShooterControl::OnAirShooterWaveIntroCompleted(TargetView& view) {

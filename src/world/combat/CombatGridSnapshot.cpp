@@ -9,24 +9,29 @@ namespace {
 
 float Extent(float value) { return std::max(std::fabs(value), CombatGridSnapshot::MinimumCellExtent); }
 
-std::vector<float> Centers(float center, int count, float step) {
-    std::vector<float> centers(static_cast<std::size_t>(std::max(count, 1)));
+void LayOut(std::vector<float>& centers, float center, int count, float step) {
+    centers.resize(static_cast<std::size_t>(std::max(count, 1)));
     const float middle = (static_cast<float>(centers.size()) - 1) * 0.5f;
     for (std::size_t i = 0; i < centers.size(); ++i) centers[i] = center + (static_cast<float>(i) - middle) * step;
-    return centers;
 }
 
 }  // namespace
 
 CombatGridSnapshot::CombatGridSnapshot(engine::Vector2 center, int columns, int rows, float columnStep, float rowStep,
-                                       float cellWidth, float cellHeight)
-    : center_(center),
-      columnStep_(Extent(columnStep)),
-      rowStep_(Extent(rowStep)),
-      cellWidth_(Extent(cellWidth)),
-      cellHeight_(Extent(cellHeight)),
-      columnCenters_(Centers(center.x, columns, columnStep_)),
-      rowCenters_(Centers(center.y, rows, rowStep_)) {}
+                                       float cellWidth, float cellHeight) {
+    Capture(center, columns, rows, columnStep, rowStep, cellWidth, cellHeight);
+}
+
+void CombatGridSnapshot::Capture(engine::Vector2 center, int columns, int rows, float columnStep, float rowStep,
+                                 float cellWidth, float cellHeight) {
+    center_ = center;
+    columnStep_ = Extent(columnStep);
+    rowStep_ = Extent(rowStep);
+    cellWidth_ = Extent(cellWidth);
+    cellHeight_ = Extent(cellHeight);
+    LayOut(columnCenters_, center.x, columns, columnStep_);
+    LayOut(rowCenters_, center.y, rows, rowStep_);
+}
 
 bool CombatGridSnapshot::TryWorldCenter(int column, int row, engine::Vector2& worldCenter) const {
     worldCenter = {};

@@ -17,6 +17,9 @@ public:
     // Columns and rows below 1 become 1; each length is stored as |value|, at least MinimumCellExtent.
     CombatGridSnapshot(engine::Vector2 center, int columns, int rows, float columnStep, float rowStep, float cellWidth,
                        float cellHeight);
+    // Lays the grid out again as the constructor would, in the storage it already holds.
+    void Capture(engine::Vector2 center, int columns, int rows, float columnStep, float rowStep, float cellWidth,
+                 float cellHeight);
 
     engine::Vector2 Center() const { return center_; }
     int Columns() const { return static_cast<int>(columnCenters_.size()); }
@@ -37,7 +40,7 @@ public:
 
 private:
     engine::Vector2 center_;
-    float columnStep_, rowStep_, cellWidth_, cellHeight_;
+    float columnStep_ = 0, rowStep_ = 0, cellWidth_ = 0, cellHeight_ = 0;
     std::vector<float> columnCenters_, rowCenters_;
 };
 

@@ -32,6 +32,17 @@ ENGINE_REGISTER_STATICS(Game, &FormationCellGeometry::Reset);
 // The captured grid; null when none.
 const CombatGridSnapshot* Grid() { return State().grid ? &*State().grid : nullptr; }
 
+// Captures the grid in the storage of the one before.
+void Capture(engine::Vector2 center, int columns, int rows, float columnStep, float rowStep, float cellWidth,
+             float cellHeight) {
+    std::optional<CombatGridSnapshot>& grid = State().grid;
+    if (grid) {
+        grid->Capture(center, columns, rows, columnStep, rowStep, cellWidth, cellHeight);
+    } else {
+        grid.emplace(center, columns, rows, columnStep, rowStep, cellWidth, cellHeight);
+    }
+}
+
 // The slack that lets a point on a column's edge still count as inside it.
 constexpr float kColumnEdgeTolerance = 0.001f;
 
@@ -52,8 +63,7 @@ void FormationCellGeometry::CaptureGrid(const engine::Camera* camera, float view
     columns = std::max(columns, 1);
     rows = std::max(rows, 1);
     const SquareGrid square = ResolveSquareGrid(*camera, left, right, bottom, top, columns, rows, planeZ);
-    State().grid.emplace(square.Center, columns, rows, square.CellSize, square.CellSize, square.CellSize,
-                         square.CellSize);
+    Capture(square.Center, columns, rows, square.CellSize, square.CellSize, square.CellSize, square.CellSize);
 }
 
 FormationCellGeometry::SquareGrid FormationCellGeometry::ResolveSquareGrid(const engine::Camera& camera,
@@ -75,7 +85,7 @@ void FormationCellGeometry::CaptureWorldGrid(engine::Vector2 center, int columns
                                              float rowStep) {
     columnStep = std::max(columnStep, 0.001f);
     rowStep = std::max(rowStep, 0.001f);
-    State().grid.emplace(center, std::max(columns, 1), std::max(rows, 1), columnStep, rowStep, columnStep, rowStep);
+    Capture(center, std::max(columns, 1), std::max(rows, 1), columnStep, rowStep, columnStep, rowStep);
 }
 
 void FormationCellGeometry::CaptureWorldGrid(engine::Vector2 center, int columns, int rows, float cellSize) {

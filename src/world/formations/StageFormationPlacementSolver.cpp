@@ -90,13 +90,13 @@ FormationCell StageFormationPlacementSolver::ResolveCell(const StageFormationUni
                              std::clamp(row, 0, std::max(rows - 1, 0))};
     };
     const FormationCell wanted = unit ? clamped(unit->GridX, unit->GridY) : clamped(columns / 2, rows / 2);
-    if (occupiedCells == nullptr || occupiedCells->insert(wanted).second) return wanted;
+    if (occupiedCells == nullptr || occupiedCells->Take(wanted)) return wanted;
     for (int d = 1; d <= std::max(columns, rows); ++d) {
         for (int dy = -d; dy <= d; ++dy) {
             for (int dx = -d; dx <= d; ++dx) {
                 if (std::abs(dx) != d && std::abs(dy) != d) continue;
                 const FormationCell candidate = clamped(wanted.Column + dx, wanted.Row + dy);
-                if (occupiedCells->insert(candidate).second) return candidate;
+                if (occupiedCells->Take(candidate)) return candidate;
             }
         }
     }

@@ -5,8 +5,10 @@
 // authored band towards the centre and the safe area trims it, while the column spacing stays the
 // reference one. Lengths are world units, bands viewport fractions. Stateless.
 
+#include <algorithm>
 #include <compare>
-#include <set>
+#include <initializer_list>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/math/Vector.h"
@@ -22,8 +24,24 @@ struct FormationCell {
     auto operator<=>(const FormationCell&) const = default;
 };
 
-// The cells taken in the wave being placed.
-using OccupiedCells = std::set<FormationCell>;
+// The cells taken in the wave being placed. Cleared for the next wave, it keeps its storage.
+class OccupiedCells {
+public:
+    OccupiedCells() = default;
+    OccupiedCells(std::initializer_list<FormationCell> cells) : cells_(cells) {}
+
+    // False when the cell was taken already.
+    bool Take(FormationCell cell) {
+        if (Contains(cell)) return false;
+        cells_.push_back(cell);
+        return true;
+    }
+    bool Contains(FormationCell cell) const { return std::ranges::find(cells_, cell) != cells_.end(); }
+    void Clear() { cells_.clear(); }
+
+private:
+    std::vector<FormationCell> cells_;
+};
 
 class StageFormationPlacementSolver {
 public:

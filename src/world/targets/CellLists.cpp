@@ -22,9 +22,10 @@ void CellLists::Clear() {
 }
 
 void CellLists::Grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, Slot{});
-    for (const Slot& entry : old) {
+    // The larger table is made in the spare buffer, so refills of a size seen before allocate nothing.
+    spareSlots_.assign(slots_.empty() ? kFirstSlots : slots_.size() * 2, Slot{});
+    slots_.swap(spareSlots_);
+    for (const Slot& entry : spareSlots_) {
         if (entry.list != kEmpty) slots_[Probe(entry.key)] = entry;
     }
 }

@@ -90,8 +90,9 @@ private:
     // The box table of the laid out lists, when it is small enough.
     void LayBox();
 
-    std::vector<Slot> slots_;  // a power of two, at most half full
-    std::vector<Run> runs_;    // by list, in the order the cells were first used
+    std::vector<Slot> slots_;       // a power of two, at most half full
+    std::vector<Slot> spareSlots_;  // the buffer of the table before the last growth
+    std::vector<Run> runs_;         // by list, in the order the cells were first used
     // The used cells' box, column by column, once laid out; empty when the hashed table answers instead.
     std::vector<Run> boxRuns_;
     std::int32_t boxMinX_ = 0, boxMinY_ = 0, boxMaxX_ = 0, boxMaxY_ = 0;

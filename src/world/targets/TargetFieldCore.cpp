@@ -34,11 +34,13 @@ void TargetFieldCore::Add(std::shared_ptr<TargetModel> target, TargetView* view,
     if (IsAlive(model) && !brokenConnections_.contains(model)) {
         brokenConnections_[model] = model->Broken.Add([this](TargetModel& broken) { OnTargetBroken(broken); });
     }
+    viewByTarget_.try_emplace(model);
     if (view != nullptr) {
         viewByTarget_[model] = view;
         activeViews_.push_back(view);
     }
-    if (!selectable) locked_.insert(model);
+    lockedByTarget_.try_emplace(model, false);
+    if (!selectable) SetSelectable(model, false);
     hitShapeByTarget_.try_emplace(model);  // an empty slot: no shape yet, but one the grid can point at
 }
 
@@ -55,21 +57,17 @@ void TargetFieldCore::SetView(TargetModel* target, TargetView* view) {
         if (CountsAsAlive(target)) ++aliveWithoutViewCount_;
     }
     views_[index] = view;
-    if (view == nullptr) {
-        viewByTarget_.erase(target);
-        return;
-    }
     viewByTarget_[target] = view;
+    if (view == nullptr) return;
     activeViews_.push_back(view);
     if (CountsAsAlive(target)) aliveWithoutViewCount_ = std::max(0, aliveWithoutViewCount_ - 1);
 }
 
 void TargetFieldCore::RemoveView(TargetModel* target) {
     const auto mapped = viewByTarget_.find(target);
-    if (mapped == viewByTarget_.end()) return;
-    TargetView* view = mapped->second;
+    if (mapped == viewByTarget_.end() || mapped->second == nullptr) return;
+    TargetView* view = std::exchange(mapped->second, nullptr);
     if (const int index = IndexOf(target); index >= 0) views_[index] = nullptr;
-    viewByTarget_.erase(mapped);
     std::erase(activeViews_, view);
     if (CountsAsAlive(target)) ++aliveWithoutViewCount_;
 }
@@ -80,15 +78,26 @@ bool TargetFieldCore::TryGetView(const TargetModel* target, TargetView*& view) c
     return view != nullptr;
 }
 
-bool TargetFieldCore::HasView(const TargetModel* target) const { return viewByTarget_.contains(target); }
+bool TargetFieldCore::HasView(const TargetModel* target) const {
+    TargetView* view = nullptr;
+    return TryGetView(target, view);
+}
 
 void TargetFieldCore::SetSelectable(TargetModel* target, bool selectable) {
     if (target == nullptr) return;
-    if (selectable) {
-        locked_.erase(target);
-    } else {
-        locked_.insert(target);
+    auto found = lockedByTarget_.find(target);
+    if (found == lockedByTarget_.end()) {
+        if (selectable) return;
+        found = lockedByTarget_.emplace(target, false).first;
     }
+    if (found->second != selectable) return;
+    found->second = !selectable;
+    lockedCount_ += selectable ? -1 : 1;
+}
+
+bool TargetFieldCore::IsLocked(const TargetModel* target) const {
+    const auto found = lockedByTarget_.find(target);
+    return found != lockedByTarget_.end() && found->second;
 }
 
 void TargetFieldCore::SetHitShape(TargetModel* target, std::shared_ptr<CombatHitShape> shape) {
@@ -130,7 +139,8 @@ void TargetFieldCore::Clear() {
     activeViews_.clear();
     viewByTarget_.clear();
     hitShapeByTarget_.clear();
-    locked_.clear();
+    lockedByTarget_.clear();
+    lockedCount_ = 0;
     lineHits_.clear();
     aliveCount_ = 0;
     aliveWithoutViewCount_ = 0;

@@ -10,7 +10,6 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -55,7 +54,7 @@ public:
 
     // Most fields lock nothing while they fight, and every candidate of every query asks.
     bool IsSelectable(const TargetModel* target) const {
-        return IsAlive(target) && (locked_.empty() || !locked_.contains(target));
+        return IsAlive(target) && (lockedCount_ == 0 || !IsLocked(target));
     }
     static bool IsAlive(const TargetModel* target) { return target != nullptr && !target->IsBroken(); }
     int SelectableCount() const;
@@ -117,6 +116,7 @@ private:
     };
 
     int IndexOf(const TargetModel* target) const;
+    bool IsLocked(const TargetModel* target) const;
     // HitShapeFor on the target's slot of hitShapeByTarget_.
     static CombatHitShape& HitShapeIn(std::shared_ptr<CombatHitShape>& slot, const TargetModel& target) {
         if (!slot) slot = MakeHitShape(target);
@@ -148,9 +148,12 @@ private:
     std::vector<TargetModel*> registered_;  // targets_ without ownership, for the candidate lists
     std::vector<TargetView*> views_;
     std::vector<TargetView*> activeViews_;
+    // An entry per registered target from its registration on (empty while it has no view, false while
+    // unlocked), so that views and locks coming and going with the waves allocate nothing.
     std::unordered_map<const TargetModel*, TargetView*> viewByTarget_;
     TargetHitShapes hitShapeByTarget_;
-    std::unordered_set<const TargetModel*> locked_;
+    std::unordered_map<const TargetModel*, bool> lockedByTarget_;
+    int lockedCount_ = 0;
     std::unordered_map<TargetModel*, engine::ConnectionId> brokenConnections_;
     SpatialTargetGrid grid_;
     std::vector<LineHit> lineHits_;

@@ -74,6 +74,16 @@ TEST_F(AudioSourceTest, PlaysAreRecordedWithTheVolumeAndPitchTheyStartedWith) {
     EXPECT_FALSE(source.IsPlaying()) << "a test ends the clip";
 }
 
+TEST_F(AudioSourceTest, ASourceKeepsOnlyItsLatestPlays) {
+    auto& source = GameObject::Create("Speaker").AddComponent<AudioSource>();
+    const AudioClip hit = *AudioClip::Load("Audio/SFX/Hit");
+    const std::size_t played = AudioSource::RecordedPlays + 3;
+    for (std::size_t i = 0; i < played; ++i) source.PlayOneShot(hit, static_cast<float>(i) / played);
+    ASSERT_EQ(source.Plays().size(), AudioSource::RecordedPlays);
+    EXPECT_FLOAT_EQ(source.Plays().front().volume, 3.0f / played) << "the three oldest are dropped";
+    EXPECT_FLOAT_EQ(source.Plays().back().volume, static_cast<float>(played - 1) / played);
+}
+
 TEST_F(AudioSourceTest, TemplateClipPlaysOnAwakeAndAMissingClipIsLogged) {
     const engine::ComponentType* type = engine::ComponentRegistry::Find("AudioSource");
     ASSERT_NE(type, nullptr);

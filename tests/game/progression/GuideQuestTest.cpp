@@ -175,6 +175,23 @@ TEST_F(GuideQuestModelTest, ABatchThatAlsoCatchesUpWithTheStateSavesOnce) {
     EXPECT_EQ(GuideQuest::Visible().Progress, (std::vector<std::int64_t>{6, 1}));
 }
 
+TEST_F(GuideQuestModelTest, EachSignalBatchReadsTheSaveAsItIsNow) {
+    SetQuests({"1,Kill,enemy_kill::5:accumulate,Star,30", "2,Kill more,enemy_kill::9:accumulate,Star,40",
+               RepeatTrain});
+    Start();
+    Kill(1);
+    // Written past the guide quests, as a restored save would.
+    Data().GuideQuestProgress.Set("N:0", 3);
+    Kill(1);
+    EXPECT_EQ(Saved(Data().GuideQuestProgress, "N:0"), 4);
+    Data().GuideQuestNormalIndex.SetValue(1);
+    Data().GuideQuestProgress.Set("N:0", 7);
+    Kill(1);
+    const GuideQuestState shown = GuideQuest::Visible();
+    EXPECT_EQ(shown.QuestId, "2");
+    EXPECT_EQ(shown.Progress, (std::vector<std::int64_t>{8}));
+}
+
 TEST_F(GuideQuestModelTest, ARefusedClaimLeavesTheQuestCompleteForLater) {
     SetQuests({"1,Train,training::1:accumulate,Nothing,30", RepeatTrain});
     Start();

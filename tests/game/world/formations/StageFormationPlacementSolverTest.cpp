@@ -209,7 +209,7 @@ TEST(StageFormationPlacementCells, CellsAreClampedIntoTheGridAndTakenCellsMoveTo
         OccupiedCells occupied = c.taken;
         const FormationCell cell = Solver::ResolveCell(c.unit ? &*c.unit : nullptr, c.columns, c.rows, &occupied);
         EXPECT_EQ(cell, c.cell);
-        EXPECT_TRUE(occupied.contains(cell));
+        EXPECT_TRUE(occupied.Contains(cell));
     }
     const StageFormationUnit twice = unit(2, 1);
     EXPECT_EQ(Solver::ResolveCell(&twice, 5, 3, nullptr), (FormationCell{2, 1}));

@@ -111,6 +111,21 @@ TEST_F(TargetFieldCoreTest, ALockedTargetIsLeftAloneUntilReleased) {
     EXPECT_EQ(hits, (Targets{locked}));
 }
 
+TEST_F(TargetFieldCoreTest, ATargetLockedTwiceIsReleasedOnceAndOthersStayLocked) {
+    TargetModel* first = Add({0, 1, 0});
+    TargetModel* second = Add({1, 1, 0});
+    core.SetSelectable(first, false);
+    core.SetSelectable(first, false);
+    core.SetSelectable(second, false);
+    core.SetSelectable(first, true);
+    EXPECT_TRUE(core.IsSelectable(first));
+    EXPECT_FALSE(core.IsSelectable(second));
+    core.SetSelectable(first, true);
+    EXPECT_FALSE(core.IsSelectable(second)) << "releasing an unlocked target frees no other";
+    core.SetSelectable(second, true);
+    EXPECT_EQ(core.SelectableCount(), 2);
+}
+
 // A formation of one group: the anchor at the origin, the rest by cell.
 class TargetFieldCoreCellTest : public TargetFieldCoreTest {
 protected:
