@@ -3,13 +3,12 @@
 // selectable once their intros are over and they are fully on screen, and follow one another after a
 // delay; a boss wave eases the camera out to fit the boss and the player. The player is steered by
 // pointer or joystick, or slides by itself under its auto-target; the free-moving contents (Boss,
-// MilkyWay, Invasion) move it in two dimensions. Made with std::make_shared (an intro's callback holds it
-// for the call) and held by the field it steers; main thread only.
+// MilkyWay, Invasion) move it in two dimensions. Made with std::make_shared (the intros' callbacks hold it
+// weakly) and held by the field it steers; main thread only.
 //
 // One class over several files by concern: AirShooterWaves.cpp (waves and intros),
 // AirShooterCameraSize.cpp (size easing and the boss fit), AirShooterInput.cpp, AirShooterMovement.cpp,
 // AirShooterAutoTarget.cpp and AirShooterTargetRules.cpp.
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,9 +53,6 @@ public:
     static constexpr float ParkedCoordinate = 10000;
 
     explicit AirShooterControl(StageField& field);
-    ~AirShooterControl() override;
-    AirShooterControl(const AirShooterControl&) = delete;
-    AirShooterControl& operator=(const AirShooterControl&) = delete;
 
     void SetInputHooks(AirShooterInputHooks hooks) { inputHooks_ = std::move(hooks); }
     void SetFreeMovingContentHooks(FreeMovingContentHooks hooks) { contentHooks_ = std::move(hooks); }
@@ -95,8 +91,7 @@ public:
     TargetView* PlaceIntroTarget(TargetModel& target, engine::Vector3 finalPosition, engine::Vector3 start);
     // Ends the intro phase of the current wave or line.
     void ReleaseAirShooterWaveTargets();
-    // The completion callback every wave, line and invasion intro reports to; it does nothing once this
-    // control is gone.
+    // The completion callback every wave, line and invasion intro reports to.
     std::function<void(TargetView&)> IntroCompletedCallback();
     // Drops the auto-target, its retarget timer and the boss aim.
     void ClearAutoTarget();
@@ -184,8 +179,6 @@ private:
     bool IsCurrentAirShooterWaveTarget(const TargetModel* target) const;
 
     StageField& field_;
-    // Tells this control from one made later at the same address.
-    std::uint64_t serial_;
     AirShooterInputHooks inputHooks_;
     FreeMovingContentHooks contentHooks_;
 

@@ -190,6 +190,13 @@ float AirShooterControl::VisibleTopViewportY(const TargetModel* target) const {
     return std::clamp(1 - radius / std::max(2 * halfHeight, 0.01f) - FullyVisibleTopMargin, 0.0f, 1.0f);
 }
 
+std::function<void(TargetView&)> AirShooterControl::IntroCompletedCallback() {
+    // A pooled view may finish its intro after this control is gone.
+    return [weak = weak_from_this()](TargetView& view) {
+        if (const auto self = weak.lock()) self->OnAirShooterWaveIntroCompleted(view);
+    };
+}
+
 void AirShooterControl::OnAirShooterWaveIntroCompleted(TargetView& view) {
     const TargetModel* target = view.Model();
     if (!target || target->IsBroken() || !IsCurrentAirShooterWaveTarget(target)) return;
