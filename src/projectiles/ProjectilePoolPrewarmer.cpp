@@ -131,12 +131,6 @@ bool ProjectilePoolPrewarmer::FillKey(const ProjectileConfig& config, const Coun
     return now < before + made || now >= counts.PerKey;
 }
 
-std::vector<ProjectileConfig> ProjectilePoolPrewarmer::AllWeaponVisualConfigs() {
-    std::vector<ProjectileConfig> configs;
-    for (WarmupVisual& visual : AllWeaponVisuals()) configs.push_back(std::move(visual.Config));
-    return configs;
-}
-
 std::vector<ProjectilePoolPrewarmer::WarmupVisual> ProjectilePoolPrewarmer::AllWeaponVisuals() {
     std::vector<WarmupVisual> visuals;
     std::unordered_set<std::string> listed;

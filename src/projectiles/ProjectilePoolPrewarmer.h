@@ -35,13 +35,12 @@ public:
     static std::vector<ProjectileConfig> EquippedConfigs();
     // Key, core and glow colours (RRGGBBAA), external effect and its scale: configs alike here look alike.
     static std::string VisualWarmupKey(const ProjectileConfig& config);
-    // The configs of every weapon variant, one per visual key, in variant order.
-    static std::vector<ProjectileConfig> AllWeaponVisualConfigs();
-    // A look to warm: a config of AllWeaponVisualConfigs with its key, built once.
+    // A look to warm: a config with its visual key, built once.
     struct WarmupVisual {
         ProjectileConfig Config;
         std::string Key;
     };
+    // The looks of every weapon variant's configs, one per visual key, in variant order.
     static std::vector<WarmupVisual> AllWeaponVisuals();
 
     // Budgets and fills every key at once, then WarmAllWeaponVisuals.

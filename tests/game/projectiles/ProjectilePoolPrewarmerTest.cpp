@@ -82,7 +82,7 @@ TEST_F(ProjectilePoolPrewarmerTest, TenKeysGetTheLeastFillAndBudgetEach) {
 
 TEST_F(ProjectilePoolPrewarmerTest, TheFrameSpreadFormMakesAtMostItsShareAFrame) {
     EquipTenKeys();
-    const std::size_t looks = ProjectilePoolPrewarmer::AllWeaponVisualConfigs().size();
+    const std::size_t looks = ProjectilePoolPrewarmer::AllWeaponVisuals().size();
     engine::RoutineHandle routine = Host().StartRoutine(ProjectilePoolPrewarmer::PrewarmAsync(216, 96, 6));
     int frames = 1;
     int before = 0;
@@ -100,10 +100,12 @@ TEST_F(ProjectilePoolPrewarmerTest, TheFrameSpreadFormMakesAtMostItsShareAFrame)
 }
 
 TEST_F(ProjectilePoolPrewarmerTest, TheLooksAreWarmedOncePerProcess) {
-    const std::size_t looks = ProjectilePoolPrewarmer::AllWeaponVisualConfigs().size();
+    const std::size_t looks = ProjectilePoolPrewarmer::AllWeaponVisuals().size();
     std::vector<std::string> visualKeys;
-    for (const ProjectileConfig& config : ProjectilePoolPrewarmer::AllWeaponVisualConfigs())
-        visualKeys.push_back(ProjectilePoolPrewarmer::VisualWarmupKey(config));
+    for (const ProjectilePoolPrewarmer::WarmupVisual& visual : ProjectilePoolPrewarmer::AllWeaponVisuals()) {
+        visualKeys.push_back(ProjectilePoolPrewarmer::VisualWarmupKey(visual.Config));
+        EXPECT_EQ(visual.Key, visualKeys.back()) << "the key built once is the config's";
+    }
     EXPECT_EQ(std::set<std::string>(visualKeys.begin(), visualKeys.end()).size(), looks) << "one config per look";
 
     engine::RoutineHandle first = Host().StartRoutine(ProjectilePoolPrewarmer::WarmAllWeaponVisualsAsync());
