@@ -9,6 +9,7 @@
 #include "progression/DailyReset.h"
 #include "root/GamePorts.h"
 #include "root/OfflineAppLifecycle.h"
+#include "ui/unlock/FeatureUnlockRules.h"
 
 namespace quorbit {
 
@@ -20,6 +21,7 @@ bool App::Start(const std::string& backendUrl) {
     ConnectBackend(localBackend_ ? localBackend_->BaseUrl() : backendUrl);
     GamePorts::Install();
     OfflineAppLifecycle::Install();
+    FeatureUnlockRules::Install();
     engine::PlatformShaders::Register();
     RegisterScenes();
     DailyReset::InstallMonitor();

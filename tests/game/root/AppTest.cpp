@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/rewards/Rewards.h"
+#include "core/ui/UIUnlockGate.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -10,6 +11,7 @@
 #include "online/PublisherBackend.h"
 #include "progression/DailyResetMonitor.h"
 #include "support/SaveFolderTest.h"
+#include "ui/panels/UI_Panel_Research.h"
 
 namespace quorbit {
 namespace {
@@ -29,6 +31,7 @@ TEST_F(AppTest, WithoutAnAddressTheGameTalksToALocalBackendAndBootsIntoTheMainSc
     EXPECT_TRUE(halvicorn::Boot::IsCompleted());
     EXPECT_EQ(halvicorn::Boot::CompletedSteps(), halvicorn::Boot::TotalSteps());
     EXPECT_NE(DailyResetMonitor::Instance(), nullptr);
+    EXPECT_FALSE(UIUnlockGate::AllowPanel(typeid(UI_Panel_Research))) << "the unlock rules wait for the login popups";
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// The invasion mode's entry popup, opened from the template "UI_Popup_Content_Invade". Least form until the popup
+// lands: that template does not ship, so an opening that the unlock gate allows is logged as a missing template.
+
+#include "ui/GamePopup.h"
+
+namespace quorbit {
+
+class UI_Popup_Invade : public GamePopup {};
+
+}  // namespace quorbit
