@@ -52,8 +52,8 @@ protected:
 
 TEST_F(UI_ClockTest, WithoutServerTimeItShowsDashesAndAsksOnceUntilTheTimeComes) {
     backend.SetFailure("/v1/time", 503);
-    engine::LogCapture log;
-    UI_Clock& clock = MakeClock();
+    const engine::LogCapture refusals;
+    MakeClock();
     EXPECT_EQ(Shown(), "--:--:--");
     ASSERT_TRUE(RunUntil([&] { return backend.RequestCount("/v1/time") == 1; }));
     Seconds(2);
@@ -64,7 +64,6 @@ TEST_F(UI_ClockTest, WithoutServerTimeItShowsDashesAndAsksOnceUntilTheTimeComes)
     Synchronize();
     Seconds(0.3);
     EXPECT_EQ(Shown(), "07:00:00") << "local time, from the server's 22:00:00 UTC";
-    (void)clock;
 }
 
 TEST_F(UI_ClockTest, ADaysHoursCountdownChangesByTheHourAndCompletesOnce) {
@@ -155,6 +154,7 @@ TEST_F(UI_ClockTest, WithoutItsTextTheClockSaysWhatIsMissingAndStaysOff) {
     EXPECT_FALSE(clock.Enabled());
     clock.SetCountdownTarget(TimeBackendTest::ServerNow, UIClockCountdownFormat::DaysHours);
     Seconds(1);
+    EXPECT_EQ(log.Messages().size(), 1U) << "nothing else to do without a text";
 }
 
 }  // namespace
