@@ -34,6 +34,8 @@ if(NOT second_output MATCHES "\nsave: [^\n]*\noffline: 28800 s, stage 1 → 1, g
 endif()
 set(level "[0-9]+ → [0-9]+")
 set(upgrade "(Attack|Speed|GoldGain) ${level}")
-if(NOT second_output MATCHES "\noffline: [^\n]*, gold \\+[^,\n]*, spent [1-9][^ \n]* on [1-9][0-9]* upgrade levels? \\(${upgrade}(, ${upgrade})*\\)\n")
+# Amounts in the compact form the HUD shows.
+set(compact "[1-9][0-9]?[0-9]?(\\.[0-9][0-9]?)?[a-z]*")
+if(NOT second_output MATCHES "\noffline: [^\n]*, gold \\+${compact}, spent ${compact} on [1-9][0-9]* upgrade levels? \\(${upgrade}(, ${upgrade})*\\)\n")
   message(FATAL_ERROR "the second play's summary does not say what the eight hours' gold bought:\n${second_output}")
 endif()

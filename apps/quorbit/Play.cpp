@@ -13,6 +13,7 @@
 #include "QuitSignals.h"
 #include "core/currency/GoldWallet.h"
 #include "core/currency/Stars.h"
+#include "core/numbers/HudNumberFormatter.h"
 #include "core/save/PlayerData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
@@ -133,7 +134,7 @@ std::string OfflineLine() {
     if (!result.HasProgress()) return {};
     const std::string line = "offline: " + std::to_string(result.AwaySeconds()) + " s, stage " +
                              std::to_string(result.BeforeStage()) + " \u2192 " + std::to_string(result.AfterStage()) +
-                             ", gold +" + result.EarnedGold().ToString();
+                             ", gold +" + HudNumberFormatter::Compact(result.EarnedGold());
     const struct {
         const char* name;
         int before, after;
@@ -149,7 +150,7 @@ std::string OfflineLine() {
                   " \u2192 " + std::to_string(upgrade.after);
     }
     if (bought == 0) return line + ", no upgrade levels bought\n";
-    return line + ", spent " + result.SpentGold().ToString() + " on " + std::to_string(bought) +
+    return line + ", spent " + HudNumberFormatter::Compact(result.SpentGold()) + " on " + std::to_string(bought) +
            (bought == 1 ? " upgrade level (" : " upgrade levels (") + raised + ")\n";
 }
 
@@ -192,8 +193,8 @@ int Play(const PlayOptions& options) {
             << "ended by: " << endedBy << '\n'
             << "boot: " << BootLine(bootWatch) << '\n'
             << "active scene: " << engine::SceneManager::GetActiveScene().Name() << '\n'
-            << "stars: " << Stars::Amount() << '\n'
-            << "gold: " << GoldWallet::Amount().ToString() << '\n'
+            << "stars: " << HudNumberFormatter::Compact(Stars::Amount()) << '\n'
+            << "gold: " << HudNumberFormatter::Compact(GoldWallet::Amount()) << '\n'
             << "save: " << save.line << '\n'
             << OfflineLine()
             << "stage: " << Stage::Label(Stage::Current()) << '\n'

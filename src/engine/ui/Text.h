@@ -1,8 +1,10 @@
 #pragma once
-// A label: text in a font named by its asset name, at a size (or sized to fit with auto size).
+// A label: text in a font named by its asset name, drawn with the font's material, at a size (or sized to
+// fit with auto size).
 // With rich text, style tags (<b>, <color=…>, …) shape the text and are not shown; inline sprite
 // tags (<sprite …>) stand for an icon and are kept in the shown text.
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +20,10 @@ public:
     // The font asset's name; empty uses the default font.
     const std::string& Font() const { return font_; }
     void SetFont(std::string font) { font_ = std::move(font); }
+    // The material the font is drawn with, shared with every label that names it; none draws with the
+    // font's own.
+    const std::shared_ptr<const Material>& FontSharedMaterial() const { return fontMaterial_; }
+    void SetFontSharedMaterial(std::shared_ptr<const Material> material) { fontMaterial_ = std::move(material); }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     bool AutoSize() const { return autoSize_; }
@@ -34,6 +40,7 @@ public:
 private:
     std::string text_;
     std::string font_;
+    std::shared_ptr<const Material> fontMaterial_;
     float fontSize_ = 36;
     bool autoSize_ = false;
     bool richText_ = true;

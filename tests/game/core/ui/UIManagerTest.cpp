@@ -7,11 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "UIManagerFixture.h"
-#include "core/ui/LocaleFontOverride.h"
 #include "core/ui/UIUnlockGate.h"
 #include "core/ui/UI_Hud.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
 #include "support/UiDriver.h"
 #include "ui/popups/UI_Popup_Generic.h"
 
@@ -197,12 +198,16 @@ TEST_F(UIManagerTest, ARefusedOpenerGivesNoneAndLeavesTheStacks) {
 }
 
 TEST_F(UIManagerTest, AClosedScreenGoesBackToThePoolAndComesBackThroughItsHooks) {
-    int fontPasses = 0;
-    LocaleFontOverride::SetApplier([&](engine::GameObject&) { ++fontPasses; });
+    engine::Localization::AddLocale({.code = "ja-JP", .name = "Japanese"});
+    engine::Localization::SelectLocale("ja-JP");
 
     ScreenA* a = ui_.OpenPanel<ScreenA>();
     ASSERT_NE(a, nullptr);
     engine::GameObject& object = a->GetGameObject();
+    engine::Text* label = object.GetComponentInChildren<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Font(), "QuorbitSansJP") << "a new object gets the locale's font";
+    label->SetFont("Own");
     EXPECT_EQ(object.Parent(), UiDriver::Find("@UIRoot/@SafeArea"));
     a->Close();
     EXPECT_TRUE(ui_.Panels().empty());
@@ -217,7 +222,7 @@ TEST_F(UIManagerTest, AClosedScreenGoesBackToThePoolAndComesBackThroughItsHooks)
     EXPECT_EQ(object.GetTransform().LocalScale(), engine::Vector3::One());
     EXPECT_EQ(a->hooks.spawned, 2);
     EXPECT_EQ(a->hooks.initialized, 1);
-    EXPECT_EQ(fontPasses, 1) << "the locale's font is applied to new objects only";
+    EXPECT_EQ(label->Font(), "Own") << "the locale's font is applied to new objects only";
 
     a->CloseImmediately();
     a->CloseImmediately();
