@@ -30,8 +30,7 @@ const ContentRow& RequireRow(ContentType content) {
 std::string ContentName(const ContentRow& row) { return UiLoc::Text(row.DisplayKey, row.DesignNameKo); }
 
 std::string ClearCountCondition(const std::string& name, std::int32_t count) {
-    const engine::FormatArg args[] = {name, count};
-    return UiLoc::FormatFallback("Content_Lock_Challenge_Clear", "Clear {0} {1} time(s)", args);
+    return UiLoc::FormatFallback("Content_Lock_Challenge_Clear", "Clear {0} {1} time(s)", name, count);
 }
 
 // A plain number, digits only once trimmed, is a stage; a label or any other text is shown as written.
@@ -67,15 +66,14 @@ void UI_Popup_Content_Lock::Show(ContentType content) {
     Present([content] { return ContentName(RequireRow(content)); },
             [content]() -> std::string {
                 if (content != ContentType::Challenge) return StageCondition(RequireRow(content).UnlockStage);
-                const engine::FormatArg args[] = {ChallengeUpgradeCount};
-                return UiLoc::FormatFallback("Content_Lock_Upgrade_Count", "Upgrade stats {0} times", args);
+                return UiLoc::FormatFallback("Content_Lock_Upgrade_Count", "Upgrade stats {0} times",
+                                             ChallengeUpgradeCount);
             });
 }
 
 std::string UI_Popup_Content_Lock::StageCondition(std::string_view stage) {
     const std::string label = StageLabel(stage);
-    const engine::FormatArg args[] = {label};
-    return UiLoc::FormatFallback("Content_Lock_Stage", "Clear {0}", args);
+    return UiLoc::FormatFallback("Content_Lock_Stage", "Clear {0}", label);
 }
 
 std::string UI_Popup_Content_Lock::ChallengeClearCondition(std::int32_t count) {
@@ -99,8 +97,7 @@ void UI_Popup_Content_Lock::Render() {
     if (!description_) return;
     const std::string name = name_ ? name_() : std::string();
     const std::string condition = condition_ ? condition_() : std::string();
-    const engine::FormatArg args[] = {name, condition};
-    description_->SetText(UiLoc::FormatFallback("Content_Lock_Desc", "{1} to unlock", args));
+    description_->SetText(UiLoc::FormatFallback("Content_Lock_Desc", "{1} to unlock", name, condition));
 }
 
 ENGINE_REGISTER_COMPONENT(UI_Popup_Content_Lock, "UI_Popup_Content_Lock");
