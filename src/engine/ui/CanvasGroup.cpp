@@ -58,6 +58,13 @@ void CanvasGroup::SetFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "ignoreParentGroups", ignoreParentGroups_);
 }
 
+nlohmann::json CanvasGroup::GetFields() const {
+    return {{"alpha", alpha_},
+            {"interactable", interactable_},
+            {"blocksRaycasts", blocksRaycasts_},
+            {"ignoreParentGroups", ignoreParentGroups_}};
+}
+
 ENGINE_REGISTER_COMPONENT(CanvasGroup, "CanvasGroup");
 
 }  // namespace engine

@@ -30,6 +30,7 @@ public:
 
     // Fields: alpha, interactable, blocksRaycasts, ignoreParentGroups.
     void SetFields(const nlohmann::json& fields);
+    nlohmann::json GetFields() const;
 
 private:
     float alpha_ = 1;

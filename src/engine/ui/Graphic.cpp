@@ -18,4 +18,8 @@ void Graphic::SetGraphicFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "raycastTarget", raycastTarget_);
 }
 
+nlohmann::json Graphic::GraphicFields() const {
+    return {{"color", {color_.r, color_.g, color_.b, color_.a}}, {"raycastTarget", raycastTarget_}};
+}
+
 }  // namespace engine

@@ -33,6 +33,8 @@ protected:
     void Awake() override;
     // Reads the fields every graphic has: color, raycastTarget.
     void SetGraphicFields(const nlohmann::json& fields);
+    // The same fields as SetGraphicFields reads them.
+    nlohmann::json GraphicFields() const;
 
 private:
     Color color_ = Color::White();

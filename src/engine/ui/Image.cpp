@@ -22,6 +22,15 @@ void Image::SetFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "preserveAspect", preserveAspect_);
 }
 
+nlohmann::json Image::GetFields() const {
+    static constexpr const char* kTypeNames[] = {"Simple", "Sliced", "Filled"};
+    nlohmann::json fields = GraphicFields();
+    fields["type"] = kTypeNames[static_cast<int>(type_)];
+    fields["fillAmount"] = fillAmount_;
+    fields["preserveAspect"] = preserveAspect_;
+    return fields;
+}
+
 ENGINE_REGISTER_COMPONENT(Image, "Image");
 
 }  // namespace engine

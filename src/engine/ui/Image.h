@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/Graphic.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -26,6 +26,8 @@ public:
 
     // Fields: color, raycastTarget, type ("Simple" | "Sliced" | "Filled"), fillAmount, preserveAspect.
     void SetFields(const nlohmann::json& fields);
+    // The fields SetFields reads, for live copies; the sprite is not among them.
+    nlohmann::json GetFields() const;
 
 private:
     SpriteHandle sprite_;

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/JsonFields.h"
@@ -214,12 +216,23 @@ void RectTransform::SetFields(const nlohmann::json& fields) {
     SetDirty();
 }
 
+nlohmann::json RectTransform::GetFields() const {
+    const auto pair = [](Vector2 v) { return nlohmann::json::array({v.x, v.y}); };
+    return {{"anchorMin", pair(anchorMin_)},
+            {"anchorMax", pair(anchorMax_)},
+            {"pivot", pair(pivot_)},
+            {"anchoredPosition", pair(AnchoredPosition())},
+            {"sizeDelta", pair(sizeDelta_)}};
+}
+
 // Registered by hand: a template may list it after a graphic that already added it, so adding
 // takes the existing one.
 [[maybe_unused]] static const bool registered = ComponentRegistry::Register(
     {.name = "RectTransform",
      .add = [](GameObject& object) -> Component& { return RectTransform::Of(object); },
      .setFields = [](Component& component,
-                     const nlohmann::json& fields) { static_cast<RectTransform&>(component).SetFields(fields); }});
+                     const nlohmann::json& fields) { static_cast<RectTransform&>(component).SetFields(fields); },
+     .getFields = [](const Component& component) { return static_cast<const RectTransform&>(component).GetFields(); },
+     .type = typeid(RectTransform)});
 
 }  // namespace engine

@@ -80,6 +80,7 @@ public:
 
     // Fields: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta (each [x, y]).
     void SetFields(const nlohmann::json& fields);
+    nlohmann::json GetFields() const;
 
 protected:
     void Awake() override;

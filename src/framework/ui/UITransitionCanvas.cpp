@@ -73,11 +73,13 @@ void UITransitionCanvas::PlayCloseTransition(std::function<void()> onComplete) {
 
 void UITransitionCanvas::Close() {
     if (isClosing_) return;
-    PlayCloseTransition([this] {
-        onClosed_.Raise();
-        onClosed_.Clear();
-        RemoveFromRegistry();
-    });
+    PlayCloseTransition([this] { FinishClose(); });
+}
+
+void UITransitionCanvas::FinishClose() {
+    onClosed_.Raise();
+    onClosed_.Clear();
+    RemoveFromRegistry();
 }
 
 }  // namespace halvicorn

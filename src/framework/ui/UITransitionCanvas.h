@@ -8,6 +8,7 @@
 // asked for while opening kills the opening, so OnAfterOpen never runs for it.
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
@@ -54,6 +55,16 @@ protected:
     void SetInteractable(bool interactable);
     // Kills the running animation without completing it.
     void KillTransition();
+
+    // For views that play their own animations in place of the gathered motions: the group the view
+    // fades and locks, the closing state, the running animation (killed by KillTransition and OnRelease)
+    // and a new pick of the transition root.
+    engine::CanvasGroup* TransitionGroup() const { return transitionGroup_.Get(); }
+    void SetClosing(bool closing) { isClosing_ = closing; }
+    void HoldTransition(engine::Sequence sequence) { transitionTween_ = std::move(sequence); }
+    void RefreshTransitionRoot() { transitionRoot_ = &FindTransitionRoot(); }
+    // The end of every close: OnClosed raised once and emptied, then the registry's final removal.
+    void FinishClose();
 
     // The part that the view's animations move.
     virtual engine::GameObject& FindTransitionRoot() = 0;

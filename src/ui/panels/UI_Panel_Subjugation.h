@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ui/GamePanel.h"
+#include "ui/UI_Panel_Generic.h"
 
 namespace quorbit {
 
-class UI_Panel_Subjugation final : public GamePanel {
+class UI_Panel_Subjugation final : public UI_Panel_Generic {
 public:
     void SetFields(const nlohmann::json&) {}
 };

@@ -9,6 +9,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 #include "support/LifecycleRecorder.h"
 
@@ -162,6 +165,42 @@ TEST_F(InstantiateTest, LiveCopyTakesCurrentFieldsFlagsAndPoseButNotPersistence)
         "[Engine] Instantiate: a component of 'Body' has no registered field getter and is left out of the copy."));
     EXPECT_EQ(journal, (Journal{"root:Awake:2", "root:OnEnable", "body:Awake:1", "body:OnEnable", "renamed:Awake:0",
                                 "renamed:OnEnable"}));
+}
+
+TEST_F(InstantiateTest, ALiveCopyOfAnInterfacePieceKeepsItsRectGraphicAndGroup) {
+    GameObject& original = GameObject::Create("Cell");
+    auto& rect = engine::RectTransform::Of(original);
+    rect.SetAnchorMin({0, 0.5f});
+    rect.SetAnchorMax({1, 0.5f});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({-20, 140});
+    rect.SetAnchoredPosition({12, -30});
+    auto& image = original.AddComponent<engine::Image>();
+    image.SetColor({1, 0.5f, 0.25f, 0.75f});
+    image.SetRaycastTarget(false);
+    image.SetType(engine::Image::Type::Filled);
+    image.SetFillAmount(0.4f);
+    auto& group = original.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0.6f);
+    group.SetBlocksRaycasts(false);
+    engine::LogCapture log;
+
+    GameObject& copy = engine::Instantiate(original);
+
+    EXPECT_TRUE(log.Messages().empty());
+    const auto* copiedRect = copy.GetComponent<engine::RectTransform>();
+    ASSERT_NE(copiedRect, nullptr);
+    EXPECT_EQ(copiedRect->GetFields(), rect.GetFields());
+    const auto* copiedImage = copy.GetComponent<engine::Image>();
+    ASSERT_NE(copiedImage, nullptr);
+    EXPECT_EQ(copiedImage->GetFields(), image.GetFields());
+    EXPECT_EQ(copiedImage->FillAmount(), 0.4f);
+    EXPECT_FALSE(copiedImage->RaycastTarget());
+    const auto* copiedGroup = copy.GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(copiedGroup, nullptr);
+    EXPECT_EQ(copiedGroup->Alpha(), 0.6f);
+    EXPECT_FALSE(copiedGroup->BlocksRaycasts());
+    EXPECT_TRUE(copiedGroup->Interactable());
 }
 
 TEST_F(InstantiateTest, NewRootJoinsTheActiveScene) {

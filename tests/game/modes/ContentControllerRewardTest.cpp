@@ -64,6 +64,8 @@ protected:
     }
 
     void ExpectBackOnTheIdleStage() {
+        // The result panel hands over when its close transition ends.
+        for (int frames = 0; ui_.GetPanel<UI_Panel_GameOver>() && frames < 120; ++frames) Frame();
         UntilSettled();
         EXPECT_EQ(controller_->CurrentContent(), ContentType::Idle);
         ASSERT_NE(controller_->CurrentModule(), nullptr);

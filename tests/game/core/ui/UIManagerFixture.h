@@ -45,7 +45,7 @@ protected:
     }
 };
 
-// Screens without motion: they open and close at once. ScreenA lives in "Prefabs/UI/Panel", ScreenB in
+// Screens with the game's transitions, which a close waits out. ScreenA lives in "Prefabs/UI/Panel", ScreenB in
 // "Prefabs/UI"; the template of ScreenBroken lacks its view.
 class ScreenA final : public Counting<GamePanel> {};
 class ScreenB final : public Counting<GamePanel> {};
@@ -63,6 +63,9 @@ class CountingCell final : public Counting<halvicorn::UIBase> {};
 
 class UIManagerTest : public testing_support::EngineTest {
 protected:
+    // Longer than any close transition.
+    static constexpr double kCloseSeconds = 0.5;
+
     void SetUp() override {
         EngineTest::SetUp();
         engine::Resources::SetRoot(std::string(QUORBIT_FIXTURES_DIR) + "/resources");

@@ -63,12 +63,14 @@ TEST_F(UIManagerTest, PopupsOfOneTypeOpenTwiceAndClosingRenumbersOrGivesTheOrder
     EXPECT_EQ(ui_.GetPopup<NoticePopup>(), first) << "the first from the bottom";
 
     third->Close();
+    Seconds(kCloseSeconds);
     EXPECT_EQ(ui_.NextPopupOrder(), 402) << "the top gives its order back";
     NoticePopup* again = ui_.OpenPopup<NoticePopup>();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Order(), 402);
 
     first->Close();
+    Seconds(kCloseSeconds);
     EXPECT_EQ(ui_.Popups(), (std::vector<halvicorn::UI_Popup*>{second, again}));
     EXPECT_EQ(OrdersOf(ui_.Popups()), (std::vector<int>{400, 401})) << "a close below the top renumbers";
     EXPECT_EQ(ui_.NextPopupOrder(), 402);
@@ -89,6 +91,7 @@ TEST_F(UIManagerTest, ToggleOpensOrClosesAndClosingByTypeTakesEveryInstance) {
     ScreenA* a = ui_.GetPanel<ScreenA>();
     ASSERT_NE(a, nullptr);
     ui_.TogglePanel<ScreenA>();
+    Seconds(kCloseSeconds);
     EXPECT_EQ(ui_.GetPanel<ScreenA>(), nullptr);
     EXPECT_EQ(a->hooks.released, 1);
 
@@ -96,6 +99,7 @@ TEST_F(UIManagerTest, ToggleOpensOrClosesAndClosingByTypeTakesEveryInstance) {
     ui_.OpenPopup<NoticePopup>();
     ui_.OpenPopup<NoticePopup>();
     ui_.ClosePopups<NoticePopup>();
+    Seconds(kCloseSeconds);
     EXPECT_EQ(ui_.Popups(), std::vector<halvicorn::UI_Popup*>{unique});
     EXPECT_EQ(unique->Order(), 400);
     EXPECT_EQ(ui_.NextPopupOrder(), 401);
@@ -210,6 +214,7 @@ TEST_F(UIManagerTest, AClosedScreenGoesBackToThePoolAndComesBackThroughItsHooks)
     label->SetFont("Own");
     EXPECT_EQ(object.Parent(), UiDriver::Find("@UIRoot/@SafeArea"));
     a->Close();
+    Seconds(kCloseSeconds);
     EXPECT_TRUE(ui_.Panels().empty());
     EXPECT_EQ(a->hooks.released, 1);
     EXPECT_EQ(object.Parent(), UiDriver::Find("@UIRoot/@SafeArea/[Pool] ScreenA"));

@@ -51,7 +51,7 @@ TEST_F(UI_Panel_GameOverTest, TheBaseIsPaidOnceWhetherTheModeSettledItOrThePanel
             ++done;
             EXPECT_FALSE(ContentRewardSettlement::HasPending()) << "settled before onDone";
         }, c.panelMultiplier);
-        Frames(2);
+        Seconds(0.5);  // past the close transition
 
         EXPECT_EQ(Stars::Amount(), before + 40);
         EXPECT_EQ(done, 1);
