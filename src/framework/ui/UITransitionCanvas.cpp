@@ -82,4 +82,6 @@ void UITransitionCanvas::FinishClose() {
     RemoveFromRegistry();
 }
 
+void UITransitionCanvas::RefreshTransitionRoot() { transitionRoot_ = &FindTransitionRoot(); }
+
 }  // namespace halvicorn

@@ -62,7 +62,7 @@ protected:
     engine::CanvasGroup* TransitionGroup() const { return transitionGroup_.Get(); }
     void SetClosing(bool closing) { isClosing_ = closing; }
     void HoldTransition(engine::Sequence sequence) { transitionTween_ = std::move(sequence); }
-    void RefreshTransitionRoot() { transitionRoot_ = &FindTransitionRoot(); }
+    void RefreshTransitionRoot();
     // The end of every close: OnClosed raised once and emptied, then the registry's final removal.
     void FinishClose();
 
