@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "framework/boot/detail/BootState.h"
+#include "framework/save/Save.h"
 
 namespace halvicorn {
 
@@ -73,54 +74,66 @@ engine::Task<void> BootRunner::RunSchedule(BootSchedule schedule) {
     const std::string total = std::to_string(s.totalSteps);
     engine::Log::Info("[Halvicorn.Boot] Starting boot sequence — " + total + " step(s).");
 
-    for (std::size_t i = 0; i < schedule.entries.size(); ++i) {
-        const ScheduleEntry& entry = schedule.entries[i];
-        IBootStep& step = *entry.Step;
-        s.currentStepName = step.Name();
-        const std::string prefix = "[Halvicorn.Boot] (" + std::to_string(i + 1) + "/" + total + ") " + step.Name();
-        engine::Task<void> task;
-        switch (entry.Kind) {
-            case EntryKind::Start:
-                engine::Log::Info(prefix + " starting in background…");
-                s.onStepStarting.Raise(step);
-                inFlight[&step] = {Owner(schedule, &step), StartDetached(step)};
+    // The steps' saves are held while the run goes on without waiting and written as one before it
+    // waits or ends, so no frame starts with a save unwritten.
+    Save::HoldSaves();
+    try {
+        for (std::size_t i = 0; i < schedule.entries.size(); ++i) {
+            const ScheduleEntry& entry = schedule.entries[i];
+            IBootStep& step = *entry.Step;
+            s.currentStepName = step.Name();
+            const std::string prefix = "[Halvicorn.Boot] (" + std::to_string(i + 1) + "/" + total + ") " + step.Name();
+            engine::Task<void> task;
+            switch (entry.Kind) {
+                case EntryKind::Start:
+                    engine::Log::Info(prefix + " starting in background…");
+                    s.onStepStarting.Raise(step);
+                    inFlight[&step] = {Owner(schedule, &step), StartDetached(step)};
+                    s.completedSteps = static_cast<int>(i + 1);
+                    continue;
+                case EntryKind::Await: {
+                    engine::Log::Info(prefix + " awaiting…");
+                    s.onStepStarting.Raise(step);
+                    // A step whose start is missing counts as already completed.
+                    auto found = inFlight.extract(&step);
+                    if (!found.empty()) task = std::move(found.mapped().second);
+                    break;
+                }
+                case EntryKind::Blocking:
+                    engine::Log::Info(prefix + " starting…");
+                    s.onStepStarting.Raise(step);
+                    task = StartDetached(step);
+                    break;
+            }
+
+            std::exception_ptr error;
+            const bool waits = task.IsValid() && !task.IsCompleted();
+            if (waits) Save::ReleaseSaves();
+            try {
+                if (task.IsValid()) co_await task;
+            } catch (...) {
+                error = std::current_exception();
+            }
+            if (waits) Save::HoldSaves();
+            if (!error) {
                 s.completedSteps = static_cast<int>(i + 1);
+                engine::Log::Info(prefix + " OK");
+                s.onStepCompleted.Raise(step);
                 continue;
-            case EntryKind::Await: {
-                engine::Log::Info(prefix + " awaiting…");
-                s.onStepStarting.Raise(step);
-                // A step whose start is missing counts as already completed.
-                auto found = inFlight.extract(&step);
-                if (!found.empty()) task = std::move(found.mapped().second);
+            }
+            engine::Log::Error(prefix + " FAILED: " + engine::ErrorMessage(error));
+            s.onStepFailed.Raise(step, error);
+            if (entry.StopOnFailure) {
+                engine::Log::Error("[Halvicorn.Boot] Aborting (StopOnFailure).");
                 break;
             }
-            case EntryKind::Blocking:
-                engine::Log::Info(prefix + " starting…");
-                s.onStepStarting.Raise(step);
-                task = StartDetached(step);
-                break;
-        }
-
-        std::exception_ptr error;
-        try {
-            if (task.IsValid()) co_await task;
-        } catch (...) {
-            error = std::current_exception();
-        }
-        if (!error) {
             s.completedSteps = static_cast<int>(i + 1);
-            engine::Log::Info(prefix + " OK");
-            s.onStepCompleted.Raise(step);
-            continue;
         }
-        engine::Log::Error(prefix + " FAILED: " + engine::ErrorMessage(error));
-        s.onStepFailed.Raise(step, error);
-        if (entry.StopOnFailure) {
-            engine::Log::Error("[Halvicorn.Boot] Aborting (StopOnFailure).");
-            break;
-        }
-        s.completedSteps = static_cast<int>(i + 1);
+    } catch (...) {
+        Save::ReleaseSaves();
+        throw;
     }
+    Save::ReleaseSaves();
 
     ObserveOrphans(inFlight);
     s.currentStepName.reset();

@@ -33,6 +33,8 @@ struct State {
     engine::Event<> onBeforeSave;
     engine::Event<> onAfterSave;
     std::vector<Save::Failure> lastFailures;
+    bool holding = false;
+    bool saveNoted = false;
 };
 
 State& S() {
@@ -134,6 +136,14 @@ void Save::LoadInto(SaveData& document) {
 
 void Save::SaveAll() {
     EnsureConfigured();
+    if (S().holding) {
+        S().saveNoted = true;
+        return;
+    }
+    SaveAllNow();
+}
+
+void Save::SaveAllNow() {
     S().lastFailures.clear();
     S().onBeforeSave.Raise();
     for (SaveData* document : DirtyDocuments()) SaveOne(*document);
@@ -142,6 +152,7 @@ void Save::SaveAll() {
 
 engine::Task<void> Save::SaveAllAsync() {
     EnsureConfigured();
+    S().saveNoted = false;
     S().lastFailures.clear();
     S().onBeforeSave.Raise();
     for (SaveData* document : DirtyDocuments()) co_await SaveOneAsync(*document);
@@ -169,8 +180,16 @@ engine::Task<void> Save::SaveOneAsync(SaveData& document) {
     FinishSave(document, failure, document.ChangeStamp() != stamp);
 }
 
+void Save::HoldSaves() { S().holding = true; }
+
+void Save::ReleaseSaves() {
+    if (!std::exchange(S().holding, false)) return;
+    if (std::exchange(S().saveNoted, false)) SaveAllNow();
+}
+
 void Save::ReloadAll() {
     EnsureConfigured();
+    if (std::exchange(S().saveNoted, false)) SaveAllNow();
     std::vector<SaveData*> documents;
     for (const Registration& entry : S().registered) documents.push_back(entry.document);
     for (SaveData* document : documents) LoadInto(*document);
@@ -198,6 +217,8 @@ void Save::ResetStatics() {
     state.onBeforeSave.Clear();
     state.onAfterSave.Clear();
     state.lastFailures.clear();
+    state.holding = false;
+    state.saveNoted = false;
 }
 
 ENGINE_REGISTER_STATICS(Framework, &Save::ResetStatics);

@@ -56,15 +56,24 @@ public:
     // Raises OnBeforeSave, writes every document dirty after it in registration order, then raises
     // OnAfterSave. A failed write is logged and the document stays dirty for the next save. An
     // OnBeforeSave handler's error stops the call before anything is written; handlers' errors reach
-    // the caller.
+    // the caller. While saves are held it only notes that it was called.
     static void SaveAll();
     // As SaveAll, with each file written on the file worker, one document after the other. Completes on
     // the main thread after OnAfterSave; faults only with an OnBeforeSave or OnAfterSave handler's error.
+    // Never held: it writes what a noted SaveAll would have, so it takes the note over.
     static engine::Task<void> SaveAllAsync();
+    // Until ReleaseSaves, SaveAll writes and raises nothing and leaves LastSaveFailures as it is; it
+    // only notes the call. For work that runs without yielding a frame and saves several times, as the
+    // boot's steps do: their saves become one. Holds do not nest; holding again changes nothing.
+    static void HoldSaves();
+    // Ends the hold, then runs one SaveAll when a call was noted, reported as any SaveAll. Does nothing
+    // when saves are not held.
+    static void ReleaseSaves();
     // The documents whose write failed since the last SaveAll or SaveAllAsync began, in save order;
     // empty when it wrote every dirty document. An OnSaved handler's error is no failed write.
     static const std::vector<Failure>& LastSaveFailures();
-    // Applies every registered document's file again; fields missing from a file keep their values.
+    // Applies every registered document's file again; fields missing from a file keep their values. A
+    // SaveAll noted while saves are held runs first, so the files hold what it would have written.
     static void ReloadAll();
     // Deletes T's document file (creating and loading T first when needed) and unregisters T, so the
     // next Get makes a fresh instance. Throws SaveIoError, leaving T registered, when the file cannot
@@ -90,6 +99,7 @@ private:
     static SaveData* Adopt(std::type_index type, std::unique_ptr<SaveData> document);
     static bool Register(std::type_index type, SaveData& document);
     static void LoadInto(SaveData& document);
+    static void SaveAllNow();
     static void SaveOne(SaveData& document);
     static engine::Task<void> SaveOneAsync(SaveData& document);
     static void DeleteAndUnregister(SaveData& document);

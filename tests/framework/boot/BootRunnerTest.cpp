@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
+#include "engine/async/NextFrame.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/ErrorMessage.h"
 #include "engine/core/Log.h"
 #include "framework/boot/BootRunner.h"
 #include "framework/boot/BootSchedule.h"
 #include "framework/boot/BootStep.h"
+#include "framework/save/Save.h"
+#include "framework/save/SaveValue.h"
 #include "support/EngineTest.h"
 
 namespace bootfixture {
@@ -40,6 +46,12 @@ struct Gamma : ScriptedStep {};
 struct Delta : ScriptedStep {};
 struct Broken : ScriptedStep {
     Broken() { throw std::runtime_error("no default"); }
+};
+
+// The last step that saved.
+class BootTrail : public halvicorn::SaveData {
+public:
+    halvicorn::SaveValue<std::int32_t> Step{*this, "Step", 0};
 };
 
 }  // namespace bootfixture
@@ -204,6 +216,64 @@ TEST_F(BootRunnerTest, BackgroundFailuresAreReportedAtTheAwaitOrAfterTheEnd) {
     delta.SetException(std::make_exception_ptr(std::runtime_error("late")));
     Frames(3);
     EXPECT_EQ(log.Count("[Halvicorn.Boot] Delta FAILED after the sequence ended: late"), 1);
+}
+
+// A step's change, saved at once as the game's steps do.
+void SaveStep(int step) {
+    halvicorn::Save::Get<BootTrail>()->Step.SetValue(step);
+    halvicorn::Save::SaveAll();
+}
+
+std::string TrailFile() {
+    std::ifstream in(halvicorn::Save::IO().DocumentPath("BootTrail"), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(BootRunnerTest, StepSavesAreWrittenAsOneBeforeTheRunWaitsAndAtItsEnd) {
+    int saves = 0;
+    halvicorn::Save::Get<BootTrail>()->OnSaved().Add([&] { ++saves; });
+    std::string fileAfterTheWait;
+    int savesAfterTheWait = -1;
+    Script()["Alpha"] = [] {
+        SaveStep(1);
+        return engine::Task<void>();
+    };
+    Script()["Beta"] = [&]() -> engine::Task<void> {
+        SaveStep(2);
+        co_await engine::NextFrame();
+        fileAfterTheWait = TrailFile();
+        savesAfterTheWait = saves;
+    };
+    Script()["Gamma"] = [] {
+        SaveStep(3);
+        SaveStep(4);
+        return engine::Task<void>();
+    };
+    halvicorn::BootStepRegistry registry;
+    registry.Declare<Alpha>({.Order = 1});
+    registry.Declare<Beta>({.Order = 2});
+    registry.Declare<Gamma>({.Order = 3});
+    std::string fileAtTheEnd;
+    Boot::OnAllCompleted().Add([&] { fileAtTheEnd = TrailFile(); });
+    Run(registry);
+
+    EXPECT_EQ(fileAfterTheWait, R"({"Step":2})");
+    EXPECT_EQ(savesAfterTheWait, 1);
+    EXPECT_EQ(fileAtTheEnd, R"({"Step":4})");
+    EXPECT_EQ(saves, 2);
+
+    // A run that a handler's error ends still writes what it held, and saves are not held after it.
+    Boot::OnAllCompleted().Clear();
+    Boot::OnStepCompleted().Add([](halvicorn::IBootStep&) { throw std::runtime_error("handler broke"); });
+    Script()["Alpha"] = [] {
+        SaveStep(5);
+        return engine::Task<void>();
+    };
+    auto broken = Boot::RunAsync({std::make_shared<Alpha>()});
+    ASSERT_TRUE(broken.IsFaulted());
+    EXPECT_EQ(TrailFile(), R"({"Step":5})");
+    SaveStep(6);
+    EXPECT_EQ(TrailFile(), R"({"Step":6})");
 }
 
 TEST_F(BootRunnerTest, EmptyScheduleAndExplicitListsAndASecondRun) {

@@ -242,6 +242,104 @@ TEST_F(SaveTest, SaveAllAsyncWritesOnTheWorkerAndCompletesOnTheMainThread) {
     EXPECT_TRUE(profile->IsDirty());
 }
 
+TEST_F(SaveTest, HeldSavesBecomeOneSaveWhenReleased) {
+    Save::Configure({.FileSystem = &faulty});
+    Profile* profile = Save::Get<Profile>();
+    Settings* settings = Save::Get<Settings>();
+    profile->OnSaved().Add([&] { trace.push_back("saved Profile"); });
+    settings->OnSaved().Add([&] { trace.push_back("saved Settings"); });
+    Save::OnBeforeSave().Add([&] { trace.push_back("before"); });
+    Save::OnAfterSave().Add([&] { trace.push_back("after"); });
+
+    Save::HoldSaves();
+    profile->Level.SetValue(2);
+    Save::SaveAll();
+    settings->Volume.SetValue(3);
+    Save::SaveAll();
+    profile->Level.SetValue(4);
+    Save::HoldSaves();  // no nesting: one release ends it
+    Save::SaveAll();
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(Count(FileOp::Write), 0);
+    EXPECT_TRUE(profile->IsDirty());
+
+    Save::ReleaseSaves();
+    EXPECT_EQ(trace, (Trace{"before", "saved Profile", "saved Settings", "after"}));
+    EXPECT_EQ(ReadText(SavePath("Profile")), R"({"Level":4,"Name":"Nova"})");
+    EXPECT_EQ(ReadText(SavePath("Settings")), R"({"Volume":3,"Owner":null})");
+    EXPECT_FALSE(profile->IsDirty());
+
+    // A hold that noted no SaveAll writes nothing, dirty documents included; so does a second release.
+    trace.clear();
+    Save::HoldSaves();
+    profile->Level.SetValue(5);
+    Save::ReleaseSaves();
+    Save::ReleaseSaves();
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(profile->IsDirty());
+
+    // Released, SaveAll writes at once again.
+    Save::SaveAll();
+    EXPECT_EQ(ReadText(SavePath("Profile")), R"({"Level":5,"Name":"Nova"})");
+}
+
+TEST_F(SaveTest, AHeldSaveReportsItsFailedWriteWhenReleased) {
+    Save::Configure({.FileSystem = &faulty});
+    Profile* profile = Save::Get<Profile>();
+    profile->Level.SetValue(2);
+    faulty.FailNth(FileOp::Write, 1);
+    Save::SaveAll();
+    ASSERT_EQ(Save::LastSaveFailures().size(), 1u);
+
+    // The held call leaves the last failures as they are; the release's save reports its own.
+    Save::HoldSaves();
+    profile->Level.SetValue(3);
+    Save::SaveAll();
+    EXPECT_EQ(Save::LastSaveFailures().size(), 1u);
+    faulty.FailNth(FileOp::Write, 1);
+    engine::LogCapture log;
+    Save::ReleaseSaves();
+    ASSERT_EQ(Save::LastSaveFailures().size(), 1u);
+    EXPECT_EQ(Save::LastSaveFailures()[0].key, "Profile");
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error),
+              std::vector<std::string>{"[Halvicorn.Save] Failed to save Profile: " +
+                                       Save::LastSaveFailures()[0].reason});
+    EXPECT_TRUE(profile->IsDirty());
+    EXPECT_FALSE(ReadText(SavePath("Profile")));
+}
+
+TEST_F(SaveTest, AReloadOrAnAsynchronousSaveWhileHeldWritesTheNotedSaveFirst) {
+    Save::Configure({.FileSystem = &faulty});
+    Profile* profile = Save::Get<Profile>();
+    profile->OnSaved().Add([&] { trace.push_back("saved Profile"); });
+
+    // The reload reads the file the noted save wrote, so the held change survives it.
+    Save::HoldSaves();
+    profile->Level.SetValue(6);
+    Save::SaveAll();
+    Save::ReloadAll();
+    EXPECT_EQ(profile->Level.Value(), 6);
+    EXPECT_EQ(ReadText(SavePath("Profile")), R"({"Level":6,"Name":"Nova"})");
+    EXPECT_EQ(trace, Trace{"saved Profile"});
+    Save::ReleaseSaves();
+    EXPECT_EQ(trace, Trace{"saved Profile"});
+
+    // An asynchronous save writes what the noted one would have; the release adds no second write of
+    // the file still in flight.
+    trace.clear();
+    Save::HoldSaves();
+    profile->Level.SetValue(7);
+    Save::SaveAll();
+    engine::Task<void> task = Save::SaveAllAsync();
+    engine::LogCapture log;
+    Save::ReleaseSaves();
+    RunUntilDone(task);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(trace, Trace{"saved Profile"});
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty());
+    EXPECT_EQ(ReadText(SavePath("Profile")), R"({"Level":7,"Name":"Nova"})");
+}
+
 TEST_F(SaveTest, ReloadAllKeepsInMemoryValuesOfKeysMissingFromTheFile) {
     Profile* profile = Save::Get<Profile>();
     int loads = 0;

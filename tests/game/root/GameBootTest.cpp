@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "core/save/ProcessPlayerData.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
 #include "framework/loading/Loader.h"
+#include "framework/save/Save.h"
 #include "online/ServerClockTime.h"
 #include "root/App.h"
 #include "root/boot/PlayerBootStep.h"
@@ -46,6 +49,29 @@ TEST_F(GameBootTest, RunsEveryStepAndEntersTheLoadingScene) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Loading");
     EXPECT_EQ(ProcessPlayerData().StarterGranted.Value(), 1);
     EXPECT_NEAR(static_cast<double>(ProcessPlayerData().LastSeenUnix.Value()), static_cast<double>(ServerNow), 5);
+    EXPECT_FALSE(ProcessPlayerData().IsDirty());
+}
+
+// The boot's steps change the fresh document many times over; one write holds them all.
+TEST_F(GameBootTest, AFreshBootWritesThePlayerDocumentOnceWithEveryChange) {
+    engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+    ServerTime::SetSource(std::make_shared<ServerClockTime>());
+    engine::SceneManager::Register("Bootstrap", [] {});
+    engine::SceneManager::Register("Loading", [] {});
+    engine::SceneManager::LoadScene("Bootstrap");
+    int writes = 0;
+    ProcessPlayerData().OnSaved().Add([&] { ++writes; });
+
+    auto run = halvicorn::Boot::RunAsync();
+    RunUntil([&] { return run.IsCompleted(); });
+
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(ProcessPlayerData().StarterGranted.Value(), 1);
+    std::ifstream file(halvicorn::Save::IO().DocumentPath("PlayerData"), std::ios::binary);
+    ASSERT_TRUE(file);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(halvicorn::SaveData::ParseDocument(text), ProcessPlayerData().ToJson());
     EXPECT_FALSE(ProcessPlayerData().IsDirty());
 }
 
