@@ -324,12 +324,7 @@ ShotVisual CompanionModel::NewShotVisual(Vector3 origin, Vector3 target, TargetM
     return shot;
 }
 
-ProjectilePathHitResolver CompanionModel::PathHitResolverCallback() {
-    return [this](Vector3 from, Vector3 dir, float length, float radius, TargetModel* excluded, TargetModel*& target,
-                  Vector3& point) {
-        return TryProjectilePathHitAlong(from, dir, length, radius, excluded, target, point);
-    };
-}
+ProjectilePathHitResolver CompanionModel::PathHitResolverCallback() { return _pathHitResolver; }
 
 std::shared_ptr<TargetModel> CompanionModel::KeepAlive(TargetModel* target) {
     return target != nullptr ? target->shared_from_this() : nullptr;

@@ -69,6 +69,10 @@ CompanionModel::CompanionModel(const Setup& setup)
     _missileSplashTargets.reserve(scratchSize);
     _pierceVisualExcluded.resize(scratchSize);
     _ricochetTargets.resize(scratchSize);
+    _pathHitResolver = [this](engine::Vector3 from, engine::Vector3 dir, float length, float radius,
+                              TargetModel* excluded, TargetModel*& target, engine::Vector3& point) {
+        return TryProjectilePathHitAlong(from, dir, length, radius, excluded, target, point);
+    };
     if (_targetCoordinator != nullptr) _targetCoordinator->Register(this);
     Position = _anchor ? _anchor() + _baseOffset : _baseOffset;
     DebugFireOrigin = Position;

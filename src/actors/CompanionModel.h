@@ -290,6 +290,8 @@ private:
     TargetModel* _projectilePathExcluded[1] = {};
     std::vector<TargetModel*> _pierceVisualExcluded;  // max(1, expected hits)
     std::vector<TargetModel*> _ricochetTargets;       // max(1, expected hits)
+    // Made once: every copy shares the one query.
+    ProjectilePathHitResolver _pathHitResolver;
 };
 
 }  // namespace quorbit

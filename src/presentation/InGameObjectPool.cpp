@@ -28,7 +28,7 @@ struct IdleInstance {
 
 struct KeyState {
     std::vector<IdleInstance> stack;  // idle instances, most recently stored on top
-    int available = 0;                        // pushed and not yet popped
+    int available = 0;                // pushed and not yet popped
     engine::ObjectHandle group;
     int totalCreated = 0;  // never decremented
     int budget = 0;        // 0 is unlimited
@@ -191,7 +191,8 @@ InGamePoolItem* SpawnItem(const std::string& key, const std::string& templateNam
         return nullptr;
     }
     item->SetIdle(false);
-    object->SetName(instanceName);
+    // A pooled object mostly comes back under its own name; renaming it would copy the name.
+    if (object->Name() != instanceName) object->SetName(instanceName);
     if (object->Parent() != parent) object->SetParent(parent, false);
     engine::Transform& transform = object->GetTransform();
     transform.SetPosition(position);

@@ -23,9 +23,11 @@
 namespace quorbit {
 namespace {
 
-// A callback runs from a copy: it may send the projectile back to the pool, which clears the config.
+// A callback runs from a copy, its state held: it may send the projectile back to the pool, which clears
+// the config.
 template <typename Signature, typename... Args>
-auto CallCopy(const std::function<Signature>& callback, Args&&... args) {
+auto CallCopy(const ProjectileConfig& config, const std::function<Signature>& callback, Args&&... args) {
+    const std::shared_ptr<const void> state = config.CallbackState;
     const std::function<Signature> copy = callback;
     return copy(std::forward<Args>(args)...);
 }
@@ -215,7 +217,7 @@ bool Projectile::Step(ProjectileMotion& motion, engine::Transform& transform, fl
         if (const auto hit = CircleCast(previous, next)) {
             transform.SetPosition({hit->point.x, hit->point.y, 0});
             UpdateContinuousBeam(m, transform);
-            if (config_.OnHit) CallCopy(config_.OnHit, *hit, *this);
+            if (config_.OnHit) CallCopy(config_, config_.OnHit, *hit, *this);
             if (!inPool_) Complete(true);
             return !inPool_;
         }
@@ -252,7 +254,7 @@ void Projectile::UpdateHomingTarget() {
             ContinuePastLostTarget();
             return;
         }
-        TargetModel* picked = CallCopy(config_.Retarget, target.get());
+        TargetModel* picked = CallCopy(config_, config_.Retarget, target.get());
         target = picked ? picked->weak_from_this().lock() : nullptr;
         if (IsGone(target)) {
             ContinuePastLostTarget();
@@ -311,7 +313,7 @@ bool Projectile::DeliverPathHit(const ProjectilePathHit& hit) {
     transform.SetPosition(hit.Center);
     UpdateContinuousBeam(Motion(), transform);
     SetLiveTarget(hit.Target->weak_from_this());
-    if (config_.OnPathTargetHit) CallCopy(config_.OnPathTargetHit, *hit.Target, hit.Point);
+    if (config_.OnPathTargetHit) CallCopy(config_, config_.OnPathTargetHit, *hit.Target, hit.Point);
     if (inPool_) return false;
     ProjectileMotion& m = Motion();
     ++m.PathHitCount;
@@ -356,8 +358,8 @@ void Projectile::Complete(bool invokeCompletion) {
     Motion().Launched = false;
     if (invokeCompletion) {
         ApplyConfiguredDamage();
-        if (config_.OnCompleteSimple) CallCopy(config_.OnCompleteSimple);
-        if (!inPool_ && config_.OnComplete) CallCopy(config_.OnComplete, *this);
+        if (config_.OnCompleteSimple) CallCopy(config_, config_.OnCompleteSimple);
+        if (!inPool_ && config_.OnComplete) CallCopy(config_, config_.OnComplete, *this);
         if (inPool_) return;
     }
     ProjectileMotion& m = Motion();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "core/data/EnumNames.h"
 #include "core/resources/ThemeAssetFields.h"
@@ -16,10 +18,9 @@ namespace {
 
 using Catalog = WeaponProjectileExternalVfxCatalog;
 
-// What every base record shares: its identity and neutral particle factors.
-ProjectileConfig Base(std::string key, ProjectileVisualStyle style) {
-    ProjectileConfig config;
-    config.Key = std::move(key);
+// What every base record shares: a blank record of the style with neutral particle factors.
+void Base(ProjectileConfig& config, ProjectileVisualStyle style) {
+    config.Clear();
     config.Style = style;
     config.BurstParticleScale = 1;
     config.SmokeSizeScale = 1;
@@ -27,12 +28,11 @@ ProjectileConfig Base(std::string key, ProjectileVisualStyle style) {
     config.SparkSpeedScale = 1;
     config.SparkLifetimeScale = 1;
     config.UseSpark = true;
-    return config;
 }
 
 // What shots and beams share.
-ProjectileConfig InFlight(std::string key, ProjectileVisualStyle style, engine::Color c) {
-    ProjectileConfig config = Base(std::move(key), style);
+void InFlight(ProjectileConfig& config, ProjectileVisualStyle style, engine::Color c) {
+    Base(config, style);
     config.CoreColor = engine::Color::Lerp(engine::Color::White(), c, 0.58f).WithAlpha(1);
     config.GlowColor = c.WithAlpha(0.72f);
     config.SmokeColor = c.WithAlpha(0.48f);
@@ -41,10 +41,56 @@ ProjectileConfig InFlight(std::string key, ProjectileVisualStyle style, engine::
     config.HitRadius = 0.12f;
     config.SortingLayerName = ProjectileConfig::VfxSortingLayer;
     config.SortingOrder = ProjectileConfig::ShotSortingOrder;
-    return config;
 }
 
-std::string KeyOf(const char* prefix, WeaponType type) { return prefix + EnumName(type); }
+void ShotRecord(ProjectileConfig& config, engine::Color color) {
+    InFlight(config, ProjectileVisualStyle::Shot, color);
+    config.Size = {0.36f, 0.22f};
+    config.TrailTime = 0.38f;
+    config.TrailWidth = 0.3f;
+    config.GlowScale = 3.8f;
+    config.ParticleRateScale = 1;
+    config.Speed = 18;
+    config.MinDuration = 0.12f;
+    config.LingerTime = 0.5f;
+    config.UseSmoke = true;
+}
+
+void BeamRecord(ProjectileConfig& config, engine::Color color, float length) {
+    InFlight(config, ProjectileVisualStyle::Beam, color);
+    config.Size = {length, 0.14f};
+    config.TrailTime = 0.3f;
+    config.TrailWidth = 0.32f;
+    config.GlowScale = 2.8f;
+    config.ParticleRateScale = 1.2f;
+    config.Speed = 80;
+    config.MinDuration = 0.14f;
+    config.LingerTime = 0.32f;
+}
+
+void BurstRecord(ProjectileConfig& config, engine::Color color, float size) {
+    Base(config, ProjectileVisualStyle::Burst);
+    config.CoreColor = {1, 1, 1, 0.45f};
+    config.GlowColor = color.WithAlpha(0.7f);
+    config.SmokeColor = color.WithAlpha(0.58f);
+    config.SparkColor = {1, 0.86f, 0.35f, 0.9f};
+    config.Size = {size, size};
+    config.Duration = 0.16f;
+    config.TrailTime = 0.05f;
+    config.TrailWidth = size * 0.25f;
+    config.GlowScale = 1.55f;
+    config.ParticleRateScale = 1;
+    config.Speed = 1;
+    config.MinDuration = 0.12f;
+    config.LingerTime = 0.65f;
+    config.UseSmoke = true;
+    config.SortingLayerName = ProjectileConfig::OverVfxSortingLayer;
+    config.SortingOrder = ProjectileConfig::FrontHitSortingOrder;
+}
+
+void SetKey(ProjectileConfig& config, std::string_view prefix, WeaponType type) {
+    config.Key.assign(prefix).append(EnumName(type));
+}
 
 // The steps every weapon record takes after its base.
 void StyleForWeapon(ProjectileConfig& config, WeaponType type, WeaponGrade grade) {
@@ -85,62 +131,57 @@ const MuzzleLook& MuzzleOf(WeaponType type) {
 
 }  // namespace
 
+void ProjectileConfig::Clear() {
+    // Moved aside and back, the strings keep their storage through the reset.
+    std::string key = std::move(Key);
+    std::string path = std::move(ExternalVfxPath);
+    std::string layer = std::move(SortingLayerName);
+    *this = ProjectileConfig{};
+    Key = std::move(key);
+    ExternalVfxPath = std::move(path);
+    SortingLayerName = std::move(layer);
+    Key.clear();
+    ExternalVfxPath.clear();
+    SortingLayerName.clear();
+}
+
 ProjectileConfig ProjectileConfig::Shot(std::string key, engine::Color color) {
-    ProjectileConfig config = InFlight(std::move(key), ProjectileVisualStyle::Shot, color);
-    config.Size = {0.36f, 0.22f};
-    config.TrailTime = 0.38f;
-    config.TrailWidth = 0.3f;
-    config.GlowScale = 3.8f;
-    config.ParticleRateScale = 1;
-    config.Speed = 18;
-    config.MinDuration = 0.12f;
-    config.LingerTime = 0.5f;
-    config.UseSmoke = true;
+    ProjectileConfig config;
+    ShotRecord(config, color);
+    config.Key = std::move(key);
     return config;
 }
 
 ProjectileConfig ProjectileConfig::Beam(std::string key, engine::Color color, float length) {
-    ProjectileConfig config = InFlight(std::move(key), ProjectileVisualStyle::Beam, color);
-    config.Size = {length, 0.14f};
-    config.TrailTime = 0.3f;
-    config.TrailWidth = 0.32f;
-    config.GlowScale = 2.8f;
-    config.ParticleRateScale = 1.2f;
-    config.Speed = 80;
-    config.MinDuration = 0.14f;
-    config.LingerTime = 0.32f;
+    ProjectileConfig config;
+    BeamRecord(config, color, length);
+    config.Key = std::move(key);
     return config;
 }
 
 ProjectileConfig ProjectileConfig::Burst(std::string key, engine::Color color, float size) {
-    ProjectileConfig config = Base(std::move(key), ProjectileVisualStyle::Burst);
-    config.CoreColor = {1, 1, 1, 0.45f};
-    config.GlowColor = color.WithAlpha(0.7f);
-    config.SmokeColor = color.WithAlpha(0.58f);
-    config.SparkColor = {1, 0.86f, 0.35f, 0.9f};
-    config.Size = {size, size};
-    config.Duration = 0.16f;
-    config.TrailTime = 0.05f;
-    config.TrailWidth = size * 0.25f;
-    config.GlowScale = 1.55f;
-    config.ParticleRateScale = 1;
-    config.Speed = 1;
-    config.MinDuration = 0.12f;
-    config.LingerTime = 0.65f;
-    config.UseSmoke = true;
-    config.SortingLayerName = OverVfxSortingLayer;
-    config.SortingOrder = FrontHitSortingOrder;
+    ProjectileConfig config;
+    BurstRecord(config, color, size);
+    config.Key = std::move(key);
     return config;
 }
 
 ProjectileConfig ProjectileConfig::ForWeaponShot(WeaponType type, quorbit::WeaponGrade grade) {
-    ProjectileConfig config = Shot(KeyOf("Shot_", type), Weapon::ShotColor(type));
-    StyleForWeapon(config, type, grade);
+    ProjectileConfig config;
+    ForWeaponShot(config, type, grade);
     return config;
 }
 
+void ProjectileConfig::ForWeaponShot(ProjectileConfig& into, WeaponType type, quorbit::WeaponGrade grade) {
+    ShotRecord(into, Weapon::ShotColor(type));
+    SetKey(into, "Shot_", type);
+    StyleForWeapon(into, type, grade);
+}
+
 ProjectileConfig ProjectileConfig::ForWeaponBeam(WeaponType type, quorbit::WeaponGrade grade, float length) {
-    ProjectileConfig config = Beam(KeyOf("Beam_", type), Weapon::ShotColor(type), length);
+    ProjectileConfig config;
+    BeamRecord(config, Weapon::ShotColor(type), length);
+    SetKey(config, "Beam_", type);
     StyleForWeapon(config, type, grade);
     return config;
 }
@@ -161,7 +202,15 @@ ProjectileConfig ProjectileConfig::ForChargedLaserBeam(quorbit::WeaponGrade grad
 }
 
 ProjectileConfig ProjectileConfig::ForWeaponBurst(WeaponType type, quorbit::WeaponGrade grade, float damageRadius) {
-    ProjectileConfig config = Burst(KeyOf("Burst_", type), Weapon::ShotColor(type), BurstCoreSize(type, grade));
+    ProjectileConfig config;
+    ForWeaponBurst(config, type, grade, damageRadius);
+    return config;
+}
+
+void ProjectileConfig::ForWeaponBurst(ProjectileConfig& config, WeaponType type, quorbit::WeaponGrade grade,
+                                      float damageRadius) {
+    BurstRecord(config, Weapon::ShotColor(type), BurstCoreSize(type, grade));
+    SetKey(config, "Burst_", type);
     const float particle = BurstParticleVisualSize(type, grade, damageRadius);
     config.ParticleSize = {particle, particle};
     StyleForWeapon(config, type, grade);
@@ -173,12 +222,18 @@ ProjectileConfig ProjectileConfig::ForWeaponBurst(WeaponType type, quorbit::Weap
     const bool behind = DrawnBehindTargets(type);
     config.SortingLayerName = behind ? UnderVfxSortingLayer : OverVfxSortingLayer;
     config.SortingOrder = behind ? BehindTargetHitSortingOrder : FrontHitSortingOrder;
-    return config;
 }
 
 ProjectileConfig ProjectileConfig::ForWeaponMuzzle(WeaponType type, quorbit::WeaponGrade grade) {
+    ProjectileConfig config;
+    ForWeaponMuzzle(config, type, grade);
+    return config;
+}
+
+void ProjectileConfig::ForWeaponMuzzle(ProjectileConfig& config, WeaponType type, quorbit::WeaponGrade grade) {
     const float size = MuzzleSize(type);
-    ProjectileConfig config = Burst(KeyOf("Muzzle_", type), Weapon::ShotColor(type), size);
+    BurstRecord(config, Weapon::ShotColor(type), size);
+    SetKey(config, "Muzzle_", type);
     WeaponProjectileStyleRules::Apply(config, type);
     config.Size = {size, size};
     ApplyGrade(config, grade);
@@ -205,14 +260,14 @@ ProjectileConfig ProjectileConfig::ForWeaponMuzzle(WeaponType type, quorbit::Wea
     config.SortingLayerName = OverVfxSortingLayer;
     config.SortingOrder = MuzzleSortingOrder;
     ApplyGlobalVisualScale(config);
-    return config;
 }
 
 void ProjectileConfig::ApplyVfxTuning(ProjectileConfig& config, WeaponType type, quorbit::WeaponGrade grade) {
     const WeaponVfxTuning* tuning = ThemeDatabase::WeaponVfxTuning();
     if (!tuning) return;
+    // The path moves through and back, so its storage is kept.
     ProjectileExternalVfx external{.Style = config.Style,
-                                   .ExternalVfxPath = config.ExternalVfxPath,
+                                   .ExternalVfxPath = std::move(config.ExternalVfxPath),
                                    .ExternalVfxScale = config.ExternalVfxScale,
                                    .ExternalTrailLengthMultiplier = config.ExternalTrailLengthMultiplier};
     tuning->Apply(external, type, grade);

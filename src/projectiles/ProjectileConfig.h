@@ -59,14 +59,21 @@ struct ProjectileConfig {
     static ProjectileConfig Beam(std::string key, engine::Color color, float length);
     // Size is the diameter.
     static ProjectileConfig Burst(std::string key, engine::Color color, float size);
-    // A weapon's records in its shot colour, styled for the type, graded and retuned.
+    // A weapon's records in its shot colour, styled for the type, graded and retuned. The forms with `into`
+    // rebuild a caller's record in place: one kept for every shot copies no string after the first.
     static ProjectileConfig ForWeaponShot(WeaponType type, quorbit::WeaponGrade grade);
+    static void ForWeaponShot(ProjectileConfig& into, WeaponType type, quorbit::WeaponGrade grade);
     static ProjectileConfig ForWeaponBeam(WeaponType type, quorbit::WeaponGrade grade, float length);
     // The laser's charged pulse: a beam-only visual that stays with its parent.
     static ProjectileConfig ForChargedLaserBeam(quorbit::WeaponGrade grade);
     // The impact of a shot whose damage reaches the radius (world units).
     static ProjectileConfig ForWeaponBurst(WeaponType type, quorbit::WeaponGrade grade, float damageRadius);
+    static void ForWeaponBurst(ProjectileConfig& into, WeaponType type, quorbit::WeaponGrade grade, float damageRadius);
     static ProjectileConfig ForWeaponMuzzle(WeaponType type, quorbit::WeaponGrade grade);
+    static void ForWeaponMuzzle(ProjectileConfig& into, WeaponType type, quorbit::WeaponGrade grade);
+
+    // Back to the blank record (every field zero, false or none); the strings keep their storage.
+    void Clear();
 
     // Steps on a caller's record. Grade: grows sizes, trails and particles up to grade ZZZ, then caps them.
     static void ApplyGrade(ProjectileConfig& config, quorbit::WeaponGrade grade);
@@ -208,6 +215,10 @@ struct ProjectileConfig {
     std::weak_ptr<TargetModel> DamageTarget;
     // Before the roll; zero means no damage.
     BigNumber DamageAmount;
+
+    // Kept alive with the callbacks, for those that point into it rather than own it: a callback that
+    // owns shared state is allocated anew at every copy.
+    std::shared_ptr<const void> CallbackState;
 };
 
 }  // namespace quorbit

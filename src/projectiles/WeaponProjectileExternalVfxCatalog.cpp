@@ -82,29 +82,49 @@ const TypeEffects* EffectsOf(WeaponType type) {
     return index < Effects.size() ? &Effects[index] : nullptr;
 }
 
-std::string PathOf(WeaponType type, Template TypeEffects::*slot) {
-    const TypeEffects* effects = EffectsOf(type);
-    if (!effects) return {};
-    const Template& found = effects->*slot;
+struct Paths {
+    std::string shot, burst, muzzle;
+};
+
+std::string Joined(const Template& found) {
     return (found.pack == Pack::P1 ? WeaponProjectileExternalVfxCatalog::P1Root
                                    : WeaponProjectileExternalVfxCatalog::P2Root) +
            std::string(found.path);
 }
 
-}  // namespace
-
-std::string WeaponProjectileExternalVfxCatalog::ShotPath(WeaponType type) { return PathOf(type, &TypeEffects::shot); }
-
-std::string WeaponProjectileExternalVfxCatalog::BurstPath(WeaponType type) { return PathOf(type, &TypeEffects::burst); }
-
-std::string WeaponProjectileExternalVfxCatalog::MuzzlePath(WeaponType type) {
-    return PathOf(type, &TypeEffects::muzzle);
+const std::string& Blank() {
+    static const std::string blank;
+    return blank;
 }
 
-std::string WeaponProjectileExternalVfxCatalog::Path(WeaponType type, ProjectileVisualStyle style) {
+// Asked for at every shot, so each path is joined once and kept.
+const std::string& PathOf(WeaponType type, std::string Paths::*slot) {
+    static const std::array<Paths, Effects.size()> paths = [] {
+        std::array<Paths, Effects.size()> joined;
+        for (std::size_t i = 0; i < Effects.size(); ++i)
+            joined[i] = {Joined(Effects[i].shot), Joined(Effects[i].burst), Joined(Effects[i].muzzle)};
+        return joined;
+    }();
+    const auto index = static_cast<std::size_t>(type);
+    return index < paths.size() ? paths[index].*slot : Blank();
+}
+
+}  // namespace
+
+const std::string& WeaponProjectileExternalVfxCatalog::ShotPath(WeaponType type) { return PathOf(type, &Paths::shot); }
+
+const std::string& WeaponProjectileExternalVfxCatalog::BurstPath(WeaponType type) {
+    return PathOf(type, &Paths::burst);
+}
+
+const std::string& WeaponProjectileExternalVfxCatalog::MuzzlePath(WeaponType type) {
+    return PathOf(type, &Paths::muzzle);
+}
+
+const std::string& WeaponProjectileExternalVfxCatalog::Path(WeaponType type, ProjectileVisualStyle style) {
     switch (style) {
         case ProjectileVisualStyle::Beam:
-            return {};
+            return Blank();
         case ProjectileVisualStyle::Burst:
             return BurstPath(type);
         case ProjectileVisualStyle::Shot:

@@ -20,12 +20,12 @@ public:
     static constexpr const char* P1Root = "Prefabs/VFX/SpaceShooter/P1/Projectiles/";
     static constexpr const char* P2Root = "Prefabs/VFX/SpaceShooter/P2/Projectile/";
 
-    // Template resource paths; empty for none.
-    static std::string ShotPath(WeaponType type);
-    static std::string BurstPath(WeaponType type);
-    static std::string MuzzlePath(WeaponType type);
+    // Template resource paths, kept for the process; empty for none.
+    static const std::string& ShotPath(WeaponType type);
+    static const std::string& BurstPath(WeaponType type);
+    static const std::string& MuzzlePath(WeaponType type);
     // Empty for beams, the burst path for bursts, the shot path for shots.
-    static std::string Path(WeaponType type, ProjectileVisualStyle style);
+    static const std::string& Path(WeaponType type, ProjectileVisualStyle style);
 
     // Display scale of the template: the impact's for bursts, else the shot's.
     static engine::Vector3 Scale(WeaponType type, ProjectileVisualStyle style);

@@ -9,17 +9,20 @@ std::weak_ptr<TargetModel> Weak(TargetModel* target) {
 
 }  // namespace
 
-EmittedShot::EmittedShot(const ShotVisual& fired)
-    : v(fired),
-      liveTarget(Weak(fired.liveTarget)),
-      chainTargets(fired.chainTargets.begin(), fired.chainTargets.end()),
-      chainOrigins(fired.chainOrigins.begin(), fired.chainOrigins.end()) {
+void EmittedShot::Assign(const ShotVisual& fired) {
+    v = fired;
+    liveTarget = Weak(fired.liveTarget);
+    chainTargets.assign(fired.chainTargets.begin(), fired.chainTargets.end());
+    chainOrigins.assign(fired.chainOrigins.begin(), fired.chainOrigins.end());
+    chainDamageTargets.clear();
     for (TargetModel* target : fired.chainDamageTargets) chainDamageTargets.push_back(Weak(target));
     v.liveTarget = nullptr;
     v.chainTargets = {};
     v.chainImpacts = {};
     v.chainDamageTargets = {};
     v.chainOrigins = {};
+    view = {};
+    dir = {};
 }
 
 }  // namespace quorbit

@@ -38,7 +38,7 @@ void DamageSpreadHit(const ShotVisual& v, int pellet, TargetModel& target) {
 
 }  // namespace
 
-void WeaponEmitterView::FireProjectile(const Shot& shot, Vector3 origin, Vector3 target, Vector3 dir) {
+void WeaponEmitterView::FireProjectile(const Shot& shot, Vector3 origin, Vector3 target) {
     const ShotVisual& v = shot->v;
     const Vector3 d = Dir(target - origin);
     const Vector3 to = v.pathHitResolver ? origin + d * DistanceToViewportExit(origin, d) : target;
@@ -51,11 +51,15 @@ void WeaponEmitterView::FireProjectile(const Shot& shot, Vector3 origin, Vector3
               .liveTarget = shot->liveTarget,
               .continueWhenTargetLost = !v.pathHitResolver && shot->LiveTarget() != nullptr,
               .pathHitResolver = v.pathHitResolver,
-              .pathTargetHit = [shot, self = Self(this), dir](TargetModel& hit, Vector3 point) {
-                  const ShotVisual& s = shot->v;
-                  BurstVia(self, point, std::max(s.radius, kMinProjectileBurstSize), s.type, s.grade, dir);
-                  LandOn(s, hit, point);
-              }});
+              // Held by the projectile's callback state: a callback owning it would be allocated per shot.
+              .pathTargetHit =
+                  [emitted = shot.get()](TargetModel& hit, Vector3 point) {
+                      const ShotVisual& s = emitted->v;
+                      BurstVia(emitted->view, point, std::max(s.radius, kMinProjectileBurstSize), s.type, s.grade,
+                               emitted->dir);
+                      LandOn(s, hit, point);
+                  },
+              .callbackState = shot});
 }
 
 void WeaponEmitterView::FireSpread(const Shot& shot, Vector3 from, Vector3 to) {
@@ -96,8 +100,7 @@ void WeaponEmitterView::FireSpread(const Shot& shot, Vector3 from, Vector3 to) {
             if (const Vector3* own = originAt(i)) origin = *own;
             if (generated) aim = WeaponShotVisualGeometry::ExtendedTarget(origin, aim, reach);
         }
-        FireSpreadPellet(shot, origin, aim, i, PelletStagger * std::abs(offset),
-                         i == 0 && !ownOrigins);
+        FireSpreadPellet(shot, origin, aim, i, PelletStagger * std::abs(offset), i == 0 && !ownOrigins);
     }
 }
 

@@ -51,6 +51,7 @@ void WeaponEmitterView::Unbind() {
     ++laserChargeVersion_;
     if (model_) model_->Fired.Remove(std::exchange(fired_, 0));
     model_.reset();
+    shots_.clear();
     visualOrigin_ = nullptr;
     muzzleOrigin_ = nullptr;
     muzzleParent_ = nullptr;
@@ -73,16 +74,20 @@ void WeaponEmitterView::OnFired(const ShotVisual& fired) {
     const bool goesOnWithoutTarget =
         type == WeaponType::Pierce || type == WeaponType::Missile || type == WeaponType::Laser;
     if (!goesOnWithoutTarget && fired.liveTarget && fired.liveTarget->IsBroken()) return;
-    const auto shot = std::make_shared<const EmittedShot>(fired);
+    const std::shared_ptr<EmittedShot> emitted = FreeShot();
+    emitted->Assign(fired);
 
     shotMuzzleLateralOffset_ = model_ && model_->UsesStableMuzzleOrigin()
                                    ? 0
                                    : WeaponShotVisualGeometry::RandomMuzzleLateralOffset(type, muzzleRandomState_);
-    const Vector3 origin = ResolveVisualShotOrigin(*shot);
-    const Vector3 target = VisualTarget(*shot, origin);
+    const Vector3 origin = ResolveVisualShotOrigin(*emitted);
+    const Vector3 target = VisualTarget(*emitted, origin);
     const Vector3 toTarget = target - origin;
     const float distance = toTarget.Magnitude();
     const Vector3 dir = distance > 0.001f ? toTarget / distance : Vector3::Up();
+    emitted->view = this;
+    emitted->dir = dir;
+    const Shot shot = emitted;
 
     if (type == WeaponType::Laser)
         ScheduleLaserCharge(shot, origin, target);
@@ -91,7 +96,7 @@ void WeaponEmitterView::OnFired(const ShotVisual& fired) {
 
     switch (type) {
         case WeaponType::Projectile:
-            FireProjectile(shot, origin, target, dir);
+            FireProjectile(shot, origin, target);
             break;
         case WeaponType::Spread:
             FireSpread(shot, origin, target);
@@ -111,6 +116,12 @@ void WeaponEmitterView::OnFired(const ShotVisual& fired) {
         default:
             break;
     }
+}
+
+std::shared_ptr<EmittedShot> WeaponEmitterView::FreeShot() {
+    const auto free = std::ranges::find_if(shots_, [](const auto& shot) { return shot.use_count() == 1; });
+    if (free != shots_.end()) return *free;
+    return shots_.emplace_back(std::make_shared<EmittedShot>());
 }
 
 Vector3 WeaponEmitterView::VisualOrigin() const {
@@ -174,7 +185,8 @@ void WeaponEmitterView::FireShot(ShotRequest r) {
     if (straight && r.type == WeaponType::Pierce)
         end = visualFrom + Vector3::Up() * std::max(Vector3::Dot(r.to - visualFrom, Vector3::Up()), 0.01f);
 
-    ProjectileConfig config = ProjectileConfig::ForWeaponShot(r.type, r.grade);
+    ProjectileConfig& config = shotConfig_;
+    ProjectileConfig::ForWeaponShot(config, r.type, r.grade);
     if (straight && r.type != WeaponType::Spread && r.type != WeaponType::Missile) config.ArcHeight = 0;
     if (r.type == WeaponType::Missile && std::abs(config.ArcHeight) > 0.001f) {
         // Missiles arc away from the side of the screen they start on.
@@ -196,18 +208,22 @@ void WeaponEmitterView::FireShot(ShotRequest r) {
     config.ContinueAfterPathHit = r.continueAfterPathHit;
     config.MaxPathHits = r.maxPathHits;
     config.HideBodyAfterMaxPathHits = r.hideBodyAfterMaxPathHits;
+    config.CallbackState = std::move(r.callbackState);
 
     // Owned by this view, not by nobody: work without an owner goes with the clear of any root, which
     // would silence a spread's later pellets.
     if (!r.suppressAudio) ProjectileSystem::ScheduleWeaponAudio(r.type, &GetGameObject(), r.delay);
     ProjectileSystem::Schedule(config, visualFrom, end, spawnParent_.Get(), r.delay);
+    // Kept for its storage only: what the callbacks hold goes with the projectile.
+    config.Clear();
 }
 
 void WeaponEmitterView::ScheduleMuzzle(Vector3 from, Vector3 to, WeaponType type, WeaponGrade grade, float scale,
                                        float duration) {
     if (!WeaponProjectileExternalVfxCatalog::HasMuzzleVfx(type)) return;
     const Vector3 muzzle = ResolveMuzzle(from, to, type, 0);
-    ProjectileConfig config = ProjectileConfig::ForWeaponMuzzle(type, grade);
+    ProjectileConfig& config = muzzleConfig_;
+    ProjectileConfig::ForWeaponMuzzle(config, type, grade);
     config.ExternalVfxScale = config.ExternalVfxScale * std::max(scale, 0.01f);
     config.VisualFacingDirection = Dir(to - muzzle);
     if (duration > 0) config.Duration = config.MinDuration = std::max(duration, 0.01f);
@@ -218,7 +234,8 @@ void WeaponEmitterView::ScheduleMuzzle(Vector3 from, Vector3 to, WeaponType type
 void WeaponEmitterView::Burst(Vector3 position, float size, WeaponType type, WeaponGrade grade, Vector3 direction) {
     if (const WeaponVfxTuning* tuning = ThemeDatabase::WeaponVfxTuning(); tuning && !tuning->BurstEnabled(type)) return;
     const Vector3 end = direction.SqrMagnitude() > 0.0001f ? position + Dir(direction) * 0.001f : position;
-    ProjectileConfig config = ProjectileConfig::ForWeaponBurst(type, grade, size);
+    ProjectileConfig& config = burstConfig_;
+    ProjectileConfig::ForWeaponBurst(config, type, grade, size);
     config.ViewportVisualScale = model_ ? model_->ViewportVisualScale() : 1;
     ProjectileSystem::Schedule(config, position, end, spawnParent_.Get(), 0);
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -91,6 +92,7 @@ private:
         bool hideBodyAfterMaxPathHits = false;
         ProjectilePathHitResolver pathHitResolver;
         std::function<void(TargetModel&, engine::Vector3)> pathTargetHit;
+        std::shared_ptr<const void> callbackState;
     };
     // A ricochet's planned points; the first count are legs.
     struct RicochetPlan {
@@ -99,6 +101,8 @@ private:
     };
 
     void OnFired(const ShotVisual& fired);
+    // A kept copy nothing else holds any more, else a new one kept from now on.
+    std::shared_ptr<EmittedShot> FreeShot();
 
     // Origin and target (WeaponEmitterView.cpp).
     engine::Vector3 VisualOrigin() const;
@@ -128,7 +132,7 @@ private:
                          engine::Vector3 direction);
 
     // Patterns (WeaponEmitterPatterns.cpp).
-    void FireProjectile(const Shot& shot, engine::Vector3 origin, engine::Vector3 target, engine::Vector3 dir);
+    void FireProjectile(const Shot& shot, engine::Vector3 origin, engine::Vector3 target);
     void FireSpread(const Shot& shot, engine::Vector3 origin, engine::Vector3 target);
     void FireSpreadPellet(const Shot& shot, engine::Vector3 origin, engine::Vector3 aim, int index, float stagger,
                           bool useMuzzle);
@@ -161,6 +165,12 @@ private:
     float shotMuzzleLateralOffset_ = 0;
     std::uint32_t muzzleRandomState_ = 1;
     int laserChargeVersion_ = 0;
+    // The shots' copies, each refilled once the work it was shared with is over.
+    std::vector<std::shared_ptr<EmittedShot>> shots_;
+    // Rebuilt for every launch, so their strings' storage is reused rather than made anew.
+    ProjectileConfig shotConfig_;
+    ProjectileConfig muzzleConfig_;
+    ProjectileConfig burstConfig_;
 };
 
 }  // namespace quorbit

@@ -26,7 +26,10 @@ std::string ClipPath(std::string_view sourceResourcePath) {
 }
 
 Asset<BakedWeaponVfxClip> LoadClip(std::string_view sourceResourcePath) {
-    Asset<BakedWeaponVfxClip> clip = ResourceManager::GetShared<BakedWeaponVfxClip>(ClipPath(sourceResourcePath));
+    // Looked up at every shot: the path is joined in storage kept from the last look-up.
+    static std::string path;
+    path.assign(BakedWeaponVfxCatalog::Root).append(sourceResourcePath);
+    Asset<BakedWeaponVfxClip> clip = ResourceManager::GetShared<BakedWeaponVfxClip>(path);
     if (!clip || clip->BakeVersion() != BakedWeaponVfxCatalog::RequiredBakeVersion(sourceResourcePath)) return nullptr;
     return clip;
 }

@@ -3,8 +3,8 @@
 // selectable once their intros are over and they are fully on screen, and follow one another after a
 // delay; a boss wave eases the camera out to fit the boss and the player. The player is steered by
 // pointer or joystick, or slides by itself under its auto-target; the free-moving contents (Boss,
-// MilkyWay, Invasion) move it in two dimensions. Made with std::make_shared (the intros' callbacks hold it
-// weakly) and held by the field it steers; main thread only.
+// MilkyWay, Invasion) move it in two dimensions. Held by the field it steers; the intros' callbacks hold it
+// by handle, since pooled views may outlive it. Main thread only.
 //
 // One class over several files by concern: AirShooterWaves.cpp (waves and intros),
 // AirShooterCameraSize.cpp (size easing and the boss fit), AirShooterInput.cpp, AirShooterMovement.cpp,
@@ -16,6 +16,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Ref.h"
 #include "stage/IAirShooterControl.h"
 #include "stage/airshooter/AirShooterInputHooks.h"
 #include "stage/airshooter/FreeMovingContentHooks.h"
@@ -29,7 +30,7 @@ class StageField;
 class TargetFieldCore;
 class TargetView;
 
-class AirShooterControl final : public IAirShooterControl, public std::enable_shared_from_this<AirShooterControl> {
+class AirShooterControl final : public IAirShooterControl, public engine::Object {
 public:
     // Seconds and world units of the wave intros.
     static constexpr float WaveIntroDelayStep = 0.012f;

@@ -191,9 +191,10 @@ float AirShooterControl::VisibleTopViewportY(const TargetModel* target) const {
 }
 
 std::function<void(TargetView&)> AirShooterControl::IntroCompletedCallback() {
-    // A pooled view may finish its intro after this control is gone.
-    return [weak = weak_from_this()](TargetView& view) {
-        if (const auto self = weak.lock()) self->OnAirShooterWaveIntroCompleted(view);
+    // A pooled view may finish its intro after this control is gone. A handle, unlike a weak pointer, is
+    // small and plain enough for the callback to hold it without an allocation.
+    return [self = engine::Ref<AirShooterControl>(this)](TargetView& view) {
+        if (AirShooterControl* control = self.Get()) control->OnAirShooterWaveIntroCompleted(view);
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,24 @@ TEST_F(GameObjectTest, TakingChildrenOutKeepsTheOrderAndIndicesOfTheRest) {
     EXPECT_EQ(kids[1]->SiblingIndex(), 3);
     EXPECT_EQ(Names(other.Children()), (std::vector<std::string>{"4", "0"}));
     EXPECT_EQ(kids[0]->SiblingIndex(), 1);
+}
+
+// A pool's holder: its children leave and come back in turn, and its slots close up while full.
+TEST_F(GameObjectTest, AHolderWhoseChildrenComeAndGoInTurnKeepsTheirOrderAndIndices) {
+    GameObject& holder = GameObject::Create("Holder");
+    GameObject& other = GameObject::Create("Other");
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 16; ++i) kids.push_back(&GameObject::Create(std::to_string(i), &holder));
+    std::vector<std::string> expected = Names(holder.Children());
+    for (int round = 0; round < 20; ++round) {
+        std::vector<GameObject*> taken;
+        for (int i = 0; i < 3; ++i) taken.push_back(holder.Child(i));
+        for (GameObject* kid : taken) kid->SetParent(&other);
+        for (GameObject* kid : taken) kid->SetParent(&holder);
+        std::rotate(expected.begin(), expected.begin() + 3, expected.end());
+        ASSERT_EQ(Names(holder.Children()), expected) << "round " << round;
+        for (int i = 0; i < holder.ChildCount(); ++i) ASSERT_EQ(holder.Child(i)->SiblingIndex(), i);
+    }
 }
 
 TEST_F(GameObjectTest, IndicesStayRightWhenAChildLeavesInTheMiddleOfAnActivationWalk) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ProjectileAssetTest.h"
 #include "support/ExpectVector.h"
 
@@ -356,6 +358,51 @@ TEST_F(ProjectileConfigWeaponTest, EffectTuningRetunesShotsAndScalesMuzzlesWhenI
     const Config untouched = Config::ForWeaponShot(WeaponType::Pierce, WeaponGrade::D);
     EXPECT_EQ(untouched.ExternalVfxPath,
               "Prefabs/VFX/SpaceShooter/P2/Projectile/EnergyProjectiles/pref_Energy_Projectile_02");
+}
+
+TEST_F(ProjectileConfigWeaponTest, ARecordRebuiltInPlaceIsTheFreshOneWithNothingOfItsLastLook) {
+    const auto expectSame = [](const Config& rebuilt, const Config& fresh, const char* label) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(rebuilt.Key, fresh.Key);
+        EXPECT_EQ(rebuilt.Style, fresh.Style);
+        EXPECT_EQ(rebuilt.ExternalVfxPath, fresh.ExternalVfxPath);
+        ExpectNear(rebuilt.ExternalVfxScale, fresh.ExternalVfxScale);
+        EXPECT_FLOAT_EQ(rebuilt.ExternalVfxWorldRadius, fresh.ExternalVfxWorldRadius);
+        EXPECT_FLOAT_EQ(rebuilt.ViewportVisualScale, fresh.ViewportVisualScale);
+        ExpectSize(rebuilt.Size, fresh.Size);
+        ExpectColor(rebuilt.CoreColor, fresh.CoreColor);
+        EXPECT_FLOAT_EQ(rebuilt.Duration, fresh.Duration);
+        EXPECT_FLOAT_EQ(rebuilt.ArcHeight, fresh.ArcHeight);
+        EXPECT_EQ(rebuilt.FollowParent, fresh.FollowParent);
+        EXPECT_EQ(rebuilt.SortingLayerName, fresh.SortingLayerName);
+        EXPECT_EQ(rebuilt.SortingOrder, fresh.SortingOrder);
+        EXPECT_FALSE(rebuilt.OnPathTargetHit);
+        EXPECT_FALSE(rebuilt.OnCompleteSimple);
+        EXPECT_FALSE(rebuilt.PathHitResolver);
+        EXPECT_EQ(rebuilt.CallbackState, nullptr);
+    };
+    // The last look: a blast impact of another type, sized to its radius, with a shot's callbacks on it.
+    const auto used = [] {
+        Config config = Config::ForWeaponBurst(WeaponType::Explode, Grade(12), 3);
+        config.ViewportVisualScale = 2;
+        config.ArcHeight = 1;
+        config.OnPathTargetHit = [](TargetModel&, engine::Vector3) {};
+        config.OnCompleteSimple = [] {};
+        config.PathHitResolver = [](const engine::Vector3&, const engine::Vector3&, float, float, TargetModel*,
+                                    TargetModel*&, engine::Vector3&) { return false; };
+        config.CallbackState = std::make_shared<int>(1);
+        return config;
+    };
+
+    Config record = used();
+    Config::ForWeaponShot(record, WeaponType::Missile, WeaponGrade::D);
+    expectSame(record, Config::ForWeaponShot(WeaponType::Missile, WeaponGrade::D), "shot");
+    record = used();
+    Config::ForWeaponMuzzle(record, WeaponType::Projectile, Grade(3));
+    expectSame(record, Config::ForWeaponMuzzle(WeaponType::Projectile, Grade(3)), "muzzle");
+    record = used();
+    Config::ForWeaponBurst(record, WeaponType::Pierce, WeaponGrade::D, 0.5f);
+    expectSame(record, Config::ForWeaponBurst(WeaponType::Pierce, WeaponGrade::D, 0.5f), "burst");
 }
 
 }  // namespace

@@ -43,7 +43,10 @@ int ChildList::IndexOf(const GameObject& child) {
 }
 
 void ChildList::Add(std::unique_ptr<GameObject> child) {
-    if (slots_.size() >= 2 * count_) Compact();
+    // Full slots with an eighth or more of them empty close up rather than grow, so a list whose children
+    // come and go (a pool's idle objects) stays within its storage.
+    const bool fullWithGaps = slots_.size() == slots_.capacity() && 8 * (slots_.size() - count_) >= slots_.size();
+    if (slots_.size() >= 2 * count_ || fullWithGaps) Compact();
     child->siblingSlot_ = slots_.size();
     slots_.push_back(std::move(child));
     ++count_;

@@ -1,7 +1,8 @@
 #pragma once
 // The ordered children of an object, or the roots. A removal leaves an empty slot, so taking one
-// child out of thousands is O(1); the slots close up when an index is next needed or when half of
-// them are empty, never while a view or a walk holds them in place.
+// child out of thousands is O(1); the slots close up when an index is next needed, when half of
+// them are empty or when they are full with an eighth empty, never while a view or a walk holds them in
+// place.
 
 #include <cstddef>
 #include <memory>

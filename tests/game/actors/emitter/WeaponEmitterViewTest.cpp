@@ -1,6 +1,10 @@
 #include "actors/emitter/WeaponEmitterView.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include "EmitterFixture.h"
 #include "presentation/InGameObjectPool.h"
@@ -39,6 +43,29 @@ TEST_F(WeaponEmitterViewTest, AProjectileDamagesOnlyWhenItsPathCrossesTheTarget)
     const auto bursts = Projectiles(BurstKey(WeaponType::Projectile));
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_FLOAT_EQ(bursts[0].at, hits[0]);
+}
+
+TEST_F(WeaponEmitterViewTest, ShotsInFlightTogetherEachLandWithTheirOwnImpactAndALaterOneToo) {
+    auto model = BindWeapon(WeaponType::Projectile);
+    TargetModel* left = AddTarget({-1.5f, 3, 0});
+    TargetModel* right = AddTarget({1.5f, 3, 0});
+    std::vector<std::pair<int, TargetModel*>> hits;
+    const auto fire = [&](int number, TargetModel* target) {
+        ShotVisual shot = Payload(model, WeaponType::Projectile, target->AimPosition(), target);
+        shot.pointTargetImpact = [&hits, number](TargetModel& hit, Vector3) { hits.emplace_back(number, &hit); };
+        model->Fired.Raise(shot);
+        // The log's copies would keep every shot held; the view alone decides which copy it may refill.
+        log.clear();
+    };
+    fire(1, left);
+    fire(2, right);
+    Run(1);
+    EXPECT_THAT(hits, testing::UnorderedElementsAre(std::pair{1, left}, std::pair{2, right}));
+
+    hits.clear();
+    fire(3, right);
+    Run(1);
+    EXPECT_EQ(hits, (std::vector<std::pair<int, TargetModel*>>{{3, right}}));
 }
 
 TEST_F(WeaponEmitterViewTest, AShootersOwnShotLandsWhenItsVisualArrivesNotWhenFired) {
