@@ -157,6 +157,25 @@ TEST_F(LayoutComponentsTest, TheBoundedStackSizesItemsForAtLeastTwoAndCentresThe
     }
 }
 
+TEST_F(LayoutComponentsTest, TheMissionAreaReachesDownToTheVisibleViewportsBottom) {
+    // A 600-unit page hung from the top of a 1000-unit viewport; the area fills the page as authored.
+    Build(R"({"name": "ContentRoot", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [800, 1000]}}],
+      "children": [{"name": "Page",
+        "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                              "sizeDelta": [0, 600]}},
+                       {"type": "UI_FillRemainingViewportLayoutElement"}],
+        "children": [{"name": "SeasonPass_MissionArea", "components": [{"type": "RectTransform",
+          "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}]}]}]})");
+    const auto bottomOf = [](std::string_view path) { return Rect(path).GetWorldCorners()[0].y; };
+    EXPECT_NEAR(bottomOf("Canvas/ContentRoot/Page/SeasonPass_MissionArea"), bottomOf("Canvas/ContentRoot"), 1e-2f);
+    EXPECT_NEAR(Rect("Canvas/ContentRoot/Page/SeasonPass_MissionArea").OffsetMin().y, -400, 1e-2f);
+
+    Rect("Canvas/ContentRoot").SetSizeDelta({800, 1200});
+    Frame();
+    EXPECT_NEAR(bottomOf("Canvas/ContentRoot/Page/SeasonPass_MissionArea"), bottomOf("Canvas/ContentRoot"), 1e-2f);
+    EXPECT_NEAR(Rect("Canvas/ContentRoot/Page/SeasonPass_MissionArea").OffsetMin().y, -600, 1e-2f);
+}
+
 // A popup whose body sits low with its purchase part; the product is "pack".
 std::string OwnedPopup(std::string_view iapPart) {
     return R"({"name": "Popup", "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1]}},
