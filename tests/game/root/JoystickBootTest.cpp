@@ -1,5 +1,6 @@
 // The shipped game steered by a finger on the floating joystick: on the idle stage and in the weekly boss
-// arena, through the real event system, the shipped joystick and the installed port.
+// arena, through the shipped event system and joystick templates (brought up here, as the HUD will), the
+// installed port and the fields' hooks.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,7 +8,9 @@
 #include "core/save/ProcessPlayerData.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Input.h"
 #include "modes/ContentController.h"
 #include "modes/weeklyboss/WeeklyBossDebugArena.h"
@@ -67,6 +70,10 @@ TEST_F(JoystickBootTest, ADragSteersTheIdlePlayerAndThenTheArenaPlayer) {
             return field && field->Actors() && !Main::Content()->IsSwitching();
         },
         30));
+    ASSERT_NE(Main::UI()->SpawnPrefab("UI_FloatingJoystick"), nullptr);
+    const auto events = engine::Templates::Load("Prefabs/UI/UI_EventSystem");
+    ASSERT_NE(events, nullptr);
+    engine::Instantiate(*events);
     loop_.RunFor(1);
 
     const float start = IdlePlayerX();
