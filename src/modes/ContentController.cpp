@@ -83,8 +83,7 @@ std::string ContentController::LowerCaseName(ContentType content) {
 void ContentController::SetFields(const nlohmann::json& fields) {
     std::optional<ContentType> defaultContent = defaultContent_;
     if (const auto content = fields.find("defaultContent"); content != fields.end()) {
-        defaultContent =
-            content->is_string() ? TryParseEnumName<ContentType>(content->get<std::string>()) : std::nullopt;
+        defaultContent = content->is_string() ? TryParseEnumName<ContentType>(content->get<std::string>()) : std::nullopt;
         if (!defaultContent) throw std::invalid_argument("defaultContent names no content");
     }
     // Read whole before any is kept, so a refused field leaves every value as it was.
@@ -311,8 +310,9 @@ void ContentController::BuildModule(ContentType content) {
     else
         field = modulePool_.Rent<StageField>(StageFieldTemplate, instanceName);
     if (!field) return;
-    InstallStageFieldCollaborators(
-        *field, [self = engine::Ref<ContentController>(this)] { return self && self->IsSwitching(); });
+    InstallStageFieldCollaborators(*field, [self = engine::Ref<ContentController>(this)] {
+        return self && self->IsSwitching();
+    });
     // The configuration reads the field's content (a pooled field still has its last one).
     field->Initialize(content);
     try {
@@ -325,8 +325,8 @@ void ContentController::BuildModule(ContentType content) {
 }
 
 MapModule* ContentController::BuildWeeklyBossArena() {
-    const std::string instanceName =
-        "Field_WeeklyBoss_" + EnumName(weeklyBossRun_.Day()) + "_" + std::to_string(weeklyBossRun_.Floor());
+    const std::string instanceName = "Field_WeeklyBoss_" + EnumName(weeklyBossRun_.Day()) + "_" +
+                                     std::to_string(weeklyBossRun_.Floor());
     auto* arena = modulePool_.Rent<WeeklyBossDebugArena>(std::string(WeeklyBossDebugArena::TemplateName), instanceName);
     if (!arena) return nullptr;
     // The intro waits for the switch that brought the arena in.
