@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "stage/BossField.h"
 #include "stage/MilkyWayField.h"
 #include "stage/StageField.h"
+#include "stage/input/JoystickInput.h"
 
 namespace quorbit {
 
@@ -329,6 +331,16 @@ MapModule* ContentController::BuildWeeklyBossArena() {
     if (!arena) return nullptr;
     // The intro waits for the switch that brought the arena in.
     arena->SetModeSwitching([self = engine::Ref<ContentController>(this)] { return self && self->IsSwitching(); });
+    arena->SetInputHooks({.JoystickDirection =
+                              [] {
+                                  const IJoystickInput* joystick = JoystickInput::Current();
+                                  return joystick ? joystick->Direction() : std::nullopt;
+                              },
+                          .SetModuleInputOverride =
+                              [](bool allow) {
+                                  if (IJoystickInput* joystick = JoystickInput::Current())
+                                      joystick->AllowModuleInputOverride(allow);
+                              }});
     arena->Configure(weeklyBossRun_.Day(), weeklyBossRun_.Floor(), weeklyBossRun_.WeaponId());
     arena->Initialize(ContentType::Boss);
     return arena;

@@ -1,6 +1,7 @@
 #include "modes/StageFieldWiring.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "actors/controller/CombatActorController.h"
@@ -10,6 +11,7 @@
 #include "stage/airshooter/FreeMovingContentHooks.h"
 #include "stage/boss/BossContent.h"
 #include "stage/follow/StageFieldCameraFollow.h"
+#include "stage/input/JoystickInput.h"
 #include "stage/invasion/InvasionContent.h"
 #include "stage/linestream/ContentLineStream.h"
 #include "stage/milkyway/MilkyWayContent.h"
@@ -24,6 +26,10 @@ void InstallStageFieldCollaborators(StageField& field, std::function<bool()> con
         return std::make_unique<CombatActorController>(targets, std::move(callbacks));
     });
     const auto airShooter = std::make_shared<AirShooterControl>(field);
+    airShooter->SetInputHooks({.JoystickScreenDelta = [] {
+        const IJoystickInput* joystick = JoystickInput::Current();
+        return joystick ? joystick->ScreenDelta() : std::nullopt;
+    }});
     field.SetAirShooterControl(airShooter);
     field.SetCameraFollow(std::make_shared<StageFieldCameraFollow>(field));
     field.SetBossContent(std::make_shared<BossContent>(field));

@@ -7,8 +7,11 @@
 #include "presentation/CombatFeedbackSystem.h"
 #include "presentation/CombatHudViews.h"
 #include "progression/RewardProgression.h"
+#include "root/ContentJoystickContext.h"
+#include "stage/input/JoystickInput.h"
 #include "ui/ContentResultScreens.h"
 #include "ui/hud/HudCombatViews.h"
+#include "ui/input/FloatingJoystickInput.h"
 #include "world/combat/CombatHitFeedback.h"
 #include "world/formations/StageFormationProgress.h"
 
@@ -20,6 +23,8 @@ void Install() {
     CombatHitFeedback::InstallLineHit(&CombatFeedbackSystem::LineHit);
     CombatHudViews::Install(std::make_shared<HudCombatViews>());
     ContentResultViews::Install(std::make_shared<ContentResultScreens>());
+    JoystickInput::Install(std::make_shared<FloatingJoystickInput>());
+    JoystickContext::Install(std::make_shared<ContentJoystickContext>());
 }
 
 }  // namespace quorbit::GamePorts

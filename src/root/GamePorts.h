@@ -5,8 +5,9 @@
 namespace quorbit::GamePorts {
 
 // The player's progression into the rewards' gold formula, the stage formations' answers into the mode
-// progress, the combat feedback into the world's line hits, the HUD into the combat presentation, and the
-// interface's result screens into the content controller.
+// progress, the combat feedback into the world's line hits, the HUD into the combat presentation, the
+// interface's result screens into the content controller, and the floating joystick into the fields with
+// the content controller's answers into the joystick.
 void Install();
 
 }  // namespace quorbit::GamePorts

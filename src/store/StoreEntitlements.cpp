@@ -12,7 +12,15 @@ StoreEntitlementSource& Installed() {
     return source;
 }
 
-void ResetStatics() { Installed() = {}; }
+engine::Event<>& ChangedEvent() {
+    static engine::Event<> changed{engine::EventGuard::LogAndContinue("[StoreEntitlements] Change handler failed: ")};
+    return changed;
+}
+
+void ResetStatics() {
+    Installed() = {};
+    ChangedEvent().Clear();
+}
 ENGINE_REGISTER_STATICS(Game, ResetStatics);
 
 }  // namespace
@@ -21,7 +29,10 @@ void StoreEntitlements::Install(StoreEntitlementSource source) {
     StoreEntitlementSource& installed = Installed();
     if (source.isOwned) installed.isOwned = std::move(source.isOwned);
     if (source.autoStarPerMinute) installed.autoStarPerMinute = std::move(source.autoStarPerMinute);
+    ChangedEvent().Raise();
 }
+
+engine::Event<>& StoreEntitlements::Changed() { return ChangedEvent(); }
 
 bool StoreEntitlements::IsOwned(std::string_view productId) {
     const auto& answer = Installed().isOwned;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 namespace quorbit {
 
 struct StoreEntitlementSource {
@@ -21,8 +23,10 @@ public:
 
     StoreEntitlements() = delete;
 
-    // Replaces the answers given; an empty function keeps its default.
+    // Replaces the answers given; an empty function keeps its default. Raises Changed.
     static void Install(StoreEntitlementSource source);
+    // What the player owns may have changed.
+    static engine::Event<>& Changed();
 
     // false until installed.
     static bool IsOwned(std::string_view productId);

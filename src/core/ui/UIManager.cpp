@@ -91,8 +91,8 @@ void UIManager::EnsureRoot() {
     }
     if (auto* rect = root->GetComponent<engine::RectTransform>()) Stretch(*rect);
     root->SetPersistent(true);
+    // The safe area's own fitter owns its anchors.
     if (auto* safeArea = TransformFinder::TryComponent<engine::RectTransform>(root, "@SafeArea")) {
-        Stretch(*safeArea);
         safeAreaRoot_ = &safeArea->GetGameObject();
         root_ = safeAreaRoot_;
         return;
