@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeName.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneGraph.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Selectable.h"
 #include "ui/drag/DragMergeRegistry.h"
+#include "ui/layout/UI_ScrollbarOnlyScrollRect.h"
 
 namespace quorbit {
 namespace {
@@ -30,7 +29,7 @@ engine::Canvas* CanvasAbove(const GameObject& object) {
 // A scroll bar-only view scrolls by its bar alone, so a swipe on its content stays a drag.
 bool TakesVerticalSwipes(const engine::ScrollRect& scroll) {
     return scroll.IsActiveAndEnabled() && scroll.Vertical() &&
-           engine::ShortTypeName(typeid(scroll)) != "UI_ScrollbarOnlyScrollRect";
+           dynamic_cast<const UI_ScrollbarOnlyScrollRect*>(&scroll) == nullptr;
 }
 
 }  // namespace
