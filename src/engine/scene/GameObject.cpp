@@ -43,7 +43,13 @@ GameObject::Owned GameObject::Detach() {
 void GameObject::AttachTo(GameObject* parent, Owned self) {
     parent_ = parent;
     Siblings().Add(std::move(self));
+    if (hearsParentChanges_) MarkHearsParentChanges();
     if (parent) parent->NotifyChildrenChanged();
+}
+
+void GameObject::MarkHearsParentChanges() {
+    hearsParentChanges_ = true;
+    for (GameObject* up = parent_; up && !up->hearsParentChanges_; up = up->parent_) up->hearsParentChanges_ = true;
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -74,6 +80,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 }
 
 void GameObject::NotifyParentChanged() {
+    if (!hearsParentChanges_) return;
     ForEachComponent([](Component& component) {
         if (component.hooks_.parentChanges) component.OnTransformParentChanged();
     });
@@ -182,6 +189,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind
     added.hooks_ = kind.hooks;
     components_.push_back(std::move(component));
     ++componentsVersion_;
+    if (kind.hooks.parentChanges) MarkHearsParentChanges();
     if (ActiveInHierarchy()) added.Activate();
 }
 
