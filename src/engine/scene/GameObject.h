@@ -228,6 +228,9 @@ private:
     mutable detail::ChildList children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t componentsVersion_ = 0;
+    // Grows whenever any object's active flag or parent changes, so a walk can tell that what it read of the
+    // hierarchy's activity still holds.
+    static inline std::uint64_t activityChanges_ = 0;
 };
 
 }  // namespace engine
