@@ -45,6 +45,13 @@ public:
         RemoveIf(owned, [](Work&&) {});
     }
 
+    // visit(work) on every entry, which it must not add or take.
+    template <typename Visit>
+    void ForEach(Visit&& visit) const {
+        for (const Slot& slot : slots_)
+            if (slot.work) visit(*slot.work);
+    }
+
     std::size_t Count() const { return slots_.size() - holes_; }
 
 private:

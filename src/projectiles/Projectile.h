@@ -103,11 +103,20 @@ private:
     bool Step(ProjectileMotion& motion, engine::Transform& transform, float dt, float vfxPlaybackSpeed);
     // The motion's copies of the config's flight inputs.
     void AdoptFlightInputs(ProjectileMotion& motion) const;
+    // The parent a walk's plain steps last placed a shot under, when it is a root that only translates: its
+    // offset then places every shot under it without the transform chain. Only a full step may move or
+    // reparent anything, so the walk forgets it at each.
+    struct PlainStepParent {
+        const engine::Transform* parent = nullptr;  // none known
+        engine::Vector3 offset;
+        bool translationOnlyRoot = false;
+    };
     // The tick of a lingering shot that only counts down, or of a straight flight that only moves on: the
     // system's walk takes these first and steps the projectile only when they decline, having changed nothing.
     static bool TryLinger(ProjectileMotion& motion, float dt, float vfxPlaybackSpeed);
     // Holds the new pose ahead of the transform instead of writing it.
-    bool TryPlainStep(ProjectileMotion& motion, engine::Transform& transform, float dt, float vfxPlaybackSpeed);
+    bool TryPlainStep(ProjectileMotion& motion, engine::Transform& transform, float dt, float vfxPlaybackSpeed,
+                      PlainStepParent& known);
     void WritePose(engine::Transform& transform) override;
     void SetLiveTarget(std::weak_ptr<TargetModel> target);
     static bool IsHoming(const ProjectileMotion& motion) {

@@ -20,7 +20,8 @@ bool Projectile::TryLinger(ProjectileMotion& m, float dt, float vfxPlaybackSpeed
     return true;
 }
 
-bool Projectile::TryPlainStep(ProjectileMotion& m, engine::Transform& transform, float dt, float vfxPlaybackSpeed) {
+bool Projectile::TryPlainStep(ProjectileMotion& m, engine::Transform& transform, float dt, float vfxPlaybackSpeed,
+                              PlainStepParent& known) {
     if (!m.Launched || m.FollowParent || m.UseCollision || m.ContinuousBeam || IsHoming(m) ||
         vfxPlaybackSpeed != m.VfxPlaybackSpeed)
         return false;
@@ -30,14 +31,23 @@ bool Projectile::TryPlainStep(ProjectileMotion& m, engine::Transform& transform,
 
     // The held pose is local to the parent it was held under, which cannot change while it is held.
     const engine::Transform* parent = m.Parent;
-    engine::Vector3 previous;
-    if (m.PoseHeld) {
-        previous = parent ? parent->TransformPoint(m.LocalPosition) : m.LocalPosition;
-    } else {
-        previous = transform.Position();
+    if (!m.PoseHeld) {
         const engine::GameObject* parentObject = transform.GetGameObject().Parent();
         parent = parentObject ? &parentObject->GetTransform() : nullptr;
     }
+    if (parent && known.parent != parent) {
+        known.parent = parent;
+        known.translationOnlyRoot = parent->TryTranslationOnlyRoot(known.offset);
+    }
+    const bool offsetOnly = parent && known.translationOnlyRoot;
+    const engine::Vector3 offset = known.offset;
+    engine::Vector3 previous;
+    if (!m.PoseHeld)
+        previous = offsetOnly ? transform.LocalPosition() + offset : transform.Position();
+    else if (offsetOnly)
+        previous = m.LocalPosition + offset;
+    else
+        previous = parent ? parent->TransformPoint(m.LocalPosition) : m.LocalPosition;
     const engine::Vector3 next = StraightPoint(m, t);
     const engine::Vector3 step = next - previous;
     const float stepLength = step.Magnitude();
@@ -50,7 +60,10 @@ bool Projectile::TryPlainStep(ProjectileMotion& m, engine::Transform& transform,
 
     m.Elapsed = elapsed;
     m.CollisionVfxElapsed = effectTime1;
-    m.LocalPosition = parent ? parent->InverseTransformPoint(next) : next;
+    if (offsetOnly)
+        m.LocalPosition = next - offset;
+    else
+        m.LocalPosition = parent ? parent->InverseTransformPoint(next) : next;
     if (step.SqrMagnitude() > kMinimumFacingSqr && !engine::NearlyEqual(unit, m.Facing, 1e-6f)) {
         m.Facing = unit;
         const engine::Quaternion facing = ProjectileFlight::Facing(unit);

@@ -1,5 +1,6 @@
 #include "projectiles/ProjectileSystem.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,7 +39,16 @@ struct SystemState {
     DelayedWorkList<ScheduledPooledRelease> releases;
     unsigned tick = 0;  // numbers the active walks, so no projectile is ticked twice in one
     std::function<void(const ProjectileSystem::Request&)> observer;
+    // The owners of the delayed work as a clear last found them. Work only leaves the lists or is added, never
+    // changes owner: until the next addition, a clear under a root above none of them, with all of them alive,
+    // has nothing to drop. Every pool release clears, and most release shots that own nothing.
+    std::vector<engine::ObjectHandle> owners;
+    bool ownersKnown = false;
+    bool ownersUnlisted = false;  // some work had no living owner, or there were too many owners to list
 };
+
+// A clear past this many owners walks the lists rather than the owners.
+constexpr std::size_t kMostListedOwners = 16;
 
 std::unique_ptr<SystemState>& Held() {
     static std::unique_ptr<SystemState> state;
@@ -75,6 +85,36 @@ void Release(const engine::ObjectHandle& object) {
 
 void Fire(const ScheduledProjectile& work) { Projectile::Fire(work.Config, work.From, work.To, Living(work.Parent)); }
 
+void ListOwners(SystemState& state) {
+    state.owners.clear();
+    state.ownersUnlisted = false;
+    const auto list = [&state](const engine::ObjectHandle& handle) {
+        engine::GameObject* owner = Living(handle);
+        if (!owner || state.owners.size() >= kMostListedOwners) {
+            state.ownersUnlisted = true;
+        } else if (std::find_if(state.owners.begin(), state.owners.end(), [owner](const engine::ObjectHandle& o) {
+                       return o.Get() == owner;
+                   }) == state.owners.end()) {
+            state.owners.emplace_back(owner);
+        }
+    };
+    state.scheduled.ForEach([&](const ScheduledProjectile& work) { list(work.Parent); });
+    state.actions.ForEach([&](const ScheduledGameplayAction& work) { list(work.Owner); });
+    state.audios.ForEach([&](const ScheduledWeaponAudio& work) { list(work.Owner); });
+    state.releases.ForEach([&](const ScheduledPooledRelease& work) { list(work.Owner); });
+    state.ownersKnown = true;
+}
+
+// False only when no delayed work is owned under the root, none has lost its owner, and so a clear drops none.
+bool MayOwnWorkUnder(SystemState& state, const engine::GameObject& root) {
+    if (!state.ownersKnown) ListOwners(state);
+    if (state.ownersUnlisted) return true;
+    return std::any_of(state.owners.begin(), state.owners.end(), [&root](const engine::ObjectHandle& handle) {
+        const engine::GameObject* owner = Living(handle);
+        return !owner || IsUnder(owner, root);
+    });
+}
+
 void Observe(const ProjectileSystem::Request& request) {
     if (const auto& observer = S().observer) observer(request);
 }
@@ -96,6 +136,7 @@ void ProjectileSystem::Schedule(const ProjectileConfig& config, engine::Vector3 
         return;
     }
     S().scheduled.Add({config, from, to, parent}, delay);
+    S().ownersKnown = false;
 }
 
 void ProjectileSystem::ScheduleAction(std::function<void()> action, engine::GameObject* owner, float delay) {
@@ -106,6 +147,7 @@ void ProjectileSystem::ScheduleAction(std::function<void()> action, engine::Game
         return;
     }
     S().actions.Add({std::move(action), owner}, delay);
+    S().ownersKnown = false;
 }
 
 void ProjectileSystem::ScheduleWeaponAudio(WeaponType type, engine::GameObject* owner, float delay) {
@@ -115,6 +157,7 @@ void ProjectileSystem::ScheduleWeaponAudio(WeaponType type, engine::GameObject* 
         return;
     }
     S().audios.Add({type, owner}, delay);
+    S().ownersKnown = false;
 }
 
 void ProjectileSystem::ScheduleRelease(engine::GameObject* object, engine::GameObject* owner, float delay) {
@@ -124,6 +167,7 @@ void ProjectileSystem::ScheduleRelease(engine::GameObject* object, engine::GameO
         return;
     }
     S().releases.Add({object, owner}, delay);
+    S().ownersKnown = false;
 }
 
 void ProjectileSystem::Register(Projectile& projectile) {
@@ -169,6 +213,7 @@ void ProjectileSystem::ClearUnder(engine::GameObject* root) {
 void ProjectileSystem::ClearScheduledUnder(engine::GameObject* root) {
     if (!root) return;
     SystemState& state = S();
+    if (!MayOwnWorkUnder(state, *root)) return;
     // Most work of a list shares one owner, and every pool release clears: the owner's answer is kept while
     // the tree stands as it is.
     const engine::GameObject* lastOwner = nullptr;
@@ -215,6 +260,7 @@ void ProjectileSystem::TickActive(float dt, float playbackSpeed) {
     // Zero stays the stamp of a projectile no walk has ticked yet.
     if (++state.tick == 0) state.tick = 1;
     bool moved = false;
+    Projectile::PlainStepParent known;
     for (std::size_t i = active.size(); i-- > 0;) {
         if (i >= active.size()) {  // a tick released several at once
             i = active.size();
@@ -228,10 +274,11 @@ void ProjectileSystem::TickActive(float dt, float playbackSpeed) {
         ProjectileMotion& motion = entry.motion;
         engine::Transform& transform = entry.object->GetTransform();
         if (motion.ReleasePending ? Projectile::TryLinger(motion, dt, playbackSpeed)
-                                  : entry.projectile->TryPlainStep(motion, transform, dt, playbackSpeed)) {
+                                  : entry.projectile->TryPlainStep(motion, transform, dt, playbackSpeed, known)) {
             moved |= !motion.ReleasePending;
             continue;
         }
+        known = {};
         entry.projectile->Step(motion, transform, dt, playbackSpeed);
     }
     // The held poses moved without their transforms.

@@ -36,14 +36,22 @@ detail::ChildList& GameObject::Siblings() const { return parent_ ? parent_->chil
 
 GameObject::Owned GameObject::Detach() {
     Owned self = Siblings().Remove(*this);
+    ++activityChanges_;
     if (GameObject* parent = std::exchange(parent_, nullptr)) parent->NotifyChildrenChanged();
     return self;
 }
 
 void GameObject::AttachTo(GameObject* parent, Owned self) {
     parent_ = parent;
+    ++activityChanges_;
     Siblings().Add(std::move(self));
+    if (hearsParentChanges_) MarkHearsParentChanges();
     if (parent) parent->NotifyChildrenChanged();
+}
+
+void GameObject::MarkHearsParentChanges() {
+    hearsParentChanges_ = true;
+    for (GameObject* up = parent_; up && !up->hearsParentChanges_; up = up->parent_) up->hearsParentChanges_ = true;
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -74,6 +82,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 }
 
 void GameObject::NotifyParentChanged() {
+    if (!hearsParentChanges_) return;
     ForEachComponent([](Component& component) {
         if (component.hooks_.parentChanges) component.OnTransformParentChanged();
     });
@@ -103,6 +112,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    ++activityChanges_;
     const bool isActive = ActiveInHierarchy();
     if (wasActive && !isActive) PropagateDeactivation();
     if (!wasActive && isActive) PropagateActivation();
@@ -111,11 +121,14 @@ void GameObject::SetActive(bool active) {
 // The hooks may reparent, deactivate or add things; every step re-checks the state, and objects
 // are not freed before the destroy queue, so the walks stay valid.
 void GameObject::PropagateActivation() {
-    ForEachComponent([this](Component& component) {
-        if (ActiveInHierarchy()) component.Activate();
+    // Active when the walk began: until an active flag or a parent changes, it still is.
+    const std::uint64_t changes = activityChanges_;
+    const auto stillActive = [this, changes] { return activityChanges_ == changes || ActiveInHierarchy(); };
+    ForEachComponent([&stillActive](Component& component) {
+        if (stillActive()) component.Activate();
     });
-    children_.Walk([this](GameObject& child) {
-        if (child.parent_ == this && child.ActiveInHierarchy()) child.PropagateActivation();
+    children_.Walk([this, &stillActive](GameObject& child) {
+        if (child.parent_ == this && child.activeSelf_ && stillActive()) child.PropagateActivation();
     });
 }
 
@@ -182,6 +195,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind
     added.hooks_ = kind.hooks;
     components_.push_back(std::move(component));
     ++componentsVersion_;
+    if (kind.hooks.parentChanges) MarkHearsParentChanges();
     if (ActiveInHierarchy()) added.Activate();
 }
 

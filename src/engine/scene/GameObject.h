@@ -202,6 +202,8 @@ private:
     void PropagateDeactivation();
     // OnTransformParentChanged on the components of this object and its descendants.
     void NotifyParentChanged();
+    // This object and its ancestors learn that a component at or below them hears parent changes.
+    void MarkHearsParentChanges();
     // OnTransformChildrenChanged on the components of this object.
     void NotifyChildrenChanged();
     // Calls visit on each component present when it began; hooks may add more, which it leaves out.
@@ -219,10 +221,16 @@ private:
     bool destroying_ = false;
     bool activeSelf_ = true;
     bool persistent_ = false;
+    // A component that hears parent changes is or was on this object or below it: a reparenting spares the
+    // walk over a subtree where none is. Never cleared, so it errs only towards walking.
+    bool hearsParentChanges_ = false;
     std::size_t siblingSlot_ = 0;  // kept by the sibling list
     mutable detail::ChildList children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t componentsVersion_ = 0;
+    // Grows whenever any object's active flag or parent changes, so a walk can tell that what it read of the
+    // hierarchy's activity still holds.
+    static inline std::uint64_t activityChanges_ = 0;
 };
 
 }  // namespace engine

@@ -105,6 +105,7 @@ void SceneGraph::DestroyNow(GameObject& object) {
     // Hooks see the object inactive while it goes; OnDisable runs for the part that was active.
     const bool wasActive = object.ActiveInHierarchy();
     object.activeSelf_ = false;
+    ++GameObject::activityChanges_;
     if (wasActive) object.PropagateDeactivation();
     std::vector<Component*> components;
     object.VisitHierarchy([&](const GameObject& o) {

@@ -85,6 +85,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     return DivideScale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
+bool Transform::TryTranslationOnlyRoot(Vector3& offset) const {
+    Settle();
+    if (Parent() || !OnlyTranslates(localRotation_, localScale_)) return false;
+    offset = localPosition_;
+    return true;
+}
+
 void Transform::RestoreWorld(const WorldPose& pose) {
     Settle();
     SetPosition(pose.position);

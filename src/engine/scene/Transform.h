@@ -74,6 +74,9 @@ public:
     Vector3 TransformPoint(Vector3 point) const;
     // World point to this transform's local space; axes scaled to 0 map to 0.
     Vector3 InverseTransformPoint(Vector3 point) const;
+    // A root neither turned nor scaled: its position, which alone tells its children's local points from their
+    // world ones (world = local + offset, exactly as TransformPoint gives it). False for any other transform.
+    bool TryTranslationOnlyRoot(Vector3& offset) const;
 
     // Grows with every change of any transform's local pose, so a cache of world poses can tell
     // that none moved. Reparenting is not counted: components hear OnTransformParentChanged.

@@ -262,6 +262,27 @@ TEST_F(ComponentLifecycleTest, AMoveReachesTheMovedSubtreeAndBothParents) {
     EXPECT_EQ(listeners[3]->childrenChanges, 0);
 }
 
+// A listener is heard from however deep it sits and however its subtree came to be there: added in place, or
+// brought in by a move under objects that had none.
+TEST_F(ComponentLifecycleTest, AMoveReachesListenersAddedDeepInPlaceOrBroughtInBelowObjectsWithout) {
+    GameObject& top = GameObject::Create("Top");
+    GameObject& middle = GameObject::Create("Middle", &top);
+    GameObject& deep = GameObject::Create("Deep", &middle);
+    GameObject& elsewhere = GameObject::Create("Elsewhere");
+    GameObject& other = GameObject::Create("Other");
+    auto& inPlace = deep.AddComponent<TransformListener>();
+    auto& broughtIn = elsewhere.AddComponent<TransformListener>();
+    elsewhere.SetParent(&middle);
+    ASSERT_EQ(broughtIn.parentChanges, 1);
+
+    top.SetParent(&other);
+    EXPECT_EQ(inPlace.parentChanges, 1);
+    EXPECT_EQ(broughtIn.parentChanges, 2);
+    middle.SetParent(nullptr);
+    EXPECT_EQ(inPlace.parentChanges, 2);
+    EXPECT_EQ(broughtIn.parentChanges, 3);
+}
+
 TEST_F(ComponentLifecycleTest, ResetDestroysEveryObjectWithItsHooks) {
     GameObject& root = GameObject::Create("Root");
     GameObject::Create("Child", &root).AddComponent<LifecycleRecorder>(journal, "c");

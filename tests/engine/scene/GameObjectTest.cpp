@@ -126,6 +126,42 @@ TEST_F(GameObjectTest, IndicesStayRightWhenAChildLeavesInTheMiddleOfAnActivation
     EXPECT_EQ(Names(holder.Children()), (std::vector<std::string>{"1", "2", "3"}));
 }
 
+// Counts its wakes and enables.
+struct WakeProbe : engine::Component {
+    int wakes = 0, enables = 0;
+    void Awake() override { ++wakes; }
+    void OnEnable() override { ++enables; }
+};
+
+// The walk trusts what it read of the hierarchy only until a hook changes an active flag or a parent: what the
+// hook left inactive neither wakes nor is enabled.
+TEST_F(GameObjectTest, AnActivationWalkWakesNothingAHookLeavesInactiveByDeactivatingAnAncestorOrMovingThePartAway) {
+    for (const bool moveAway : {false, true}) {
+        SCOPED_TRACE(moveAway ? "moved under an inactive object" : "an ancestor deactivated");
+        GameObject& top = GameObject::Create("Top");
+        GameObject& asleep = GameObject::Create("Asleep");
+        asleep.SetActive(false);
+        GameObject& holder = GameObject::Create("Holder", &top);
+        holder.SetActive(false);
+        GameObject& first = GameObject::Create("First", &holder);
+        GameObject& second = GameObject::Create("Second", &holder);
+        auto& trigger = first.AddComponent<OnEnableProbe>();
+        auto& beside = first.AddComponent<WakeProbe>();
+        auto& below = second.AddComponent<WakeProbe>();
+        trigger.onEnable = [&] {
+            if (moveAway)
+                holder.SetParent(&asleep);
+            else
+                top.SetActive(false);
+        };
+        holder.SetActive(true);
+        EXPECT_EQ(trigger.enables, 1);
+        EXPECT_EQ(beside.wakes + beside.enables, 0);
+        EXPECT_EQ(below.wakes + below.enables, 0);
+        EXPECT_FALSE(second.ActiveInHierarchy());
+    }
+}
+
 TEST_F(GameObjectTest, AViewWalksEveryChildOnceWhileChildrenLeaveAndIndicesAreRead) {
     GameObject& holder = GameObject::Create("Holder");
     for (int i = 0; i < 5; ++i) GameObject::Create(std::to_string(i), &holder);

@@ -51,6 +51,27 @@ TEST_F(TransformTest, AParentThatOnlyMovesOffsetsPointsBothWays) {
     ExpectNear(parent.GetTransform().LocalPosition(), {4, 8, 5}, "a world position back in the stage's space");
 }
 
+// Only a root that neither turns nor scales gives the offset: under any other a world point is not a local one
+// plus a constant.
+TEST_F(TransformTest, OnlyARootThatNeitherTurnsNorScalesGivesAnOffsetForItsChildren) {
+    GameObject& stage = GameObject::Create("Stage");
+    stage.GetTransform().SetLocalPosition({2, -3, 1});
+    GameObject& child = GameObject::Create("Child", &stage);
+    child.GetTransform().SetLocalPosition({1, 1, 0});
+    Vector3 offset;
+    ASSERT_TRUE(stage.GetTransform().TryTranslationOnlyRoot(offset));
+    EXPECT_EQ(child.GetTransform().LocalPosition() + offset, child.GetTransform().Position());
+    EXPECT_EQ(Vector3(5, 5, 0) - offset, stage.GetTransform().InverseTransformPoint({5, 5, 0}));
+
+    EXPECT_FALSE(child.GetTransform().TryTranslationOnlyRoot(offset)) << "a moved child is no root";
+    GameObject& turned = GameObject::Create("Turned");
+    turned.GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    EXPECT_FALSE(turned.GetTransform().TryTranslationOnlyRoot(offset));
+    GameObject& scaled = GameObject::Create("Scaled");
+    scaled.GetTransform().SetLocalScale({1, 2, 1});
+    EXPECT_FALSE(scaled.GetTransform().TryTranslationOnlyRoot(offset));
+}
+
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOneAsAsked) {
     struct Case {
         const char* what;

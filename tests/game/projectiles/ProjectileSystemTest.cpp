@@ -136,6 +136,34 @@ TEST_F(ProjectileSystemTest, ClearingARootDropsItsWorkAndWorkWithoutALivingOwner
     EXPECT_EQ(ProjectileSystem::ActiveCount(), 0u);
 }
 
+// A clear that drops nothing must not vouch for the next: the tree, the owners' lives and the lists change.
+TEST_F(ProjectileSystemTest, AClearAfterOneThatDroppedNothingDropsWorkMovedUnderAddedUnderOrOrphanedSince) {
+    GameObject& stage = GameObject::Create("Stage");
+    GameObject& child = GameObject::Create("Shooter", &stage);
+    GameObject& mover = GameObject::Create("Mover");
+    GameObject& doomed = GameObject::Create("Doomed");
+    GameObject& other = GameObject::Create("Other");
+    ProjectileSystem::ScheduleAction(Note("mover"), &mover, 0.1f);
+    ProjectileSystem::ScheduleAction(Note("doomed"), &doomed, 0.1f);
+    ProjectileSystem::ScheduleAction(Note("other"), &other, 0.1f);
+    ProjectileSystem::ClearScheduledUnder(&stage);
+    ASSERT_EQ(ProjectileSystem::VisualLoadCount(), 3u);
+
+    ProjectileSystem::ScheduleAction(Note("child"), &child, 0.1f);
+    ProjectileSystem::ClearScheduledUnder(&stage);
+    EXPECT_EQ(ProjectileSystem::VisualLoadCount(), 3u);
+
+    mover.SetParent(&child);
+    ProjectileSystem::ClearScheduledUnder(&stage);
+    EXPECT_EQ(ProjectileSystem::VisualLoadCount(), 2u);
+
+    engine::SceneGraph::Destroy(&doomed);
+    ProjectileSystem::ClearScheduledUnder(&stage);
+    Run(0.2f);
+
+    EXPECT_EQ(ran, (std::vector<std::string>{"other"}));
+}
+
 TEST_F(ProjectileSystemTest, WorkWhoseOwnerWasDestroyedStillRunsWhenDueAndReadsItsParentAsNone) {
     GameObject& shooter = GameObject::Create("Shooter");
     ProjectileSystem::ScheduleAction(Note("orphan"), &shooter, 0.05f);

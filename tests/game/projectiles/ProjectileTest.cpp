@@ -69,6 +69,43 @@ TEST_F(ProjectileTest, AnArcedShotIsHalfAUnitLeftOfItsLineAtMidFlightAndBackOnIt
     EXPECT_TRUE(projectile->IsReleasePending());
 }
 
+// The system holds a flying shot's pose local to its parent: however the parent stands, or moves between ticks,
+// the shot keeps to its world line.
+TEST_F(ProjectileTest, AFlyingShotKeepsToItsWorldLineUnderAParentMovedTurnedOrScaledBetweenTicks) {
+    struct Case {
+        const char* what;
+        engine::Quaternion rotation;
+        engine::Vector3 scale;
+    };
+    const Case cases[] = {
+        {"moved only", engine::Quaternion::Identity(), engine::Vector3::One()},
+        {"turned", engine::Quaternion::Euler(0, 0, 30), engine::Vector3::One()},
+        {"scaled", engine::Quaternion::Identity(), {2, 0.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject& stage = engine::GameObject::Create("Stage");
+        stage.GetTransform().SetLocalPosition({1, -2, 0});
+        stage.GetTransform().SetLocalRotation(c.rotation);
+        stage.GetTransform().SetLocalScale(c.scale);
+        engine::GameObject& other = engine::GameObject::Create("Other");
+        other.GetTransform().SetLocalPosition({-4, 0, 0});
+        Projectile* first = Fire(Shot(0, 1), {0, 10}, &stage);
+        Projectile* second = Fire(Shot(0, 1), {10, 0}, &other);
+
+        ProjectileSystem::Tick(0.25f, 1);
+        stage.GetTransform().SetPosition({4, 3, 0});
+        ProjectileSystem::Tick(0.25f, 1);
+        ExpectNear(first->GetTransform().Position(), {0, 5});
+        ProjectileSystem::Tick(0.25f, 1);
+        ExpectNear(second->GetTransform().Position(), {7.5f, 0});
+        ProjectileSystem::Tick(0.25f, 1);
+        ExpectNear(first->GetTransform().Position(), {0, 10});
+        ProjectileSystem::ClearUnder(&stage);
+        ProjectileSystem::ClearUnder(&other);
+    }
+}
+
 struct LingerCase {
     float linger;
     float trail;
