@@ -84,13 +84,21 @@ private:
             return !rect || rect->GetGameObject().Parent() != &object;
         });
         if (flagged.size() < 2) return;
-        const auto index = [](const Ref<RectTransform>& listed) {
-            return listed.Get()->GetGameObject().SiblingIndex();
+        // Each index is read once rather than at every comparison: the rects lie apart in memory, and a layout
+        // that resizes its children lists every one of them.
+        struct Keyed {
+            int index;
+            Ref<RectTransform> rect;
         };
-        std::sort(flagged.begin(), flagged.end(), [&](const auto& a, const auto& b) { return index(a) < index(b); });
-        flagged.erase(std::unique(flagged.begin(), flagged.end(),
-                                  [](const auto& a, const auto& b) { return a.Get() == b.Get(); }),
-                      flagged.end());
+        static std::vector<Keyed> keyed;  // kept between calls, so a steady stream of changes allocates nothing
+        keyed.clear();
+        for (const Ref<RectTransform>& listed : flagged)
+            keyed.push_back({listed.Get()->GetGameObject().SiblingIndex(), listed});
+        const auto before = [](const Keyed& a, const Keyed& b) { return a.index < b.index; };
+        if (!std::is_sorted(keyed.begin(), keyed.end(), before)) std::sort(keyed.begin(), keyed.end(), before);
+        flagged.clear();
+        for (const Keyed& each : keyed)
+            if (flagged.empty() || flagged.back().Get() != each.rect.Get()) flagged.push_back(each.rect);
     }
 
     // Calls visit on each child the walk goes into, in sibling order or backwards: every active child when

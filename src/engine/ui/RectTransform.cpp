@@ -142,11 +142,15 @@ void RectTransform::SyncFromTransform(const Rect& parentArea) const {
     placed_ = local;
 }
 
-void RectTransform::Refresh(const Rect& parentArea) {
-    SyncFromTransform(parentArea);
+void RectTransform::WritePosition(const Rect& parentArea) {
     Transform& transform = GetTransform();
     placed_ = AnchorReference(parentArea) + anchoredPosition_;
     transform.SetLocalPosition({placed_.x, placed_.y, transform.LocalPosition().z});
+}
+
+void RectTransform::Refresh(const Rect& parentArea) {
+    SyncFromTransform(parentArea);
+    WritePosition(parentArea);
     Rect own = RectIn(parentArea);
     const std::uint64_t seen = handledResizes_;
     if (own.Size() != lastSize_) {
@@ -174,6 +178,11 @@ void RectTransform::Place(const Rect& parentArea, Vector2 anchor, Vector2 sizeDe
     anchorMax_ = anchor;
     sizeDelta_ = sizeDelta;
     anchoredPosition_ = anchoredPosition;
+    // Moved at its size: the rects below sit in its own rect, which stays as it was.
+    if (!anchorsChanged && RectIn(parentArea).Size() == lastSize_) {
+        WritePosition(parentArea);
+        return;
+    }
     Refresh(parentArea);
     if (anchorsChanged) SetDirty();
 }

@@ -97,8 +97,10 @@ private:
     void Refresh() { Refresh(ParentArea()); }
     // The same in the parent's rect already read, which is passed on down, so a subtree reads each rect once.
     void Refresh(const Rect& parentArea);
+    // Writes the local position that the anchors, pivot and anchored position give in the parent's rect.
+    void WritePosition(const Rect& parentArea);
     // Anchors both corners at the point and sets the size and the anchored position with one placement;
-    // for layout groups, which know the parent's rect.
+    // for layout groups, which know the parent's rect. A rect only moved keeps the rects below it as they are.
     void Place(const Rect& parentArea, Vector2 anchor, Vector2 sizeDelta, Vector2 anchoredPosition);
     // The parent-space point that the anchors and pivot give for an anchored position of zero.
     Vector2 AnchorReference(const Rect& parentArea) const;

@@ -59,6 +59,13 @@ struct DestroyListener : engine::Component {
     void OnDestroyRequested() override { ++requests; }
 };
 
+// Notes its id in a shared list at each update.
+struct OrderTicker : engine::Component {
+    std::vector<int>* seen = nullptr;
+    int id = 0;
+    void Update() override { seen->push_back(id); }
+};
+
 // Returns what was recorded since the last call.
 Hooks Take(Journal& journal) { return std::exchange(journal, {}); }
 
@@ -216,6 +223,37 @@ TEST_F(ComponentLifecycleTest, DisablingDuringAnUpdateSkipsItAndReEnablingJoinsT
     Frame();
     EXPECT_EQ(Take(journal), (Hooks{"b:OnEnable", "c:Update", "a:Update", "b:Update", "c:LateUpdate",
                                     "a:LateUpdate", "b:LateUpdate"}));
+}
+
+// The oldest leaves every frame and now and then one that left comes back, so gaps build up near the front of
+// the update list and are closed now and then: every frame still updates the live ones once each, in the order
+// they became live.
+TEST_F(ComponentLifecycleTest, UpdatesKeepTheOrderTheyBecameLiveThroughAStreamOfLeavesAndReturns) {
+    std::vector<int> seen;
+    std::vector<OrderTicker*> tickers;
+    std::vector<int> live, left;
+    for (int id = 0; id < 16; ++id) {
+        auto& ticker = GameObject::Create("Ticker").AddComponent<OrderTicker>();
+        ticker.seen = &seen;
+        ticker.id = id;
+        tickers.push_back(&ticker);
+        live.push_back(id);
+    }
+    Frame();
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE(frame);
+        tickers[live.front()]->SetEnabled(false);
+        left.push_back(live.front());
+        live.erase(live.begin());
+        if (frame % 2 == 1) {
+            tickers[left.front()]->SetEnabled(true);
+            live.push_back(left.front());
+            left.erase(left.begin());
+        }
+        seen.clear();
+        Frame();
+        EXPECT_EQ(seen, live);
+    }
 }
 
 TEST_F(ComponentLifecycleTest, UpdatesReachOverridesTheEngineCannotSee) {

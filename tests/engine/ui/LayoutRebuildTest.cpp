@@ -328,6 +328,11 @@ TEST_F(LongListRelayoutTest, ChangesFrameAfterFrameArePlacedAsAWholeLayoutPlaces
              element(*list.Child(40)).SetPreferredHeight(50);
              element(*list.Child(10)).SetPreferredHeight(33);
          }},
+        {"cells of two nested rows wider, the later row first",
+         [&](GameObject& list) {
+             element(*list.Child(35)->Child(1)).SetPreferredWidth(70);
+             element(*list.Child(5)->Child(0)).SetPreferredWidth(60);
+         }},
         {"row taken out", [](GameObject& list) { list.Child(kChanged)->SetActive(false); }},
         {"row put back", [](GameObject& list) { list.Child(kChanged)->SetActive(true); }},
         {"row ignoring the layout", [&](GameObject& list) { element(*list.Child(30)).SetIgnoreLayout(true); }},
