@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
 
@@ -11,10 +12,17 @@ namespace engine {
 
 namespace {
 
-int NextInstanceId() {
+int& LastInstanceId() {
     static int last = 0;
-    return ++last;
+    return last;
 }
+
+int NextInstanceId() { return ++LastInstanceId(); }
+
+// Every object is gone by the engine's stage; a play after a reset numbers its objects as a fresh process
+// does, so what is seeded from an id repeats.
+void ResetInstanceIds() { LastInstanceId() = 0; }
+ENGINE_REGISTER_STATICS(Engine, &ResetInstanceIds);
 
 }  // namespace
 

@@ -36,7 +36,7 @@ public:
     ~GameObject() override;
 
     const std::string& Name() const { return name_; }
-    // Unique among the objects made in this process; never 0.
+    // Unique among the objects made since the last statics reset, which counts them from 1 again.
     int InstanceId() const { return instanceId_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Transform& GetTransform() { return transform_; }

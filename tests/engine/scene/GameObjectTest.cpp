@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/AnyRef.h"
 #include "engine/scene/SceneGraph.h"
 #include "support/EngineTest.h"
@@ -267,6 +269,25 @@ TEST_F(GameObjectTest, HandlesOfADestroyedObjectStayNoneWhenItsSlotAndMemoryAreR
     EXPECT_EQ(old.Get(), nullptr);
     EXPECT_EQ(oldWeapon.Get(), nullptr);
     for (const engine::ObjectHandle& handle : made) EXPECT_NE(handle.Get(), nullptr);
+}
+
+// What is seeded from an object's id must repeat in a play after a reset, whatever the order of the resets.
+TEST_F(GameObjectTest, ObjectsMadeAfterAStaticsResetAreNumberedAsInAFreshProcess) {
+    const auto makeIds = [] {
+        GameObject& root = GameObject::Create("Root");
+        std::vector<int> ids{root.InstanceId()};
+        for (int i = 0; i < 3; ++i) ids.push_back(GameObject::Create("Child", &root).InstanceId());
+        return ids;
+    };
+    const std::vector<int> fresh = makeIds();
+    EXPECT_EQ(std::ranges::count(fresh, 0), 0);
+    EXPECT_EQ(std::set<int>(fresh.begin(), fresh.end()).size(), fresh.size());
+
+    for (const engine::Statics::Order order :
+         {engine::Statics::Order::Registered, engine::Statics::Order::ReversedWithinStage}) {
+        engine::Statics::ResetAll(order);
+        EXPECT_EQ(makeIds(), fresh);
+    }
 }
 
 TEST_F(GameObjectTest, InterfaceHandlesWatchTheirComponentAndSharedOnesKeepTheirTarget) {
