@@ -58,6 +58,8 @@ TEST_F(UI_ClockTest, WithoutServerTimeItShowsDashesAndAsksOnceUntilTheTimeComes)
     ASSERT_TRUE(RunUntil([&] { return backend.RequestCount("/v1/time") == 1; }));
     Seconds(2);
     EXPECT_EQ(backend.RequestCount("/v1/time"), 1) << "one request while the time stays away";
+    // The refused attempt must have ended, or the next synchronisation would join it.
+    ASSERT_TRUE(RunUntil([] { return !ServerClock::LastFailure().empty(); }));
 
     backend.ClearScript();
     engine::WallClock::SetLocalOffsetSeconds(9 * Hour);
