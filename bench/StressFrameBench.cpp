@@ -174,7 +174,8 @@ void RunStressFrame(benchmark::State& state, bool hudChanges) {
     const std::uint64_t allocationsBefore = bench_support::AllocationCount();
     const auto began = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        if (hudChanges) hud[frame % hud.size()]->SetPreferredHeight(frame % 2 == 0 ? 12.0f : 8.0f);
+        // Each pass over the rows flips them all, so exactly one row changes every frame.
+        if (hudChanges) hud[frame % hud.size()]->SetPreferredHeight((frame / hud.size()) % 2 == 0 ? 12.0f : 8.0f);
         engine::Engine::Tick(1.0 / 60.0);
         ++frame;
     }
