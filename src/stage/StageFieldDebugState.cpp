@@ -1,6 +1,8 @@
 #include "stage/StageFieldDebugState.h"
 
 #include <cmath>
+
+#include "core/numbers/HudNumberFormatter.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "progression/Stage.h"
@@ -60,7 +62,9 @@ std::int32_t StageFieldDebugState::StateHash(int stage) const {
 void StageFieldDebugState::Log(const Report& report) const {
     const TargetModel* target = report.Target;
     const std::string targetPosition = PositionText(target ? std::optional(target->Position()) : std::nullopt);
-    const std::string hp = target ? target->Hp().ToString() + " / " + target->MaxHp().ToString() : "null";
+    const std::string hp =
+        target ? HudNumberFormatter::Compact(target->Hp()) + " / " + HudNumberFormatter::Compact(target->MaxHp())
+               : "null";
     engine::Log::Info(engine::Format(
         "[StageField] PlayerState stage={0} state={1} pos={2} target={3} hp={4} distance={5:0.00} range={6:0.00} "
         "alive={7} moving={8}",

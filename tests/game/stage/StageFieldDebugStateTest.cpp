@@ -27,18 +27,16 @@ protected:
     }
     int Lines() const { return static_cast<int>(log_.Messages().size()); }
 
-    std::shared_ptr<TargetModel> target_ = std::make_shared<TargetModel>(BigNumber::FromLong(50), engine::Vector3{});
+    std::shared_ptr<TargetModel> target_ = std::make_shared<TargetModel>(BigNumber::FromLong(1239), engine::Vector3{});
     StageFieldDebugState debug_;
     engine::LogCapture log_;
 };
 
 TEST_F(StageFieldDebugStateTest, LogsOnlyWhenTheStateChangesInTenths) {
     debug_.Update(At(1.21f), true);
-    const std::string hp = BigNumber::FromLong(50).ToString();
     EXPECT_EQ(log_.Messages().at(0),
               "[StageField] PlayerState stage=2-2 state=Moving To Target pos=(0.00, 0.00, 0.00) "
-              "target=(0.00, 1.21, 0.00) hp=" +
-                  hp + " / " + hp + " distance=1.21 range=2.00 alive=4 moving=False");
+              "target=(0.00, 1.21, 0.00) hp=1.23a / 1.23a distance=1.21 range=2.00 alive=4 moving=False");
 
     debug_.Update(At(1.24f), true);
     EXPECT_EQ(Lines(), 1);
@@ -56,7 +54,7 @@ TEST_F(StageFieldDebugStateTest, WithoutLoggingOrWithABrokenTargetNothingIsKept)
     EXPECT_EQ(debug_.Target(), target_.get());
     EXPECT_FLOAT_EQ(debug_.TargetDistance(), 3);
 
-    target_->Damage(BigNumber::FromLong(50));
+    target_->Damage(BigNumber::FromLong(1239));
     debug_.Update(At(3), false);
     EXPECT_EQ(debug_.Target(), nullptr);
 
