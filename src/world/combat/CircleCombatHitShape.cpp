@@ -33,11 +33,19 @@ engine::Vector2 CircleCombatHitShape::ClosestPoint(engine::Vector2 worldPoint, i
 int CircleCombatHitShape::CollectSegmentHits(engine::Vector2 projectileFrom, engine::Vector2 projectileTo,
                                              float projectileRadius, std::vector<CombatHit>& results) const {
     results.clear();
-    float t = 0;
-    if (TrySweptCircle(projectileFrom, projectileTo, previousCenter_, center_,
-                       std::max(projectileRadius, 0.0f) + radius_, t))
-        results.push_back({0, {}, engine::Vector2::Lerp(projectileFrom, projectileTo, engine::Mathf::Clamp01(t)), t});
+    CombatHit hit;
+    if (TryFirstSegmentHit(projectileFrom, projectileTo, projectileRadius, results, hit)) results.push_back(hit);
     return static_cast<int>(results.size());
+}
+
+bool CircleCombatHitShape::TryFirstSegmentHit(engine::Vector2 projectileFrom, engine::Vector2 projectileTo,
+                                              float projectileRadius, std::vector<CombatHit>&, CombatHit& first) const {
+    float t = 0;
+    if (!TrySweptCircle(projectileFrom, projectileTo, previousCenter_, center_,
+                        std::max(projectileRadius, 0.0f) + radius_, t))
+        return false;
+    first = {0, {}, engine::Vector2::Lerp(projectileFrom, projectileTo, engine::Mathf::Clamp01(t)), t};
+    return true;
 }
 
 int CircleCombatHitShape::CollectCircleHits(engine::Vector2 center, float radius,

@@ -22,6 +22,9 @@ public:
     engine::Vector2 ClosestPoint(engine::Vector2 worldPoint, int& partIndex) const override;
     int CollectSegmentHits(engine::Vector2 projectileFrom, engine::Vector2 projectileTo, float projectileRadius,
                            std::vector<CombatHit>& results) const override;
+    // Without the list: a shape of one part has one hit at most.
+    bool TryFirstSegmentHit(engine::Vector2 projectileFrom, engine::Vector2 projectileTo, float projectileRadius,
+                            std::vector<CombatHit>& scratch, CombatHit& first) const override;
     int CollectCircleHits(engine::Vector2 center, float radius, std::vector<CombatHit>& results) const override;
     int CollectAreaHits(const engine::Rect& worldArea, std::vector<CombatHit>& results) const override;
 

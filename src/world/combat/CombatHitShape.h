@@ -36,6 +36,9 @@ public:
     // Hits of a projectile of the radius swept from → to, in path-time order.
     virtual int CollectSegmentHits(engine::Vector2 projectileFrom, engine::Vector2 projectileTo, float projectileRadius,
                                    std::vector<CombatHit>& results) const = 0;
+    // The first of those hits, for a caller that needs no other; scratch may be used on the way.
+    virtual bool TryFirstSegmentHit(engine::Vector2 projectileFrom, engine::Vector2 projectileTo,
+                                    float projectileRadius, std::vector<CombatHit>& scratch, CombatHit& first) const;
     virtual int CollectCircleHits(engine::Vector2 center, float radius, std::vector<CombatHit>& results) const = 0;
     virtual int CollectAreaHits(const engine::Rect& worldArea, std::vector<CombatHit>& results) const = 0;
 

@@ -51,14 +51,22 @@ engine::Vector2 EllipseCombatHitShape::ClosestPoint(engine::Vector2 worldPoint, 
 int EllipseCombatHitShape::CollectSegmentHits(engine::Vector2 projectileFrom, engine::Vector2 projectileTo,
                                               float projectileRadius, std::vector<CombatHit>& results) const {
     results.clear();
+    CombatHit hit;
+    if (TryFirstSegmentHit(projectileFrom, projectileTo, projectileRadius, results, hit)) results.push_back(hit);
+    return static_cast<int>(results.size());
+}
+
+bool EllipseCombatHitShape::TryFirstSegmentHit(engine::Vector2 projectileFrom, engine::Vector2 projectileTo,
+                                               float projectileRadius, std::vector<CombatHit>&,
+                                               CombatHit& first) const {
     const float grow = std::max(projectileRadius, 0.0f);
     const engine::Vector2 grown = radii_ + engine::Vector2{grow, grow};
     const engine::Vector2 from = InRadii(projectileFrom - previousCenter_, grown);
     const engine::Vector2 to = InRadii(projectileTo - center_, grown);
     float t = 0;
-    if (TrySegmentUnitCircle(from, to, t))
-        results.push_back({0, {}, engine::Vector2::Lerp(projectileFrom, projectileTo, engine::Mathf::Clamp01(t)), t});
-    return static_cast<int>(results.size());
+    if (!TrySegmentUnitCircle(from, to, t)) return false;
+    first = {0, {}, engine::Vector2::Lerp(projectileFrom, projectileTo, engine::Mathf::Clamp01(t)), t};
+    return true;
 }
 
 int EllipseCombatHitShape::CollectCircleHits(engine::Vector2 center, float radius,

@@ -132,19 +132,8 @@ void SpatialTargetGrid::BeginQuery() {
     for (const CellEntry& entry : cells_.Entries()) entry.Target->SpatialQueryMark = 0;
 }
 
-SpatialTargetGrid::Box SpatialTargetGrid::LineBox(engine::Vector2 from, engine::Vector2 dir, float length,
-                                                  float width) {
-    const engine::Vector2 to = from + dir * length;
-    return {{std::min(from.x, to.x) - width, std::min(from.y, to.y) - width},
-            {std::max(from.x, to.x) + width, std::max(from.y, to.y) + width}};
-}
-
 bool SpatialTargetGrid::TryCellRange(const Box& box, Cell& min, Cell& max) const {
-    // Many shots' steps lie clear of reach_: this spares them the four divisions. One branch for the four
-    // sides, as which side a step lies clear of is hard to predict.
-    if (!hasWorldBounds_ || ((box.max.x < reach_.min.x) | (box.max.y < reach_.min.y) | (box.min.x > reach_.max.x) |
-                             (box.min.y > reach_.max.y)))
-        return false;
+    if (!MeetsListed(box)) return false;
     // Cells outside the world bounds are empty; skipping them keeps a huge box cheap.
     const Cell boxMin = CellOf(box.min), boxMax = CellOf(box.max);
     min = {std::max(boxMin.x, worldMin_.x), std::max(boxMin.y, worldMin_.y)};

@@ -61,7 +61,7 @@ public:
         BeginQuery();
         const Box box = LineBox(from, dir, length, width);
         Cell min, max;
-        if (!TryCellRange(box, min, max)) return;
+        if (!MeetsListed(box) || !TryCellRange(box, min, max)) return;
         const float margin = MoveMargin() + width * kRelativeSlack;
         const Box reach{{box.min.x - margin, box.min.y - margin}, {box.max.x + margin, box.max.y + margin}};
         const bool emptySlots = emptySlotListed_;
@@ -150,7 +150,17 @@ private:
     void IncludeWorldBounds(const engine::Rect& bounds);
     void AppendBounds(const engine::Rect& bounds, CellEntry entry);
     void BeginQuery();
-    static Box LineBox(engine::Vector2 from, engine::Vector2 dir, float length, float width);
+    static Box LineBox(engine::Vector2 from, engine::Vector2 dir, float length, float width) {
+        const engine::Vector2 to = from + dir * length;
+        return {{std::min(from.x, to.x) - width, std::min(from.y, to.y) - width},
+                {std::max(from.x, to.x) + width, std::max(from.y, to.y) + width}};
+    }
+    // False when the box lies clear of everything listed. Many shots' steps do: here, they are told without a
+    // call or a division. One branch for the four sides, as which side a step lies clear of is hard to predict.
+    bool MeetsListed(const Box& box) const {
+        return hasWorldBounds_ && !((box.max.x < reach_.min.x) | (box.max.y < reach_.min.y) |
+                                    (box.min.x > reach_.max.x) | (box.min.y > reach_.max.y));
+    }
     // QueryRay's box; false when the ray meets nothing listed.
     bool TryRayBox(engine::Vector2 from, engine::Vector2 dir, float width, Box& box) const;
     // The lane columns of the listed targets, each once, at its first listing.

@@ -163,12 +163,13 @@ bool TargetFieldCore::TryFirstHit(engine::Vector3 from, engine::Vector3 dir, flo
                     [&](TargetModel& candidate, std::shared_ptr<CombatHitShape>* slot) {
                         if (!IsCandidate(&candidate, excluded)) return;
                         CombatHitShape& shape = slot ? HitShapeIn(*slot, candidate) : HitShapeFor(candidate);
-                        if (shape.CollectSegmentHits(start, end, width, shapeHits_) == 0) return;
-                        const float along = shapeHits_.front().PathTime * length;
+                        CombatHit hit;
+                        if (!shape.TryFirstSegmentHit(start, end, width, shapeHits_, hit)) return;
+                        const float along = hit.PathTime * length;
                         if (along < bestAlong) {
                             bestAlong = along;
                             target = &candidate;
-                            point = PlanePoint(shapeHits_.front().Point);
+                            point = PlanePoint(hit.Point);
                         }
                     });
     return target != nullptr;
@@ -179,8 +180,9 @@ bool TargetFieldCore::TryRayHit(const CombatHitShape& shape, engine::Vector2 sta
     const engine::Rect bounds = shape.WorldBounds();
     const float reach = bounds.Size().Magnitude() + engine::Vector2::Dot(unit, bounds.Center() - start) + width;
     if (reach <= 0) return false;
-    if (shape.CollectSegmentHits(start, start + unit * reach, width, shapeHits_) == 0) return false;
-    point = shapeHits_.front().Point;
+    CombatHit hit;
+    if (!shape.TryFirstSegmentHit(start, start + unit * reach, width, shapeHits_, hit)) return false;
+    point = hit.Point;
     along = engine::Vector2::Dot(unit, point - start);
     return along >= 0;
 }

@@ -86,6 +86,12 @@ TEST(CellMaskCombatHitShape, SegmentHitsArePerPartInPathTimeOrder) {
     EXPECT_EQ(hits[0].Cell, (MaskCell{1, 0}));
     EXPECT_FLOAT_EQ(hits[0].PathTime, 2.0f / 6);
     EXPECT_FLOAT_EQ(hits[1].PathTime, 0.5f);  // part 0 starts where part 1 ends
+
+    CombatHit first;
+    ASSERT_TRUE(shape.TryFirstSegmentHit({3, 0}, {-3, 0}, 0, hits, first));
+    EXPECT_EQ(first.PartIndex, 1);
+    EXPECT_FLOAT_EQ(first.PathTime, 2.0f / 6);
+    EXPECT_FALSE(shape.TryFirstSegmentHit({3, 5}, {-3, 5}, 0, hits, first));
 }
 
 TEST(CellMaskCombatHitShape, SetPartOffsetsSweepsFromTheOldOffsetsUnlessTeleported) {

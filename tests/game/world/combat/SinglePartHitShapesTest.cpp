@@ -75,6 +75,18 @@ TEST_P(SinglePartShapes, SegmentSweepsTheShapeFromItsPreviousCentre) {
     EXPECT_EQ(shape->CollectSegmentHits({-4, 0}, {4, 0}, 0.5f, hits), 0);
 }
 
+TEST_P(SinglePartShapes, TheFirstSegmentHitNeedsNoList) {
+    const auto shape = Shape({0, 0});
+    std::vector<CombatHit> scratch;
+    CombatHit first;
+    ASSERT_TRUE(shape->TryFirstSegmentHit({-4, 0}, {4, 0}, 1, scratch, first));
+    EXPECT_FLOAT_EQ(first.PathTime, 0.25f);
+    EXPECT_TRUE(engine::NearlyEqual(first.Point, {-2, 0}));
+    EXPECT_EQ(first.PartIndex, 0);
+    EXPECT_TRUE(scratch.empty());
+    EXPECT_FALSE(shape->TryFirstSegmentHit({-4, 2.1f}, {4, 2.1f}, 1, scratch, first));
+}
+
 TEST_P(SinglePartShapes, CircleAndAreaQueriesTouchTheOutline) {
     const auto shape = Shape({0, 0});
     EXPECT_EQ(shape->CollectCircleHits({2.5f, 0}, 1.5f, hits), 1);
