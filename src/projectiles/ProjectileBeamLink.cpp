@@ -95,10 +95,14 @@ void ProjectileBeamLink::TickFade(float dt) {
 void ProjectileBeamLink::ResetVisual() {
     enabled_ = fading_ = false;
     SetVisible(false);
+    // The release puts back the authored state of every part marked since the spawn.
+    if (std::exchange(marked_, false)) hidden_ = false;
 }
 
+// A beam that stays hidden is not walked again: a shot that never shows one leaves its parts cold.
 void ProjectileBeamLink::SetVisible(bool visible) {
     EnsureCache();
+    if (!visible && hidden_) return;
     for (const auto& layer : layers_)
         if (engine::SpriteRenderer* renderer = layer.Get()) renderer->SetEnabled(visible);
     if (engine::SpriteRenderer* stretched = stretchedProjectile_.Get()) stretched->SetEnabled(visible);
@@ -106,6 +110,7 @@ void ProjectileBeamLink::SetVisible(bool visible) {
         node->SetActive(false);
         Touch(*node);
     }
+    hidden_ = !visible;
 }
 
 void ProjectileBeamLink::EnsureCache() {
@@ -122,7 +127,10 @@ void ProjectileBeamLink::EnsureCache() {
 }
 
 void ProjectileBeamLink::Touch(const engine::GameObject& node) {
-    if (InGamePoolItem* item = poolItem_.Get()) item->Touch(node);
+    if (InGamePoolItem* item = poolItem_.Get()) {
+        item->Touch(node);
+        marked_ = true;
+    }
 }
 
 void ProjectileBeamLink::DrawCurrent() {

@@ -77,6 +77,9 @@ private:
     engine::ObjectHandle stretchedProjectileVfx_;
     engine::Ref<InGamePoolItem> poolItem_;  // none for an object the pool did not make
     bool cached_ = false;
+    // Every layer and the stretched sprite disabled and the stretched node inactive, as this link left them.
+    bool hidden_ = false;
+    bool marked_ = false;  // a part was marked for the pool item since the last reset
     bool enabled_ = false;
     bool fading_ = false;
     float fadeElapsed_ = 0;
