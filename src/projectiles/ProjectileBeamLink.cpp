@@ -103,9 +103,14 @@ void ProjectileBeamLink::ResetVisual() {
 void ProjectileBeamLink::SetVisible(bool visible) {
     EnsureCache();
     if (!visible && hidden_) return;
-    for (const auto& layer : layers_)
-        if (engine::SpriteRenderer* renderer = layer.Get()) renderer->SetEnabled(visible);
-    if (engine::SpriteRenderer* stretched = stretchedProjectile_.Get()) stretched->SetEnabled(visible);
+    // A hidden part's node goes inactive too, so the pool's activation and deactivation walks skip it.
+    const auto show = [visible](engine::SpriteRenderer* part) {
+        if (!part) return;
+        part->SetEnabled(visible);
+        if (engine::GameObject& node = part->GetGameObject(); node.ActiveSelf() != visible) node.SetActive(visible);
+    };
+    for (const auto& layer : layers_) show(layer.Get());
+    show(stretchedProjectile_.Get());
     if (engine::GameObject* node = stretchedProjectileVfx_.Get(); node && node->ActiveSelf()) {
         node->SetActive(false);
         Touch(*node);
