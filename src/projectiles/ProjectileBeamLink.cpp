@@ -95,17 +95,27 @@ void ProjectileBeamLink::TickFade(float dt) {
 void ProjectileBeamLink::ResetVisual() {
     enabled_ = fading_ = false;
     SetVisible(false);
+    // The release puts back the authored state of every part marked since the spawn.
+    if (std::exchange(marked_, false)) hidden_ = false;
 }
 
+// A beam that stays hidden is not walked again: a shot that never shows one leaves its parts cold.
 void ProjectileBeamLink::SetVisible(bool visible) {
     EnsureCache();
-    for (const auto& layer : layers_)
-        if (engine::SpriteRenderer* renderer = layer.Get()) renderer->SetEnabled(visible);
-    if (engine::SpriteRenderer* stretched = stretchedProjectile_.Get()) stretched->SetEnabled(visible);
+    if (!visible && hidden_) return;
+    // A hidden part's node goes inactive too, so the pool's activation and deactivation walks skip it.
+    const auto show = [visible](engine::SpriteRenderer* part) {
+        if (!part) return;
+        part->SetEnabled(visible);
+        if (engine::GameObject& node = part->GetGameObject(); node.ActiveSelf() != visible) node.SetActive(visible);
+    };
+    for (const auto& layer : layers_) show(layer.Get());
+    show(stretchedProjectile_.Get());
     if (engine::GameObject* node = stretchedProjectileVfx_.Get(); node && node->ActiveSelf()) {
         node->SetActive(false);
         Touch(*node);
     }
+    hidden_ = !visible;
 }
 
 void ProjectileBeamLink::EnsureCache() {
@@ -122,7 +132,10 @@ void ProjectileBeamLink::EnsureCache() {
 }
 
 void ProjectileBeamLink::Touch(const engine::GameObject& node) {
-    if (InGamePoolItem* item = poolItem_.Get()) item->Touch(node);
+    if (InGamePoolItem* item = poolItem_.Get()) {
+        item->Touch(node);
+        marked_ = true;
+    }
 }
 
 void ProjectileBeamLink::DrawCurrent() {

@@ -50,7 +50,8 @@ public:
     void TickFade(float dt);
     // Disabled, not fading, hidden.
     void ResetVisual();
-    // Every layer and the stretched sprite shown or hidden; the stretched projectile node stays inactive.
+    // Every layer and the stretched sprite shown or hidden, a hidden one with its node inactive; the stretched
+    // projectile node stays inactive.
     void SetVisible(bool visible);
 
     bool IsEnabled() const { return enabled_; }
@@ -77,6 +78,9 @@ private:
     engine::ObjectHandle stretchedProjectileVfx_;
     engine::Ref<InGamePoolItem> poolItem_;  // none for an object the pool did not make
     bool cached_ = false;
+    // Every layer and the stretched sprite hidden and the stretched node inactive, as this link left them.
+    bool hidden_ = false;
+    bool marked_ = false;  // a part was marked for the pool item since the last reset
     bool enabled_ = false;
     bool fading_ = false;
     float fadeElapsed_ = 0;

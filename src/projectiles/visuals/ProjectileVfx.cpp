@@ -97,15 +97,18 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
     TouchBoundParts();
 }
 
-// Every part it holds, bound by this configuration or an earlier one: it changes them until the release.
+// Every part it holds, bound by this configuration or an earlier one: it changes them until the release. A
+// particle part this configuration turned off is left out: every configuration sets its active flag, so it
+// stays off across pool cycles and the pool's walks and stops skip it.
 void ProjectileVfx::TouchBoundParts() {
     if (!poolItem_) poolItem_ = GetGameObject().GetComponent<InGamePoolItem>();
     InGamePoolItem* item = poolItem_.Get();
     if (!item) return;
-    const engine::Component* parts[] = {glow_.Get(),           streak_.Get(), trail_.Get(),
-                                        secondaryTrail_.Get(), smoke_.Get(),  spark_.Get()};
+    const engine::Component* parts[] = {glow_.Get(), streak_.Get(), trail_.Get(), secondaryTrail_.Get()};
     for (const engine::Component* part : parts)
         if (part) item->Touch(part->GetGameObject());
+    for (const engine::ParticleSystem* part : {smoke_.Get(), spark_.Get()})
+        if (part && part->GetGameObject().ActiveSelf()) item->Touch(part->GetGameObject());
 }
 
 void ProjectileVfx::SetPlaybackSpeed(float speed) {
@@ -154,6 +157,7 @@ void ProjectileVfx::Play() {
         if (!particles || !particles->GetGameObject().ActiveInHierarchy()) continue;
         particles->Clear();
         particles->Play();
+        particlesPlayed_ = true;
     }
 }
 
@@ -236,9 +240,12 @@ void ProjectileVfx::StopTrailsEmitting() {
         if (trail) trail->emitting = false;
 }
 
+// Systems that never played since the last clearing stop hold nothing to stop.
 void ProjectileVfx::StopParticles(engine::ParticleSystemStopBehavior behavior) {
+    if (!particlesPlayed_) return;
     for (engine::ParticleSystem* particles : {smoke_.Get(), spark_.Get()})
         if (particles) particles->Stop(true, behavior);
+    if (behavior == StopBehavior::StopEmittingAndClear) particlesPlayed_ = false;
 }
 
 void ProjectileVfx::LeaveBatches() {

@@ -138,6 +138,7 @@ private:
     engine::Ref<engine::TrailRenderer> secondaryTrail_;
     engine::Ref<engine::ParticleSystem> smoke_;
     engine::Ref<engine::ParticleSystem> spark_;
+    bool particlesPlayed_ = false;  // smoke or spark played since they were last stopped and cleared
     engine::ObjectHandle externalVfx_;
     Asset<BakedWeaponVfxClip> bakedExternalClip_;
     ProjectileConfig bakedExternalConfig_;

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "game/presentation/PoolFixture.h"
+#include "presentation/InGamePoolItem.h"
 #include "support/ExpectVector.h"
 
 namespace quorbit {
@@ -139,6 +140,29 @@ TEST_F(ProjectileBeamLinkTest, ABeamTooShortToSeeIsHiddenAndAShotDrawsNoBeam) {
     EXPECT_FALSE(Part(ProjectileBeamLink::MainBeamName).Enabled());
     beam->BeginFade();
     EXPECT_FALSE(beam->IsFading());
+}
+
+// A pooled beam: the release puts back the authored, shown layers of a drawn beam, and a hidden one stays hidden.
+TEST_F(ProjectileBeamLinkTest, AfterAReleaseTheNextShotOfAPooledObjectDrawsNoBeam) {
+    auto& item = beam->GetGameObject().AddComponent<InGamePoolItem>();
+    item.RestoreTouchedPartsOnly();
+    const auto release = [&] {
+        beam->ResetVisual();
+        item.RestoreDefaults();
+    };
+    for (const bool drawn : {true, false, true}) {
+        beam->Configure(drawn ? Beam(0, 0.1f, 1, 0.2f, 1) : ProjectileConfig{});
+        beam->SetEndpoints({0, 0}, {0, 2});
+        EXPECT_EQ(Part(ProjectileBeamLink::MainBeamName).Enabled(), drawn);
+        release();
+
+        beam->Configure(ProjectileConfig{});
+        for (const char* name : {ProjectileBeamLink::OuterGlowName, ProjectileBeamLink::MainBeamName,
+                                 ProjectileBeamLink::WhiteCoreName, ProjectileBeamLink::StretchedProjectileName}) {
+            EXPECT_FALSE(Part(name).Enabled()) << name << (drawn ? " after a drawn beam" : " after a shot");
+        }
+        release();
+    }
 }
 
 }  // namespace

@@ -369,5 +369,31 @@ TEST_F(ProjectileVfxTest, AFiredShotShowsItsVisualInFlightFinishesOnArrivalAndSt
     EXPECT_TRUE(log.Messages().empty());
 }
 
+// One pooled object carries shots with and without smoke and sparks in turn.
+TEST_F(ProjectileVfxTest, APooledShotPlaysItsParticlesOnlyWhenItsConfigurationTurnsThemOn) {
+    ProjectileConfig plain = StandardShot();
+    plain.UseSmoke = plain.UseSpark = false;
+    engine::GameObject* first = nullptr;
+    for (const bool particles : {true, false, false, true}) {
+        Projectile* projectile = Fire(particles ? StandardShot() : plain, {0, 1});
+        ASSERT_NE(projectile, nullptr);
+        object = &projectile->GetGameObject();
+        if (!first) first = object;
+        EXPECT_EQ(object, first);
+        Run(0.04f);
+        for (const char* name : {"vfxSmoke", "vfxSpark"}) {
+            EXPECT_EQ(Active(name), particles) << name;
+            EXPECT_EQ(Part<ParticleSystem>(name).IsPlaying(), particles) << name;
+        }
+        const int clears = Part<ParticleSystem>("vfxSmoke").ClearCount();
+        Run(0.8f);
+        ASSERT_FALSE(object->ActiveSelf());
+        EXPECT_FALSE(Part<ParticleSystem>("vfxSmoke").IsPlaying());
+        if (particles) {
+            EXPECT_GT(Part<ParticleSystem>("vfxSmoke").ClearCount(), clears);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorbit
