@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Statics.h"
@@ -35,9 +36,7 @@ State& S() {
     return state;
 }
 
-double Now(TimeKind kind) {
-    return kind == TimeKind::Scaled ? Time::TimeSinceStart() : Time::RealtimeSinceStartup();
-}
+double Now(TimeKind kind) { return kind == TimeKind::Scaled ? Time::TimeSinceStart() : Time::RealtimeSinceStartup(); }
 
 TimerHandle Schedule(Timer timer) {
     const std::uint64_t id = ++S().lastId;
@@ -71,8 +70,11 @@ void Scheduler::Update() {
     for (const DueTimer& entry : due) {
         auto it = S().timers.find(entry.id);
         if (it == S().timers.end()) continue;  // cancelled by an earlier call
-        std::function<void()> call = it->second.call;
-        if (it->second.repeating) {
+        // Moved out for the call, which may cancel its timer or reset the scheduler; a repeating
+        // call is moved back afterwards, so a frame copies no callable.
+        std::function<void()> call = std::exchange(it->second.call, nullptr);
+        const bool repeating = it->second.repeating;
+        if (repeating) {
             // Each timer is collected at most once per frame, so one that fell behind
             // catches up a call per frame.
             it->second.due += it->second.interval;
@@ -80,6 +82,10 @@ void Scheduler::Update() {
             S().timers.erase(it);
         }
         call();
+        if (!repeating) continue;
+        // An empty call is still this timer's; a reset may have reused its id for another.
+        if (auto back = S().timers.find(entry.id); back != S().timers.end() && !back->second.call)
+            back->second.call = std::move(call);
     }
     S().due = std::move(due);
 }

@@ -54,4 +54,16 @@ TEST_F(SchedulerTest, DueCallsRunInDueOrderAndACancelledOneNeverRuns) {
     EXPECT_EQ(order, (std::vector<int>{1, 3}));
 }
 
+TEST_F(SchedulerTest, ATimerScheduledAfterAResetFromARepeatingCallKeepsItsOwnCall) {
+    int first = 0, next = 0;
+    Scheduler::Every(0.25, TimeKind::Real, [&] {
+        ++first;
+        Scheduler::ResetStatics();  // the next timer takes the same id
+        Scheduler::Every(0.25, TimeKind::Real, [&] { ++next; });
+    });
+    Frames(12, 0.0625);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(next, 2);
+}
+
 }  // namespace
