@@ -237,6 +237,8 @@ void ProjectileSystem::ClearScheduledUnder(engine::GameObject* root) {
                                 checked = false;
                                 Release(work.Object);
                             });
+    // The owners listed may have lost their work or their lives: listed again at the next ask.
+    state.ownersKnown = false;
 }
 
 void ProjectileSystem::RemoveActiveAt(std::size_t index) {

@@ -14,10 +14,7 @@ const ContentController* Controller() { return Main::IsInitialized() ? Main::Con
 
 bool ContentJoystickContext::HasContentController() const { return Controller() != nullptr; }
 
-bool ContentJoystickContext::IsSwitching() const {
-    const ContentController* controller = Controller();
-    return controller && controller->IsSwitching();
-}
+bool ContentJoystickContext::IsSwitching() const { return Main::IsContentSwitching(); }
 
 bool ContentJoystickContext::OnStageField() const {
     const ContentController* controller = Controller();

@@ -17,8 +17,7 @@ void UI_PanelFrame::Bind(UI_Panel_Generic* owner) {
 
 engine::RectTransform* UI_PanelFrame::ContentRoot() {
     if (!contentRoot_) {
-        engine::GameObject* content = TransformFinder::TryChild(&GetGameObject(), "ContentRoot");
-        contentRoot_ = content ? content->GetComponent<engine::RectTransform>() : nullptr;
+        contentRoot_ = TransformFinder::TryComponent<engine::RectTransform>(&GetGameObject(), "ContentRoot");
         if (!contentRoot_) contentRoot_ = GetGameObject().GetComponent<engine::RectTransform>();
     }
     return contentRoot_.Get();

@@ -26,8 +26,7 @@ void UI_Panel_Generic::BindShell() {
         contentRoot_ = frame_->ContentRoot();
         return;
     }
-    engine::GameObject* content = TransformFinder::TryChild(&object, "ContentRoot");
-    contentRoot_ = content ? content->GetComponent<engine::RectTransform>() : nullptr;
+    contentRoot_ = TransformFinder::TryComponent<engine::RectTransform>(&object, "ContentRoot");
     if (halvicorn::UI_Button* close = UIBinder::TryUiButton(&object, "btnClose")) close->SetEvent([this] { Close(); });
 }
 

@@ -1,6 +1,9 @@
 #include "engine/ui/JsonFields.h"
 
+#include <algorithm>
+
 #include "engine/math/MathJson.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine::ui_fields {
 namespace {
@@ -17,7 +20,9 @@ void Read(const nlohmann::json& fields, const char* name, Vector2& value) {
     value = MathJson::ReadVector2(fields, name, value);
 }
 
-void Read(const nlohmann::json& fields, const char* name, Color& value) { value = MathJson::ReadColor(fields, name, value); }
+void Read(const nlohmann::json& fields, const char* name, Color& value) {
+    value = MathJson::ReadColor(fields, name, value);
+}
 
 void Read(const nlohmann::json& fields, const char* name, float& value) {
     const auto* field = Field(fields, name);
@@ -42,6 +47,14 @@ void Read(const nlohmann::json& fields, const char* name, bool& value) {
 void Read(const nlohmann::json& fields, const char* name, std::string& value) {
     const auto* field = Field(fields, name);
     if (field && field->is_string()) value = field->get<std::string>();
+}
+
+void Read(const nlohmann::json& fields, const char* name, RectOffset& value) {
+    const auto* field = Field(fields, name);
+    if (!field || !field->is_array() || field->size() != 4 ||
+        !std::all_of(field->begin(), field->end(), [](const nlohmann::json& v) { return v.is_number(); }))
+        return;
+    value = {(*field)[0].get<float>(), (*field)[1].get<float>(), (*field)[2].get<float>(), (*field)[3].get<float>()};
 }
 
 }  // namespace engine::ui_fields

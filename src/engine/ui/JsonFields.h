@@ -10,6 +10,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
+namespace engine {
+struct RectOffset;
+}  // namespace engine
+
 namespace engine::ui_fields {
 
 // [x, y] or {"x", "y"} into a vector, as MathJson reads it.
@@ -21,5 +25,7 @@ void Read(const nlohmann::json& fields, const char* name, int& value);
 void Read(const nlohmann::json& fields, const char* name, std::int64_t& value);
 void Read(const nlohmann::json& fields, const char* name, bool& value);
 void Read(const nlohmann::json& fields, const char* name, std::string& value);
+// [left, right, top, bottom], all numbers, into an offset.
+void Read(const nlohmann::json& fields, const char* name, RectOffset& value);
 
 }  // namespace engine::ui_fields

@@ -78,11 +78,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, const Rect& area, Axis
 }
 
 void LayoutGroup::SetGroupFields(const nlohmann::json& fields) {
-    const auto it = fields.find("padding");
-    if (it != fields.end() && it->is_array() && it->size() == 4 &&
-        std::all_of(it->begin(), it->end(), [](const nlohmann::json& v) { return v.is_number(); })) {
-        padding_ = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
-    }
+    ui_fields::Read(fields, "padding", padding_);
     static constexpr std::array<std::string_view, 9> anchors{"UpperLeft",  "UpperCenter",  "UpperRight",
                                                              "MiddleLeft", "MiddleCenter", "MiddleRight",
                                                              "LowerLeft",  "LowerCenter",  "LowerRight"};

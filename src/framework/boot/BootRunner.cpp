@@ -45,7 +45,8 @@ void ObserveOrphans(InFlight& inFlight) {
         auto& [step, task] = entry;
         if (!task.IsValid()) continue;
         engine::Forget(KeepAlive(step, std::move(task)), [name = step->Name()](std::exception_ptr error) {
-            engine::Log::Error("[Halvicorn.Boot] " + name + " FAILED after the sequence ended: " + engine::ErrorMessage(error));
+            engine::Log::Error("[Halvicorn.Boot] " + name +
+                               " FAILED after the sequence ended: " + engine::ErrorMessage(error));
         });
     }
     inFlight.clear();
@@ -108,8 +109,9 @@ engine::Task<void> BootRunner::RunSchedule(BootSchedule schedule) {
 
             std::exception_ptr error;
             const bool waits = task.IsValid() && !task.IsCompleted();
-            if (waits) Save::ReleaseSaves();
             try {
+                // A save handler's error fails the step the run waits for, as a step's own save would.
+                if (waits) Save::ReleaseSaves();
                 if (task.IsValid()) co_await task;
             } catch (...) {
                 error = std::current_exception();

@@ -113,11 +113,6 @@ void DragMergeItem::OnDisable() {
     FinishDrag(std::nullopt, false);
 }
 
-void DragMergeItem::OnDestroy() {
-    FinishDrag(std::nullopt, false);
-    UIBase::OnDestroy();
-}
-
 void DragMergeItem::OnApplicationFocus(bool focused) {
     if (!focused) FinishDrag(std::nullopt, false);
 }

@@ -79,7 +79,6 @@ protected:
     // After the event system's update, so that a release in this frame drops before the watch looks.
     void LateUpdate() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
 

@@ -120,10 +120,7 @@ void ResponsiveGridLayoutGroup::SetFields(const nlohmann::json& fields) {
     engine::ui_fields::Read(fields, "fitRows", fitRows_);
     engine::ui_fields::Read(fields, "referenceCellSize", referenceCellSize_);
     engine::ui_fields::Read(fields, "referenceSpacing", referenceSpacing_);
-    if (const auto padding = fields.find("referencePadding");
-        padding != fields.end() && padding->is_array() && padding->size() == 4)
-        referencePadding_ = {padding->at(0).get<float>(), padding->at(1).get<float>(), padding->at(2).get<float>(),
-                             padding->at(3).get<float>()};
+    engine::ui_fields::Read(fields, "referencePadding", referencePadding_);
 }
 
 ENGINE_REGISTER_COMPONENT(ResponsiveGridLayoutGroup, "ResponsiveGridLayoutGroup");

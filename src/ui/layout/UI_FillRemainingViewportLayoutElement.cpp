@@ -20,6 +20,7 @@ void UI_FillRemainingViewportLayoutElement::OnDisable() { laidOut_ = {}; }
 
 void UI_FillRemainingViewportLayoutElement::Forget() {
     target_ = nullptr;
+    viewport_ = nullptr;
     lastViewportHeight_ = -1;
     lastTargetParentHeight_ = -1;
     lastViewportBottom_ = std::numeric_limits<float>::quiet_NaN();
@@ -29,9 +30,10 @@ void UI_FillRemainingViewportLayoutElement::Refresh() {
     if (!target_) target_ = TransformFinder::TryComponent<engine::RectTransform>(&GetGameObject(), TargetName);
     engine::RectTransform* target = target_.Get();
     engine::RectTransform* parent = target ? target->ParentRect() : nullptr;
-    const engine::RectTransform* viewport = nullptr;
-    for (const engine::GameObject* object = &GetGameObject(); object && !viewport; object = object->Parent())
-        if (object->Name() == ViewportName) viewport = object->GetComponent<engine::RectTransform>();
+    if (!viewport_)
+        for (engine::GameObject* object = &GetGameObject(); object && !viewport_; object = object->Parent())
+            if (object->Name() == ViewportName) viewport_ = object->GetComponent<engine::RectTransform>();
+    const engine::RectTransform* viewport = viewport_.Get();
     if (!parent || !viewport) return;
     const float viewportHeight = viewport->GetRect().height;
     const engine::Rect parentArea = parent->GetRect();

@@ -32,6 +32,7 @@ private:
     void Forget();
 
     engine::Ref<engine::RectTransform> target_;
+    engine::Ref<engine::RectTransform> viewport_;  // the nearest "ContentRoot" at or above
     float lastViewportHeight_ = -1;
     float lastTargetParentHeight_ = -1;
     float lastViewportBottom_ = std::numeric_limits<float>::quiet_NaN();
