@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
@@ -253,6 +255,48 @@ TEST_F(ComponentLifecycleTest, UpdatesKeepTheOrderTheyBecameLiveThroughAStreamOf
         seen.clear();
         Frame();
         EXPECT_EQ(seen, live);
+    }
+}
+
+// The same stream run from inside an update, so every leave and return happens during the walk, together
+// with one that joins and leaves again before the walk ends and so never updates.
+TEST_F(ComponentLifecycleTest, LeavesAndReturnsDuringTheWalkKeepTheOrderTheyBecameLive) {
+    std::vector<int> seen;
+    std::vector<OrderTicker*> tickers;
+    std::vector<int> live, left;
+    auto& driver = GameObject::Create("Driver").AddComponent<LifecycleRecorder>(journal, "d");
+    for (int id = 0; id < 16; ++id) {
+        auto& ticker = GameObject::Create("Ticker").AddComponent<OrderTicker>();
+        ticker.seen = &seen;
+        ticker.id = id;
+        tickers.push_back(&ticker);
+        live.push_back(id);
+    }
+    Frame();
+    int frame = 0;
+    driver.onUpdate = [&] {
+        tickers[live.front()]->SetEnabled(false);
+        left.push_back(live.front());
+        live.erase(live.begin());
+        if (frame % 2 == 1) {
+            tickers[left.front()]->SetEnabled(true);
+            live.push_back(left.front());
+            left.erase(left.begin());
+        }
+        if (!left.empty() && frame % 3 == 0) {
+            tickers[left.back()]->SetEnabled(true);
+            tickers[left.back()]->SetEnabled(false);
+        }
+    };
+    for (; frame < 20; ++frame) {
+        SCOPED_TRACE(frame);
+        const std::vector<int> updating = live;
+        seen.clear();
+        Frame();
+        std::vector<int> expected;
+        for (int id : updating)
+            if (std::find(live.begin(), live.end(), id) != live.end()) expected.push_back(id);
+        EXPECT_EQ(seen, expected) << "those that left this walk skipped, those that returned wait a frame";
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The components that take part in one frame phase, in the order they joined. Leaving empties the
 // component's slot, so joining and leaving cost O(1) and a walk is safe against both: it visits only those
-// that were in the list when it began and are still in. A walk closes the gaps once they are half the list,
-// not at every walk: closing moves every later component and writes its slot, and a steady stream of
-// leaves near the front would otherwise have each walk write to every component it visits.
+// that were in the list when it began and are still in. Those that join during a walk wait beside the list
+// and are added after it, once its gaps may be closed: a list that grows only while walking would otherwise
+// outgrow its storage whenever a walk leaves gaps it cannot close yet. Gaps are closed once they are half the
+// list, not at every walk: closing moves every later component and writes its slot.
 
 #include <cstddef>
 #include <vector>
@@ -20,46 +21,80 @@ public:
     void Join(Component& component) {
         std::size_t& slot = component.phaseSlots_[phase_];
         if (slot != Component::kNoSlot) return;
-        slot = items_.size();
-        items_.push_back(&component);
+        if (walks_ > 0) {
+            slot = kWaiting | waiting_.size();
+            waiting_.push_back(&component);
+            return;
+        }
+        Append(component, slot);
     }
     void Leave(Component& component) {
         std::size_t& slot = component.phaseSlots_[phase_];
         if (slot == Component::kNoSlot) return;
-        items_[slot] = nullptr;
+        if (slot & kWaiting) {
+            waiting_[slot & ~kWaiting] = nullptr;
+        } else {
+            items_[slot] = nullptr;
+            ++gaps_;
+        }
         slot = Component::kNoSlot;
-        ++gaps_;
     }
 
     template <typename Visit>
     void Walk(Visit&& visit) {
-        const std::size_t count = items_.size();
-        if (2 * gaps_ < count) {
-            for (std::size_t i = 0; i < count; ++i)
+        {
+            const WalkScope scope(*this);
+            for (std::size_t i = 0; i < items_.size(); ++i)
                 if (Component* component = items_[i]) visit(*component);
-            return;
         }
-        // Gaps left behind the walk from here on are counted again; those ahead of it are closed as well.
-        gaps_ = 0;
+        if (walks_ == 0) Settle();
+    }
+
+private:
+    // Marks a slot in waiting_ rather than in items_.
+    static constexpr std::size_t kWaiting = ~(Component::kNoSlot >> 1);
+
+    struct WalkScope {
+        explicit WalkScope(PhaseList& list) : list(list) { ++list.walks_; }
+        ~WalkScope() { --list.walks_; }
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+        PhaseList& list;
+    };
+
+    void Append(Component& component, std::size_t& slot) {
+        if (gaps_ > 0 && items_.size() == items_.capacity()) CloseGaps();
+        slot = items_.size();
+        items_.push_back(&component);
+    }
+
+    void Settle() {
+        if (2 * gaps_ >= items_.size() && gaps_ > 0) CloseGaps();
+        for (Component* component : waiting_)
+            if (component) Append(*component, component->phaseSlots_[phase_]);
+        waiting_.clear();
+    }
+
+    void CloseGaps() {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < items_.size(); ++i) {
             Component* component = items_[i];
             if (!component) continue;
             if (kept != i) {
                 items_[kept] = component;
-                items_[i] = nullptr;
                 component->phaseSlots_[phase_] = kept;
             }
             ++kept;
-            if (i < count) visit(*component);
         }
         items_.resize(kept);
+        gaps_ = 0;
     }
 
-private:
     std::size_t phase_;
     std::vector<Component*> items_;
-    std::size_t gaps_ = 0;  // empty slots, or more when some were closed since they were counted
+    std::vector<Component*> waiting_;  // joined during a walk
+    std::size_t gaps_ = 0;
+    int walks_ = 0;
 };
 
 }  // namespace engine::detail
