@@ -26,10 +26,15 @@ void BM_MainSceneIdleFrame(benchmark::State& state) {
     }
     while (engine::Time::FrameCount() < FirstFrame) engine::Engine::Tick(1.0 / 60.0);
 
-    const std::uint64_t allocationsBefore = bench_support::AllocationCount();
-    for (auto _ : state) engine::Engine::Tick(1.0 / 60.0);
-    state.counters["allocs_per_frame"] = static_cast<double>(bench_support::AllocationCount() - allocationsBefore) /
-                                         static_cast<double>(state.iterations());
+    // Counted around each frame alone: the benchmark's own loop allocates as it starts and stops.
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = bench_support::AllocationCount();
+        engine::Engine::Tick(1.0 / 60.0);
+        allocations += bench_support::AllocationCount() - before;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MainSceneIdleFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 

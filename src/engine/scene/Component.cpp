@@ -61,6 +61,7 @@ void Component::Finish() {
     Deactivate();
     if (awoken_) OnDestroy();
     StopAllRoutines();
+    SceneGraph::Dismiss(*this);
 }
 
 void Component::RunStart() {

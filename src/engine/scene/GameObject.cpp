@@ -201,6 +201,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentKind kind
     added.gameObject_ = this;
     added.typeKey_ = kind.typeKey;
     added.hooks_ = kind.hooks;
+    SceneGraph::Admit(added);
     components_.push_back(std::move(component));
     ++componentsVersion_;
     if (kind.hooks.parentChanges) MarkHearsParentChanges();

@@ -41,6 +41,20 @@ detail::ChildList& SceneGraph::RootList() {
 
 OwnedView<GameObject> SceneGraph::Roots() { return RootList().View(); }
 
+void SceneGraph::Admit(const Component& component) {
+    const ComponentHooks& hooks = component.hooks_;
+    if (hooks.starts || hooks.updates || hooks.lateUpdates) P().starts.Admit();
+    if (hooks.updates) P().updates.Admit();
+    if (hooks.lateUpdates) P().lateUpdates.Admit();
+}
+
+void SceneGraph::Dismiss(const Component& component) {
+    const ComponentHooks& hooks = component.hooks_;
+    if (hooks.starts || hooks.updates || hooks.lateUpdates) P().starts.Dismiss();
+    if (hooks.updates) P().updates.Dismiss();
+    if (hooks.lateUpdates) P().lateUpdates.Dismiss();
+}
+
 void SceneGraph::Enlist(Component& component) {
     if (!component.started_) {
         // A type with none of the phase hooks has nothing to wait for.

@@ -44,6 +44,9 @@ private:
     friend class Application;
 
     static detail::ChildList& RootList();
+    // A component was added to an object, or is being destroyed: the phases it may join size themselves.
+    static void Admit(const Component& component);
+    static void Dismiss(const Component& component);
     // A component became live: it waits for its start, or, started, joins the phases its type has.
     static void Enlist(Component& component);
     // It is no longer live: it leaves every phase.

@@ -6,6 +6,7 @@
 // outgrow its storage whenever a walk leaves gaps it cannot close yet. Gaps are closed once they are half the
 // list, not at every walk: closing moves every later component and writes its slot.
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -16,6 +17,17 @@ namespace engine::detail {
 class PhaseList {
 public:
     explicit PhaseList(ComponentPhase phase) : phase_(static_cast<std::size_t>(phase)) {}
+
+    // A component made that may join later, and one destroyed. Storage grows while objects are made, so a
+    // frame that activates pooled ones joins them without allocating.
+    void Admit() {
+        ++members_;
+        if (members_ <= items_.capacity()) return;
+        const std::size_t capacity = std::max(members_, 2 * items_.capacity());
+        items_.reserve(capacity);
+        waiting_.reserve(capacity);
+    }
+    void Dismiss() { --members_; }
 
     // Joining twice keeps the first place.
     void Join(Component& component) {
@@ -94,6 +106,7 @@ private:
     std::vector<Component*> items_;
     std::vector<Component*> waiting_;  // joined during a walk
     std::size_t gaps_ = 0;
+    std::size_t members_ = 0;  // made and not yet destroyed: at most this many are ever in the list
     int walks_ = 0;
 };
 
