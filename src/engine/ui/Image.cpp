@@ -20,6 +20,7 @@ void Image::SetFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "fillAmount", fill);
     SetFillAmount(fill);
     ui_fields::Read(fields, "preserveAspect", preserveAspect_);
+    ui_fields::Read(fields, "pixelsPerUnitMultiplier", pixelsPerUnitMultiplier_);
 }
 
 nlohmann::json Image::GetFields() const {
@@ -28,6 +29,7 @@ nlohmann::json Image::GetFields() const {
     fields["type"] = kTypeNames[static_cast<int>(type_)];
     fields["fillAmount"] = fillAmount_;
     fields["preserveAspect"] = preserveAspect_;
+    fields["pixelsPerUnitMultiplier"] = pixelsPerUnitMultiplier_;
     return fields;
 }
 

@@ -23,8 +23,12 @@ public:
     void SetFillAmount(float amount);
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+    // Scales the sprite's pixels per unit for the borders of a sliced image; 1 draws them as authored.
+    float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    void SetPixelsPerUnitMultiplier(float multiplier) { pixelsPerUnitMultiplier_ = multiplier; }
 
-    // Fields: color, raycastTarget, type ("Simple" | "Sliced" | "Filled"), fillAmount, preserveAspect.
+    // Fields: color, raycastTarget, type ("Simple" | "Sliced" | "Filled"), fillAmount, preserveAspect,
+    // pixelsPerUnitMultiplier.
     void SetFields(const nlohmann::json& fields);
     // The fields SetFields reads, for live copies; the sprite is not among them.
     nlohmann::json GetFields() const;
@@ -34,6 +38,7 @@ private:
     Type type_ = Type::Simple;
     float fillAmount_ = 1;
     bool preserveAspect_ = false;
+    float pixelsPerUnitMultiplier_ = 1;
 };
 
 }  // namespace engine
