@@ -1,6 +1,7 @@
 #include "engine/render/MaterialAssets.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -23,6 +24,12 @@ PathCache<Material>& Materials() {
 PathCache<const Shader>& Shaders() {
     static PathCache<const Shader> shaders;
     return shaders;
+}
+
+// The resource path of each shader asset by the name it bears, the first one winning; built at the first miss.
+std::optional<std::map<std::string, std::string, std::less<>>>& ShaderPathsByName() {
+    static std::optional<std::map<std::string, std::string, std::less<>>> paths;
+    return paths;
 }
 
 PathCache<const Texture>& Textures() {
@@ -116,6 +123,20 @@ std::shared_ptr<const Shader> LoadShader(std::string_view path) {
     });
 }
 
+std::shared_ptr<const Shader> FindShader(std::string_view name) {
+    if (auto registered = Shader::Find(name)) return registered;
+    auto& paths = ShaderPathsByName();
+    if (!paths) {
+        paths.emplace();
+        for (const TextAsset& asset : Resources::LoadAllText("Shaders"))
+            if (const auto json = TryParseJsonText<nlohmann::json>(asset.text); json && json->is_object())
+                if (const auto named = json->find("name"); named != json->end() && named->is_string())
+                    paths->emplace(named->get<std::string>(), asset.path);
+    }
+    const auto path = paths->find(name);
+    return path == paths->end() ? nullptr : LoadShader(path->second);
+}
+
 TextureHandle LoadTexture(std::string_view path) {
     return Cached(Textures(), path, [&] { return std::make_shared<const Texture>(FileName(path), std::string(path)); });
 }
@@ -124,6 +145,7 @@ void ResetStatics() {
     Materials().clear();
     Shaders().clear();
     Textures().clear();
+    ShaderPathsByName().reset();
 }
 
 ENGINE_REGISTER_STATICS(Engine, &ResetStatics);

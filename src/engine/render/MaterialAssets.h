@@ -22,6 +22,10 @@ std::shared_ptr<Material> LoadMaterial(std::string_view path);
 // The shader at the resource path, findable by its name from then on; the shader already registered under
 // that name when there is one. None when there is no such file, it is not valid JSON or it has no name.
 std::shared_ptr<const Shader> LoadShader(std::string_view path);
+// The shader registered under the name, else the first shader asset under "Shaders" (in resource-path order)
+// that bears the name, loaded and so registered; none when neither exists. The assets are looked through
+// once per process.
+std::shared_ptr<const Shader> FindShader(std::string_view name);
 // A texture handle for the resource path, one per path.
 TextureHandle LoadTexture(std::string_view path);
 
