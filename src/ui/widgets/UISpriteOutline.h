@@ -41,7 +41,7 @@ public:
     // or without the shader.
     std::shared_ptr<engine::Material> GetModifiedMaterial(const std::shared_ptr<engine::Material>& base) override;
     // Moves every vertex outwards by the width (half of it for Center), its texture coordinate with it;
-    // nothing for Inside, no width or an empty mesh.
+    // nothing for Inside, no width, an empty mesh or without the shader.
     void ModifyMesh(std::vector<engine::UIVertex>& vertices) override;
 
     // The sprite's corners inside its texture as (xMin, yMin, xMax, yMax) in texture coordinates; the whole

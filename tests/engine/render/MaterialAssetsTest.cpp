@@ -15,7 +15,8 @@ protected:
         EngineTest::SetUp();
         assets_.Use();
         assets_.Set("Shaders/VFX/QB_ParticleUnlit", R"({"name": "Quorbit/VFX/ParticleUnlit",
-            "properties": ["_Color", "_TintColor", "_MainTex", "_Cull"]})", ".json");
+            "properties": ["_Color", "_TintColor", "_MainTex", "_Cull"]})",
+                    ".json");
     }
 
     testing_support::AssetFolder assets_;
@@ -25,7 +26,8 @@ TEST_F(MaterialAssetsTest, LoadsEveryStoredSettingOfAMaterial) {
     assets_.Set("Materials/VFX/Plasma_Glow", R"({"shader": "Shaders/VFX/QB_ParticleUnlit",
         "colors": {"_Color": [1, 0.5, 0.25, 0.8], "_TintColor": {"r": 0.2, "g": 0.4, "b": 0.6}},
         "floats": {"_Cull": 2, "_Bad": "x"}, "textures": {"_MainTex": "Textures/VFX/Glow"},
-        "keywords": ["_ALPHABLEND_ON"], "renderQueue": 3000, "enableInstancing": true})", ".json");
+        "keywords": ["_ALPHABLEND_ON"], "renderQueue": 3000, "enableInstancing": true})",
+                ".json");
 
     const auto material = MaterialAssets::LoadMaterial("Materials/VFX/Plasma_Glow");
     ASSERT_TRUE(material);
@@ -59,6 +61,20 @@ TEST_F(MaterialAssetsTest, OnePathGivesOneSharedObjectAndItsShaderIsFoundByName)
 TEST_F(MaterialAssetsTest, AShaderRegisteredInCodeWinsOverTheAssetOfThatName) {
     const auto registered = Shader::Register("Quorbit/VFX/ParticleUnlit", {"_Color"});
     EXPECT_EQ(MaterialAssets::LoadShader("Shaders/VFX/QB_ParticleUnlit"), registered);
+}
+
+TEST_F(MaterialAssetsTest, AShaderIsFoundByNameAmongTheRegisteredOnesThenAmongTheShaderAssets) {
+    assets_.Set("Shaders/UI/Broken", "{", ".json");
+    assets_.Set("Shaders/UI/Shine", R"({"name": "Quorbit/UI/Shine", "properties": ["_ShineOffset"]})", ".json");
+    assets_.Set("Shaders/UI/ShineCopy", R"({"name": "Quorbit/UI/Shine", "properties": []})", ".json");
+    const auto registered = Shader::Register("Quorbit/UI/Registered", {});
+
+    EXPECT_EQ(MaterialAssets::FindShader("Quorbit/UI/Registered"), registered);
+    const auto shine = MaterialAssets::FindShader("Quorbit/UI/Shine");
+    ASSERT_TRUE(shine);
+    EXPECT_TRUE(shine->HasProperty("_ShineOffset"));  // the first asset in path order
+    EXPECT_EQ(Shader::Find("Quorbit/UI/Shine"), shine);
+    EXPECT_EQ(MaterialAssets::FindShader("Quorbit/UI/Missing"), nullptr);
 }
 
 TEST_F(MaterialAssetsTest, MissesAreRememberedAndBrokenFilesLogged) {

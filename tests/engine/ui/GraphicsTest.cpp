@@ -6,6 +6,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IMaterialModifier.h"
+#include "engine/ui/IMeshModifier.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,25 @@ using engine::GameObject;
 using testing_support::UiDriver;
 
 class GraphicsTest : public testing_support::EngineTest {};
+
+// Swaps the material for its own, and moves every vertex right by a step.
+class Shifter final : public engine::Component, public engine::IMaterialModifier, public engine::IMeshModifier {
+public:
+    explicit Shifter(float step) : step_(step) {}
+    std::shared_ptr<engine::Material> GetModifiedMaterial(const std::shared_ptr<engine::Material>& base) override {
+        seen = base;
+        return own;
+    }
+    void ModifyMesh(std::vector<engine::UIVertex>& vertices) override {
+        for (engine::UIVertex& vertex : vertices) vertex.position.x = vertex.position.x * 2 + step_;
+    }
+
+    std::shared_ptr<engine::Material> own = std::make_shared<engine::Material>(nullptr);
+    std::shared_ptr<engine::Material> seen;
+
+private:
+    float step_;
+};
 
 TEST_F(GraphicsTest, RichTextHidesStyleTagsAndKeepsSpriteTags) {
     struct Case {
@@ -39,6 +60,33 @@ TEST_F(GraphicsTest, RichTextHidesStyleTagsAndKeepsSpriteTags) {
         text.SetRichText(c.rich);
         EXPECT_EQ(text.VisibleText(), c.shown) << c.text;
     }
+}
+
+TEST_F(GraphicsTest, AGraphicDrawsItsRectThroughTheEnabledModifiersInComponentOrder) {
+    GameObject& object = GameObject::Create("img");
+    auto& image = object.AddComponent<engine::Image>();
+    object.GetComponent<engine::RectTransform>()->SetSizeDelta({100, 50});
+    image.SetColor({1, 0, 0, 1});
+    const auto own = std::make_shared<engine::Material>(nullptr, "Own");
+    image.SetMaterial(own);
+
+    const std::vector<engine::UIVertex> plain = image.MeshForRendering();
+    ASSERT_EQ(plain.size(), 6u);  // two triangles
+    EXPECT_EQ(plain[0], (engine::UIVertex{{-50, -25, 0}, {255, 0, 0, 255}, {0, 0, 0, 0}}));
+    EXPECT_EQ(plain[2], (engine::UIVertex{{50, 25, 0}, {255, 0, 0, 255}, {1, 1, 0, 0}}));
+    EXPECT_EQ(image.MaterialForRendering(), own);
+
+    auto& first = object.AddComponent<Shifter>(1.0f);
+    auto& second = object.AddComponent<Shifter>(10.0f);
+    EXPECT_EQ(image.MeshForRendering()[0].position.x, (-50 * 2 + 1) * 2 + 10);
+    EXPECT_EQ(image.MaterialForRendering(), second.own);
+    EXPECT_EQ(first.seen, own);
+    EXPECT_EQ(second.seen, first.own);
+
+    first.SetEnabled(false);
+    second.SetEnabled(false);
+    EXPECT_EQ(image.MeshForRendering(), plain);
+    EXPECT_EQ(image.MaterialForRendering(), own);
 }
 
 TEST_F(GraphicsTest, TemplatesCreateUiComponentsByNameWithTheirFields) {
