@@ -3,11 +3,14 @@
 #include <string>
 
 #include "engine/ui/Shader.h"
+#include "engine/ui/TextSpriteAsset.h"
 
 namespace engine::PlatformShaders {
 
 void Register() {
     Shader::Register(std::string(DefaultSprite), {"_MainTex", "_Color"});
+    Shader::Register(std::string(DefaultUI), {"_MainTex", "_Color"});
+    Shader::Register(std::string(TextSpriteAsset::ShaderName), {"_MainTex", "_Color"});
     Shader::Register(std::string(PipelineParticlesUnlit),
                      {"_BaseMap", "_BaseColor", "_Surface", "_Blend", "_Cull", "_ZWrite", "_AlphaClip", "_SrcBlend",
                       "_DstBlend", "_SrcBlendAlpha", "_DstBlendAlpha"});

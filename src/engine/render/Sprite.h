@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -19,6 +20,10 @@ struct Sprite {
     float pixelsPerUnit = 100;
     // The pixels drawn; none for sprites that only name a region (atlas and sheet records).
     Texture2DHandle texture;
+    // Outline of the drawn mesh in local units around the pivot; empty when the whole rect is drawn.
+    std::vector<Vector2> vertices;
+    // Placed by an atlas's packer, so the vertices say nothing about the rect.
+    bool packed = false;
 
     // Size in local units.
     Vector2 UnitSize() const { return pixelsPerUnit > 0 ? rect.Size() / pixelsPerUnit : Vector2::Zero(); }

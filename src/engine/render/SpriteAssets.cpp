@@ -23,7 +23,17 @@ Rect ReadRect(const nlohmann::json& record) {
     return {values[0], values[1], values[2], values[3]};
 }
 
-Sprite ReadSprite(const nlohmann::json& record, std::string_view defaultName) {
+std::vector<Vector2> ReadVertices(const nlohmann::json& record) {
+    std::vector<Vector2> vertices;
+    const auto list = record.find("vertices");
+    if (list == record.end() || !list->is_array()) return vertices;
+    for (const auto& point : *list)
+        if (point.is_array() && point.size() == 2 && point[0].is_number() && point[1].is_number())
+            vertices.push_back({point[0].get<float>(), point[1].get<float>()});
+    return vertices;
+}
+
+Sprite ReadSprite(const nlohmann::json& record, std::string_view defaultName, bool packed) {
     Sprite sprite;
     const auto name = record.find("name");
     sprite.name = name != record.end() && name->is_string() ? name->get<std::string>() : std::string(defaultName);
@@ -31,6 +41,8 @@ Sprite ReadSprite(const nlohmann::json& record, std::string_view defaultName) {
     sprite.pivot = MathJson::ReadVector2(record, "pivot", sprite.pivot);
     const auto ppu = record.find("pixelsPerUnit");
     if (ppu != record.end() && ppu->is_number()) sprite.pixelsPerUnit = ppu->get<float>();
+    sprite.vertices = ReadVertices(record);
+    sprite.packed = packed;
     return sprite;
 }
 
@@ -52,8 +64,10 @@ std::optional<std::vector<SpriteHandle>> LoadFile(std::string_view path, std::st
     const auto list = document->is_object() ? document->find("sprites") : document->end();
     if (list == document->end() || !list->is_array()) return sprites;
     const std::string defaultName = file->stem().string();
+    const bool packed = extension == kAtlasExtension;
     for (const auto& record : *list)
-        if (record.is_object()) sprites.push_back(std::make_shared<const Sprite>(ReadSprite(record, defaultName)));
+        if (record.is_object())
+            sprites.push_back(std::make_shared<const Sprite>(ReadSprite(record, defaultName, packed)));
     return sprites;
 }
 

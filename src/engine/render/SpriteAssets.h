@@ -1,8 +1,9 @@
 #pragma once
 // Sprites stored in the assets folder as JSON records. A sheet (".sprite") holds the slices of one
 // texture, a single sprite being a sheet of one; an atlas (".spriteatlas") packs sprites of many.
-// Both list their sprites as {"sprites": [{"name", "rect": [x, y, width, height], "pivot", "pixelsPerUnit"}]};
-// a slice without a name takes the file's name. Misses read as empty; a malformed file is logged.
+// Both list their sprites as {"sprites": [{"name", "rect": [x, y, width, height], "pivot", "pixelsPerUnit",
+// "vertices": [[x, y], …]}]}; a slice without a name takes the file's name, and an atlas's sprites are packed.
+// Misses read as empty; a malformed file is logged.
 
 #include <optional>
 #include <string_view>

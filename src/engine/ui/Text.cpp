@@ -47,6 +47,8 @@ void Text::SetFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "font", font_);
     ui_fields::Read(fields, "fontSize", fontSize_);
     ui_fields::Read(fields, "autoSize", autoSize_);
+    ui_fields::Read(fields, "fontSizeMin", fontSizeMin_);
+    ui_fields::Read(fields, "fontSizeMax", fontSizeMax_);
     ui_fields::Read(fields, "richText", richText_);
 }
 

@@ -2,7 +2,7 @@
 // A label: text in a font named by its asset name, drawn with the font's material, at a size (or sized to
 // fit with auto size).
 // With rich text, style tags (<b>, <color=…>, …) shape the text and are not shown; inline sprite
-// tags (<sprite …>) stand for an icon and are kept in the shown text.
+// tags (<sprite …>) stand for an icon of the label's inline sprite set and are kept in the shown text.
 
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextSpriteAsset.h"
 
 namespace engine {
 
@@ -28,21 +29,32 @@ public:
     void SetFontSize(float size) { fontSize_ = size; }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool value) { autoSize_ = value; }
+    // The range auto size picks a size from.
+    float FontSizeMin() const { return fontSizeMin_; }
+    void SetFontSizeMin(float size) { fontSizeMin_ = size; }
+    float FontSizeMax() const { return fontSizeMax_; }
+    void SetFontSizeMax(float size) { fontSizeMax_ = size; }
     bool RichText() const { return richText_; }
     void SetRichText(bool value) { richText_ = value; }
+    // The inline sprite set the sprite tags are drawn from; none uses the renderer's default set.
+    const std::shared_ptr<const TextSpriteAsset>& SpriteAsset() const { return spriteAsset_; }
+    void SetSpriteAsset(std::shared_ptr<const TextSpriteAsset> asset) { spriteAsset_ = std::move(asset); }
 
     // The text as shown: without style tags when rich text is on, sprite tags kept.
     std::string VisibleText() const;
 
-    // Fields: text, color, raycastTarget, font, fontSize, autoSize, richText.
+    // Fields: text, color, raycastTarget, font, fontSize, autoSize, fontSizeMin, fontSizeMax, richText.
     void SetFields(const nlohmann::json& fields);
 
 private:
     std::string text_;
     std::string font_;
     std::shared_ptr<const Material> fontMaterial_;
+    std::shared_ptr<const TextSpriteAsset> spriteAsset_;
     float fontSize_ = 36;
     bool autoSize_ = false;
+    float fontSizeMin_ = 18;
+    float fontSizeMax_ = 72;
     bool richText_ = true;
 };
 

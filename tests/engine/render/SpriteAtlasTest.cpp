@@ -65,5 +65,21 @@ TEST_F(SpriteAtlasTest, LoadAllGivesTheSheetAtThePathThenTheSheetsUnderItsFolder
               (std::vector<std::string>{"Boss_1", "Boss_0", "A_0", "Two"}));
 }
 
+TEST_F(SpriteAtlasTest, SpritesKeepTheirMeshOutlineAndAnAtlasMarksItsOwnPacked) {
+    const std::string record =
+        R"({"sprites": [{"name": "Tight", "vertices": [[-0.5, 0.25], [0.5, -0.25], [1], "x"]}, {"name": "Quad"}]})";
+    assets_.Set("Sprites/Tight", record, ".sprite");
+    assets_.Set("Atlases/Tight", record, ".spriteatlas");
+
+    const std::vector<SpriteHandle> sheet = SpriteAssets::LoadSheet("Sprites/Tight");
+    ASSERT_EQ(sheet.size(), 2u);
+    EXPECT_EQ(sheet[0]->vertices, (std::vector<Vector2>{{-0.5f, 0.25f}, {0.5f, -0.25f}}));  // malformed points skipped
+    EXPECT_TRUE(sheet[1]->vertices.empty());
+    EXPECT_FALSE(sheet[0]->packed);
+    const auto atlas = SpriteAtlas::Load("Atlases/Tight");
+    ASSERT_TRUE(atlas);
+    EXPECT_TRUE(atlas->GetSprite("Tight")->packed);
+}
+
 }  // namespace
 }  // namespace engine

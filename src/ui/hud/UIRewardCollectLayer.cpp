@@ -1,0 +1,65 @@
+#include "ui/hud/UIRewardCollectLayer.h"
+
+#include <string>
+
+#include "core/ui/ServiceRootUI.h"
+#include "core/ui/UIManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Statics.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace quorbit {
+namespace {
+
+engine::Ref<engine::RectTransform> cachedLayer;
+
+engine::RectTransform* FindLayer() {
+    UIManager* ui = ServiceRootUI::Current();
+    UI_Hud* hud = ui ? ui->ResolveHud() : nullptr;
+    engine::GameObject* child = hud ? hud->GetGameObject().FindChild(UIRewardCollectLayer::LayerName) : nullptr;
+    return child ? child->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+ENGINE_REGISTER_STATICS(Game, &UIRewardCollectLayer::ResetStatics);
+
+engine::RectTransform* UIRewardCollectLayer::Get() {
+    if (engine::RectTransform* layer = cachedLayer.Get()) return layer;
+    engine::RectTransform* layer = FindLayer();
+    if (!layer) {
+        engine::Log::Error(std::string("[UIRewardCollectLayer] The HUD template is missing '") + LayerName + "'.");
+        return nullptr;
+    }
+    cachedLayer = layer;
+    const auto* canvas = layer->GetGameObject().GetComponent<engine::Canvas>();
+    if (!canvas || !canvas->OverrideSorting() || canvas->SortingOrder() != SortingOrder)
+        engine::Log::Warning(std::string("[UIRewardCollectLayer] '") + LayerName + "' requires an override Canvas at order " +
+                             std::to_string(SortingOrder) + ".");
+    return layer;
+}
+
+std::optional<engine::Vector2> UIRewardCollectLayer::ScreenToLocal(engine::Vector2 screenPoint) {
+    // A camera canvas maps the screen as an overlay does here, so no camera enters the conversion.
+    const engine::RectTransform* layer = Get();
+    if (!layer) return std::nullopt;
+    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*layer, screenPoint);
+}
+
+std::optional<engine::Vector2> UIRewardCollectLayer::ViewportToLocal(engine::Vector2 viewportPoint) {
+    return ScreenToLocal({viewportPoint.x * static_cast<float>(engine::Screen::Width()),
+                          viewportPoint.y * static_cast<float>(engine::Screen::Height())});
+}
+
+std::optional<engine::Vector2> UIRewardCollectLayer::CentreToLocal(const engine::RectTransform& rect) {
+    const engine::Vector2 centre = rect.GetRect().Center();
+    const engine::Vector3 world = rect.GetGameObject().GetTransform().TransformPoint({centre.x, centre.y, 0});
+    return ScreenToLocal({world.x, world.y});
+}
+
+void UIRewardCollectLayer::ResetStatics() { cachedLayer = nullptr; }
+
+}  // namespace quorbit
