@@ -12,6 +12,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "ui/hud/UIContentRewardIcons.h"
+#include "ui/hud/UIIconNames.h"
 #include "ui/hud/UIIconProvider.h"
 
 namespace quorbit {
@@ -127,8 +129,16 @@ void UI_CollectItem::SetReward(engine::SpriteHandle icon, const BigNumber& amoun
 
 void UI_CollectItem::SetReward(engine::SpriteHandle icon, int amount) { SetReward(std::move(icon), FromInt(amount)); }
 
+void UI_CollectItem::SetReward(CurrencyType type, int amount) {
+    SetReward(UIIconProvider::GetSprite(UIIconNames::Currency(type)), FromInt(amount));
+}
+
 void UI_CollectItem::SetReward(const std::string& iconName, int amount) {
     SetReward(UIIconProvider::GetSprite(iconName), FromInt(amount));
+}
+
+void UI_CollectItem::SetContentReward(CurrencyType type, int amount) {
+    SetReward(UIContentRewardIcons::GetSprite(type), FromInt(amount));
 }
 
 void UI_CollectItem::SetRewardMultiplier(engine::SpriteHandle icon, int amount) {
