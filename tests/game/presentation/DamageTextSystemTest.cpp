@@ -4,9 +4,8 @@
 
 #include <cstdlib>
 
-#include "PoolFixture.h"
+#include "DamageTextFixture.h"
 #include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,15 +19,11 @@ namespace {
 
 using engine::GameObject;
 
-class DamageTextSystemTest : public testing_support::PoolFixture {
+class DamageTextSystemTest : public testing_support::DamageTextFixture {
 protected:
     void SetUp() override {
-        PoolFixture::SetUp();
-        Shipped("Prefabs/UI/UI_Root.json");
-        Shipped("Prefabs/UI/UI_DamageText.json");
-        ServiceRootUI::Set(&ui);
+        DamageTextFixture::SetUp();
         CombatHudViews::Install(std::make_shared<HudCombatViews>());
-        ui.Root();
         layer = &testing_support::MakeCombatTextLayer(testing_support::MakeHud(ui));
 
         GameObject& eye = GameObject::Create("Camera");
@@ -56,7 +51,6 @@ protected:
         DamageTextSystem::Show(BigNumber::FromDouble(amount), nullptr, at, DamageTextKind::Critical);
     }
 
-    UIManager ui;
     GameObject* layer = nullptr;
     engine::Camera* camera = nullptr;
 };

@@ -8,12 +8,11 @@
 
 #include "core/numbers/HudNumberFormatter.h"
 #include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/PoolFixture.h"
+#include "game/presentation/DamageTextFixture.h"
 #include "support/ExpectVector.h"
 #include "world/targets/TargetModel.h"
 
@@ -32,21 +31,13 @@ struct Draws {
     float r, jx, jy, dx;
 };
 
-class UI_DamageTextTest : public testing_support::PoolFixture {
+class UI_DamageTextTest : public testing_support::DamageTextFixture {
 protected:
     void SetUp() override {
-        PoolFixture::SetUp();
-        Shipped("Prefabs/UI/UI_Root.json");
-        Shipped("Prefabs/UI/UI_DamageText.json");
-        ServiceRootUI::Set(&ui);
-        ui.Root();
+        DamageTextFixture::SetUp();
         layer = &GameObject::Create("Layer");
         layer->AddComponent<engine::RectTransform>();
         engine::Random::Shared().SetSeed(Seed);
-    }
-    void TearDown() override {
-        ServiceRootUI::Set(nullptr);
-        PoolFixture::TearDown();
     }
 
     UI_DamageText& Spawn() {
@@ -77,7 +68,6 @@ protected:
         return view.GetGameObject().FindChild("imgCrit")->ActiveSelf();
     }
 
-    UIManager ui;
     GameObject* layer = nullptr;
 };
 
