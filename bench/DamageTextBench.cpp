@@ -47,9 +47,10 @@ struct CombatTextScene {
         engine::Engine::ResetStatics();
     }
 
-    // Shows what the frame owes of the steady rate (a plain number lives 44 frames), then ticks.
+    // Shows what the frame owes of the steady rate (a plain number is still up after 43 frames of 60 Hz and
+    // goes in the 44th), then ticks.
     void FrameWithNumbers() {
-        owed += InFlight / 44.0;
+        owed += InFlight / 43.0;
         for (; owed >= 1; owed -= 1) {
             const float x = static_cast<float>(++shown % 9) - 4;
             quorbit::DamageTextSystem::Show(quorbit::BigNumber::FromLong(1000 + shown % 997), nullptr, {x, 2, 0},
