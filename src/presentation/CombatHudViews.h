@@ -36,12 +36,11 @@ class ICombatHudViews {
 public:
     virtual ~ICombatHudViews() = default;
 
-    // A HUD is up to hold numbers; asked first, so that a play without one shows none silently.
-    virtual bool HasHud() = 0;
-    // The layer numbers are drawn on; none when missing (logged).
+    // The layer numbers are drawn on; none, silently, while no HUD is up, and none (logged) when the HUD
+    // lacks a usable layer.
     virtual engine::GameObject* DamageTextLayer() = 0;
     // The world point's position in the layer's rect; none when it cannot be placed.
-    virtual std::optional<engine::Vector2> ToLayer(const engine::GameObject& layer, engine::Vector3 worldPosition) = 0;
+    virtual std::optional<engine::Vector2> ToLayer(engine::Vector3 worldPosition) = 0;
     // The number view on the object; none when it has none.
     virtual engine::Ref<IDamageTextView> DamageTextOf(engine::GameObject& object) = 0;
     // The interface icon of that name; none when missing.

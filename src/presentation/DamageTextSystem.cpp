@@ -51,7 +51,7 @@ ENGINE_REGISTER_STATICS(Game, &DamageTextSystem::ResetStatics);
 void DamageTextSystem::Prewarm() {
     UIManager* ui = ServiceRootUI::Current();
     ICombatHudViews* hud = CombatHudViews::Current();
-    if (S().prewarmed || !ui || !hud || !hud->HasHud()) return;
+    if (S().prewarmed || !ui || !hud) return;
     engine::GameObject* layer = hud->DamageTextLayer();
     if (!layer) return;
     S().prewarmed = true;
@@ -69,10 +69,10 @@ void DamageTextSystem::Show(const BigNumber& amount, const TargetModel* target, 
                             DamageTextKind kind) {
     UIManager* ui = ServiceRootUI::Current();
     ICombatHudViews* hud = CombatHudViews::Current();
-    if (S().suppressed || amount.IsZero() || !ui || !hud || !hud->HasHud()) return;
+    if (S().suppressed || amount.IsZero() || !ui || !hud) return;
     engine::GameObject* layer = hud->DamageTextLayer();
     if (!layer) return;
-    const auto local = hud->ToLayer(*layer, worldPosition);
+    const auto local = hud->ToLayer(worldPosition);
     if (!local) return;
     engine::GameObject* object = ui->SpawnPrefab(kTemplate, kTemplate, layer);
     if (!object) return;

@@ -8,6 +8,11 @@
 
 namespace testing_support {
 
+inline void ExpectNear(engine::Vector2 actual, engine::Vector2 expected, float eps = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, eps);
+    EXPECT_NEAR(actual.y, expected.y, eps);
+}
+
 inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float eps = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, eps);
     EXPECT_NEAR(actual.y, expected.y, eps);

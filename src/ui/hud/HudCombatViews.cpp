@@ -1,23 +1,18 @@
 #include "ui/hud/HudCombatViews.h"
 
-#include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
 #include "ui/hud/UICombatTextLayer.h"
 #include "ui/hud/UIIconProvider.h"
 #include "ui/hud/UI_DamageText.h"
 
 namespace quorbit {
 
-bool HudCombatViews::HasHud() {
-    UIManager* ui = ServiceRootUI::Current();
-    return ui && ui->ResolveHud();
+engine::GameObject* HudCombatViews::DamageTextLayer() {
+    engine::RectTransform* layer = UICombatTextLayer::Get();
+    return layer ? &layer->GetGameObject() : nullptr;
 }
 
-engine::GameObject* HudCombatViews::DamageTextLayer() { return UICombatTextLayer::Get(); }
-
-std::optional<engine::Vector2> HudCombatViews::ToLayer(const engine::GameObject& layer,
-                                                       engine::Vector3 worldPosition) {
-    return UICombatTextLayer::WorldToLocal(layer, worldPosition);
+std::optional<engine::Vector2> HudCombatViews::ToLayer(engine::Vector3 worldPosition) {
+    return UICombatTextLayer::WorldToLocal(worldPosition);
 }
 
 engine::Ref<IDamageTextView> HudCombatViews::DamageTextOf(engine::GameObject& object) {

@@ -7,9 +7,8 @@ namespace quorbit {
 
 class HudCombatViews final : public ICombatHudViews {
 public:
-    bool HasHud() override;
     engine::GameObject* DamageTextLayer() override;
-    std::optional<engine::Vector2> ToLayer(const engine::GameObject& layer, engine::Vector3 worldPosition) override;
+    std::optional<engine::Vector2> ToLayer(engine::Vector3 worldPosition) override;
     engine::Ref<IDamageTextView> DamageTextOf(engine::GameObject& object) override;
     engine::SpriteHandle Icon(const std::string& name) override;
 };

@@ -1,39 +1,67 @@
 #include "ui/hud/UICombatTextLayer.h"
 
-#include "core/scene/TransformFinder.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "world/camera/GameplayCamera.h"
 
 namespace quorbit {
+namespace {
 
-engine::GameObject* UICombatTextLayer::Get() {
-    UIManager* ui = ServiceRootUI::Current();
-    UI_Hud* hud = ui ? ui->ResolveHud() : nullptr;
-    if (!hud) {
-        engine::Log::Error("[UICombatTextLayer] No HUD to hold the combat text.");
-        return nullptr;
-    }
-    engine::GameObject* layer = TransformFinder::Child(&hud->GetGameObject(), "@CombatTextCanvas", "UICombatTextLayer");
-    if (!layer) return nullptr;
-    const auto* canvas = layer->GetComponent<engine::Canvas>();
-    if (!canvas || !canvas->OverrideSorting() || canvas->SortingOrder() != SortingOrder)
-        engine::Log::Error("[UICombatTextLayer] '@CombatTextCanvas' must be an override-sorting canvas at order 120.");
+// Damage numbers ask at every hit: one lookup of the HUD's child serves them all.
+engine::Ref<engine::RectTransform>& Layer() {
+    static engine::Ref<engine::RectTransform> layer;
     return layer;
 }
 
-std::optional<engine::Vector2> UICombatTextLayer::WorldToLocal(const engine::GameObject& layer,
-                                                               engine::Vector3 worldPosition) {
+}  // namespace
+
+ENGINE_REGISTER_STATICS(Game, &UICombatTextLayer::ResetStatics);
+
+engine::RectTransform* UICombatTextLayer::Get() {
+    if (engine::RectTransform* cached = Layer().Get()) return cached;
+    UIManager* ui = ServiceRootUI::Current();
+    const UI_Hud* hud = ui ? ui->ResolveHud() : nullptr;
+    if (!hud || !hud->GetGameObject().GetComponent<engine::RectTransform>()) return nullptr;
+    const engine::GameObject* child = hud->GetGameObject().FindChild(LayerName);
+    if (!child) {
+        engine::Log::Error("[UICombatTextLayer] The HUD template lacks its direct child '@CombatTextCanvas'.");
+        return nullptr;
+    }
+    auto* layer = child->GetComponent<engine::RectTransform>();
+    if (!layer) return nullptr;
+    Layer() = layer;
+    const auto* canvas = child->GetComponent<engine::Canvas>();
+    if (!canvas) {
+        engine::Log::Error("[UICombatTextLayer] '@CombatTextCanvas' is missing Canvas.");
+        return nullptr;
+    }
+    if (!canvas->OverrideSorting() || canvas->SortingOrder() != SortingOrder)
+        engine::Log::Error(
+            "[UICombatTextLayer] The canvas of '@CombatTextCanvas' must override sorting with order 120 in the HUD "
+            "template.");
+    return layer;
+}
+
+std::optional<engine::Vector2> UICombatTextLayer::ScreenToLocal(engine::Vector2 screenPoint) {
+    const engine::RectTransform* layer = Get();
+    // The stand-in maps a camera canvas as it maps an overlay, so the canvas's camera has no say here.
+    return layer ? engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*layer, screenPoint)
+                 : std::nullopt;
+}
+
+std::optional<engine::Vector2> UICombatTextLayer::WorldToLocal(engine::Vector3 worldPosition) {
     const engine::Camera* camera = GameplayCamera::Main();
-    const auto* rect = layer.GetComponent<engine::RectTransform>();
-    if (!camera || !rect) return std::nullopt;
+    if (!camera) return std::nullopt;
     const engine::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
     if (screen.z < 0) return std::nullopt;
-    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {screen.x, screen.y});
+    return ScreenToLocal({screen.x, screen.y});
 }
+
+void UICombatTextLayer::ResetStatics() { Layer() = {}; }
 
 }  // namespace quorbit

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "PoolFixture.h"
+#include <cstdlib>
+
+#include "DamageTextFixture.h"
 #include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
 #include "engine/camera/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "presentation/CombatHudViews.h"
+#include "support/CombatTextHud.h"
 #include "ui/hud/HudCombatViews.h"
-#include "ui/hud/UICombatTextLayer.h"
 #include "ui/hud/UI_DamageText.h"
 
 namespace quorbit {
@@ -18,29 +19,12 @@ namespace {
 
 using engine::GameObject;
 
-class DamageTextSystemTest : public testing_support::PoolFixture {
+class DamageTextSystemTest : public testing_support::DamageTextFixture {
 protected:
     void SetUp() override {
-        PoolFixture::SetUp();
-        Shipped("Prefabs/UI/UI_Root.json");
-        Shipped("Prefabs/UI/UI_DamageText.json");
-        ServiceRootUI::Set(&ui);
+        DamageTextFixture::SetUp();
         CombatHudViews::Install(std::make_shared<HudCombatViews>());
-        ui.Root();
-
-        GameObject& hud = GameObject::Create("HUD");
-        hud.AddComponent<engine::RectTransform>();
-        hud.AddComponent<engine::Canvas>();
-        ui.RegisterHud(&hud.AddComponent<UI_Hud>());
-        layer = &GameObject::Create("@CombatTextCanvas", &hud);
-        auto& rect = layer->AddComponent<engine::RectTransform>();
-        rect.SetAnchorMin(engine::Vector2::Zero());
-        rect.SetAnchorMax(engine::Vector2::One());
-        rect.SetOffsetMin(engine::Vector2::Zero());
-        rect.SetOffsetMax(engine::Vector2::Zero());
-        auto& canvas = layer->AddComponent<engine::Canvas>();
-        canvas.SetOverrideSorting(true);
-        canvas.SetSortingOrder(120);
+        layer = &testing_support::MakeCombatTextLayer(testing_support::MakeHud(ui));
 
         GameObject& eye = GameObject::Create("Camera");
         eye.GetTransform().SetPosition({0, 0, -10});
@@ -54,7 +38,7 @@ protected:
         std::vector<UI_DamageText*> shown;
         for (GameObject* child : layer->Children())
             if (child->ActiveSelf())
-                if (auto* view = child->GetComponent<UI_DamageText>(); view && view->Visible()) shown.push_back(view);
+                if (auto* view = child->GetComponent<UI_DamageText>(); view && view->IsPlaying()) shown.push_back(view);
         return shown;
     }
     // The numbers waiting in the interface pool.
@@ -67,7 +51,6 @@ protected:
         DamageTextSystem::Show(BigNumber::FromDouble(amount), nullptr, at, DamageTextKind::Critical);
     }
 
-    UIManager ui;
     GameObject* layer = nullptr;
     engine::Camera* camera = nullptr;
 };
@@ -78,15 +61,19 @@ TEST_F(DamageTextSystemTest, ShowPlaysANumberOnTopOfTheLayerThatGoesBackWhenItEn
 
     const auto shown = Shown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->Amount().ToString(), "1.234e3");
-    EXPECT_EQ(shown[0]->Kind(), DamageTextKind::Critical);
-    EXPECT_EQ(shown[0]->GetGameObject().SiblingIndex(), layer->ChildCount() - 1);
-    EXPECT_LT(other.SiblingIndex(), shown[0]->GetGameObject().SiblingIndex());
-    EXPECT_EQ(shown[0]->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition(),
-              engine::Vector2::Zero());
+    GameObject& number = shown[0]->GetGameObject();
+    EXPECT_EQ(number.FindChild("txtDamage")->GetComponent<engine::Text>()->GetText(), "1.23a");
+    EXPECT_TRUE(number.FindChild("imgCrit")->ActiveSelf()) << "the critical style";
+    EXPECT_EQ(number.SiblingIndex(), layer->ChildCount() - 1);
+    EXPECT_LT(other.SiblingIndex(), number.SiblingIndex());
+    // The layer's point under the target, which is the camera's centre, and the style's random start offset.
+    const engine::Vector2 at = number.GetComponent<engine::RectTransform>()->AnchoredPosition();
+    EXPECT_LE(std::abs(at.x), 18);
+    EXPECT_GE(at.y, 34);
+    EXPECT_LE(at.y, 58);
 
-    Seconds(UI_DamageText::Lifetime + 0.1);
-    EXPECT_FALSE(shown[0]->GetGameObject().ActiveSelf());
+    Seconds(1);
+    EXPECT_FALSE(number.ActiveSelf());
 }
 
 TEST_F(DamageTextSystemTest, NothingShowsWhenTheNumberCannotBeShown) {
@@ -140,25 +127,23 @@ TEST_F(DamageTextSystemTest, ATemplateWithoutItsViewIsLoggedAndGivenBack) {
     for (GameObject* child : layer->Children()) EXPECT_FALSE(child->ActiveSelf());
 }
 
-// A play without a HUD would otherwise log at every hit; the layer's own lookup still says why.
+// Every hit asks for a number: a play without a HUD must not log at each one.
 TEST_F(DamageTextSystemTest, WithoutAHudNumbersAreSkippedSilently) {
     GameObject* hud = layer->Parent();
     ui.UnregisterHud(hud->GetComponent<UI_Hud>());
     hud->SetActive(false);
     DamageTextSystem::Prewarm();
     Show(7);
+    Show(8);
     EXPECT_TRUE(log.Entries().empty());
     EXPECT_EQ(layer->ChildCount(), 0);
-
-    EXPECT_EQ(UICombatTextLayer::Get(), nullptr);
-    EXPECT_TRUE(log.Contains("[UICombatTextLayer] No HUD to hold the combat text."));
 }
 
 TEST_F(DamageTextSystemTest, AMissingLayerIsLoggedAndShowsNothing) {
     GameObject* hud = layer->Parent();
     layer->SetName("Elsewhere");
     Show(7);
-    EXPECT_TRUE(log.Contains("[UICombatTextLayer] Missing child '@CombatTextCanvas' under 'HUD'."));
+    EXPECT_TRUE(log.Contains("[UICombatTextLayer] The HUD template lacks its direct child '@CombatTextCanvas'."));
     EXPECT_EQ(hud->ChildCount(), 1);
 }
 

@@ -1,5 +1,6 @@
 // The arena's frames: the intro's start behind a switch and the loading overlay, leaving during it, the
 // player's horizontal movement, the laser's cells, and the battle's end reported as Cleared or Failed.
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -7,12 +8,14 @@
 
 #include "core/loading/LoadingScreen.h"
 #include "core/loading/UI_LoadingOverlay.h"
+#include "core/numbers/HudNumberFormatter.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/modes/weeklyboss/WeeklyBossArenaTest.h"
 #include "presentation/CombatHudViews.h"
+#include "support/CombatTextHud.h"
 #include "ui/hud/HudCombatViews.h"
 #include "ui/hud/UICombatTextLayer.h"
 #include "ui/hud/UI_DamageText.h"
@@ -186,27 +189,21 @@ protected:
         ServiceRootUI::Set(&ui_);
         CombatHudViews::Install(std::make_shared<HudCombatViews>());
         ui_.Root();
-        engine::GameObject& hud = engine::GameObject::Create("HUD");
-        hud.AddComponent<engine::RectTransform>();
-        hud.AddComponent<engine::Canvas>();
-        ui_.RegisterHud(&hud.AddComponent<UI_Hud>());
-        layer_ = &engine::GameObject::Create("@CombatTextCanvas", &hud);
-        auto& rect = layer_->AddComponent<engine::RectTransform>();
-        rect.SetAnchorMin(Vector2::Zero());
-        rect.SetAnchorMax(Vector2::One());
-        layer_->AddComponent<engine::Canvas>();
+        layer_ = &testing_support::MakeCombatTextLayer(testing_support::MakeHud(ui_));
     }
     void TearDown() override {
         ServiceRootUI::Set(nullptr);
         WeeklyBossArenaTest::TearDown();
     }
 
-    // The shown numbers of the amount.
+    // The numbers on screen that read the amount.
     std::vector<UI_DamageText*> Shown(const BigNumber& amount) const {
         std::vector<UI_DamageText*> shown;
         for (engine::GameObject* child : layer_->Children())
             if (auto* view = child->GetComponent<UI_DamageText>();
-                view && view->Visible() && view->Amount().Equals(amount))
+                view && view->IsPlaying() &&
+                child->FindChild("txtDamage")->GetComponent<engine::Text>()->GetText() ==
+                    HudNumberFormatter::Compact(amount))
                 shown.push_back(view);
         return shown;
     }
@@ -229,11 +226,14 @@ TEST_F(WeeklyBossArenaDamageTextTest, AHitShowsItsNumberWhereItStruck) {
     ASSERT_EQ(points.size(), 5u);
     const auto shown = Shown(BigNumber::FromLong(50));
     ASSERT_EQ(shown.size(), 1u);
-    const auto expected = UICombatTextLayer::WorldToLocal(*layer_, points.front());
-    ASSERT_TRUE(expected);
-    const Vector2 at = shown.front()->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition();
-    EXPECT_NEAR(at.x, expected->x, 1e-3f);
-    EXPECT_NEAR(at.y, expected->y, 1e-3f);
+    const auto struck = UICombatTextLayer::WorldToLocal(points.front());
+    ASSERT_TRUE(struck);
+    // A number starts within its style's random offset above the point.
+    const Vector2 offset =
+        shown.front()->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition() - *struck;
+    EXPECT_LE(std::abs(offset.x), 18);
+    EXPECT_GE(offset.y, 28);
+    EXPECT_LE(offset.y, 58);
 }
 
 }  // namespace
