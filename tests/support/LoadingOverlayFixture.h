@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/loading/UI_LoadingOverlay.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Templates.h"
 #include "framework/loading/Loader.h"
 #include "support/EngineTest.h"
 
@@ -43,6 +46,17 @@ protected:
         engine::GameObject& object = engine::GameObject::Create(name);
         object.SetActive(active);
         return object.AddComponent<quorbit::UI_LoadingOverlay>();
+    }
+    // The overlay as the first scene ships it: its "LoadingCanvas" node read from the assets.
+    static quorbit::UI_LoadingOverlay& MakeShippedOverlay() {
+        engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+        const auto scene = engine::Templates::Load("Scenes/Bootstrap");
+        if (scene)
+            for (const engine::TemplateNode& node : scene->Root().children)
+                if (node.name == "LoadingCanvas")
+                    return *engine::Instantiate(engine::Template(scene->Path(), node)).GetComponent<quorbit::UI_LoadingOverlay>();
+        ADD_FAILURE() << "no LoadingCanvas in Scenes/Bootstrap";
+        return MakeOverlay();
     }
     // Puts the recorder in front of the overlay's view, which the loading screen registered.
     void Record(quorbit::UI_LoadingOverlay& view) {

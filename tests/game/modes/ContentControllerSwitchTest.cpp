@@ -129,7 +129,12 @@ TEST_F(ContentControllerSwitchTest, AConfigurationErrorEndsTheSwitchWithTheOverl
                          "sections are missing."),
               1);
     Frames(30);
-    EXPECT_EQ(log_.Messages(engine::LogLevel::Error).size(), 1u) << "logged once";
+    // The fixture's overlay is bare on purpose: its missing parts are its own errors.
+    const std::vector<std::string> errors = log_.Messages(engine::LogLevel::Error);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) { return !e.starts_with("[UI_LoadingOverlay] Missing "); }),
+              1)
+        << "logged once";
 }
 
 TEST_F(ContentControllerSwitchTest, TheQueueKeepsTheLastRewardEntryAndAnExitGoesFirst) {

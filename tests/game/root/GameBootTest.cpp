@@ -38,7 +38,7 @@ TEST_F(GameBootTest, RunsEveryStepAndEntersTheLoadingScene) {
 
     ASSERT_TRUE(run.IsCompleted());
     EXPECT_EQ(halvicorn::Boot::CompletedSteps(), halvicorn::Boot::TotalSteps());
-    // Until the overlay view exists, the overlay step is the boot's one failure.
+    // The first scene built here holds no overlay, so the overlay step is the boot's one failure.
     EXPECT_EQ(log.Messages(engine::LogLevel::Error),
               (std::vector<std::string>{
                   "[LoadingScreen] Scene-authored UI_LoadingOverlay is missing.",

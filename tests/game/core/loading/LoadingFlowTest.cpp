@@ -60,6 +60,8 @@ TEST_F(LoadingFlowTest, OverlaySortsAtTheOrderOfEachPhase) {
     EXPECT_FLOAT_EQ(Loader::Progress(), 0.5f);
     EXPECT_EQ(Loader::CurrentTypeKey(), "Splash");
 
+    // A training comes after the initial loading; during it the overlay keeps its boot look and order.
+    UI_LoadingOverlay::CompleteInitialLoading();
     LoadingFlow::ShowTraining();
     EXPECT_TRUE(LoadingFlow::TrainingTransitionActive());
     EXPECT_EQ(OverlayOrder(), 11000);
