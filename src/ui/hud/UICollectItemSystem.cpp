@@ -1,13 +1,12 @@
 #include "ui/hud/UICollectItemSystem.h"
 
-#include <cctype>
 #include <string>
 #include <utility>
 
-#include "core/numbers/NumberText.h"
 #include "ui/hud/CollectItemBurst.h"
 #include "ui/hud/CollectItemReceivers.h"
 #include "ui/hud/UIIconNames.h"
+#include "ui/hud/RewardWord.h"
 #include "ui/hud/UIRewardCollectLayer.h"
 
 namespace quorbit {
@@ -99,9 +98,8 @@ void UICollectItemSystem::CollectWeeklyBossRewardsFromUI(const WeeklyBossRewardB
 
 bool UICollectItemSystem::TryCurrency(std::string_view rewardType, CurrencyType& currency) {
     currency = CurrencyType::Gold;
-    std::string word;
-    for (const char c : NumberText::Trim(rewardType))
-        if (c != '-' && c != '_') word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // Inner spaces stay: "training point" is no currency.
+    const std::string word = FoldRewardWord(rewardType, "-_");
     static constexpr std::pair<std::string_view, CurrencyType> Words[] = {
         {"gold", CurrencyType::Gold},
         {"coin", CurrencyType::Gold},

@@ -1,12 +1,11 @@
 #include "ui/hud/UICombatTextLayer.h"
 
-#include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/hud/HudLayers.h"
 #include "world/camera/GameplayCamera.h"
 
 namespace quorbit {
@@ -24,8 +23,7 @@ ENGINE_REGISTER_STATICS(Game, &UICombatTextLayer::ResetStatics);
 
 engine::RectTransform* UICombatTextLayer::Get() {
     if (engine::RectTransform* cached = Layer().Get()) return cached;
-    UIManager* ui = ServiceRootUI::Current();
-    const UI_Hud* hud = ui ? ui->ResolveHud() : nullptr;
+    const UI_Hud* hud = HudLayers::RegisteredHud();
     if (!hud || !hud->GetGameObject().GetComponent<engine::RectTransform>()) return nullptr;
     const engine::GameObject* child = hud->GetGameObject().FindChild(LayerName);
     if (!child) {
@@ -35,12 +33,11 @@ engine::RectTransform* UICombatTextLayer::Get() {
     auto* layer = child->GetComponent<engine::RectTransform>();
     if (!layer) return nullptr;
     Layer() = layer;
-    const auto* canvas = child->GetComponent<engine::Canvas>();
-    if (!canvas) {
+    if (!layer->GetGameObject().GetComponent<engine::Canvas>()) {
         engine::Log::Error("[UICombatTextLayer] '@CombatTextCanvas' is missing Canvas.");
         return nullptr;
     }
-    if (!canvas->OverrideSorting() || canvas->SortingOrder() != SortingOrder)
+    if (!HudLayers::SortsAt(layer->GetGameObject(), SortingOrder))
         engine::Log::Error(
             "[UICombatTextLayer] The canvas of '@CombatTextCanvas' must override sorting with order 120 in the HUD "
             "template.");

@@ -1,24 +1,11 @@
 #include "ui/hud/UIIconNames.h"
 
 #include <array>
-#include <cctype>
 #include <utility>
 
-#include "core/numbers/NumberText.h"
+#include "ui/hud/RewardWord.h"
 
 namespace quorbit {
-namespace {
-
-// Trimmed, without "-", "_" and spaces, lower case.
-std::string Normalized(std::string_view text) {
-    std::string word;
-    for (const char c : NumberText::Trim(text))
-        if (c != '-' && c != '_' && c != ' ') word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return word;
-}
-
-}  // namespace
-
 std::string UIIconNames::Currency(CurrencyType type) {
     switch (type) {
         case CurrencyType::Star: return Star;
@@ -50,7 +37,7 @@ std::string UIIconNames::Reward(std::string_view rewardType) {
         {"passexp", SeasonPass},
         {"weaponselectb", Weapon},
     }};
-    const std::string word = Normalized(rewardType);
+    const std::string word = FoldRewardWord(rewardType, "-_ ");
     for (const auto& [known, icon] : icons)
         if (word == known) return icon;
     return std::string(rewardType);

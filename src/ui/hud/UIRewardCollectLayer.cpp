@@ -2,26 +2,17 @@
 
 #include <string>
 
-#include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/hud/HudLayers.h"
 
 namespace quorbit {
 namespace {
 
 engine::Ref<engine::RectTransform> cachedLayer;
-
-engine::RectTransform* FindLayer() {
-    UIManager* ui = ServiceRootUI::Current();
-    UI_Hud* hud = ui ? ui->ResolveHud() : nullptr;
-    engine::GameObject* child = hud ? hud->GetGameObject().FindChild(UIRewardCollectLayer::LayerName) : nullptr;
-    return child ? child->GetComponent<engine::RectTransform>() : nullptr;
-}
 
 }  // namespace
 
@@ -29,14 +20,14 @@ ENGINE_REGISTER_STATICS(Game, &UIRewardCollectLayer::ResetStatics);
 
 engine::RectTransform* UIRewardCollectLayer::Get() {
     if (engine::RectTransform* layer = cachedLayer.Get()) return layer;
-    engine::RectTransform* layer = FindLayer();
+    const UI_Hud* hud = HudLayers::RegisteredHud();
+    engine::RectTransform* layer = hud ? HudLayers::ChildRect(*hud, LayerName) : nullptr;
     if (!layer) {
         engine::Log::Error(std::string("[UIRewardCollectLayer] The HUD template is missing '") + LayerName + "'.");
         return nullptr;
     }
     cachedLayer = layer;
-    const auto* canvas = layer->GetGameObject().GetComponent<engine::Canvas>();
-    if (!canvas || !canvas->OverrideSorting() || canvas->SortingOrder() != SortingOrder)
+    if (!HudLayers::SortsAt(layer->GetGameObject(), SortingOrder))
         engine::Log::Warning(std::string("[UIRewardCollectLayer] '") + LayerName + "' requires an override Canvas at order " +
                              std::to_string(SortingOrder) + ".");
     return layer;
