@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/Prefetch.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/LayoutUtility.h"
 
@@ -34,8 +32,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
         const std::vector<RectTransform*>& children = RectChildren();
         kept_.resize(children.size());
         for (std::size_t i = 0; i < children.size(); ++i)
-            if (kept_[i].child != children[i])
-                kept_[i] = {.child = children[i], .object = &children[i]->GetGameObject()};
+            if (kept_[i].child != children[i]) kept_[i] = {.child = children[i]};
     }
     CalculateAlongAxis(Axis::Horizontal);
 }
@@ -68,7 +65,7 @@ void HorizontalOrVerticalLayoutGroup::Place(const Rect& area, std::size_t index,
                                             bool everyChild) {
     Kept& kept = kept_[index];
     const int a = Index(axis);
-    if (!everyChild && kept.Holds(a, position, size)) return;
+    if (!everyChild && kept.placed[a] && kept.position[a] == position && kept.size[a] == size && !kept.changed) return;
     SetChildAlongAxis(*RectChildren()[index], area, axis, position, size);
     kept.position[a] = position;
     kept.size[a] = size;
@@ -100,18 +97,33 @@ void HorizontalOrVerticalLayoutGroup::CalculateAlongAxis(Axis axis) {
     SetLayoutInputForAxis(totalMin, std::max(totalMin, totalPreferred), totalFlexible, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::ShareRoom(Axis axis, float size) {
-    const int a = Index(axis);
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
+    Rect area = OwnRect().GetRect();
+    const std::uint64_t resizes = RectTransform::HandledResizes();
+    const float size = Along(area.Size(), axis);
+    const bool control = controlSize_[Index(axis)];
+    const float alignment = AlignmentOnAxis(axis);
     const bool across = vertical_ != (axis == Axis::Vertical);
     const float padding = axis == Axis::Horizontal ? Padding().Horizontal() : Padding().Vertical();
-    slots_.resize(kept_.size());
+    const bool everyChild = OwnLayoutChanged();
+    if (!everyChild) MarkChanged();
+    // A child whose size the group does not control keeps its own, aligned in the room it gets.
+    auto place = [&](std::size_t index, float position, float room) {
+        if (RectTransform::HandledResizes() != resizes) area = OwnRect().GetRect();  // a handler may have resized it
+        if (control) {
+            Place(area, index, axis, position, room, everyChild);
+        } else {
+            const float own = Along(kept_[index].child->SizeDelta(), axis);
+            Place(area, index, axis, position + (room - own) * alignment, own, everyChild);
+        }
+    };
     if (across) {
         const float inner = size - padding;
         for (std::size_t i = 0; i < kept_.size(); ++i) {
-            const LayoutSizes& sizes = kept_[i].sizes[a];
+            const LayoutSizes& sizes = kept_[i].sizes[Index(axis)];
             const float space =
                 std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
-            slots_[i] = {StartOffset(axis, space, size), space};
+            place(i, StartOffset(axis, space, size), space);
         }
         return;
     }
@@ -130,46 +142,11 @@ void HorizontalOrVerticalLayoutGroup::ShareRoom(Axis axis, float size) {
     const float minToPreferred =
         totalMin != totalPreferred ? std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f) : 0.0f;
     for (std::size_t i = 0; i < kept_.size(); ++i) {
-        const LayoutSizes& sizes = kept_[i].sizes[a];
+        const LayoutSizes& sizes = kept_[i].sizes[Index(axis)];
         const float childSize =
             sizes.min + (sizes.preferred - sizes.min) * minToPreferred + sizes.flexible * flexibleMultiplier;
-        slots_[i] = {position, childSize};
+        place(i, position, childSize);
         position += childSize + spacing_;
-    }
-}
-
-void HorizontalOrVerticalLayoutGroup::PrefetchPlacement(std::size_t index, Axis axis, bool everyChild) const {
-    if (index >= kept_.size()) return;
-    const Kept& kept = kept_[index];
-    // A child whose size the group does not control is read for its own size anyway.
-    const bool controlled = controlSize_[Index(axis)];
-    if (!everyChild && controlled && kept.Holds(Index(axis), slots_[index].position, slots_[index].room)) return;
-    Prefetch(*kept.child);
-    Prefetch(*kept.object);
-}
-
-void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
-    // How far ahead placing asks for a child's memory: enough to cover a miss with the placements between.
-    constexpr std::size_t kPrefetchAhead = 8;
-    Rect area = OwnRect().GetRect();
-    const std::uint64_t resizes = RectTransform::HandledResizes();
-    const bool control = controlSize_[Index(axis)];
-    const float alignment = AlignmentOnAxis(axis);
-    const bool everyChild = OwnLayoutChanged();
-    if (!everyChild) MarkChanged();
-    ShareRoom(axis, Along(area.Size(), axis));
-    for (std::size_t ahead = 0; ahead < kPrefetchAhead; ++ahead) PrefetchPlacement(ahead, axis, everyChild);
-    for (std::size_t i = 0; i < kept_.size(); ++i) {
-        PrefetchPlacement(i + kPrefetchAhead, axis, everyChild);
-        if (RectTransform::HandledResizes() != resizes) area = OwnRect().GetRect();  // a handler may have resized it
-        const Slot slot = slots_[i];
-        if (control) {
-            Place(area, i, axis, slot.position, slot.room, everyChild);
-        } else {
-            // A child whose size the group does not control keeps its own, aligned in the room it gets.
-            const float own = Along(kept_[i].child->SizeDelta(), axis);
-            Place(area, i, axis, slot.position + (slot.room - own) * alignment, own, everyChild);
-        }
     }
 }
 

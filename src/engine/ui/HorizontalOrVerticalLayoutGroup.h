@@ -47,23 +47,12 @@ private:
     // child whose sizes or place change, and reads the sizes of the children whose layout changed.
     struct Kept {
         const RectTransform* child = nullptr;
-        const GameObject* object = nullptr;  // the child's
         LayoutSizes sizes[2];
         float position[2] = {0, 0};
         float size[2] = {0, 0};
         bool read[2] = {false, false};
         bool placed[2] = {false, false};
         bool changed = false;  // its layout, or one below it, changed since the group last placed it
-
-        // Whether it sits unchanged where the group would place it along the axis.
-        bool Holds(int axis, float at, float length) const {
-            return placed[axis] && position[axis] == at && size[axis] == length && !changed;
-        }
-    };
-    // Where the group puts a child along the axis and the room it gives it.
-    struct Slot {
-        float position;
-        float room;
     };
 
     // Marks the kept children whose layout changed, found in the list of changed children the group's
@@ -75,11 +64,6 @@ private:
     const LayoutSizes& KeptSizes(std::size_t index, Axis axis, bool everyChild);
     // Sets the child at the index along the axis in the group's rect unless it already sits there with that size.
     void Place(const Rect& area, std::size_t index, Axis axis, float position, float size, bool everyChild);
-    // Fills slots_ for every child along the axis of the group's size, from the kept sizes alone.
-    void ShareRoom(Axis axis, float size);
-    // Asks the memory for what placing the child at the index reads, when it may be placed: the rows of a
-    // list lie apart in memory, and a change that resizes them all places every one.
-    void PrefetchPlacement(std::size_t index, Axis axis, bool everyChild) const;
 
     bool vertical_;
     float spacing_ = 0;
@@ -87,7 +71,6 @@ private:
     bool forceExpand_[2] = {true, true};
     std::vector<Kept> kept_;           // by child, as RectChildren()
     std::vector<std::size_t> marked_;  // the kept children MarkChanged marked
-    std::vector<Slot> slots_;          // by child, for the axis being set; kept so a layout allocates nothing
 };
 
 }  // namespace engine
