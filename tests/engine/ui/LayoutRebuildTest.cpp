@@ -305,11 +305,10 @@ TEST_F(LongListRelayoutTest, OneChangedRowIsPlacedAsAWholeLayoutPlacesIt) {
                      .AddComponent<LayoutElement>()
                      .SetPreferredHeight(height);
          }},
-        {"squeezed row kept at its aspect by a fitter", true, false, engine::TextAnchor::UpperLeft, squeezing,
+        {"squeezed row sized by its own fitter", true, false, engine::TextAnchor::UpperLeft, squeezing,
          [](GameObject& list) {
-             auto& fitter = list.Child(33)->AddComponent<engine::AspectRatioFitter>();
-             fitter.SetAspectMode(engine::AspectRatioFitter::AspectMode::WidthControlsHeight);
-             fitter.SetAspectRatio(20);
+             list.Child(33)->AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+                 engine::ContentSizeFitter::FitMode::PreferredSize);
          }},
         {"own-sized row growing, centred", false, false, engine::TextAnchor::MiddleCenter,
          [](GameObject& row) {
