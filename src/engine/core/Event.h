@@ -117,6 +117,7 @@ public:
 
     // Returns the id that removes this handler.
     ConnectionId Add(Handler handler) {
+        everAdded_ = true;
         const ConnectionId id = ++state_->lastId;
         state_->entries.push_back({id, std::move(handler), true});
         ++state_->liveCount;
@@ -136,10 +137,11 @@ public:
         }
         s.liveCount = 0;
     }
-    bool Empty() const { return state_->liveCount == 0; }
+    bool Empty() const { return !everAdded_ || state_->liveCount == 0; }
     std::size_t Count() const { return state_->liveCount; }
 
     void Raise(Args... args) const {
+        if (!everAdded_) return;
         State& s = *state_;
         RaiseScope scope(s);
         const std::size_t end = s.entries.size();
@@ -178,6 +180,8 @@ private:
     };
 
     std::shared_ptr<State> state_;
+    // Read without the shared state, so the many events that never get a handler cost no cache miss.
+    bool everAdded_ = false;
 };
 
 // Removes its handler when it dies, so a view that dies disconnects itself. It watches the event

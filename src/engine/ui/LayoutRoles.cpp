@@ -1,6 +1,9 @@
 #include "engine/ui/LayoutRoles.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -10,6 +13,9 @@ std::span<const LayoutRole> LayoutRoles::Of(const GameObject& object) const {
         Scan(object, roles_);
         version_ = object.ComponentsVersion();
         scanned_ = true;
+        onlyFixedSizes_ = std::all_of(roles_.begin(), roles_.end(), [](const LayoutRole& role) {
+            return dynamic_cast<const LayoutElement*>(role.component) != nullptr;
+        });
     }
     return roles_;
 }

@@ -26,6 +26,12 @@ class LayoutRoles {
 public:
     // The roles of the object's components that take part, in component order.
     std::span<const LayoutRole> Of(const GameObject& object) const;
+    // Whether the object's parts, enabled or not, are LayoutElements only (or none): sizes set by hand, which
+    // nothing calculates and which do not follow the rect.
+    bool OnlyFixedSizes(const GameObject& object) const {
+        Of(object);
+        return onlyFixedSizes_;
+    }
 
     // Lists the roles of the object's components into roles, replacing what it held.
     static void Scan(const GameObject& object, std::vector<LayoutRole>& roles);
@@ -34,6 +40,7 @@ private:
     mutable std::vector<LayoutRole> roles_;
     mutable std::uint32_t version_ = 0;
     mutable bool scanned_ = false;
+    mutable bool onlyFixedSizes_ = true;
 };
 
 }  // namespace engine

@@ -148,7 +148,7 @@ void RectTransform::WritePosition(const Rect& parentArea) {
     transform.SetLocalPosition({placed_.x, placed_.y, transform.LocalPosition().z});
 }
 
-void RectTransform::Refresh(const Rect& parentArea) {
+void RectTransform::Refresh(const Rect& parentArea, bool placedByGroup) {
     SyncFromTransform(parentArea);
     WritePosition(parentArea);
     Rect own = RectIn(parentArea);
@@ -157,7 +157,7 @@ void RectTransform::Refresh(const Rect& parentArea) {
         const bool first = lastSize_.x < 0;
         lastSize_ = own.Size();
         if (!first) {
-            SetDirty();
+            if (!placedByGroup || LaidOutWhenResized()) SetDirty();
             if (!dimensionsChanged_.Empty()) ++handledResizes_;
             dimensionsChanged_.Raise();
         }
@@ -183,8 +183,13 @@ void RectTransform::Place(const Rect& parentArea, Vector2 anchor, Vector2 sizeDe
         WritePosition(parentArea);
         return;
     }
-    Refresh(parentArea);
+    Refresh(parentArea, true);
     if (anchorsChanged) SetDirty();
+}
+
+bool RectTransform::LaidOutWhenResized() const {
+    const GameObject& object = GetGameObject();
+    return object.ChildCount() > 0 || !layoutRoles_.OnlyFixedSizes(object);
 }
 
 void RectTransform::FlagLayout(bool own) {

@@ -96,7 +96,12 @@ private:
     // Places the local position from the anchors, then lays out the rect transforms below.
     void Refresh() { Refresh(ParentArea()); }
     // The same in the parent's rect already read, which is passed on down, so a subtree reads each rect once.
-    void Refresh(const Rect& parentArea);
+    // A rect resized by the group that places it, which has laid it out already, marks its layout only when
+    // the layout has more to do in it (LaidOutWhenResized).
+    void Refresh(const Rect& parentArea, bool placedByGroup = false);
+    // Whether a resize brings the layout into the rect: it has children, or a layout part other than a
+    // LayoutElement, whose sizes are set by hand.
+    bool LaidOutWhenResized() const;
     // Writes the local position that the anchors, pivot and anchored position give in the parent's rect.
     void WritePosition(const Rect& parentArea);
     // Anchors both corners at the point and sets the size and the anchored position with one placement;

@@ -246,6 +246,7 @@ protected:
         bool forceExpandHeight;
         engine::TextAnchor alignment;
         std::function<void(GameObject& row)> change;
+        std::function<void(GameObject& list)> prepare = nullptr;  // adds to the list before its first layout
     };
 
     void Build(const Case& c) {
@@ -269,6 +270,7 @@ protected:
                 UiDriver::CreateImage("Cell", row).AddComponent<LayoutElement>().SetFlexibleWidth(1);
             }
         }
+        if (c.prepare) c.prepare(*list_);
         Frame();
     }
 
@@ -285,11 +287,29 @@ protected:
 
 TEST_F(LongListRelayoutTest, OneChangedRowIsPlacedAsAWholeLayoutPlacesIt) {
     const auto taller = [](GameObject& row) { row.GetComponent<LayoutElement>()->SetPreferredHeight(41); };
+    // Every row of a column that is too short shrinks with a taller one.
+    const auto squeezing = [](GameObject& row) { row.GetComponent<LayoutElement>()->SetPreferredHeight(900); };
     const Case cases[] = {
         {"taller row", true, false, engine::TextAnchor::UpperLeft, taller},
         {"taller row sharing flexible room", true, true, engine::TextAnchor::UpperLeft, taller},
-        {"taller row in a column that is too short", true, false, engine::TextAnchor::UpperLeft,
-         [](GameObject& row) { row.GetComponent<LayoutElement>()->SetPreferredHeight(900); }},
+        {"taller row in a column that is too short", true, false, engine::TextAnchor::UpperLeft, squeezing},
+        {"squeezed row holding a stretched column", true, false, engine::TextAnchor::UpperLeft, squeezing,
+         [](GameObject& list) {
+             auto& inner = RectTransform::Of(UiDriver::CreateImage("Inner", *list.Child(33)));
+             inner.SetAnchorMin({0, 0});
+             inner.SetAnchorMax({1, 1});
+             inner.SetSizeDelta({0, 0});
+             inner.GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
+             for (const float height : {4.0f, 9.0f})
+                 UiDriver::CreateImage("Cell", inner.GetGameObject())
+                     .AddComponent<LayoutElement>()
+                     .SetPreferredHeight(height);
+         }},
+        {"squeezed row sized by its own fitter", true, false, engine::TextAnchor::UpperLeft, squeezing,
+         [](GameObject& list) {
+             list.Child(33)->AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
+                 engine::ContentSizeFitter::FitMode::PreferredSize);
+         }},
         {"own-sized row growing, centred", false, false, engine::TextAnchor::MiddleCenter,
          [](GameObject& row) {
              RectTransform::Of(row).SetSizeDelta({300, 70});
