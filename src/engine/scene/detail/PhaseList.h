@@ -22,10 +22,9 @@ public:
     // frame that activates pooled ones joins them without allocating.
     void Admit() {
         ++members_;
-        if (members_ <= items_.capacity()) return;
-        const std::size_t capacity = std::max(members_, 2 * items_.capacity());
-        items_.reserve(capacity);
-        waiting_.reserve(capacity);
+        if (members_ > waiting_.capacity()) waiting_.reserve(std::max(members_, 2 * waiting_.capacity()));
+        // Room for every member and as many gaps: a full list is then at least half gaps and is closed, not grown.
+        if (2 * members_ > items_.capacity()) items_.reserve(std::max(2 * members_, 2 * items_.capacity()));
     }
     void Dismiss() { --members_; }
 
@@ -75,13 +74,13 @@ private:
     };
 
     void Append(Component& component, std::size_t& slot) {
-        if (gaps_ > 0 && items_.size() == items_.capacity()) CloseGaps();
+        if (items_.size() == items_.capacity() && 2 * gaps_ >= items_.size()) CloseGaps();
         slot = items_.size();
         items_.push_back(&component);
     }
 
     void Settle() {
-        if (2 * gaps_ >= items_.size() && gaps_ > 0) CloseGaps();
+        if (gaps_ > 0 && 2 * gaps_ >= items_.size()) CloseGaps();
         for (Component* component : waiting_)
             if (component) Append(*component, component->phaseSlots_[phase_]);
         waiting_.clear();
