@@ -36,8 +36,8 @@ class ICombatHudViews {
 public:
     virtual ~ICombatHudViews() = default;
 
-    // The layer numbers are drawn on; none, silently, while no HUD is up, and none (logged) when the HUD
-    // lacks a usable layer.
+    // The layer numbers are drawn on; none while no HUD is up or the HUD has no layer, logged when the HUD
+    // lacks the child or the layer lacks its canvas.
     virtual engine::GameObject* DamageTextLayer() = 0;
     // The world point's position in the layer's rect; none when it cannot be placed.
     virtual std::optional<engine::Vector2> ToLayer(engine::Vector3 worldPosition) = 0;

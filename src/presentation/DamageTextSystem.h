@@ -1,7 +1,7 @@
 #pragma once
 // Floating damage numbers over targets, on the HUD's combat text layer, from the interface manager's pool.
-// A missing interface manager, HUD or camera shows nothing, silently; a HUD without a usable layer shows
-// nothing either, and the layer's lookup says why. The state lives for the process
+// A missing interface manager, HUD or camera shows nothing, silently; so does a HUD without a layer,
+// logged when the HUD lacks the child or the layer lacks its canvas. The state lives for the process
 // (tests reset it with the statics). Main thread only.
 
 #include <string_view>

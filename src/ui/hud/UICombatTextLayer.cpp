@@ -4,7 +4,6 @@
 #include "engine/core/Statics.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "ui/hud/HudLayers.h"
 #include "world/camera/GameplayCamera.h"
 
@@ -25,7 +24,7 @@ engine::RectTransform* UICombatTextLayer::Get() {
     if (engine::RectTransform* cached = Layer().Get()) return cached;
     const UI_Hud* hud = HudLayers::RegisteredHud();
     if (!hud || !hud->GetGameObject().GetComponent<engine::RectTransform>()) return nullptr;
-    const engine::GameObject* child = hud->GetGameObject().FindChild(LayerName);
+    const engine::GameObject* child = HudLayers::Child(*hud, LayerName);
     if (!child) {
         engine::Log::Error("[UICombatTextLayer] The HUD template lacks its direct child '@CombatTextCanvas'.");
         return nullptr;
@@ -45,10 +44,7 @@ engine::RectTransform* UICombatTextLayer::Get() {
 }
 
 std::optional<engine::Vector2> UICombatTextLayer::ScreenToLocal(engine::Vector2 screenPoint) {
-    const engine::RectTransform* layer = Get();
-    // The stand-in maps a camera canvas as it maps an overlay, so the canvas's camera has no say here.
-    return layer ? engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*layer, screenPoint)
-                 : std::nullopt;
+    return HudLayers::LocalPoint(Get(), screenPoint);
 }
 
 std::optional<engine::Vector2> UICombatTextLayer::WorldToLocal(engine::Vector3 worldPosition) {

@@ -6,7 +6,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "ui/hud/HudLayers.h"
 
 namespace quorbit {
@@ -21,23 +20,21 @@ ENGINE_REGISTER_STATICS(Game, &UIRewardCollectLayer::ResetStatics);
 engine::RectTransform* UIRewardCollectLayer::Get() {
     if (engine::RectTransform* layer = cachedLayer.Get()) return layer;
     const UI_Hud* hud = HudLayers::RegisteredHud();
-    engine::RectTransform* layer = hud ? HudLayers::ChildRect(*hud, LayerName) : nullptr;
+    engine::GameObject* child = hud ? HudLayers::Child(*hud, LayerName) : nullptr;
+    engine::RectTransform* layer = child ? child->GetComponent<engine::RectTransform>() : nullptr;
     if (!layer) {
         engine::Log::Error(std::string("[UIRewardCollectLayer] The HUD template is missing '") + LayerName + "'.");
         return nullptr;
     }
     cachedLayer = layer;
     if (!HudLayers::SortsAt(layer->GetGameObject(), SortingOrder))
-        engine::Log::Warning(std::string("[UIRewardCollectLayer] '") + LayerName + "' requires an override Canvas at order " +
-                             std::to_string(SortingOrder) + ".");
+        engine::Log::Warning(std::string("[UIRewardCollectLayer] '") + LayerName +
+                             "' requires an override Canvas at order " + std::to_string(SortingOrder) + ".");
     return layer;
 }
 
 std::optional<engine::Vector2> UIRewardCollectLayer::ScreenToLocal(engine::Vector2 screenPoint) {
-    // A camera canvas maps the screen as an overlay does here, so no camera enters the conversion.
-    const engine::RectTransform* layer = Get();
-    if (!layer) return std::nullopt;
-    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*layer, screenPoint);
+    return HudLayers::LocalPoint(Get(), screenPoint);
 }
 
 std::optional<engine::Vector2> UIRewardCollectLayer::ViewportToLocal(engine::Vector2 viewportPoint) {

@@ -12,6 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "ui/hud/UIContentRewardIcons.h"
 #include "ui/hud/UIIconNames.h"
 #include "ui/hud/UIIconProvider.h"
@@ -32,6 +33,34 @@ void UI_CollectItem::OnInitialize() {
     icon_ = TransformFinder::TryComponent<halvicorn::UI_Image>(&self, "imgIcon");
     amount_ = TransformFinder::TryComponent<halvicorn::UI_Text>(&self, "txtAmount");
     self.ForEachComponentInChildren<engine::Graphic>([](engine::Graphic& graphic) { graphic.SetRaycastTarget(false); });
+    RecordAuthoredLayout();
+}
+
+void UI_CollectItem::RecordAuthoredLayout() {
+    const engine::RectTransform* rect = RectTransform();
+    if (!rect) return;
+    AuthoredLayout& authored = authored_.emplace();
+    authored.anchorMin = rect->AnchorMin();
+    authored.anchorMax = rect->AnchorMax();
+    authored.pivot = rect->Pivot();
+    authored.sizeDelta = rect->SizeDelta();
+    if (const engine::Text* label = amount_ ? amount_->Label() : nullptr)
+        authored.amountFont = {label->AutoSize(), label->FontSize(), label->FontSizeMin(), label->FontSizeMax()};
+}
+
+void UI_CollectItem::RestoreAuthoredLayout() {
+    engine::RectTransform* rect = RectTransform();
+    if (!authored_ || !rect) return;
+    rect->SetAnchorMin(authored_->anchorMin);
+    rect->SetAnchorMax(authored_->anchorMax);
+    rect->SetPivot(authored_->pivot);
+    rect->SetSizeDelta(authored_->sizeDelta);
+    engine::Text* label = amount_ ? amount_->Label() : nullptr;
+    if (!label || !authored_->amountFont) return;
+    label->SetAutoSize(authored_->amountFont->autoSize);
+    label->SetFontSize(authored_->amountFont->size);
+    label->SetFontSizeMin(authored_->amountFont->sizeMin);
+    label->SetFontSizeMax(authored_->amountFont->sizeMax);
 }
 
 void UI_CollectItem::Play(engine::SpriteHandle icon, const BigNumber& amount, engine::Vector2 start,
@@ -55,8 +84,8 @@ void UI_CollectItem::Play(engine::SpriteHandle icon, const BigNumber& amount, en
         endScale_ = startScale_ * EndScaleShare;
     }
     const engine::Vector2 d = end - start;
-    const engine::Vector2 normal = d.x * d.x + d.y * d.y > 0.001f ? engine::Vector2{-d.y, d.x}.Normalized()
-                                                                   : engine::Vector2{0, 1};
+    const engine::Vector2 normal =
+        d.x * d.x + d.y * d.y > 0.001f ? engine::Vector2{-d.y, d.x}.Normalized() : engine::Vector2{0, 1};
     const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
     const float height = random.Range(34.0f, 78.0f);
     control_ = (start + end) * 0.5f + normal * (side * height) + engine::Vector2{0, DefaultArcHeight};
@@ -86,6 +115,7 @@ void UI_CollectItem::Arrive() {
 void UI_CollectItem::OnRelease() {
     playing_ = false;
     onArrived_ = nullptr;
+    RestoreAuthoredLayout();
     UIBase::OnRelease();
 }
 

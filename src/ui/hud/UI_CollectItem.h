@@ -4,6 +4,7 @@
 // towards its end scale, on unscaled time; on arrival it calls back once and goes back to the interface
 // pool. As a static cell (the SetReward family) it just shows the icon and the amount. Only the first
 // copy of a burst shows a number: a zero amount hides the text. Its graphics never catch touches.
+// Reward rows share its pool and resize it, so going back to the pool puts its authored layout back.
 
 #include <functional>
 #include <optional>
@@ -57,10 +58,27 @@ public:
 protected:
     void OnInitialize() override;
     void Update() override;
-    // A released icon never calls back.
+    // A released icon never calls back and takes back its authored rect and amount font.
     void OnRelease() override;
 
 private:
+    // What a reward row changes on a cell, as the template authored it.
+    struct AuthoredLayout {
+        struct Font {
+            bool autoSize = false;
+            float size = 0;
+            float sizeMin = 0;
+            float sizeMax = 0;
+        };
+        engine::Vector2 anchorMin;
+        engine::Vector2 anchorMax;
+        engine::Vector2 pivot;
+        engine::Vector2 sizeDelta;
+        std::optional<Font> amountFont;
+    };
+
+    void RecordAuthoredLayout();
+    void RestoreAuthoredLayout();
     void Show(const engine::SpriteHandle& icon, const BigNumber& amount);
     // The pose at flight progress t in [0, 1].
     void Apply(float t);
@@ -79,6 +97,7 @@ private:
     float elapsed_ = 0;  // negative while the start delay runs
     std::function<void()> onArrived_;
     bool playing_ = false;
+    std::optional<AuthoredLayout> authored_;
 };
 
 }  // namespace quorbit

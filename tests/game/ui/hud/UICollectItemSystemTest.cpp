@@ -10,6 +10,7 @@
 #include "core/numbers/HudNumberFormatter.h"
 #include "engine/scene/SceneGraph.h"
 #include "ui/hud/CollectItemBurst.h"
+#include "ui/rewards/UIRewardItemGroup.h"
 
 namespace quorbit {
 namespace {
@@ -31,6 +32,18 @@ protected:
         EXPECT_NEAR(actual.x, expected.x, tolerance);
         EXPECT_NEAR(actual.y, expected.y, tolerance);
     }
+    // A HUD bar by name under the interface root, as UI_InfoBar's geometry in Bar but without a UI_InfoBar.
+    GameObject& NamedBar(const std::string& name, Vector2 at) {
+        GameObject& object = GameObject::Create(name, ui.Root());
+        auto& rect = engine::RectTransform::Of(object);
+        rect.SetSizeDelta({300, 80});
+        rect.SetAnchoredPosition(at);
+        auto& icon = engine::RectTransform::Of(GameObject::Create("imgInfoBar_Icon", &object));
+        icon.SetSizeDelta({60, 60});
+        icon.SetAnchoredPosition({-100, 0});
+        engine::Canvas::ForceUpdateCanvases();
+        return object;
+    }
     // Frames up to just before the end of a flight that started `started` seconds ago.
     static void ToJustBeforeArrival(float started = 0) { Frame(UI_CollectItem::DefaultDuration - 0.005f - started); }
 };
@@ -43,7 +56,8 @@ TEST_F(UICollectItemSystemTest, NothingFliesAndTheCallerHearsAtOnceWithoutAnAmou
 
     engine::SceneGraph::Destroy(layer);
     Frame();
-    UICollectItemSystem::CollectCurrencyFromUI(CurrencyType::Gold, nullptr, BigNumber::FromLong(5), [&] { ++completed; });
+    UICollectItemSystem::CollectCurrencyFromUI(CurrencyType::Gold, nullptr, BigNumber::FromLong(5),
+                                               [&] { ++completed; });
     EXPECT_EQ(completed, 2);
     ASSERT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
     EXPECT_NE(log.Messages(engine::LogLevel::Error)[0].find("@RewardCollectCanvas"), std::string::npos);
@@ -93,6 +107,83 @@ TEST_F(UICollectItemSystemTest, CopiesLandOnTheBarIconAtItsSizeAndTheBarBouncesA
     EXPECT_GT(barTransform.LocalScale().x, 1);
     Seconds(0.5);
     EXPECT_EQ(barTransform.LocalScale().x, 1);
+}
+
+TEST_F(UICollectItemSystemTest, WithoutEnabledBarsGoldLandsOnTheNamedTopBarsIconWhichBouncesAndCoresFindNone) {
+    const engine::Transform& top = NamedBar("UI_InfoBar_Top", {200, 700}).GetTransform();
+    const engine::Transform& bottom = NamedBar("UI_InfoBar_Bottom", {200, -700}).GetTransform();
+    int completed = 0;
+    UICollectItemSystem::CollectCurrencyFromUI(CurrencyType::Gold, &Source({-300, -400}), BigNumber::FromLong(40),
+                                               [&] { ++completed; });
+    const auto gold = Flying("UI_Icon_Coin");
+    ASSERT_EQ(gold.size(), 3u);
+    ToJustBeforeArrival();
+    ExpectNear(At(*gold[0]), {100, 700}, 3);
+    EXPECT_FLOAT_EQ(ScaleOf(*gold[0]), 60.0f / 96);
+    Frame(0.01f + 2 * 0.045f);
+    Frame(0.05f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_GT(top.LocalScale().x, 1);
+    EXPECT_EQ(bottom.LocalScale().x, 1);
+    Seconds(0.5);
+
+    UICollectItemSystem::CollectCurrencyFromUI(CurrencyType::TrainingPoint, &Source({0, 0}), BigNumber::FromLong(7),
+                                               [&] { ++completed; });
+    const auto training = Flying("UI_Icon_Training");
+    ASSERT_EQ(training.size(), 3u);
+    ToJustBeforeArrival();
+    ExpectNear(At(*training[0]), {0, 300}, 3);
+    Frame(0.01f + 2 * 0.045f);
+    Frame(0.05f);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(top.LocalScale().x, 1);
+    EXPECT_EQ(bottom.LocalScale().x, 1);
+}
+
+TEST_F(UICollectItemSystemTest, ABurstWithACopyReleasedInFlightNeverCompletes) {
+    const UI_InfoBar& bar = Bar(Binding::Coin, *hud, {200, 700});
+    int completed = 0;
+    UICollectItemSystem::CollectCurrencyFromUI(CurrencyType::Gold, nullptr, BigNumber::FromLong(40),
+                                               [&] { ++completed; });
+    const auto copies = Flying("UI_Icon_Coin");
+    ASSERT_EQ(copies.size(), 3u);
+    Frame(0.2f);
+    ui.Release(&copies[1]->GetGameObject());
+    ToJustBeforeArrival(0.2f);
+    Frame(0.01f + 2 * 0.045f);  // the other two have arrived
+    Frame(0.05f);
+    EXPECT_EQ(bar.GetGameObject().GetTransform().LocalScale().x, 1);
+    Seconds(1);
+    EXPECT_EQ(completed, 0);
+}
+
+TEST_F(UICollectItemSystemTest, AFlightReusingAHiddenRewardCellFliesAtTheTemplatesSizeAndFont) {
+    auto& rowRoot = engine::RectTransform::Of(GameObject::Create("Row", hud));
+    rowRoot.SetSizeDelta({600, 300});
+    auto& reference = GameObject::Create("ReferenceAmount", hud).AddComponent<engine::Text>();
+    reference.SetFontSize(20);
+    UIRewardItemGroup row(&rowRoot, 0, nullptr, &reference);
+    const std::vector<std::optional<InboxReward>> rewards = {InboxReward{"ruby", 5}};
+    row.Show(rewards);  // one 180 x 180 cell with a 20-point amount
+    row.Hide();
+
+    UICollectItemSystem::CollectCurrencyFromUI(CurrencyType::PurpleCore, nullptr, BigNumber::FromLong(7));
+    const auto copies = Flying("UI_Icon_Research_Purple");
+    ASSERT_EQ(copies.size(), 3u);
+    for (const UI_CollectItem* copy : copies) {
+        EXPECT_EQ(copy->GetGameObject().GetComponent<engine::RectTransform>()->SizeDelta(), (Vector2{96, 96}));
+        EXPECT_EQ(copy->GetGameObject().FindChild("txtAmount")->GetComponent<engine::Text>()->FontSize(), 36);
+    }
+}
+
+TEST_F(UICollectItemSystemTest, AWronglySortedLayerIsWarnedAboutOnceAndStillCarriesTheFlights) {
+    layer->GetComponent<engine::Canvas>()->SetSortingOrder(10);
+    UICollectItemSystem::CollectCurrencyFromUI(CurrencyType::Gold, nullptr, BigNumber::FromLong(5));
+    UICollectItemSystem::CollectCurrencyFromUI(CurrencyType::Gold, nullptr, BigNumber::FromLong(5));
+    EXPECT_EQ(Flying("UI_Icon_Coin").size(), 6u);
+    EXPECT_EQ(log.Messages(engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "[UIRewardCollectLayer] '@RewardCollectCanvas' requires an override Canvas at order 5000."});
 }
 
 TEST_F(UICollectItemSystemTest, ACurrencyWithoutACounterRisesAwayUnmatchedAndBouncesNothing) {

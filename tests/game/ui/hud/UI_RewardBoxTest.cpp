@@ -138,6 +138,17 @@ TEST_F(UI_RewardBoxTest, AReleasedBoxForgetsItsRunAndItsTap) {
     EXPECT_EQ(missed_, 0);
 }
 
+TEST_F(UI_RewardBoxTest, ABoxDeactivatedMidRunForgetsItsRunAndItsTap) {
+    Play();
+    Seconds(6);
+    box_->GetGameObject().SetActive(false);
+    box_->GetGameObject().SetActive(true);  // back on screen, so the tap reaches its button
+    UiDriver().Click(box_->GetGameObject());
+    Seconds(7);
+    EXPECT_EQ(clicked_, 0);
+    EXPECT_EQ(missed_, 0);
+}
+
 TEST_F(UI_RewardBoxTest, ABoxWithoutItsPartsSaysWhatItLacksAndWithoutAParentIsMissedAtOnce) {
     auto& bare = engine::GameObject::Create("Bare").AddComponent<UI_RewardBox>();
     EXPECT_TRUE(log_.Contains("[UI_RewardBox]"));
