@@ -165,7 +165,6 @@ void UI_LoadingOverlay::OnDestroy() {
 }
 
 void UI_LoadingOverlay::Show(const std::string& typeKey) {
-    typeKey_ = typeKey;
     const bool completed = IsInitialLoadingCompleted();
     const bool training = completed && typeKey == LoadingFlow::TrainingTypeKey;
     StopRoutineOf(trainingAnimationRoutine_);

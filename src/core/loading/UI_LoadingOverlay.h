@@ -81,8 +81,6 @@ public:
     // The bar shows at least clamp(progress01, 0, 1) - ProgressSnapEpsilon.
     bool IsDisplayedAtLeast(float progress01) const;
     float DisplayedProgress() const { return displayProgress_; }
-    // The type key of the last show; empty before one.
-    const std::string& TypeKey() const { return typeKey_; }
     // Shows the logo of the selected locale's language: Korean for "ko…", Chinese for "zh…", else English.
     void RefreshLogo();
 
@@ -171,8 +169,6 @@ private:
     bool bootAnimationRequested_ = false;
     float targetProgress_ = 0;
     float displayProgress_ = 0;
-
-    std::string typeKey_;
     engine::ScopedConnection<const engine::Locale&> localeChanged_;
 };
 

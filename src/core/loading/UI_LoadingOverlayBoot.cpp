@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/ui/RectInPlace.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Canvas.h"
 
 namespace quorbit {
@@ -15,11 +17,6 @@ namespace {
 constexpr engine::Vector2 DefaultBootSize{1080, 1920};
 constexpr float MinimumEnemyTravel = 640;
 constexpr float EnemyTravelFactor = 0.62f;
-
-float EaseOutCubic(float t) {
-    const float rest = 1 - engine::Mathf::Clamp01(t);
-    return 1 - rest * rest * rest;
-}
 
 }  // namespace
 
@@ -33,16 +30,8 @@ engine::RectTransform* UI_LoadingOverlay::CreateEnemyMotionRoot(engine::RectTran
 
     // The motion root takes the visual's place, so the entrance moves it while the visual keeps any
     // animation of its own.
-    engine::GameObject& rootObject = engine::GameObject::Create(name, parent);
-    rootObject.SetSiblingIndex(visualObject.SiblingIndex());
-    engine::RectTransform& root = engine::RectTransform::Of(rootObject);
-    root.SetAnchorMin(visual->AnchorMin());
-    root.SetAnchorMax(visual->AnchorMax());
-    root.SetPivot(visual->Pivot());
-    root.SetSizeDelta(visual->SizeDelta());
-    root.SetAnchoredPosition(visual->AnchoredPosition());
-    root.SetLocalRotation(visual->LocalRotation());
-    root.SetLocalScale(visual->LocalScale());
+    engine::RectTransform& root = CreateRectInPlaceOf(*visual, name);
+    engine::GameObject& rootObject = root.GetGameObject();
     engine::Vector3 position = rootObject.GetTransform().LocalPosition();
     position.z = visualObject.GetTransform().LocalPosition().z;
     rootObject.GetTransform().SetLocalPosition(position);
@@ -144,7 +133,8 @@ engine::Routine UI_LoadingOverlay::PlayBootAnimation() {
         for (int i = 0; i < BootEnemyCount; ++i) {
             engine::RectTransform* enemy = bootEnemies_[i].Get();
             if (!enemy) continue;
-            const float eased = EaseOutCubic((elapsed - BootEnemyEnterStagger * i) / BootEnemyEnterDuration);
+            const float eased = engine::EaseValue(engine::Ease::OutCubic,
+                                                  (elapsed - BootEnemyEnterStagger * i) / BootEnemyEnterDuration);
             enemy->SetAnchoredPosition(elapsed >= fullDuration
                                            ? bootEnemyRestPositions_[i]
                                            : starts[i] + (bootEnemyRestPositions_[i] - starts[i]) * eased);

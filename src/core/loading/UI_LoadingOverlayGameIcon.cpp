@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Ease.h"
 
 namespace quorbit {
 namespace {
@@ -51,15 +52,14 @@ engine::Routine UI_LoadingOverlay::PlayGameIconEntrance() {
     co_await Timeline(GameIconEnterDuration, [this, start, overshoot](float t) {
         engine::RectTransform* icon = gameIcon_.Get();
         if (!icon) return;
-        const float rest = 1 - t;
-        const float eased = 1 - rest * rest * rest;
+        const float eased = engine::EaseValue(engine::Ease::OutCubic, t);
         icon->SetAnchoredPosition(start + (overshoot - start) * eased);
         icon->SetLocalRotation(engine::Quaternion::Slerp(icon->LocalRotation(), Tilt(BrakeTiltDegrees), eased));
     });
     co_await Timeline(GameIconBrakeDuration, [this, overshoot](float t) {
         engine::RectTransform* icon = gameIcon_.Get();
         if (!icon) return;
-        const float eased = 1 - (1 - t) * (1 - t);
+        const float eased = engine::EaseValue(engine::Ease::OutQuad, t);
         icon->SetAnchoredPosition(overshoot + (gameIconRestPosition_ - overshoot) * eased);
         icon->SetLocalRotation(engine::Quaternion::Slerp(Tilt(BrakeTiltDegrees), gameIconRestRotation_, eased));
     });
@@ -76,7 +76,7 @@ engine::Routine UI_LoadingOverlay::PlayGameIconExit() {
     co_await Timeline(GameIconExitDuration, [this, from, fromRotation, to](float t) {
         engine::RectTransform* icon = gameIcon_.Get();
         if (!icon) return;
-        const float eased = t * t * t;
+        const float eased = engine::EaseValue(engine::Ease::InCubic, t);
         icon->SetAnchoredPosition(from + (to - from) * eased);
         icon->SetLocalRotation(engine::Quaternion::Slerp(fromRotation, Tilt(ExitTiltDegrees), eased));
     });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ui/MaskedFillLayout.h"
+#include "core/ui/RectInPlace.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
@@ -31,28 +32,11 @@ void ResetLocalPose(engine::RectTransform& rect) {
 }
 
 // Wraps the image: a root in the image's place in the layout, a stretched mask inside it, the image inside that.
-void BuildAround(engine::GameObject& image, engine::RectTransform& imageRect, engine::GameObject& parent,
-                 engine::RectTransform*& root, engine::RectTransform*& mask) {
-    const int siblingIndex = image.SiblingIndex();
-    const engine::Vector2 anchorMin = imageRect.AnchorMin();
-    const engine::Vector2 anchorMax = imageRect.AnchorMax();
-    const engine::Vector2 anchoredPosition = imageRect.AnchoredPosition();
-    const engine::Vector2 sizeDelta = imageRect.SizeDelta();
-    const engine::Vector2 pivot = imageRect.Pivot();
-    const engine::Vector3 scale = imageRect.LocalScale();
-    const engine::Quaternion rotation = imageRect.LocalRotation();
+void BuildAround(engine::GameObject& image, engine::RectTransform& imageRect, engine::RectTransform*& root,
+                 engine::RectTransform*& mask) {
     const engine::Vector2 size = imageRect.GetRect().Size();
-
-    engine::GameObject& rootObject = engine::GameObject::Create(image.Name() + "_MaskRoot", &parent);
-    rootObject.SetSiblingIndex(siblingIndex);
-    root = &engine::RectTransform::Of(rootObject);
-    root->SetAnchorMin(anchorMin);
-    root->SetAnchorMax(anchorMax);
-    root->SetPivot(pivot);
-    root->SetAnchoredPosition(anchoredPosition);
-    root->SetSizeDelta(sizeDelta);
-    root->SetLocalScale(scale);
-    root->SetLocalRotation(rotation);
+    root = &CreateRectInPlaceOf(imageRect, image.Name() + "_MaskRoot");
+    engine::GameObject& rootObject = root->GetGameObject();
 
     engine::GameObject& maskObject = engine::GameObject::Create(image.Name() + "_Mask", &rootObject);
     mask = &engine::RectTransform::Of(maskObject);
@@ -78,7 +62,7 @@ std::unique_ptr<UIMaskedFill> UIMaskedFill::Create(halvicorn::UI_Image* image, F
     engine::RectTransform* mask = RectOf(parent);
     engine::RectTransform* root = RectOf(parent->Parent());
     if (!mask || !root || parent->Name() != imageObject.Name() + "_Mask")
-        BuildAround(imageObject, *imageRect, *parent, root, mask);
+        BuildAround(imageObject, *imageRect, root, mask);
     return std::make_unique<UIMaskedFill>(*root, *mask, *imageRect, axis);
 }
 

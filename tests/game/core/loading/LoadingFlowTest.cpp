@@ -60,7 +60,7 @@ TEST_F(LoadingFlowTest, OverlaySortsAtTheOrderOfEachPhase) {
     EXPECT_FLOAT_EQ(Loader::Progress(), 0.5f);
     EXPECT_EQ(Loader::CurrentTypeKey(), "Splash");
 
-    // A training comes after the initial loading; during it the overlay keeps its boot look and order.
+    // A training comes after the initial loading; during it the overlay sorts at the training order.
     UI_LoadingOverlay::CompleteInitialLoading();
     LoadingFlow::ShowTraining();
     EXPECT_TRUE(LoadingFlow::TrainingTransitionActive());

@@ -109,8 +109,9 @@ TEST_F(LoadingScreenTest, AnInactiveSceneOverlayIsFoundLaidOverTheScreenAndRegis
     EXPECT_EQ(scaler->ReferenceResolution(), engine::Vector2(1080, 1920));
     EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 0.5f);
 
+    view.SetProgressImmediate(0.5f);
     Loader::Show(halvicorn::LoadingType::Network);
-    EXPECT_EQ(view.TypeKey(), "Network");
+    EXPECT_FLOAT_EQ(view.DisplayedProgress(), 0);  // shown: a show restarts the bar
 
     // Known from now on: ensuring again activates and re-sorts it.
     LoadingScreen::HideStartupOverlay();
@@ -125,15 +126,19 @@ TEST_F(LoadingScreenTest, TheFirstOverlayWinsAndADyingOneLeavesTheLoader) {
     UI_LoadingOverlay& second = MakeOverlay(true, "Other");
     EXPECT_TRUE(first.GetGameObject().IsPersistent());
     EXPECT_EQ(second.GetGameObject().Name(), "Other");
+    // A show restarts the bar of the view it reaches.
+    first.SetProgressImmediate(0.5f);
+    second.SetProgressImmediate(0.5f);
     Loader::Show(halvicorn::LoadingType::Splash);
-    EXPECT_EQ(first.TypeKey(), "Splash");
-    EXPECT_EQ(second.TypeKey(), "");
+    EXPECT_FLOAT_EQ(first.DisplayedProgress(), 0);
+    EXPECT_FLOAT_EQ(second.DisplayedProgress(), 0.5f);
 
     engine::SceneGraph::Destroy(&first.GetGameObject());
     Frame();
     Loader::Show(halvicorn::LoadingType::SceneLoad);  // must not reach the freed view
+    EXPECT_FLOAT_EQ(second.DisplayedProgress(), 0.5f);
     EXPECT_EQ(LoadingScreen::EnsureStartupOverlay("LoadingCanvas", 10000), &second.GetGameObject());
-    EXPECT_EQ(second.TypeKey(), "SceneLoad");
+    EXPECT_FLOAT_EQ(second.DisplayedProgress(), 0);  // registered and brought to the shown state
 }
 
 TEST_F(LoadingScreenTest, DisplayedProgressSnapsAndTheWaitGivesUpAfterItsLimit) {

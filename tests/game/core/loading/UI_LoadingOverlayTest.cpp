@@ -131,6 +131,8 @@ TEST_F(UI_LoadingOverlayTest, TheLookAndSortingFollowTheInitialLoadingAndTheTrai
         Loader::Show(c.typeKey);
         for (const char* look : {"Boot", "Game", "Training"})
             EXPECT_EQ(Part(look).ActiveSelf(), look == c.look) << look;
+        EXPECT_EQ(Overlay().InGameLook(), c.look == "Game");
+        EXPECT_EQ(Overlay().InTrainingLook(), c.look == "Training");
         EXPECT_EQ(Overlay().GetGameObject().GetComponent<engine::Canvas>()->SortingOrder(), c.order);
         if (c.look == "Training") {
             EXPECT_EQ(SpriteName("Training/imgIcon"), "Loading_Training_1");
@@ -228,6 +230,21 @@ TEST_F(UI_LoadingOverlayTest, HideIsImmediateInTheBootLookAndWaitsForTheIconExit
     Seconds(0.04);
     EXPECT_FALSE(Active());
     EXPECT_EQ(Rect("Game/imgIcon").AnchoredPosition(), engine::Vector2(0, 120));  // back at rest
+}
+
+TEST_F(UI_LoadingOverlayTest, AShowDuringTheIconExitKeepsTheOverlayUpAndBringsTheIconBackToRest) {
+    Overlay();
+    UI_LoadingOverlay::CompleteInitialLoading();
+    Loader::Show(halvicorn::LoadingType::SceneLoad);
+    Seconds(1);
+    Loader::Hide();
+    Seconds(0.1);
+    Loader::Show(halvicorn::LoadingType::SceneLoad);
+    Seconds(0.6);  // past the end of the exit and of the whole entrance
+    EXPECT_TRUE(Active());
+    const engine::RectTransform& icon = Rect("Game/imgIcon");
+    EXPECT_EQ(icon.AnchoredPosition(), engine::Vector2(0, 120));
+    EXPECT_LT(engine::Quaternion::Angle(icon.LocalRotation(), engine::Quaternion::Identity()), 0.01f);
 }
 
 TEST_F(UI_LoadingOverlayTest, TheGameIconDropsInTiltedOvershootsAndSettlesAtRest) {

@@ -60,5 +60,20 @@ TEST_F(UnscaledUiMotionTest, TheUpwardFloatRisesToItsHeightAtHalfThePeriodAndRes
     EXPECT_EQ(rect.AnchoredPosition(), rest);
 }
 
+TEST_F(UnscaledUiMotionTest, AnUpwardFloatMovedWhileDisabledBobsFromItsNewRestFromTheStartOfAPeriod) {
+    GameObject& object = GameObject::Create("Icon");
+    RectTransform& rect = RectTransform::Of(object);
+    auto& bob = object.AddComponent<UI_UpwardFloat>();
+    Seconds(1);
+    bob.SetEnabled(false);
+    const Vector2 moved{-40, 70};
+    rect.SetAnchoredPosition(moved);
+    bob.SetEnabled(true);
+    EXPECT_EQ(rect.AnchoredPosition(), moved);
+    Seconds(0.8);  // a quarter period: half the height
+    EXPECT_NEAR(rect.AnchoredPosition().x, moved.x, 1e-4f);
+    EXPECT_NEAR(rect.AnchoredPosition().y, moved.y + 9, 0.01f);
+}
+
 }  // namespace
 }  // namespace quorbit

@@ -1,5 +1,5 @@
-// The decorations that move by themselves on unscaled time: the turning back light and the scrolling
-// background.
+// The decorations that look after themselves: the turning back light and the scrolling background, on
+// unscaled time, and the upgrade-success ghost that stays hidden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,7 @@
 #include "support/UiDriver.h"
 #include "ui/decor/UI_BackLight.h"
 #include "ui/decor/UI_ScrollBG.h"
+#include "ui/decor/UI_UpgradeSuccessGhost.h"
 
 namespace quorbit {
 namespace {
@@ -51,6 +54,22 @@ TEST_F(AmbientDecorationsTest, ABackLightFollowsTheClockOnTopOfItsBaseRotationWh
 
     light.SetEnabled(false);
     EXPECT_NEAR(Quaternion::Angle(glow.GetTransform().LocalRotation(), base), 0, 0.2f);
+}
+
+TEST_F(AmbientDecorationsTest, AnUpgradeSuccessGhostIsInvisibleAndLetsTouchesThroughToWhatLiesBelow) {
+    auto& button = UiDriver::CreateImage("btnUpgrade", *canvas_, {0, 0}, {200, 100}).AddComponent<engine::Button>();
+    int clicks = 0;
+    button.OnClick().AddListener([&] { ++clicks; });
+    GameObject& ghost = UiDriver::CreateImage("Ghost", *canvas_, {0, 0}, {300, 150});
+    GameObject& picture = UiDriver::CreateImage("imgGhost", ghost);
+    UiDriver driver;
+    driver.Click("Canvas/btnUpgrade");
+    ASSERT_EQ(clicks, 0);  // covered
+
+    ghost.AddComponent<UI_UpgradeSuccessGhost>();
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::CombinedAlpha(picture), 0);
+    driver.Click("Canvas/btnUpgrade");
+    EXPECT_EQ(clicks, 1);
 }
 
 // A 500 x 1000 background at (5, 7) with its copy "ScrollDummy" (any layout to begin with).
