@@ -227,76 +227,70 @@ TEST_F(ComponentLifecycleTest, DisablingDuringAnUpdateSkipsItAndReEnablingJoinsT
                                     "a:LateUpdate", "b:LateUpdate"}));
 }
 
-// The oldest leaves every frame and now and then one that left comes back, so gaps build up near the front of
-// the update list and are closed now and then: every frame still updates the live ones once each, in the order
-// they became live.
-TEST_F(ComponentLifecycleTest, UpdatesKeepTheOrderTheyBecameLiveThroughAStreamOfLeavesAndReturns) {
+// Sixteen tickers of which the oldest leaves at every step and, every other step, the first that left comes
+// back, so gaps build up near the front of the update list and are closed now and then.
+struct TickerStream {
     std::vector<int> seen;
     std::vector<OrderTicker*> tickers;
     std::vector<int> live, left;
-    for (int id = 0; id < 16; ++id) {
-        auto& ticker = GameObject::Create("Ticker").AddComponent<OrderTicker>();
-        ticker.seen = &seen;
-        ticker.id = id;
-        tickers.push_back(&ticker);
-        live.push_back(id);
+
+    TickerStream() {
+        for (int id = 0; id < 16; ++id) {
+            auto& ticker = GameObject::Create("Ticker").AddComponent<OrderTicker>();
+            ticker.seen = &seen;
+            ticker.id = id;
+            tickers.push_back(&ticker);
+            live.push_back(id);
+        }
     }
-    Frame();
-    for (int frame = 0; frame < 20; ++frame) {
-        SCOPED_TRACE(frame);
+    void Step(int step) {
         tickers[live.front()]->SetEnabled(false);
         left.push_back(live.front());
         live.erase(live.begin());
-        if (frame % 2 == 1) {
+        if (step % 2 == 1) {
             tickers[left.front()]->SetEnabled(true);
             live.push_back(left.front());
             left.erase(left.begin());
         }
-        seen.clear();
+    }
+};
+
+// Every frame still updates the live ones once each, in the order they became live.
+TEST_F(ComponentLifecycleTest, UpdatesKeepTheOrderTheyBecameLiveThroughAStreamOfLeavesAndReturns) {
+    TickerStream stream;
+    Frame();
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE(frame);
+        stream.Step(frame);
+        stream.seen.clear();
         Frame();
-        EXPECT_EQ(seen, live);
+        EXPECT_EQ(stream.seen, stream.live);
     }
 }
 
 // The same stream run from inside an update, so every leave and return happens during the walk, together
 // with one that joins and leaves again before the walk ends and so never updates.
 TEST_F(ComponentLifecycleTest, LeavesAndReturnsDuringTheWalkKeepTheOrderTheyBecameLive) {
-    std::vector<int> seen;
-    std::vector<OrderTicker*> tickers;
-    std::vector<int> live, left;
     auto& driver = GameObject::Create("Driver").AddComponent<LifecycleRecorder>(journal, "d");
-    for (int id = 0; id < 16; ++id) {
-        auto& ticker = GameObject::Create("Ticker").AddComponent<OrderTicker>();
-        ticker.seen = &seen;
-        ticker.id = id;
-        tickers.push_back(&ticker);
-        live.push_back(id);
-    }
+    TickerStream stream;
     Frame();
     int frame = 0;
     driver.onUpdate = [&] {
-        tickers[live.front()]->SetEnabled(false);
-        left.push_back(live.front());
-        live.erase(live.begin());
-        if (frame % 2 == 1) {
-            tickers[left.front()]->SetEnabled(true);
-            live.push_back(left.front());
-            left.erase(left.begin());
-        }
-        if (!left.empty() && frame % 3 == 0) {
-            tickers[left.back()]->SetEnabled(true);
-            tickers[left.back()]->SetEnabled(false);
+        stream.Step(frame);
+        if (!stream.left.empty() && frame % 3 == 0) {
+            stream.tickers[stream.left.back()]->SetEnabled(true);
+            stream.tickers[stream.left.back()]->SetEnabled(false);
         }
     };
     for (; frame < 20; ++frame) {
         SCOPED_TRACE(frame);
-        const std::vector<int> updating = live;
-        seen.clear();
+        const std::vector<int> updating = stream.live;
+        stream.seen.clear();
         Frame();
         std::vector<int> expected;
         for (int id : updating)
-            if (std::find(live.begin(), live.end(), id) != live.end()) expected.push_back(id);
-        EXPECT_EQ(seen, expected) << "those that left this walk skipped, those that returned wait a frame";
+            if (std::find(stream.live.begin(), stream.live.end(), id) != stream.live.end()) expected.push_back(id);
+        EXPECT_EQ(stream.seen, expected) << "those that left this walk skipped, those that returned wait a frame";
     }
 }
 
