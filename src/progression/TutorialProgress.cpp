@@ -27,6 +27,11 @@ engine::Event<>& TutorialProgress::MovementLessonCompletionChanged() {
     return event;
 }
 
+engine::Event<>& TutorialProgress::FlowStarted() {
+    static engine::Event<> event;
+    return event;
+}
+
 engine::Event<>& TutorialProgress::FlowCompleted() {
     static engine::Event<> event;
     return event;
@@ -34,6 +39,7 @@ engine::Event<>& TutorialProgress::FlowCompleted() {
 
 void TutorialProgress::ResetStatics() {
     MovementLessonCompletionChanged().Clear();
+    FlowStarted().Clear();
     FlowCompleted().Clear();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What progression reads of the guided tutorial, which is built above it: the completion table in the
 // player document, the new-player cohort, and two events the tutorial raises (the movement lesson done, a
-// flow completed). Main thread only.
+// flow started or completed). Main thread only.
 
 #include <cstdint>
 #include <string_view>
@@ -28,7 +28,8 @@ public:
 
     // The movement lesson's completion changed.
     static engine::Event<>& MovementLessonCompletionChanged();
-    // A tutorial flow was completed.
+    // A tutorial flow was started, or completed.
+    static engine::Event<>& FlowStarted();
     static engine::Event<>& FlowCompleted();
 
     // Drops every subscriber.

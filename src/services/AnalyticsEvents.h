@@ -37,6 +37,12 @@ public:
     static void LevelClear([[maybe_unused]] std::int32_t stage) {}
     // Reports "stage_fail" with the reason for an idle stage above 0.
     static void LevelFail([[maybe_unused]] std::int32_t stage, [[maybe_unused]] std::string_view reason) {}
+
+    // Reports "game_start" once a process (whether this is the device's first session), then the day's
+    // equipped-weapons report.
+    static void GameStart() {}
+    // Reports "shop_open" with where the shop was opened from ("hud", ...).
+    static void ShopOpen([[maybe_unused]] std::string_view entryPoint) {}
 };
 
 }  // namespace quorbit
