@@ -143,6 +143,8 @@ void EventSystem::Update() {
                 Scroll(event);
                 break;
             case InputEventType::Text:
+            case InputEventType::KeyDown:
+            case InputEventType::KeyUp:
                 break;
         }
     }

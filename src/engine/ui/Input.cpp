@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "engine/core/Statics.h"
 
@@ -14,6 +15,7 @@ struct State {
     std::vector<Touch> touches;
     std::array<bool, 3> mouseButtons{};
     Vector2 mousePosition;
+    Event<const InputEvent&> reported{EventGuard::LogAndContinue("[Input] Event handler failed: ")};
 };
 
 State& S() {
@@ -21,13 +23,23 @@ State& S() {
     return state;
 }
 
+InputDevice PointerDevice(int pointerId) { return pointerId < 0 ? InputDevice::Mouse : InputDevice::Touch; }
+
 void Queue(InputEventType type, int pointerId, Vector2 position) {
-    S().queued.push_back({.type = type, .pointerId = pointerId, .position = position});
+    S().queued.push_back(
+        {.type = type, .device = PointerDevice(pointerId), .pointerId = pointerId, .position = position});
+}
+
+void QueueKey(InputEventType type, std::string key, InputDevice device) {
+    assert((device == InputDevice::Keyboard || device == InputDevice::Gamepad) &&
+           "keys come from keyboards and gamepads");
+    S().queued.push_back({.type = type, .device = device, .key = std::move(key)});
 }
 
 void Apply(const InputEvent& event) {
     State& s = S();
-    if (event.type == InputEventType::Text) return;
+    // Keys and typed text change no polled state.
+    if (event.device == InputDevice::Keyboard || event.device == InputDevice::Gamepad) return;
     if (event.type == InputEventType::Scroll) {
         s.mousePosition = event.position;
         return;
@@ -56,6 +68,8 @@ void Apply(const InputEvent& event) {
             break;
         case InputEventType::Scroll:
         case InputEventType::Text:
+        case InputEventType::KeyDown:
+        case InputEventType::KeyUp:
             break;
     }
 }
@@ -68,15 +82,20 @@ void Input::PointerUp(int pointerId, Vector2 position) { Queue(InputEventType::P
 void Input::PointerCancel(int pointerId) { Queue(InputEventType::PointerCancel, pointerId, {}); }
 
 void Input::Scroll(Vector2 position, Vector2 delta) {
-    S().queued.push_back({.type = InputEventType::Scroll, .position = position, .scrollDelta = delta});
+    S().queued.push_back(
+        {.type = InputEventType::Scroll, .device = InputDevice::Mouse, .position = position, .scrollDelta = delta});
 }
 
 void Input::TypeText(std::string text) {
-    S().queued.push_back({.type = InputEventType::Text, .text = std::move(text)});
+    S().queued.push_back({.type = InputEventType::Text, .device = InputDevice::Keyboard, .text = std::move(text)});
 }
+
+void Input::KeyDown(std::string key, InputDevice device) { QueueKey(InputEventType::KeyDown, std::move(key), device); }
+void Input::KeyUp(std::string key, InputDevice device) { QueueKey(InputEventType::KeyUp, std::move(key), device); }
 
 const std::vector<InputEvent>& Input::Events() { return S().frame; }
 const std::vector<Touch>& Input::Touches() { return S().touches; }
+Event<const InputEvent&>& Input::EventReported() { return S().reported; }
 
 bool Input::GetMouseButton(int button) {
     return button >= 0 && button < static_cast<int>(S().mouseButtons.size()) && S().mouseButtons[button];
@@ -89,9 +108,19 @@ void Input::BeginFrame() {
     s.frame = std::move(s.queued);
     s.queued.clear();
     for (const InputEvent& event : s.frame) Apply(event);
+    // A handler's own reports go to the queue, never into the frame being raised.
+    for (const InputEvent& event : s.frame) s.reported.Raise(event);
 }
 
-void Input::ResetStatics() { S() = State{}; }
+void Input::ResetStatics() {
+    State& s = S();
+    s.queued.clear();
+    s.frame.clear();
+    s.touches.clear();
+    s.mouseButtons = {};
+    s.mousePosition = {};
+    s.reported.Clear();
+}
 
 ENGINE_REGISTER_STATICS(Engine, &Input::ResetStatics);
 

@@ -9,32 +9,25 @@
 #include <optional>
 #include <vector>
 
+#include "core/ui/HudUiObjects.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "stage/input/JoystickInput.h"
 #include "support/EngineTest.h"
+#include "support/FakeJoystickContext.h"
 #include "support/UiDriver.h"
 #include "ui/input/FloatingJoystickInput.h"
+#include "ui/input/HudSleepModeController.h"
 
 namespace quorbit {
 namespace {
 
+using testing_support::FakeJoystickContext;
 using testing_support::UiDriver;
-
-struct FakeContext final : IJoystickContext {
-    bool controller = true;
-    bool switching = false;
-    bool stageField = true;
-    ContentType content = ContentType::Idle;
-
-    bool HasContentController() const override { return controller; }
-    bool IsSwitching() const override { return switching; }
-    bool OnStageField() const override { return stageField; }
-    ContentType CurrentContent() const override { return content; }
-};
 
 // The input area spans the canvas; the 200-unit base and its knob are hidden until a press.
 constexpr const char* JoystickTemplate = R"({"name": "Joystick",
@@ -77,7 +70,7 @@ protected:
         return UiDriver::Require(path).GetComponent<engine::RectTransform>()->AnchoredPosition();
     }
 
-    std::shared_ptr<FakeContext> context_ = std::make_shared<FakeContext>();
+    std::shared_ptr<FakeJoystickContext> context_ = std::make_shared<FakeJoystickContext>();
     UI_FloatingJoystick* joystick_ = nullptr;
 };
 
@@ -187,6 +180,32 @@ TEST_F(UI_FloatingJoystickTest, AModeSwitchDuringADragResetsTheStickOnTheNextFra
 
     context_->switching = false;
     Release(Middle + engine::Vector2{74, 0});
+    Press(Middle);
+    EXPECT_TRUE(UI_FloatingJoystick::HasInput());
+}
+
+TEST_F(UI_FloatingJoystickTest, FallingAsleepLetsGoOfTheStickAndPressesAreRefusedUntilTheGameWakes) {
+    // The sleep part needs no more of the HUD than its button.
+    engine::GameObject& hud = engine::GameObject::Create("Hud");
+    engine::GameObject& button = engine::GameObject::Create("btnSleepMode", &hud);
+    button.AddComponent<engine::Button>();
+    button.AddComponent<halvicorn::UI_Button>();
+    HudUiObjects objects;
+    objects.Initialize(&hud);
+    HudSleepModeController sleep;
+    sleep.Initialize(objects);
+
+    Press(Middle);
+    MoveTo(Middle + engine::Vector2{37, 0});
+    sleep.Toggle();
+    EXPECT_FALSE(UI_FloatingJoystick::HasInput());
+    EXPECT_EQ(joystick_->Horizontal(), 0);
+    Release(Middle + engine::Vector2{37, 0});
+    Press(Middle);
+    EXPECT_FALSE(UI_FloatingJoystick::HasInput());
+
+    sleep.Toggle();
+    Release(Middle);
     Press(Middle);
     EXPECT_TRUE(UI_FloatingJoystick::HasInput());
 }
