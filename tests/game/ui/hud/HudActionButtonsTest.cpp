@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -17,6 +18,7 @@
 #include "core/reddot/RedDotKey.h"
 #include "core/save/ProcessPlayerData.h"
 #include "core/simulator/SimulatorRuntime.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/ui/Button.h"
@@ -125,7 +127,7 @@ protected:
     }
 
     // An icon with its own button and a lock mask over it.
-    static engine::GameObject& Icon(const std::string& name, engine::Vector2 at) {
+    engine::GameObject& Icon(const std::string& name, engine::Vector2 at) {
         engine::GameObject& icon = UiDriver::CreateImage(name, *hud_, at, {80, 80});
         Clickable(icon);
         Mask(icon);
@@ -143,6 +145,12 @@ protected:
     }
 
     void Build() { buttons_.Initialize(Index()); }
+    void UseShippedEnglish() const {
+        const std::filesystem::path shipped = std::filesystem::path(QUORBIT_ASSETS_DIR) / "Localization";
+        std::filesystem::copy(shipped, assets_.Path() / "Localization", std::filesystem::copy_options::recursive);
+        engine::Localization::Initialize();
+        ASSERT_TRUE(engine::Localization::SelectLocale("en") || engine::Localization::SelectedLocale()->code == "en");
+    }
     void Tap(const std::string& icon) { driver_.Click(UiDriver::Require("HUD/" + icon)); }
     static bool MaskShown(const std::string& icon) { return UiDriver::IsActive("HUD/" + icon + "/Mask"); }
 
@@ -194,20 +202,20 @@ TEST_F(HudActionButtonsTest, NoTapDoesAnythingBeforeTheLoginPopupsEnd) {
 }
 
 TEST_F(HudActionButtonsTest, ALockedModeIsNeverEnteredAndItsTapSaysWhatUnlocksIt) {
+    UseShippedEnglish();
     Build();
     const struct {
-        ContentType content;
+        const char* icon;
         const char* lockText;
-    } expected[] = {{ContentType::Boss, "Clear 4-1 to unlock 보스 토벌"},
-                    {ContentType::MilkyWay, "Clear 3-1 to unlock 은하수 광산"},
-                    {ContentType::Invasion, "Clear 7-1 to unlock 침공 방어"},
-                    {ContentType::Challenge, "Upgrade stats 3 times to unlock 도전의 탑"}};
-    for (const ModeCase& mode : Modes) {
-        SCOPED_TRACE(mode.icon);
-        EXPECT_TRUE(MaskShown(mode.icon));
-        Tap(mode.icon);
-        for (const auto& e : expected)
-            if (e.content == mode.content) EXPECT_EQ(LockText(), e.lockText);
+    } cases[] = {{"UI_Icon_Boss", "Clear 4-1 to unlock Boss Raid"},
+                 {"UI_Icon_MilkyWay", "Clear 3-1 to unlock Milky Way Mine"},
+                 {"UI_Icon_Invade", "Clear 7-1 to unlock Invasion Defense"},
+                 {"UI_Icon_Challenge", "Upgrade stats 3 times to unlock Challenge Tower"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        EXPECT_TRUE(MaskShown(c.icon));
+        Tap(c.icon);
+        EXPECT_EQ(LockText(), c.lockText);
         CloseEverything();
     }
     // Without an interface manager neither the lock popup nor the entry popup can open.
@@ -252,17 +260,18 @@ TEST_F(HudActionButtonsTest, AnOpenModeWithEntriesOpensItsEntryPopupOrIsEnteredW
 }
 
 TEST_F(HudActionButtonsTest, ALockedFeatureSaysWhatUnlocksItAndOpensNothing) {
+    UseShippedEnglish();
     Build();
     const struct {
         const char* icon;
         const char* lockText;
     } cases[] = {{"UI_Icon_Training", "Clear 3-1 to unlock Training"},
-                 {"UI_Icon_Weapons", "Clear 도전의 탑 1 time(s) to unlock Weapon"},
-                 {"UI_Icon_Skin", "Clear 도전의 탑 1 time(s) to unlock Skin"},
+                 {"UI_Icon_Weapons", "Clear Challenge Tower 1 time(s) to unlock Weapon"},
+                 {"UI_Icon_Skin", "Clear Challenge Tower 1 time(s) to unlock Skin"},
                  {"UI_Icon_Engine", "Clear 5-1 to unlock Engine"},
                  {"UI_Icon_Medal", "Clear 6-1 to unlock Medal"},
-                 {"UI_Icon_Subjugation", "Clear 13-1 to unlock 토벌"},
-                 {"UI_Icon_Research", "Clear 토벌 1 time(s) to unlock 연구소"}};
+                 {"UI_Icon_Subjugation", "Clear 13-1 to unlock Subjugation"},
+                 {"UI_Icon_Research", "Clear Subjugation 1 time(s) to unlock Research"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icon);
         EXPECT_TRUE(MaskShown(c.icon));
@@ -357,7 +366,8 @@ TEST_F(HudActionButtonsTest, APartDestroyedWithoutDisposeLeavesNoHandlerBehind) 
 
 TEST_F(HudActionButtonsTest, ABadgeThatShouldCarryAKeyButLacksItsViewIsLogged) {
     engine::GameObject& research = UiDriver::Require("HUD/UI_Icon_Research");
-    engine::SceneGraph::DestroyNow(UiDriver::Require("HUD/UI_Icon_Research/UI_RedDot"));
+    engine::SceneGraph::Destroy(&UiDriver::Require("HUD/UI_Icon_Research/UI_RedDot"));
+    UiDriver::Frames(1);
     UiDriver::CreateImage("UI_RedDot", research);
     Build();
     EXPECT_TRUE(log_.Contains("[HudActionButtons] 'btnIcon/UI_RedDot' is missing UI_RedDot."));

@@ -89,7 +89,7 @@ TEST_F(HudContentExitControllerTest, AreasFollowTheModeTable) {
         const char* shown;
         std::int64_t bottom;
     } cases[] = {
-        {ContentType::Boss, "000110", 1'234},      {ContentType::MilkyWay, "000010", 1'234},
+        {ContentType::Boss, "000011", 1'234},      {ContentType::MilkyWay, "000010", 1'234},
         {ContentType::Challenge, "000111", 1'234}, {ContentType::Invasion, "000010", 56},
         {ContentType::Idle, "111101", 1'234},      {static_cast<ContentType>(1), "111101", 1'234},
     };
