@@ -25,11 +25,11 @@
 #include "engine/ui/Image.h"
 #include "framework/ui/UI_Button.h"
 #include "modes/entries/ContentEntryService.h"
+#include "modes/weeklyboss/WeeklyBossProgress.h"
 #include "progression/Stage.h"
 #include "progression/TutorialProgress.h"
 #include "progression/Unlocks.h"
 #include "progression/Upgrades.h"
-#include "modes/weeklyboss/WeeklyBossProgress.h"
 #include "ui/panels/UI_Panel_Engine.h"
 #include "ui/panels/UI_Panel_Medal.h"
 #include "ui/panels/UI_Panel_Research.h"
@@ -184,6 +184,22 @@ protected:
         ui_.CloseAllPanels();
     }
 
+    // Taps each unmasked feature icon twice: its screen opens, and only research's stays for the second tap.
+    void ExpectEveryFeatureScreenOpens() {
+        for (const FeatureCase& feature : Features()) {
+            SCOPED_TRACE(feature.icon);
+            EXPECT_FALSE(MaskShown(feature.icon));
+            Tap(feature.icon);
+            EXPECT_TRUE(feature.open(ui_));
+            Tap(feature.icon);
+            UiDriver::Seconds(1);
+            EXPECT_EQ(feature.open(ui_), !feature.toggles);
+            EXPECT_LE(ui_.Panels().size(), 1u);
+            EXPECT_TRUE(ui_.Popups().empty()) << "no lock popup";
+            CloseEverything();
+        }
+    }
+
     UiDriver driver_;
     HudActionButtons buttons_;
 };
@@ -201,13 +217,20 @@ TEST_F(HudActionButtonsTest, NoTapDoesAnythingBeforeTheLoginPopupsEnd) {
     }
 }
 
-TEST_F(HudActionButtonsTest, ALockedModeIsNeverEnteredAndItsTapSaysWhatUnlocksIt) {
+TEST_F(HudActionButtonsTest, ALockedIconSaysWhatUnlocksItAndNeitherOpensNorEntersAnything) {
     UseShippedEnglish();
     Build();
     const struct {
         const char* icon;
         const char* lockText;
-    } cases[] = {{"UI_Icon_Boss", "Clear 4-1 to unlock Boss Raid"},
+    } cases[] = {{"UI_Icon_Training", "Clear 3-1 to unlock Training"},
+                 {"UI_Icon_Weapons", "Clear Challenge Tower 1 time(s) to unlock Weapon"},
+                 {"UI_Icon_Skin", "Clear Challenge Tower 1 time(s) to unlock Skin"},
+                 {"UI_Icon_Engine", "Clear 5-1 to unlock Engine"},
+                 {"UI_Icon_Medal", "Clear 6-1 to unlock Medal"},
+                 {"UI_Icon_Subjugation", "Clear 13-1 to unlock Subjugation"},
+                 {"UI_Icon_Research", "Clear Subjugation 1 time(s) to unlock Research"},
+                 {"UI_Icon_Boss", "Clear 4-1 to unlock Boss Raid"},
                  {"UI_Icon_MilkyWay", "Clear 3-1 to unlock Milky Way Mine"},
                  {"UI_Icon_Invade", "Clear 7-1 to unlock Invasion Defense"},
                  {"UI_Icon_Challenge", "Upgrade stats 3 times to unlock Challenge Tower"}};
@@ -216,8 +239,11 @@ TEST_F(HudActionButtonsTest, ALockedModeIsNeverEnteredAndItsTapSaysWhatUnlocksIt
         EXPECT_TRUE(MaskShown(c.icon));
         Tap(c.icon);
         EXPECT_EQ(LockText(), c.lockText);
+        EXPECT_TRUE(ui_.Panels().empty());
         CloseEverything();
     }
+    EXPECT_FALSE(MaskShown("UI_Icon_Shop")) << "the shop is always open";
+
     // Without an interface manager neither the lock popup nor the entry popup can open.
     ServiceRootUI::Set(nullptr);
     for (const ModeCase& mode : Modes) Tap(mode.icon);
@@ -234,8 +260,7 @@ TEST_F(HudActionButtonsTest, WithNoEntryLeftTheLimitMessageOpensTheMilkyWayItsOw
         Tap(mode.icon);
         ASSERT_EQ(ui_.Popups().size(), 1u);
         const bool milkyWay = mode.content == ContentType::MilkyWay;
-        EXPECT_EQ(*LatestPopupType(),
-                  milkyWay ? typeid(UI_Popup_Information_MilkyWay) : typeid(UI_Popup_Information));
+        EXPECT_EQ(*LatestPopupType(), milkyWay ? typeid(UI_Popup_Information_MilkyWay) : typeid(UI_Popup_Information));
         EXPECT_EQ(ui_.GetPopup<UI_Popup_Information>()->Content(), mode.content);
         CloseEverything();
     }
@@ -259,58 +284,16 @@ TEST_F(HudActionButtonsTest, AnOpenModeWithEntriesOpensItsEntryPopupOrIsEnteredW
     EXPECT_TRUE(ui_.Popups().empty());
 }
 
-TEST_F(HudActionButtonsTest, ALockedFeatureSaysWhatUnlocksItAndOpensNothing) {
-    UseShippedEnglish();
-    Build();
-    const struct {
-        const char* icon;
-        const char* lockText;
-    } cases[] = {{"UI_Icon_Training", "Clear 3-1 to unlock Training"},
-                 {"UI_Icon_Weapons", "Clear Challenge Tower 1 time(s) to unlock Weapon"},
-                 {"UI_Icon_Skin", "Clear Challenge Tower 1 time(s) to unlock Skin"},
-                 {"UI_Icon_Engine", "Clear 5-1 to unlock Engine"},
-                 {"UI_Icon_Medal", "Clear 6-1 to unlock Medal"},
-                 {"UI_Icon_Subjugation", "Clear 13-1 to unlock Subjugation"},
-                 {"UI_Icon_Research", "Clear Subjugation 1 time(s) to unlock Research"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.icon);
-        EXPECT_TRUE(MaskShown(c.icon));
-        Tap(c.icon);
-        EXPECT_EQ(LockText(), c.lockText);
-        EXPECT_TRUE(ui_.Panels().empty());
-        CloseEverything();
-    }
-    EXPECT_FALSE(MaskShown("UI_Icon_Shop")) << "the shop is always open";
-}
-
 TEST_F(HudActionButtonsTest, ResearchOpensItsScreenTheOtherFeaturesToggleTheirs) {
     UnlockAllFeatures();
     Build();
-    for (const FeatureCase& feature : Features()) {
-        SCOPED_TRACE(feature.icon);
-        EXPECT_FALSE(MaskShown(feature.icon));
-        Tap(feature.icon);
-        EXPECT_TRUE(feature.open(ui_));
-        Tap(feature.icon);
-        UiDriver::Seconds(1);
-        EXPECT_EQ(feature.open(ui_), !feature.toggles);
-        EXPECT_LE(ui_.Panels().size(), 1u);
-        EXPECT_TRUE(ui_.Popups().empty());
-        CloseEverything();
-    }
+    ExpectEveryFeatureScreenOpens();
 }
 
 TEST_F(HudActionButtonsTest, TheSimulatorOpensEveryFeatureWithoutALockButModesKeepTheirs) {
     SimulatorRuntime::SetActive(true);
     Build();
-    for (const FeatureCase& feature : Features()) {
-        SCOPED_TRACE(feature.icon);
-        EXPECT_FALSE(MaskShown(feature.icon));
-        Tap(feature.icon);
-        EXPECT_TRUE(feature.open(ui_));
-        EXPECT_TRUE(ui_.Popups().empty());
-        CloseEverything();
-    }
+    ExpectEveryFeatureScreenOpens();
     for (const ModeCase& mode : Modes) EXPECT_TRUE(MaskShown(mode.icon)) << mode.icon;
     Tap("UI_Icon_Boss");
     EXPECT_NE(ui_.GetPopup<UI_Popup_Content_Lock>(), nullptr);

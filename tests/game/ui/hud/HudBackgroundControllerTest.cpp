@@ -17,8 +17,8 @@
 namespace quorbit {
 namespace {
 
-using testing_support::UiDriver;
 using engine::Vector2;
+using testing_support::UiDriver;
 
 class HudBackgroundControllerTest : public testing_support::EngineTest {
 protected:
@@ -78,8 +78,16 @@ TEST_F(HudBackgroundControllerTest, AChangedScreenSafeAreaOrParentHeightRefitsIn
         std::function<void(engine::RectTransform&)> apply;
         float inset, parentHeight;
     } cases[] = {
-        {"safe area", [](engine::RectTransform&) { engine::Screen::SetSafeArea({0, 0, 1080, 2300}); }, 80, 300},
-        {"parent height", [](engine::RectTransform& top) { top.SetSizeDelta({0, 420}); }, 80, 420},
+        {"safe area",
+         [](engine::RectTransform&) {
+             engine::Screen::SetSafeArea({0, 0, 1080, 2300});
+         },
+         80, 300},
+        {"parent height",
+         [](engine::RectTransform& top) {
+             top.SetSizeDelta({0, 420});
+         },
+         80, 420},
         {"screen size",
          [](engine::RectTransform&) {
              engine::Screen::SetSize(1080, 1920);

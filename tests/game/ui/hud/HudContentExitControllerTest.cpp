@@ -29,8 +29,8 @@ namespace {
 using testing_support::UiDriver;
 using Binding = UI_InfoBar::CurrencyBinding;
 
-constexpr const char* Areas[] = {"Center_PlayerArea", "Meta_Area", "IAP_IconArea", "Bottom_UpgradeArea",
-                                 "ButtonExit_Area", "UI_InfoBar_Top"};
+constexpr const char* Areas[] = {"Center_PlayerArea",  "Meta_Area",       "IAP_IconArea",
+                                 "Bottom_UpgradeArea", "ButtonExit_Area", "UI_InfoBar_Top"};
 
 class HudContentExitControllerTest : public testing_support::CollectFlightFixture {
 protected:
