@@ -28,10 +28,7 @@ namespace {
 
 struct FeaturePanel {
     std::type_index type;
-    bool (*unlocked)();
-    const char* nameKey;
-    const char* nameFallback;
-    UI_Popup_Content_Lock::ConditionProvider condition;
+    FeatureUnlockRules::FeatureLock lock;
 };
 
 struct EntryPopup {
@@ -49,15 +46,17 @@ UI_Popup_Content_Lock::ConditionProvider ChallengeClearCondition() {
 
 const std::array<FeaturePanel, 8>& FeaturePanels() {
     static const std::array<FeaturePanel, 8> panels{{
-        {typeid(UI_Panel_Training), &Unlocks::IsTrainingUnlocked, "Training", "Training", StageCondition("3-1")},
-        {typeid(UI_Panel_Weapon), &Unlocks::IsWeaponUnlocked, "Weapon", "Weapon", ChallengeClearCondition()},
-        {typeid(UI_Panel_Skin), &Unlocks::IsMountUnlocked, "Skin", "Skin", ChallengeClearCondition()},
-        {typeid(UI_Panel_Engine), &Unlocks::IsEngineUnlocked, "Engine", "Engine", StageCondition("5-1")},
-        {typeid(UI_Panel_Medal), &Unlocks::IsMedalUnlocked, "Medal", "Medal", StageCondition("6-1")},
-        {typeid(UI_Panel_Subjugation), &Unlocks::IsWeeklyBossUnlocked, "Subjugation", "토벌", StageCondition("13-1")},
-        {typeid(UI_Panel_Research), &Unlocks::IsLaboratoryUnlocked, "Research", "연구소",
-         [] { return UI_Popup_Content_Lock::WeeklyBossClearCondition(); }},
-        {typeid(UI_Panel_SeasonPass), &Unlocks::AreMetaIconsUnlocked, "Mission", "Mission", ChallengeClearCondition()},
+        {typeid(UI_Panel_Training), {&Unlocks::IsTrainingUnlocked, "Training", "Training", StageCondition("3-1")}},
+        {typeid(UI_Panel_Weapon), {&Unlocks::IsWeaponUnlocked, "Weapon", "Weapon", ChallengeClearCondition()}},
+        {typeid(UI_Panel_Skin), {&Unlocks::IsMountUnlocked, "Skin", "Skin", ChallengeClearCondition()}},
+        {typeid(UI_Panel_Engine), {&Unlocks::IsEngineUnlocked, "Engine", "Engine", StageCondition("5-1")}},
+        {typeid(UI_Panel_Medal), {&Unlocks::IsMedalUnlocked, "Medal", "Medal", StageCondition("6-1")}},
+        {typeid(UI_Panel_Subjugation), {&Unlocks::IsWeeklyBossUnlocked, "Subjugation", "토벌", StageCondition("13-1")}},
+        {typeid(UI_Panel_Research),
+         {&Unlocks::IsLaboratoryUnlocked, "Research", "연구소",
+          [] { return UI_Popup_Content_Lock::WeeklyBossClearCondition(); }}},
+        {typeid(UI_Panel_SeasonPass),
+         {&Unlocks::AreMetaIconsUnlocked, "Mission", "Mission", ChallengeClearCondition()}},
     }};
     return panels;
 }
@@ -93,7 +92,7 @@ bool FeatureUnlockRules::AllowPanel(const std::type_info& type) {
     const FeaturePanel* panel = Find(FeaturePanels(), type);
     if (!panel) return true;
     if (Waiting()) return false;
-    return RequireFeature(panel->unlocked(), panel->nameKey, panel->nameFallback, panel->condition);
+    return RequireFeature(panel->lock);
 }
 
 bool FeatureUnlockRules::AllowPopup(const std::type_info& type) {
@@ -108,6 +107,15 @@ bool FeatureUnlockRules::RequireFeature(bool unlocked, const std::string& nameKe
     if (unlocked || SimulatorRuntime::Active()) return true;
     if (UI_Popup_Content_Lock* popup = OpenLockPopup()) popup->ShowLocalized(nameKey, nameFallback, condition);
     return false;
+}
+
+bool FeatureUnlockRules::RequireFeature(const FeatureLock& lock) {
+    return RequireFeature(lock.unlocked(), lock.nameKey, lock.nameFallback, lock.condition);
+}
+
+const FeatureUnlockRules::FeatureLock* FeatureUnlockRules::LockOf(const std::type_info& panelType) {
+    const FeaturePanel* panel = Find(FeaturePanels(), panelType);
+    return panel ? &panel->lock : nullptr;
 }
 
 bool FeatureUnlockRules::RequireContent(ContentType content) {

@@ -15,6 +15,14 @@ namespace quorbit {
 
 class FeatureUnlockRules {
 public:
+    // A gated feature: its unlock query, its "General" name key with the fallback, and what unlocks it.
+    struct FeatureLock {
+        bool (*unlocked)();
+        const char* nameKey;
+        const char* nameFallback;
+        UI_Popup_Content_Lock::ConditionProvider condition;
+    };
+
     FeatureUnlockRules() = delete;
 
     // Makes these the rules UIUnlockGate answers with.
@@ -26,6 +34,10 @@ public:
     // an interface manager) with the feature's name and the condition.
     static bool RequireFeature(bool unlocked, const std::string& nameKey, const std::string& nameFallback,
                                const UI_Popup_Content_Lock::ConditionProvider& condition);
+    // RequireFeature with the lock's query, asked now, and its texts.
+    static bool RequireFeature(const FeatureLock& lock);
+    // The lock of a gated feature screen type, compared exactly; none for any other type.
+    static const FeatureLock* LockOf(const std::type_info& panelType);
     // True when the mode is unlocked; otherwise false, after opening the lock popup for the mode.
     static bool RequireContent(ContentType content);
 };
