@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/localization/Localization.h"
-#include "engine/localization/StringTable.h"
+#include "game/ui/hud/HudTestSupport.h"
 #include "support/EngineTest.h"
 
 namespace quorbit {
@@ -24,16 +23,13 @@ class GuideQuestLocalizationTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Localization::AddLocale({.code = "xx", .name = "xx"});
-        engine::Localization::SelectLocale("xx");
-        engine::StringTable mission("Mission", "xx");
-        mission.Set("Guide_1", "Defeat {0}/{1} foes");
-        mission.Set("Guide_2", "Reach {1} and clear {2}/{3} ({4}/{5})");
-        mission.Set("Guide_3", "Reach stage 10 (3/10)");
-        mission.Set("Guide_4", "Own medals   1,200 / 2,000 ");
-        mission.Set("Guide_5", "Clear 3/5 stages today");
-        mission.Set("Guide_6", "");
-        engine::Localization::AddTable(std::move(mission));
+        testing_support::SelectTestLocale("xx", "Mission",
+                                          {{"Guide_1", "Defeat {0}/{1} foes"},
+                                           {"Guide_2", "Reach {1} and clear {2}/{3} ({4}/{5})"},
+                                           {"Guide_3", "Reach stage 10 (3/10)"},
+                                           {"Guide_4", "Own medals   1,200 / 2,000 "},
+                                           {"Guide_5", "Clear 3/5 stages today"},
+                                           {"Guide_6", ""}});
     }
 };
 

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "core/ui/HudUiObjects.h"
-#include "engine/localization/Localization.h"
-#include "engine/localization/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UI_Image.h"
 #include "framework/ui/UI_Text.h"
 #include "game/modes/ContentControllerTest.h"
+#include "game/ui/hud/HudTestSupport.h"
 #include "support/UiDriver.h"
 #include "ui/hud/HudProgressController.h"
 #include "ui/hud/HudStageBarController.h"
@@ -25,14 +24,8 @@ class HudContentPartsTest : public ContentControllerTest {
 protected:
     void SetUp() override {
         ContentControllerTest::SetUp();
-        engine::Localization::AddLocale({.code = "xx", .name = "xx"});
-        engine::Localization::SelectLocale("xx");
-        engine::StringTable general("General", "xx");
-        general.Set("Stage_Number", "Stage {0}-{1}");
-        general.Set("Boss_Number", "Boss {0}");
-        general.Set("Milky_Way", "Milky Way");
-        engine::Localization::AddTable(std::move(general));
-
+        testing_support::SelectTestLocale(
+            "xx", "General", {{"Stage_Number", "Stage {0}-{1}"}, {"Boss_Number", "Boss {0}"}, {"Milky_Way", "Milky Way"}});
         hud_ = &UiDriver::CreateCanvas("UI_Hud");
         AddText("txtStage", *hud_);
         AddText("txtProgress", *hud_);

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/currency/Stars.h"
@@ -14,8 +11,6 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/UI_Hud.h"
 #include "engine/core/Log.h"
-#include "engine/localization/Localization.h"
-#include "engine/localization/StringTable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,6 +19,7 @@
 #include "framework/ui/UI_Image.h"
 #include "framework/ui/UI_Text.h"
 #include "game/progression/GuideQuestTest.h"
+#include "game/ui/hud/HudTestSupport.h"
 #include "progression/Training.h"
 #include "progression/TutorialProgress.h"
 #include "support/UiDriver.h"
@@ -44,14 +40,10 @@ class HudGuideQuestControllerTest : public testing_support::GuideQuestTest {
 protected:
     void SetUp() override {
         GuideQuestTest::SetUp();
-        for (const char* file : {"Prefabs/UI/UI_Root.json", "Prefabs/UI/Component/UI_CollectItem.json",
-                                 "Sprites/UI/Buttons/Btn_Guide_Off.sprite", "Sprites/UI/Buttons/Btn_Guide_On.sprite"})
-            Ship(file);
-        engine::Localization::AddLocale({.code = "xx", .name = "xx"});
-        engine::Localization::SelectLocale("xx");
-        engine::StringTable mission("Mission", "xx");
-        mission.Set("Guide_1", "Train {0}/{1}");
-        engine::Localization::AddTable(std::move(mission));
+        testing_support::ShipAssets(assets_, {"Prefabs/UI/UI_Root.json", "Prefabs/UI/Component/UI_CollectItem.json",
+                                              "Sprites/UI/Buttons/Btn_Guide_Off.sprite",
+                                              "Sprites/UI/Buttons/Btn_Guide_On.sprite"});
+        testing_support::SelectTestLocale("xx", "Mission", {{"Guide_1", "Train {0}/{1}"}});
 
         ServiceRootUI::Set(&ui_);
         ui_.Root();
@@ -75,12 +67,6 @@ protected:
         engine::Canvas::ForceUpdateCanvases();
     }
 
-    // The shipped asset copied into the assets folder.
-    void Ship(const std::string& path) {
-        const std::size_t dot = path.rfind('.');
-        std::ifstream file(std::string(QUORBIT_ASSETS_DIR) + "/" + path);
-        assets_.Set(path.substr(0, dot), std::string(std::istreambuf_iterator<char>(file), {}), path.substr(dot));
-    }
     static void AddText(const std::string& name, engine::GameObject& parent) {
         engine::GameObject& text = engine::GameObject::Create(name, &parent);
         engine::RectTransform::Of(text);

@@ -2,16 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/data/GameData.h"
+#include "core/data/LocalGameDataSource.h"
+#include "core/data/rows/SkinRow.h"
 #include "core/save/ProcessPlayerData.h"
 #include "core/ui/HudUiObjects.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/localization/Localization.h"
-#include "engine/localization/StringTable.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UI_Image.h"
 #include "framework/ui/UI_Text.h"
+#include "game/ui/hud/HudTestSupport.h"
+#include "progression/Skins.h"
+#include "support/AssetFolder.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 
@@ -22,15 +30,12 @@ using testing_support::UiDriver;
 
 // The labels of every mode in a locale of their own.
 void UseLabels(const char* code, const char* stageFormat) {
-    engine::Localization::AddLocale({.code = code, .name = code});
-    engine::StringTable general("General", code);
-    general.Set("Stage_Number", stageFormat);
-    general.Set("Boss_Number", "Boss {0}");
-    general.Set("Milky_Way", "Milky Way");
-    general.Set("Challenge_Number", "Challenge {0}");
-    general.Set("Wave_Number", "Wave {0}-{1}");
-    engine::Localization::AddTable(std::move(general));
-    engine::Localization::SelectLocale(code);
+    testing_support::SelectTestLocale(code, "General",
+                                      {{"Stage_Number", stageFormat},
+                                       {"Boss_Number", "Boss {0}"},
+                                       {"Milky_Way", "Milky Way"},
+                                       {"Challenge_Number", "Challenge {0}"},
+                                       {"Wave_Number", "Wave {0}-{1}"}});
 }
 
 engine::Vector3 CenterOf(const engine::RectTransform& rect) {
@@ -42,13 +47,18 @@ class HudStageBarControllerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        assets_.Use();
+        GameData::SetSource(std::make_shared<LocalGameDataSource>());
         UseLabels("xx", "Stage {0}-{1}");
         hud_ = &UiDriver::CreateCanvas("UI_Hud");
         engine::GameObject& text = engine::GameObject::Create("txtStage", hud_);
         engine::RectTransform::Of(text);
         text.AddComponent<engine::Text>();
         text.AddComponent<halvicorn::UI_Text>();
-        marker_ = &engine::RectTransform::Of(UiDriver::CreateImage("imgCurrentStage", *hud_, {0, -600}, {80, 80}));
+        engine::GameObject& marker = UiDriver::CreateImage("imgCurrentStage", *hud_, {0, -600}, {80, 80});
+        marker.AddComponent<halvicorn::UI_Image>();
+        UiDriver::CreateImage("imgCurrentStage_F", marker).AddComponent<halvicorn::UI_Image>();
+        marker_ = &engine::RectTransform::Of(marker);
     }
 
     // Slot markers under "StagePoints", made right to left so that only their anchors order them.
@@ -81,8 +91,13 @@ protected:
     }
     static void SetStage(int stage) { ProcessPlayerData().Stage.SetValue(stage); }
     std::string Label() const { return UiDriver::Require("UI_Hud/txtStage").GetComponent<engine::Text>()->GetText(); }
+    static std::string SpriteOf(const std::string& path) {
+        const engine::SpriteHandle sprite = UiDriver::Require(path).GetComponent<engine::Image>()->GetSprite();
+        return sprite ? sprite->name : "none";
+    }
     engine::Vector3 Marker() const { return marker_->GetGameObject().GetTransform().Position(); }
 
+    testing_support::AssetFolder assets_;
     engine::LogCapture log_;
     engine::GameObject* hud_ = nullptr;
     engine::RectTransform* marker_ = nullptr;
@@ -191,6 +206,31 @@ TEST_F(HudStageBarControllerTest, TheLabelFollowsTheLocaleAndNamesEachMode) {
                  {ContentType::Invasion, 7, "Wave 2-2"},    {ContentType::Idle, 11, "Z 3-1"}};
     for (const auto& m : modes) EXPECT_EQ(HudStageBarController::StageLabel(m.content, m.stage), m.label);
     EXPECT_EQ(HudStageBarController::StageLabel(ContentType::Idle, 1), "Z 1-1");
+}
+
+TEST_F(HudStageBarControllerTest, TheMarkerWearsTheEquippedSkinsCatAndFace) {
+    for (const char* name : {"Skin_1", "Skin_2", "Face_1", "Face_3"})
+        assets_.Set(std::string("Sprites/Character/") + name,
+                    std::string(R"({"sprites": [{"name": ")") + name + R"(", "rect": [0, 0, 8, 8]}]})", ".sprite");
+    assets_.Set("Data/Skin",
+                "Name,Localize,Cost,Damage,CoolDown,GoldMultiplier,CatIndex,FaceIndex\n"
+                "Basic,,0,0,0,0,1,1\nTabby,,100,0,0,0,2,3\nGhost,,100,0,0,0,0,0\n");
+    GameData::Load<SkinRow>("Skin");
+    ProcessPlayerData().OwnedSkins.Add("Tabby");
+    ProcessPlayerData().EquippedSkin.SetValue("Tabby");
+    AddPoints(5);
+    Start();
+    EXPECT_EQ(SpriteOf("UI_Hud/imgCurrentStage"), "Skin_2");
+    EXPECT_EQ(SpriteOf("UI_Hud/imgCurrentStage/imgCurrentStage_F"), "Face_3");
+
+    ProcessPlayerData().OwnedSkins.Add("Basic");
+    ASSERT_TRUE(Skins::Equip("Basic"));
+    EXPECT_EQ(SpriteOf("UI_Hud/imgCurrentStage"), "Skin_1");
+    EXPECT_EQ(SpriteOf("UI_Hud/imgCurrentStage/imgCurrentStage_F"), "Face_1");
+
+    bar_.Dispose();
+    ASSERT_TRUE(Skins::Equip("Tabby"));
+    EXPECT_EQ(SpriteOf("UI_Hud/imgCurrentStage"), "Skin_1") << "a disposed bar no longer listens";
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
 #include "engine/core/Log.h"
+#include "game/ui/hud/HudTestSupport.h"
 #include "progression/Stage.h"
 #include "support/AssetFolder.h"
 #include "support/EngineTest.h"
@@ -26,11 +25,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         assets_.Use();
-        for (const char* path : {"Prefabs/UI/UI_Root.json", "Prefabs/UI/Component/UI_StageResultBanner.json"}) {
-            const std::string file(path);
-            std::ifstream in(std::string(QUORBIT_ASSETS_DIR) + "/" + file);
-            assets_.Set(file.substr(0, file.rfind('.')), std::string(std::istreambuf_iterator<char>(in), {}), ".json");
-        }
+        testing_support::ShipAssets(assets_,
+                                    {"Prefabs/UI/UI_Root.json", "Prefabs/UI/Component/UI_StageResultBanner.json"});
         root_ = &UiDriver::CreateCanvas("UI_Hud");
         UiDriver::CreateImage("Other", *root_);
     }
