@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/ui/HudUiObjects.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UI_Image.h"
