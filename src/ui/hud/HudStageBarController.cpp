@@ -51,6 +51,7 @@ std::string HudStageBarController::StageLabel(ContentType content, std::int32_t 
 
 void HudStageBarController::Initialize(HudUiObjects& hud) {
     points_.clear();
+    textInitialized_ = false;
     engine::GameObject* marker = hud.TryObject("imgCurrentStage");
     currentStage_ = marker ? marker->GetComponent<engine::RectTransform>() : nullptr;
     currentStageImage_ = marker ? marker->GetComponent<halvicorn::UI_Image>() : nullptr;
