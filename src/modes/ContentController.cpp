@@ -56,7 +56,13 @@ engine::Event<std::int32_t>& ContentController::MainStageFailed() {
 
 namespace {
 
+engine::Ref<ContentController>& ActiveController() {
+    static engine::Ref<ContentController> active;
+    return active;
+}
+
 void ResetStatics() {
+    ActiveController() = {};
     ContentController::MainStageFailed().Clear();
     ContentController::LoadingTestDelay = 0;
 }
@@ -73,6 +79,8 @@ engine::GameObject* ResolveRoot(engine::GameObject& owner, const std::string& pa
 }
 
 }  // namespace
+
+ContentController* ContentController::Active() { return ActiveController().Get(); }
 
 std::string ContentController::LowerCaseName(ContentType content) {
     std::string name = EnumName(content);
@@ -97,6 +105,7 @@ void ContentController::SetFields(const nlohmann::json& fields) {
 }
 
 void ContentController::Awake() {
+    ActiveController() = this;
     // Answers as a game without a controller once this one is gone.
     const engine::Ref<ContentController> self = this;
     ModeProgress::Install({

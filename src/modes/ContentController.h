@@ -53,6 +53,9 @@ public:
     static engine::Event<std::int32_t, std::int32_t>& MainStageAdvanced();
     // The idle stage of that number was lost; raised before it restarts.
     static engine::Event<std::int32_t>& MainStageFailed();
+    // The controller that awoke last, while it lives; none before. The views above the modes read the
+    // current field and content through it.
+    static ContentController* Active();
 
     ContentType CurrentContent() const { return currentContent_; }
     // The active field; none before the first switch builds one or when building it failed.
