@@ -18,6 +18,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "progression/Upgrades.h"
@@ -155,13 +156,19 @@ TEST_F(HudUpgradeButtonsTest, AHoldEndsWhenItsReleaseIsLost) {
         std::function<void()> lose;
         std::function<void()> restore;
     };
+    engine::EventSystem* events = engine::EventSystem::Current();
     auto interactable = [](bool on) { Attack().GetComponent<engine::Button>()->SetInteractable(on); };
     const std::vector<Case> cases = {
         {"focus", [] { engine::Application::SetFocused(false); }, [] { engine::Application::SetFocused(true); }},
         {"pause", [] { engine::Application::SetPaused(true); }, [] { engine::Application::SetPaused(false); }},
         {"area hidden", [this] { area_->SetActive(false); }, [this] { area_->SetActive(true); }},
         {"not interactable", [&] { interactable(false); }, [&] { interactable(true); }},
-        {"pointer cancelled", [] { engine::Input::PointerCancel(0); }, [] {}},
+        {"released unheard",
+         [events] {
+             events->SetEnabled(false);
+             engine::Input::PointerUp(0, UiDriver::CenterOf(Attack()));
+         },
+         [events] { events->SetEnabled(true); }},
     };
     Build();
     SetGold(1'000'000'000);
