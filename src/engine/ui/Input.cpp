@@ -101,6 +101,11 @@ bool Input::GetMouseButton(int button) {
     return button >= 0 && button < static_cast<int>(S().mouseButtons.size()) && S().mouseButtons[button];
 }
 
+bool Input::AnyPointerPressed() {
+    const State& s = S();
+    return !s.touches.empty() || std::ranges::find(s.mouseButtons, true) != s.mouseButtons.end();
+}
+
 Vector2 Input::MousePosition() { return S().mousePosition; }
 
 void Input::BeginFrame() {

@@ -69,6 +69,8 @@ public:
     static int TouchCount() { return static_cast<int>(Touches().size()); }
     // Whether the mouse button (0 left, 1 right, 2 middle) is held down.
     static bool GetMouseButton(int button);
+    // A touch or any mouse button is held down.
+    static bool AnyPointerPressed();
     // The last reported mouse position.
     static Vector2 MousePosition();
 

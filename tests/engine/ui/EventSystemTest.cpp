@@ -218,6 +218,7 @@ TEST_F(EventSystemTest, PolledStateFollowsTheReports) {
     EXPECT_EQ(Input::TouchCount(), 1);
     EXPECT_TRUE(Input::GetMouseButton(0));
     EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_TRUE(Input::AnyPointerPressed());
     EXPECT_EQ(Input::MousePosition(), Vector2(5, 6));
     EXPECT_EQ(Input::Events().size(), 2u);
     UiDriver::Frames(1);
@@ -227,6 +228,10 @@ TEST_F(EventSystemTest, PolledStateFollowsTheReports) {
     UiDriver::Frames(1);
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::AnyPointerPressed());
+    Input::PointerDown(Input::MouseMiddle, {5, 6});
+    UiDriver::Frames(1);
+    EXPECT_TRUE(Input::AnyPointerPressed());
 }
 
 }  // namespace
