@@ -1,8 +1,8 @@
 #include "ui/GamePopup.h"
 
 #include "core/scene/TransformFinder.h"
-#include "core/ui/UIBinder.h"
 #include "core/ui/ServiceRootUI.h"
+#include "core/ui/UIBinder.h"
 #include "core/ui/UIManager.h"
 #include "engine/scene/GameObject.h"
 #include "ui/drag/DragMergeItem.h"

@@ -56,7 +56,8 @@ engine::Routine Run() {
     const engine::Task<void> refresh = Inbox::RefreshNoticeStateAsync();
     while (!refresh.IsCompleted()) co_await engine::WaitFrame{};
     if (refresh.IsFaulted())
-        engine::Log::Warning("[UI_Hud] Initial notice refresh failed: " + engine::InnermostErrorMessage(refresh.Error()));
+        engine::Log::Warning("[UI_Hud] Initial notice refresh failed: " +
+                             engine::InnermostErrorMessage(refresh.Error()));
 
     const bool attendance = Attendance::ShouldOpenOnLogin();
     const OfflineProgressResult offline = OfflineProgress::LastResult();

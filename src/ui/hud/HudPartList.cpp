@@ -6,9 +6,7 @@
 
 namespace quorbit::HudPartList {
 
-void AddAll(const IHudHost::AddPart& add) {
-    add(std::make_unique<HudDevModeShortcutController>());
-}
+void AddAll(const IHudHost::AddPart& add) { add(std::make_unique<HudDevModeShortcutController>()); }
 
 void AddSimulator([[maybe_unused]] const IHudHost::AddPart& add) {}
 

@@ -80,7 +80,11 @@ TEST_F(HudUiObjectsTest, PlainLookupsLogWhatIsMissingAndTryLookupsStaySilent) {
         {"image child's view", [&] { return !hud.ImageIn("grpGold", "imgIcon"); },
          [&] { return !hud.TryImageIn("grpGold", "imgIcon"); },
          "[HudUiObjects] Child 'imgIcon' under 'grpGold' is missing UI_Image."},
-        {"bound button", [&] { hud.BindButton("btnGone", [] {}); return true; },
+        {"bound button",
+         [&] {
+             hud.BindButton("btnGone", [] {});
+             return true;
+         },
          [&] { return !hud.TryBindButton("btnGone", [] {}); }, "[HudUiObjects] Missing object 'btnGone'."},
     };
     for (const Case& c : cases) {

@@ -249,8 +249,8 @@ TEST_F(UI_HudTest, OfflineProgressOnReturnShowsItsPopupWhileTheHudLives) {
     OfflineProgress::NotifyResumed(result);
     auto* popup = ui_.GetPopup<UI_Popup_Offline_Status>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Data(), (OfflineStatusViewData{.AwaySeconds = 3600, .BeforeStage = 4, .AfterStage = 7,
-                                                    .StageCapped = true}));
+    EXPECT_EQ(popup->Data(),
+              (OfflineStatusViewData{.AwaySeconds = 3600, .BeforeStage = 4, .AfterStage = 7, .StageCapped = true}));
 
     ui_.CloseAllPopups();
     engine::SceneGraph::Destroy(&hud.GetGameObject());
