@@ -39,28 +39,31 @@ namespace {
 
 using testing_support::UiDriver;
 
-class TickPart final : public IHudPart, public IHudTickable {
+// Logs its life under its name.
+class LoggedPart : public IHudPart {
 public:
-    TickPart(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-    void Initialize(HudUiObjects&) override { log_.push_back(name_ + " initialized"); }
-    void Dispose() override { log_.push_back(name_ + " disposed"); }
-    void Tick() override { log_.push_back(name_ + " tick"); }
+    LoggedPart(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    void Initialize(HudUiObjects&) override { Log("initialized"); }
+    void Dispose() override { Log("disposed"); }
+
+protected:
+    void Log(const std::string& what) { log_.push_back(name_ + " " + what); }
 
 private:
     std::string name_;
     std::vector<std::string>& log_;
 };
 
-class FramePart final : public IHudPart, public IHudFrameTickable {
+class TickPart final : public LoggedPart, public IHudTickable {
 public:
-    FramePart(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-    void Initialize(HudUiObjects&) override { log_.push_back(name_ + " initialized"); }
-    void Dispose() override { log_.push_back(name_ + " disposed"); }
-    void FrameTick() override { log_.push_back(name_ + " frame"); }
+    using LoggedPart::LoggedPart;
+    void Tick() override { Log("tick"); }
+};
 
-private:
-    std::string name_;
-    std::vector<std::string>& log_;
+class FramePart final : public LoggedPart, public IHudFrameTickable {
+public:
+    using LoggedPart::LoggedPart;
+    void FrameTick() override { Log("frame"); }
 };
 
 // Subscribes, then fails: only destroying it takes the handler away.
