@@ -23,6 +23,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/UI_Popup.h"
 #include "online/Inbox.h"
 #include "progression/NewEquipmentAcquisition.h"
 #include "progression/OfflineProgress.h"
@@ -130,6 +131,13 @@ protected:
         return hud;
     }
 
+    // Taps its "btnClose" once the open transition is over, and lets it close.
+    static void CloseByItsButton(const halvicorn::UI_Popup& popup) {
+        Seconds(1);
+        UiDriver().Click(*popup.GetGameObject().FindChild("Popup/btnClose"));
+        Seconds(1);
+    }
+
     std::shared_ptr<TestHudHost> host_ = std::make_shared<TestHudHost>();
     UIManager ui_;
     std::vector<std::string> log_;
@@ -231,10 +239,7 @@ TEST_F(UI_HudTest, TheNoticeOpensByItselfOncePerProcessAndTheSequenceWaitsForIt)
     ASSERT_NE(notice, nullptr) << "opened by itself";
     EXPECT_FALSE(UI_Hud::LoginPopupSequenceCompleted()) << "waits while the notice is open";
 
-    Seconds(1);  // past the open transition
-    EXPECT_FALSE(UI_Hud::LoginPopupSequenceCompleted()) << "waits while the notice is open";
-    UiDriver().Click(*notice->GetGameObject().FindChild("Popup/btnClose"));
-    Seconds(1);
+    CloseByItsButton(*notice);
     EXPECT_EQ(ui_.GetPopup<UI_Popup_Notice>(), nullptr);
     EXPECT_TRUE(UI_Hud::LoginPopupSequenceCompleted());
 
@@ -243,6 +248,26 @@ TEST_F(UI_HudTest, TheNoticeOpensByItselfOncePerProcessAndTheSequenceWaitsForIt)
     CreateHud();
     Frames(3);
     EXPECT_EQ(ui_.GetPopup<UI_Popup_Notice>(), nullptr) << "not again in this process";
+    EXPECT_TRUE(UI_Hud::LoginPopupSequenceCompleted());
+}
+
+TEST_F(UI_HudTest, TheOfflineResultComesBeforeTheNoticeAndEachIsWaitedFor) {
+    Inbox::SetNoticeSource([]() -> engine::Task<bool> { co_return true; });
+    OfflineProgress::NotifyResumed(OfflineProgressResult(true, 60, {}, {.Stage = 2}, false, {}, {}));
+    CreateHud();
+    Frame();
+    auto* offline = ui_.GetPopup<UI_Popup_Offline_Status>();
+    ASSERT_NE(offline, nullptr);
+    EXPECT_EQ(offline->Data().AfterStage, 2);
+    EXPECT_EQ(ui_.GetPopup<UI_Popup_Notice>(), nullptr) << "the notice waits for the offline result";
+
+    CloseByItsButton(*offline);
+    UI_Popup_Notice* notice = ui_.GetPopup<UI_Popup_Notice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(ui_.Popups().size(), 1u);
+    EXPECT_FALSE(UI_Hud::LoginPopupSequenceCompleted());
+
+    CloseByItsButton(*notice);
     EXPECT_TRUE(UI_Hud::LoginPopupSequenceCompleted());
 }
 
