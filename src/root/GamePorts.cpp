@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/rewards/Rewards.h"
+#include "core/ui/HudHost.h"
 #include "modes/ContentResultViews.h"
 #include "presentation/CombatFeedbackSystem.h"
 #include "presentation/CombatHudViews.h"
@@ -10,6 +11,7 @@
 #include "root/ContentJoystickContext.h"
 #include "stage/input/JoystickInput.h"
 #include "ui/ContentResultScreens.h"
+#include "ui/hud/GameHudHost.h"
 #include "ui/hud/HudCombatViews.h"
 #include "ui/input/FloatingJoystickInput.h"
 #include "world/combat/CombatHitFeedback.h"
@@ -25,6 +27,7 @@ void Install() {
     ContentResultViews::Install(std::make_shared<ContentResultScreens>());
     JoystickInput::Install(std::make_shared<FloatingJoystickInput>());
     JoystickContext::Install(std::make_shared<ContentJoystickContext>());
+    HudHost::Install(std::make_shared<GameHudHost>());
 }
 
 }  // namespace quorbit::GamePorts

@@ -2,6 +2,7 @@
 
 #include "core/scene/TransformFinder.h"
 #include "core/ui/ServiceRootUI.h"
+#include "core/ui/UIBinder.h"
 #include "core/ui/UIManager.h"
 #include "engine/scene/GameObject.h"
 #include "ui/drag/DragMergeItem.h"
@@ -85,6 +86,11 @@ void GamePopup::OnRelease() {
 
 void GamePopup::RemoveFromRegistry() {
     if (UIManager* ui = ServiceRootUI::Current()) ui->ClosePopup(this);
+}
+
+void GamePopup::BindCloseButton() {
+    if (halvicorn::UI_Button* close = UIBinder::TryUiButton(&GetGameObject(), "btnClose"))
+        close->SetEvent([this] { Close(); });
 }
 
 }  // namespace quorbit

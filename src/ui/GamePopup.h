@@ -38,6 +38,8 @@ protected:
 
     // The transition target's rect; nullptr when its object has none.
     engine::RectTransform* TransitionRect() const;
+    // Makes the popup's "btnClose", when it has one, close it.
+    void BindCloseButton();
 };
 
 }  // namespace quorbit

@@ -37,7 +37,7 @@ protected:
         EngineTest::SetUp();
         engine::Resources::SetRoot(assets.Path());
         for (const char* file : {"Prefabs/UI/UI_Root.json", "Prefabs/UI/Component/UI_CollectItem.json",
-                                 "Sprites/UI/Icon/UI_Icon_Coin.sprite"}) {
+                                 "Sprites/UI/Icon/UI_Icon_Coin.sprite", "Prefabs/UI/UI_EventSystem.json"}) {
             const std::filesystem::path target = assets.Path() / file;
             std::filesystem::create_directories(target.parent_path());
             std::filesystem::copy_file(std::filesystem::path(QUORBIT_ASSETS_DIR) / file, target);

@@ -1,0 +1,27 @@
+#pragma once
+// The inbox's unread-notice state. Least form until the inbox service lands: the state is what the
+// installed notice source last answered; with none installed nothing is unread and a refresh completes at
+// once. A statics reset drops the source and the state. Main thread only.
+
+#include <functional>
+
+#include "engine/async/Task.h"
+
+namespace quorbit {
+
+class Inbox {
+public:
+    // Answers whether at least one notice is unread.
+    using NoticeSource = std::function<engine::Task<bool>()>;
+
+    Inbox() = delete;
+
+    static void SetNoticeSource(NoticeSource source);
+    static bool HasUnreadNotice();
+    // Asks the source again; its error faults the task and leaves the state as it was.
+    static engine::Task<void> RefreshNoticeStateAsync();
+
+    static void ResetStatics();
+};
+
+}  // namespace quorbit
