@@ -2,12 +2,35 @@
 
 #include <memory>
 
+#include "ui/hud/HudActionButtons.h"
+#include "ui/hud/HudBackgroundController.h"
+#include "ui/hud/HudContentExitController.h"
 #include "ui/hud/HudDevModeShortcutController.h"
+#include "ui/hud/HudGuideQuestController.h"
+#include "ui/hud/HudProgressController.h"
+#include "ui/hud/HudStageBarController.h"
+#include "ui/hud/HudStageClearBannerController.h"
+#include "ui/hud/HudUpgradeButtons.h"
+#include "ui/input/HudSleepModeController.h"
 
 namespace quorbit::HudPartList {
 
-void AddAll(const IHudHost::AddPart& add) { add(std::make_unique<HudDevModeShortcutController>()); }
+void AddAll(const IHudHost::AddPart& add) {
+    add(std::make_unique<HudBackgroundController>());
+    add(std::make_unique<HudProgressController>());
+    add(std::make_unique<HudStageBarController>());
+    add(std::make_unique<HudGuideQuestController>());
+    add(std::make_unique<HudStageClearBannerController>());
+    add(std::make_unique<HudActionButtons>());
+    add(std::make_unique<HudContentExitController>());
+    add(std::make_unique<HudDevModeShortcutController>());
+    add(std::make_unique<HudUpgradeButtons>());
+    add(std::make_unique<HudSleepModeController>());
+}
 
-void AddSimulator([[maybe_unused]] const IHudHost::AddPart& add) {}
+void AddSimulator(const IHudHost::AddPart& add) {
+    add(std::make_unique<HudActionButtons>());
+    add(std::make_unique<HudUpgradeButtons>());
+}
 
 }  // namespace quorbit::HudPartList
