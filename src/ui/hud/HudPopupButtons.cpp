@@ -1,7 +1,7 @@
 #include "ui/hud/HudPopupButtons.h"
 
 #include <cstdint>
-#include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -56,22 +56,14 @@ struct PopupButton {
 };
 
 // Popups with no view of their own yet open as plain popups from their template.
-template <const char* TemplateName>
-void OpenTemplatePopup() {
-    if (UIManager* ui = ServiceRootUI::Current()) ui->OpenPopupPrefab<halvicorn::UI_Popup>(TemplateName);
+void OpenTemplatePopup(const std::string& templateName) {
+    if (UIManager* ui = ServiceRootUI::Current()) ui->OpenPopupPrefab<halvicorn::UI_Popup>(templateName);
 }
 
 template <typename Panel>
 void OpenPanel() {
     if (UIManager* ui = ServiceRootUI::Current()) ui->OpenPanel<Panel>();
 }
-
-constexpr char SettingPopup[] = "UI_Popup_Setting";
-constexpr char DailyRewardPopup[] = "UI_Popup_Daily_Reward";
-constexpr char BuffPopup[] = "UI_Popup_Buff";
-constexpr char AutoUpgradePopup[] = "UI_Popup_AutoUpgrade";
-constexpr char TimeX2Popup[] = "UI_Popup_TimeX2";
-constexpr char LeaderboardPopup[] = "UI_Popup_Leaderboard";
 
 void OpenShop() {
     AnalyticsEvents::ShopOpen("popup");
@@ -85,21 +77,21 @@ void OpenAutoGainStar() {
 }
 
 void OpenTimeX2() {
-    if (HudPopupButtons::IsTimeX2AvailableInCurrentContent()) OpenTemplatePopup<TimeX2Popup>();
+    if (HudPopupButtons::IsTimeX2AvailableInCurrentContent()) OpenTemplatePopup("UI_Popup_TimeX2");
 }
 
 constexpr PopupButton PopupButtons[] = {
-    {"btnSetting", true, &OpenTemplatePopup<SettingPopup>},
-    {"btnAttendance", true, &OpenTemplatePopup<DailyRewardPopup>},
+    {"btnSetting", true, [] { OpenTemplatePopup("UI_Popup_Setting"); }},
+    {"btnAttendance", true, [] { OpenTemplatePopup("UI_Popup_Daily_Reward"); }},
     {"UI_Icon_Mission", true, &OpenPanel<UI_Panel_SeasonPass>},
-    {"UI_Icon_Ads_Attack", false, &OpenTemplatePopup<BuffPopup>},
-    {"UI_Icon_Ads_Coin", false, &OpenTemplatePopup<BuffPopup>},
+    {"UI_Icon_Ads_Attack", false, [] { OpenTemplatePopup("UI_Popup_Buff"); }},
+    {"UI_Icon_Ads_Coin", false, [] { OpenTemplatePopup("UI_Popup_Buff"); }},
     {"UI_Icon_Shop", false, &OpenShop},
     {"UI_Icon_AutoGainStar", false, &OpenAutoGainStar},
-    {"UI_Icon_AutoUpgrade", false, &OpenTemplatePopup<AutoUpgradePopup>},
+    {"UI_Icon_AutoUpgrade", false, [] { OpenTemplatePopup("UI_Popup_AutoUpgrade"); }},
     {"UI_Icon_IAP_Weekly", false, [] { UI_Popup_IAP_Weekly::Open(); }},
     {"btnTimeX2", false, &OpenTimeX2},
-    {"btnLeaderboard", false, &OpenTemplatePopup<LeaderboardPopup>},
+    {"btnLeaderboard", false, [] { OpenTemplatePopup("UI_Popup_Leaderboard"); }},
     {"btnMail", false, [] { UI_Popup_Notice::Open(); }},
 };
 
