@@ -1,7 +1,8 @@
 #pragma once
 // The inbox's unread-notice state. Least form until the inbox service lands: the state is what the
 // installed notice source last answered; with none installed nothing is unread and a refresh completes at
-// once. A statics reset drops the source and the state. Main thread only.
+// once. There is no refresh schedule yet, so a refresh is always due. A statics reset drops the source and
+// the state. Main thread only.
 
 #include <functional>
 
@@ -20,6 +21,8 @@ public:
     static bool HasUnreadNotice();
     // Asks the source again; its error faults the task and leaves the state as it was.
     static engine::Task<void> RefreshNoticeStateAsync();
+    // RefreshNoticeStateAsync when a refresh is due.
+    static engine::Task<void> RefreshNoticeStateIfDueAsync() { return RefreshNoticeStateAsync(); }
 
     static void ResetStatics();
 };
