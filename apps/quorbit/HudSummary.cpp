@@ -22,7 +22,8 @@ std::string ShownLevels(const engine::GameObject* root) {
     for (const HudPlayer::UpgradeButton& upgrade : HudPlayer::UpgradeButtons) {
         const engine::GameObject* button = TransformFinder::TryChild(root, upgrade.name);
         const auto* level = TransformFinder::TryComponent<engine::Text>(button, "txtLevel");
-        const std::string shown = level && level->IsActiveAndEnabled() ? level->VisibleText() : "not shown";
+        std::string shown = level && level->IsActiveAndEnabled() ? level->VisibleText() : "not shown";
+        if (shown.empty()) shown = "blank";
         // "UI_Button_Upgrade_Attack" reads "Attack".
         line += (line.empty() ? "" : ", ") + std::string(upgrade.name.substr(upgrade.name.rfind('_') + 1)) + " " + shown;
     }
@@ -44,7 +45,8 @@ std::string HudTextLines() {
     if (!root) return "HUD texts: no HUD\n";
     std::string lines = "HUD texts:\n";
     for (engine::Text* text : root->GetComponentsInChildren<engine::Text>())
-        if (text->IsActiveAndEnabled()) lines += "  " + text->VisibleText() + '\n';
+        if (const std::string shown = text->IsActiveAndEnabled() ? text->VisibleText() : ""; !shown.empty())
+            lines += "  " + shown + '\n';
     return lines;
 }
 
