@@ -67,6 +67,7 @@ TEST_F(HudTemplateTest, NoTwoShownButtonsOverlapAndEachIsOnScreen) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Shown& a = shown[i];
         EXPECT_TRUE(a.min.x >= 0 && a.min.y >= 0 && a.max.x <= 1080 && a.max.y <= 1920) << a.name;
+        EXPECT_TRUE(a.max.x - a.min.x >= 80 && a.max.y - a.min.y >= 80) << a.name << " is big enough to tap";
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& b = shown[j];
             const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
