@@ -9,9 +9,11 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UI_Button.h"
 #include "support/EngineTest.h"
+#include "support/UiDriver.h"
 
 namespace quorbit {
 namespace {
@@ -21,6 +23,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
+        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
         const auto hud = engine::Templates::Load("Prefabs/UI/UI_Hud");
         ASSERT_TRUE(hud);
         root_ = &engine::Instantiate(*hud, nullptr);
@@ -73,6 +76,16 @@ TEST_F(HudTemplateTest, NoTwoShownButtonsOverlapAndEachIsOnScreen) {
             const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
             EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
         }
+    }
+}
+
+TEST_F(HudTemplateTest, ATapOnAButtonReachesItRatherThanTheJoystickUnderneath) {
+    for (const char* name : {"UI_Button_Upgrade_Attack", "UI_Button_Upgrade_Speed", "UI_GuideHud", "UI_Icon_Training"}) {
+        int clicks = 0;
+        objects_.BindButton(name, [&clicks] { ++clicks; });
+        testing_support::UiDriver().Click(*objects_.Object(name));
+        EXPECT_EQ(clicks, 1) << name;
+        objects_.BindButton(name, nullptr);
     }
 }
 
