@@ -1,5 +1,6 @@
 #include "ui/popups/UI_Popup_Reward.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -44,13 +45,18 @@ void UI_Popup_Reward::Claim() {
     if (!offer_.IsValid() || claiming_) return;
     claiming_ = true;
     RefreshClaimButton();
-    engine::Forget(ClaimFor(engine::Ref<UI_Popup_Reward>(this), showing_, offer_),
-                   [](std::exception_ptr) { engine::Log::Error("[UI_Popup_Reward] The reward box claim failed."); });
+    engine::Forget(ClaimFor(engine::Ref<UI_Popup_Reward>(this), showing_, offer_));
 }
 
 engine::Task<void> UI_Popup_Reward::ClaimFor(engine::Ref<UI_Popup_Reward> popup, std::uint32_t showing,
                                              RewardBoxOffer offer) {
-    const bool claimed = co_await RewardBoxService::TryClaimAsync(offer);
+    bool claimed = false;
+    try {
+        claimed = co_await RewardBoxService::TryClaimAsync(offer);
+    } catch (const std::exception& error) {
+        // Taken as a refusal, so the button comes back.
+        engine::Log::Error(std::string("[UI_Popup_Reward] The reward box claim failed: ") + error.what());
+    }
     if (popup && popup->showing_ == showing) popup->ClaimEnded(claimed);
 }
 

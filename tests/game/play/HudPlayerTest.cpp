@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/UI_Button.h"
+#include "progression/Upgrades.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 #include "ui/popups/UI_Popup_Reward.h"
@@ -62,6 +63,18 @@ TEST_F(HudPlayerTest, AnOpenPopupIsClosedFirstThenTheUpgradeButtonsAreTappedInTu
     EXPECT_EQ(clicks_, (std::map<std::string, int>{
                            {"UI_Button_Upgrade_Attack", 1}, {"UI_Button_Upgrade_Gold", 1}, {"UI_Button_Upgrade_Speed", 1}}));
     EXPECT_EQ(player.Taps(), 4);
+}
+
+TEST_F(HudPlayerTest, AnUpgradeIsCountedAsBoughtOnceItsClickHasRun) {
+    Button("UI_Button_Upgrade_Attack").GetComponent<halvicorn::UI_Button>()->SetEvent([] {
+        Upgrades::ApplyOfflineGoldLevels(Upgrades::GoldLevel(UpgradeId::Attack) + 1,
+                                         Upgrades::GoldLevel(UpgradeId::Speed), Upgrades::GoldLevel(UpgradeId::GoldGain),
+                                         1);
+    });
+    const HudPlayer player;
+    Seconds(3 * HudPlayer::TapInterval);
+    EXPECT_EQ(player.Taps(), 3);
+    EXPECT_EQ(player.UpgradesBought(), 1) << "the attack button bought a level; the others bought none";
 }
 
 TEST_F(HudPlayerTest, OnlyWhatIsActiveAndInteractableIsTapped) {
