@@ -4,28 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
-#include "core/currency/CurrencyManager.h"
-#include "core/currency/LaboratoryCurrencies.h"
-#include "core/currency/ServiceRootCurrency.h"
-#include "core/currency/Stars.h"
 #include "core/scene/TransformFinder.h"
-#include "core/time/ServerTime.h"
 #include "core/ui/HudUiObjects.h"
-#include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
 #include "core/ui/UI_Hud.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
-#include "framework/ui/UI_Button.h"
 #include "progression/RewardBoxService.h"
-#include "support/CurrencyEarnings.h"
-#include "support/EngineTest.h"
-#include "support/FakeServerTime.h"
+#include "support/RewardBoxFixture.h"
 #include "support/UiDriver.h"
 #include "ui/popups/UI_Popup_Reward.h"
 
@@ -34,21 +24,11 @@ namespace {
 
 using testing_support::UiDriver;
 
-constexpr std::int64_t Start = 1'800'000'000;
-
-class HudRewardBoxControllerTest : public testing_support::EngineTest {
+class HudRewardBoxControllerTest : public testing_support::RewardBoxFixture {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
-        ServiceRootUI::Set(&ui_);
+        RewardBoxFixture::SetUp();
         ui_.Root();
-        wallets_ = std::make_unique<CurrencyManager>(earnings_);
-        ServiceRootCurrency::Set(wallets_.get());
-        LaboratoryCurrencies::SetAnalytics(earnings_);
-        clock_->now = Start;
-        ServerTime::SetSource(clock_);
-
         canvas_ = &UiDriver::CreateCanvas("HudCanvas");
         UiDriver::CreateImage("UI_Hud", *canvas_).GetComponent<engine::Image>()->SetRaycastTarget(false);
         hud_.Initialize(canvas_);
@@ -61,7 +41,7 @@ protected:
     }
     void TearDown() override {
         part_.Dispose();
-        EngineTest::TearDown();
+        RewardBoxFixture::TearDown();
     }
 
     // A tick that should fly a box.
@@ -88,17 +68,8 @@ protected:
         part_.Tick();
         return part_.Box() != nullptr;
     }
-    static std::int32_t Balance(CurrencyType currency) {
-        return currency == CurrencyType::Star ? Stars::Amount()
-                                              : LaboratoryCurrencies::Amount(LaboratoryCurrencyType::YellowCore);
-    }
 
     engine::LogCapture log_;
-    UIManager ui_;
-    std::shared_ptr<testing_support::FakeServerTime> clock_ = std::make_shared<testing_support::FakeServerTime>();
-    std::shared_ptr<testing_support::CurrencyEarnings> earnings_ =
-        std::make_shared<testing_support::CurrencyEarnings>();
-    std::unique_ptr<CurrencyManager> wallets_;
     engine::GameObject* canvas_ = nullptr;
     HudUiObjects hud_;
     HudRewardBoxController part_;

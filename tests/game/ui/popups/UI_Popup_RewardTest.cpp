@@ -3,24 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <stdexcept>
 #include <string>
 
-#include "core/currency/CurrencyManager.h"
-#include "core/currency/LaboratoryCurrencies.h"
-#include "core/currency/ServiceRootCurrency.h"
-#include "core/currency/Stars.h"
 #include "core/scene/TransformFinder.h"
-#include "core/time/ServerTime.h"
-#include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/EventSystem.h"
 #include "framework/ui/UI_Button.h"
 #include "progression/RewardBoxService.h"
-#include "support/CurrencyEarnings.h"
-#include "support/EngineTest.h"
-#include "support/FakeServerTime.h"
+#include "support/RewardBoxFixture.h"
 #include "support/UiDriver.h"
 
 namespace quorbit {
@@ -28,22 +17,8 @@ namespace {
 
 using testing_support::UiDriver;
 
-constexpr std::int64_t Start = 1'800'000'000;
-
-class UI_Popup_RewardTest : public testing_support::EngineTest {
+class UI_Popup_RewardTest : public testing_support::RewardBoxFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
-        ServiceRootUI::Set(&ui_);
-        engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-        wallets_ = std::make_unique<CurrencyManager>(earnings_);
-        ServiceRootCurrency::Set(wallets_.get());
-        LaboratoryCurrencies::SetAnalytics(earnings_);
-        clock_->now = Start;
-        ServerTime::SetSource(clock_);
-    }
-
     // The popup open and showing the offer, its opening transition over.
     UI_Popup_Reward& Show(const RewardBoxOffer& offer) {
         UI_Popup_Reward* popup = ui_.OpenPopupPrefab<UI_Popup_Reward>("UI_Popup_Reward");
@@ -63,16 +38,7 @@ protected:
         clock_->now = Start + RewardBoxService::OfferCooldownSeconds;
         return RewardBoxService::TryCreateOffer().has_value();
     }
-    static std::int32_t Balance(CurrencyType currency) {
-        return currency == CurrencyType::Star ? Stars::Amount()
-                                              : LaboratoryCurrencies::Amount(LaboratoryCurrencyType::YellowCore);
-    }
 
-    UIManager ui_;
-    std::shared_ptr<testing_support::FakeServerTime> clock_ = std::make_shared<testing_support::FakeServerTime>();
-    std::shared_ptr<testing_support::CurrencyEarnings> earnings_ =
-        std::make_shared<testing_support::CurrencyEarnings>();
-    std::unique_ptr<CurrencyManager> wallets_;
     UiDriver driver_;
     int closed_ = 0;
 };
