@@ -5,10 +5,13 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "BootWatch.h"
+#include "HudPlayer.h"
+#include "HudSummary.h"
 #include "PlayTally.h"
 #include "QuitSignals.h"
 #include "core/currency/GoldWallet.h"
@@ -178,6 +181,8 @@ int Play(const PlayOptions& options) {
     }
 
     const PlayTally tally;
+    std::optional<HudPlayer> player;
+    if (!options.handsOff) player.emplace();
     engine::FrameLoop loop({.frameSeconds = FrameSeconds, .realtime = options.realtime});
     const auto wallStart = std::chrono::steady_clock::now();
     const std::string endedBy = PlayFrames(loop, options.seconds);
@@ -201,7 +206,10 @@ int Play(const PlayOptions& options) {
             << "stages cleared: " << tally.StagesCleared() << '\n'
             << "stages failed: " << tally.StagesFailed() << '\n'
             << "kills: " << tally.Kills() << '\n'
+            << "taps: " << (player ? std::to_string(player->Taps()) : "none (hands off)") << '\n'
+            << HudSummaryLines(player ? &*player : nullptr)
             << "frames per wall second: " << FramesPerWallSecond(wallSeconds.count()) << '\n';
+    if (options.showHud) summary << HudTextLines();
     std::cout << summary.str() << std::flush;
     return BootRanEveryEntry() && save.onDisk ? 0 : ExitFailed;
 }

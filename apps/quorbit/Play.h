@@ -13,6 +13,8 @@ struct PlayOptions {
     std::string assetsDir;
     std::string backendUrl;  // empty: a local stand-in on loopback
     bool realtime = false;
+    bool handsOff = false;  // no player's taps
+    bool showHud = false;   // print the HUD's visible texts at the end
 };
 
 inline constexpr int BootLimitSeconds = 60;

@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
         ->add_option("--backend", play.backendUrl, "The publisher backend's address; a local one when absent")
         ->check(quorbit::BackendAddress());
     playCommand->add_flag("--realtime", play.realtime, "Pace frames to the wall clock at 60 Hz");
+    playCommand->add_flag("--hands-off", play.handsOff,
+                          "Tap nothing; by default a player taps the HUD every half second");
+    playCommand->add_flag("--hud", play.showHud, "Print the HUD's visible texts at the end");
 
     if (argc > 1 && argv[1][0] != '-' && !NamesCommand(app, argv[1])) {
         std::cerr << "'" << argv[1] << "' is not a command; the commands are:" << CommandNames(app) << '\n'

@@ -1,10 +1,12 @@
 #include "engine/scene/Template.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Templates.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,7 @@ public:
 
     TemplateNode Node(const Json& json, std::string defaultName) {
         if (!json.is_object()) throw std::invalid_argument("a node is not an object");
+        if (json.contains("template")) return Placed(json);
         TemplateNode node;
         node.name = json.contains("name") ? json["name"].get<std::string>() : std::move(defaultName);
         node.active = json.value("active", true);
@@ -42,6 +45,18 @@ public:
     }
 
 private:
+    // A copy of the named template's root, renamed, moved, switched and given more children as the node says.
+    TemplateNode Placed(const Json& json) {
+        const std::string path = json["template"].get<std::string>();
+        const auto placed = Templates::Load(path);
+        if (!placed) throw std::invalid_argument("template '" + path + "' is missing or malformed");
+        TemplateNode node = placed->Root();
+        if (json.contains("name")) node.name = json["name"].get<std::string>();
+        node.active = json.value("active", node.active);
+        if (json.contains("position")) node.position = ReadVector(json["position"], "position");
+        for (const Json& child : ReadArray(json, "children")) node.children.push_back(Node(child, "GameObject"));
+        return node;
+    }
     void Component(TemplateNode& node, const Json& json) {
         if (!json.is_object()) throw std::invalid_argument("a component is not an object");
         const std::string typeName = json.at("type").get<std::string>();
@@ -59,10 +74,32 @@ private:
     std::string path_;
 };
 
+// The templates being read, so that one placing itself, directly or not, is caught.
+class Reading {
+public:
+    explicit Reading(std::string_view path) : path_(path), first_(Paths().insert(path_).second) {}
+    ~Reading() {
+        if (first_) Paths().erase(path_);
+    }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+    bool First() const { return first_; }
+
+private:
+    static std::set<std::string>& Paths() {
+        static std::set<std::string> paths;
+        return paths;
+    }
+    std::string path_;
+    bool first_;
+};
+
 }  // namespace
 
 std::optional<Template> Template::Parse(std::string_view path, std::string_view fileName, std::string_view text) {
+    const Reading reading(path);
     try {
+        if (!reading.First()) throw std::invalid_argument("it places itself");
         const Json json = ParseJsonText<Json>(text);
         return Template(std::string(path), Reader(path).Node(json, std::string(fileName)));
     } catch (const std::exception& e) {

@@ -8,6 +8,8 @@
 //    "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],   // local; rotation in Euler degrees
 //    "components": [{"type": "Turret", "fields": {"range": 4}}],          // by registered name
 //    "children": [{...}, ...]}
+// A node {"template": "Prefabs/UI/X", ...} places a copy of that template's root; its own "name", "active"
+// and "position" replace the template's and its "children" are added after the template's.
 
 #include <optional>
 #include <string>

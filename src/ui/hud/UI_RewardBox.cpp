@@ -101,6 +101,8 @@ void UI_RewardBox::KillTweens() {
 void UI_RewardBox::OnDisable() {
     KillTweens();
     if (button_) button_->ClearEvent();
+    // A run cut short (its HUD hidden or gone) could never report otherwise.
+    Miss();
 }
 
 void UI_RewardBox::OnRelease() {

@@ -1,7 +1,7 @@
 #pragma once
 // The flying reward box: it enters from just beyond its parent's right edge, travels to the parent's centre
 // for 12 s of unscaled time on a sine wave while cycling its sprite frames, and reports once per run either
-// a tap (clicked) or the end of its travel (missed).
+// a tap (clicked) or the end of its travel (missed); a box disabled mid-run is missed.
 
 #include <functional>
 #include <string>

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Templates.h"
+#include "support/AssetFolder.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -34,6 +37,50 @@ TEST(Template, DeeplyNestedTextIsRefusedWithTheDepthError) {
         EXPECT_TRUE(log.Contains("[Engine] Template 'Prefabs/Deep' is malformed: JSON nests deeper than 256 levels"))
             << c.where;
     }
+}
+
+class PlacedTemplateTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        assets_.Use();
+        assets_.Set("Prefabs/Box", R"({"active": true, "children": [{"name": "Lid"}]})", ".json");
+    }
+
+    testing_support::AssetFolder assets_;
+    engine::LogCapture log_;
+};
+
+TEST_F(PlacedTemplateTest, APlacedTemplateIsCopiedWithTheNodesNameStateAndExtraChildren) {
+    assets_.Set("Prefabs/Shelf",
+                R"({"children": [{"template": "Prefabs/Box", "name": "Left", "active": false, "position": [1, 2, 3],
+                                  "children": [{"name": "Label"}]},
+                                 {"template": "Prefabs/Box"}]})",
+                ".json");
+    const auto shelf = engine::Templates::Load("Prefabs/Shelf");
+    ASSERT_TRUE(shelf);
+    const auto& placed = shelf->Root().children;
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0].name, "Left");
+    EXPECT_FALSE(placed[0].active);
+    EXPECT_EQ(placed[0].position, (engine::Vector3{1, 2, 3}));
+    ASSERT_EQ(placed[0].children.size(), 2u);
+    EXPECT_EQ(placed[0].children[0].name, "Lid");
+    EXPECT_EQ(placed[0].children[1].name, "Label");
+    EXPECT_EQ(placed[1].name, "Box") << "the template's own name when the node gives none";
+    EXPECT_TRUE(placed[1].active);
+}
+
+TEST_F(PlacedTemplateTest, ATemplateThatIsMissingOrPlacesItselfMakesThePlacingOneMalformed) {
+    assets_.Set("Prefabs/Gap", R"({"children": [{"template": "Prefabs/Nothing"}]})", ".json");
+    assets_.Set("Prefabs/Ring", R"({"children": [{"template": "Prefabs/Loop"}]})", ".json");
+    assets_.Set("Prefabs/Loop", R"({"children": [{"template": "Prefabs/Ring"}]})", ".json");
+
+    EXPECT_FALSE(engine::Templates::Load("Prefabs/Gap"));
+    EXPECT_TRUE(log_.Contains("Template 'Prefabs/Gap' is malformed: template 'Prefabs/Nothing' is missing"));
+    EXPECT_FALSE(engine::Templates::Load("Prefabs/Ring"));
+    EXPECT_TRUE(log_.Contains("Template 'Prefabs/Ring' is malformed: it places itself"));
+    EXPECT_TRUE(engine::Templates::Load("Prefabs/Box")) << "the templates placed stay usable";
 }
 
 }  // namespace

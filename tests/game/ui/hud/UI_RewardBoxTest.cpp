@@ -138,15 +138,16 @@ TEST_F(UI_RewardBoxTest, AReleasedBoxForgetsItsRunAndItsTap) {
     EXPECT_EQ(missed_, 0);
 }
 
-TEST_F(UI_RewardBoxTest, ABoxDeactivatedMidRunForgetsItsRunAndItsTap) {
+TEST_F(UI_RewardBoxTest, ABoxDeactivatedMidRunIsMissedOnceAndForgetsItsTap) {
     Play();
     Seconds(6);
     box_->GetGameObject().SetActive(false);
+    EXPECT_EQ(missed_, 1) << "a run cut short still reports";
     box_->GetGameObject().SetActive(true);  // back on screen, so the tap reaches its button
     UiDriver().Click(box_->GetGameObject());
     Seconds(7);
     EXPECT_EQ(clicked_, 0);
-    EXPECT_EQ(missed_, 0);
+    EXPECT_EQ(missed_, 1);
 }
 
 TEST_F(UI_RewardBoxTest, ABoxWithoutItsPartsSaysWhatItLacksAndWithoutAParentIsMissedAtOnce) {

@@ -1,0 +1,98 @@
+#include "HudPlayer.h"
+
+#include "core/scene/TransformFinder.h"
+#include "core/ui/ServiceRootUI.h"
+#include "core/ui/UIManager.h"
+#include "core/ui/UI_Hud.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UI_Button.h"
+#include "progression/GuideQuest.h"
+#include "progression/Upgrades.h"
+
+namespace quorbit {
+namespace {
+
+constexpr int PointerId = 0;
+
+engine::Vector2 ScreenCentre(const engine::GameObject& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return ((corners[0] + corners[2]) * 0.5f).XY();
+}
+
+bool GuideQuestClaimed(const GuideQuestState& before) {
+    const GuideQuestState after = GuideQuest::Visible();
+    return before.Completed && !(after.QuestId == before.QuestId && after.Completed);
+}
+
+}  // namespace
+
+HudPlayer::HudPlayer()
+    : timer_(engine::Scheduler::Every(0, engine::TimeKind::Real, [this] { Frame(); }, 0)) {}
+
+HudPlayer::~HudPlayer() { engine::Scheduler::Cancel(timer_); }
+
+engine::GameObject* HudPlayer::Tappable(const engine::GameObject* root, std::string_view name) {
+    engine::GameObject* object = TransformFinder::TryChild(root, name);
+    if (!object || !object->ActiveInHierarchy()) return nullptr;
+    auto* button = object->GetComponent<halvicorn::UI_Button>();
+    return button && button->IsInteractable() && object->GetComponent<engine::RectTransform>() ? object : nullptr;
+}
+
+void HudPlayer::Frame() {
+    switch (phase_) {
+        case Phase::Pressed:
+            engine::Input::PointerUp(PointerId, tap_.at);
+            phase_ = Phase::Released;
+            return;
+        case Phase::Released:
+            phase_ = Phase::Clicked;
+            return;
+        case Phase::Clicked:
+            Count(tap_);
+            phase_ = Phase::Idle;
+            break;
+        case Phase::Idle:
+            break;
+    }
+    if (engine::Time::RealtimeSinceStartup() < nextTapAt_) return;
+    std::optional<Tap> next = NextTap();
+    if (!next) return;
+    nextTapAt_ = engine::Time::RealtimeSinceStartup() + TapInterval;
+    tap_ = *next;
+    engine::Input::PointerDown(PointerId, tap_.at);
+    phase_ = Phase::Pressed;
+    ++taps_;
+}
+
+std::optional<HudPlayer::Tap> HudPlayer::NextTap() {
+    UIManager* ui = ServiceRootUI::Current();
+    if (!ui) return std::nullopt;
+    if (const halvicorn::UI_Popup* popup = ui->GetLatestPopup()) {
+        // Nothing under an open popup is within reach.
+        engine::GameObject* close = Tappable(&popup->GetGameObject(), "btnClose");
+        if (!close) return std::nullopt;
+        return Tap{.at = ScreenCentre(*close)};
+    }
+    const UI_Hud* hud = ui->ResolveHud();
+    if (!hud) return std::nullopt;
+    const engine::GameObject* root = &hud->GetGameObject();
+    if (engine::GameObject* banner = Tappable(root, "UI_GuideHud"))
+        return Tap{.at = ScreenCentre(*banner), .quest = GuideQuest::Visible()};
+    if (engine::GameObject* box = Tappable(root, "UI_RewardBox")) return Tap{.at = ScreenCentre(*box)};
+    for (std::size_t tried = 0; tried < UpgradeButtons.size(); ++tried) {
+        const UpgradeButton& upgrade = UpgradeButtons[nextUpgrade_];
+        nextUpgrade_ = (nextUpgrade_ + 1) % UpgradeButtons.size();
+        if (engine::GameObject* button = Tappable(root, upgrade.name))
+            return Tap{.at = ScreenCentre(*button), .upgrade = upgrade.id, .levelBefore = Upgrades::GoldLevel(upgrade.id)};
+    }
+    return std::nullopt;
+}
+
+void HudPlayer::Count(const Tap& tap) {
+    if (tap.upgrade) upgradesBought_ += Upgrades::GoldLevel(*tap.upgrade) - tap.levelBefore;
+    if (tap.quest && GuideQuestClaimed(*tap.quest)) ++questsClaimed_;
+}
+
+}  // namespace quorbit

@@ -1,0 +1,73 @@
+#pragma once
+// A player's hands for a headless play: every half second it taps, through the input stream, the first of
+// what a player would tap that is shown and interactable: the top popup's "btnClose", the lit guide quest
+// banner, the flying reward box, else the next of the three upgrade buttons in turn. A tap is a press on
+// the object's screen centre, a frame, and the release there; what it bought or claimed is counted once
+// the click has run. Main thread only.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "core/data/UpgradeId.h"
+#include "engine/core/Scheduler.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/GameObject.h"
+#include "progression/GuideQuestState.h"
+
+namespace quorbit {
+
+class HudPlayer {
+public:
+    static constexpr double TapInterval = 0.5;
+    struct UpgradeButton {
+        std::string_view name;
+        UpgradeId id;
+    };
+    static constexpr std::array<UpgradeButton, 3> UpgradeButtons{{{"UI_Button_Upgrade_Attack", UpgradeId::Attack},
+                                                                  {"UI_Button_Upgrade_Gold", UpgradeId::GoldGain},
+                                                                  {"UI_Button_Upgrade_Speed", UpgradeId::Speed}}};
+
+    // Starts tapping on the next frame.
+    HudPlayer();
+    ~HudPlayer();
+    HudPlayer(const HudPlayer&) = delete;
+    HudPlayer& operator=(const HudPlayer&) = delete;
+
+    int Taps() const { return taps_; }
+    // Upgrade levels bought and guide quests claimed by this player's taps.
+    int UpgradesBought() const { return upgradesBought_; }
+    int QuestsClaimed() const { return questsClaimed_; }
+
+    // The descendant of that name when it is active in the hierarchy, has a rect and an interactable
+    // button; none else.
+    static engine::GameObject* Tappable(const engine::GameObject* root, std::string_view name);
+
+private:
+    // What the tap under way may change, read before it.
+    struct Tap {
+        engine::Vector2 at;
+        std::optional<UpgradeId> upgrade;
+        int levelBefore = 0;
+        std::optional<GuideQuestState> quest;
+    };
+
+    // A press is reported in one frame and seen in the next; so is the release, whose click runs in the
+    // frame after it was reported.
+    enum class Phase { Idle, Pressed, Released, Clicked };
+
+    void Frame();
+    std::optional<Tap> NextTap();
+    void Count(const Tap& tap);
+
+    engine::TimerHandle timer_;
+    Phase phase_ = Phase::Idle;
+    Tap tap_;
+    double nextTapAt_ = 0;
+    std::size_t nextUpgrade_ = 0;
+    int taps_ = 0;
+    int upgradesBought_ = 0;
+    int questsClaimed_ = 0;
+};
+
+}  // namespace quorbit
