@@ -266,7 +266,7 @@ TEST_F(HudPopupButtonsTest, TapsOpenTheirPopupsAndScreens) {
     };
     const Case cases[] = {
         {"btnSetting", MissingPopup("UI_Popup", "UI_Popup_Setting")},
-        {"btnAttendance", MissingPopup("UI_Popup", "UI_Popup_Daily_Reward")},
+        {"btnAttendance", MissingPopup("UI_Popup_Daily_Reward", "UI_Popup_Daily_Reward")},
         {"UI_Icon_Mission", MissingPanel("UI_Panel_SeasonPass")},
         {"UI_Icon_Ads_Attack", MissingPopup("UI_Popup", "UI_Popup_Buff")},
         {"UI_Icon_Ads_Coin", MissingPopup("UI_Popup", "UI_Popup_Buff")},
