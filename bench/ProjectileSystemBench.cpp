@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <utility>
@@ -22,7 +23,8 @@
 // through the field core's spatial grid, and the releases of those done lingering. Two baselines in the same
 // run: the same tick with the path test as a scan of every target, and the same tick as a bare loop over flat
 // arrays (ProjectileReferenceLoop). Time per tick; the heap allocations per tick, the system's, the scan's and
-// the bare loop's times per tick and the ratios as counters.
+// the bare loop's times per tick and the ratios as counters. Each is timed on the wall clock and on the thread's
+// CPU clock: on a shared machine the wall clock also counts the time other processes hold the core.
 
 namespace {
 
@@ -138,31 +140,47 @@ struct Bench {
     }
 };
 
+// Microseconds of this thread's CPU time since an arbitrary start.
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// Time per tick, on the wall clock and on the thread's CPU clock.
+struct PerTick {
+    double wallUs = 0;
+    double cpuUs = 0;
+};
+
 // Ticks until at least kWarmUpTicks and 200 ms have passed.
 template <typename TickOnce>
-double MicrosecondsPerTick(TickOnce&& tickOnce) {
+PerTick MicrosecondsPerTick(TickOnce&& tickOnce) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    const double cpuStart = ThreadCpuMicroseconds();
     int ticks = 0;
     while (ticks < kWarmUpTicks || Clock::now() - start < std::chrono::milliseconds(200)) {
         tickOnce();
         ++ticks;
     }
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / ticks;
+    const double cpuUs = ThreadCpuMicroseconds() - cpuStart;
+    const double wallUs = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    return {wallUs / ticks, cpuUs / ticks};
 }
 
-double MicrosecondsPerTick(Bench& bench, quorbit::ProjectilePathHitResolver resolver) {
+PerTick MicrosecondsPerTick(Bench& bench, quorbit::ProjectilePathHitResolver resolver) {
     Shooters shooters(std::move(resolver));
     bench.WarmUp(shooters);
     return MicrosecondsPerTick([&] { CombatTick(*bench.root, shooters); });
 }
 
-double ReferenceMicrosecondsPerTick() {
+PerTick ReferenceMicrosecondsPerTick() {
     bench_support::ProjectileReferenceLoop loop;
     for (int i = 0; i < kWarmUpTicks; ++i) loop.Tick(kDt);
-    const double us = MicrosecondsPerTick([&] { loop.Tick(kDt); });
+    const PerTick perTick = MicrosecondsPerTick([&] { loop.Tick(kDt); });
     benchmark::DoNotOptimize(loop.Hits());
-    return us;
+    return perTick;
 }
 
 void BM_ProjectileSystemCombatTick(benchmark::State& state) {
@@ -178,14 +196,17 @@ void BM_ProjectileSystemCombatTick(benchmark::State& state) {
     state.counters["allocs_per_tick"] =
         static_cast<double>(bench_support::AllocationCount() - allocationsBefore) / static_cast<double>(ticks);
     state.counters["active"] = static_cast<double>(ProjectileSystem::ActiveCount());
-    const double scanUs = MicrosecondsPerTick(bench, ScanResolver(bench.field));
-    const double gridUs = MicrosecondsPerTick(bench, GridResolver(bench.field));
-    const double referenceUs = ReferenceMicrosecondsPerTick();
-    state.counters["scan_us"] = scanUs;
-    state.counters["speedup"] = scanUs / gridUs;
-    state.counters["system_us"] = gridUs;
-    state.counters["reference_us"] = referenceUs;
-    state.counters["reference_ratio"] = gridUs / referenceUs;
+    const PerTick scan = MicrosecondsPerTick(bench, ScanResolver(bench.field));
+    const PerTick grid = MicrosecondsPerTick(bench, GridResolver(bench.field));
+    const PerTick reference = ReferenceMicrosecondsPerTick();
+    state.counters["scan_us"] = scan.wallUs;
+    state.counters["speedup"] = scan.wallUs / grid.wallUs;
+    state.counters["system_us"] = grid.wallUs;
+    state.counters["reference_us"] = reference.wallUs;
+    state.counters["reference_ratio"] = grid.wallUs / reference.wallUs;
+    state.counters["system_cpu_us"] = grid.cpuUs;
+    state.counters["reference_cpu_us"] = reference.cpuUs;
+    state.counters["reference_cpu_ratio"] = grid.cpuUs / reference.cpuUs;
 }
 BENCHMARK(BM_ProjectileSystemCombatTick)->Unit(benchmark::kMicrosecond);
 
