@@ -115,10 +115,6 @@ void ContentController::Awake() {
             [self] {
                 if (self) self->ExitToDefault();
             },
-        .enter =
-            [self](ContentType content) {
-                if (self) self->Enter(content);
-            },
         .challengeClearCount = [self] { return self ? ContentRules::Clears(ContentType::Challenge) : 0; },
         .contentClears = [self](ContentType content) { return self ? ContentRules::Clears(content) : 0; },
         .weeklyBossHasAnyClear = [self] { return self && WeeklyBossProgress::HasAnyClear(); },

@@ -27,7 +27,6 @@ void ModeProgress::Install(ModeProgressSource source) {
     Take(installed.contentControllerExists, source.contentControllerExists);
     Take(installed.currentContent, source.currentContent);
     Take(installed.exitToDefault, source.exitToDefault);
-    Take(installed.enter, source.enter);
     Take(installed.challengeClearCount, source.challengeClearCount);
     Take(installed.contentClears, source.contentClears);
     Take(installed.weeklyBossHasAnyClear, source.weeklyBossHasAnyClear);
@@ -50,10 +49,6 @@ ContentType ModeProgress::CurrentContent() {
 
 void ModeProgress::ExitToDefault() {
     if (const auto& exit = Installed().exitToDefault) exit();
-}
-
-void ModeProgress::Enter(ContentType content) {
-    if (const auto& enter = Installed().enter) enter(content);
 }
 
 int ModeProgress::ChallengeClearCount() {

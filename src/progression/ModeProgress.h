@@ -30,8 +30,6 @@ struct ModeProgressSource {
     std::function<ContentType()> currentContent;
     // Leaves any mode for the idle stage.
     std::function<void()> exitToDefault;
-    // Asks for the content, as the HUD's mode buttons do.
-    std::function<void(ContentType)> enter;
     // Challenge clears so far.
     std::function<int()> challengeClearCount;
     // Clears of the content so far.
@@ -63,8 +61,6 @@ public:
     static ContentType CurrentContent();
     // Nothing until installed.
     static void ExitToDefault();
-    // Nothing until installed, nor once the controller is gone.
-    static void Enter(ContentType content);
     // 0 until installed.
     static int ChallengeClearCount();
     // 0 until installed.

@@ -15,12 +15,12 @@
 #include "engine/ui/Graphic.h"
 #include "modes/entries/ContentEntryService.h"
 #include "modes/weeklyboss/WeeklyBossProgress.h"
-#include "progression/ModeProgress.h"
 #include "progression/Stage.h"
 #include "progression/TutorialProgress.h"
 #include "progression/Unlocks.h"
 #include "progression/Upgrades.h"
 #include "services/AnalyticsEvents.h"
+#include "ui/hud/HudContent.h"
 #include "ui/panels/UI_Panel_Engine.h"
 #include "ui/panels/UI_Panel_Medal.h"
 #include "ui/panels/UI_Panel_Research.h"
@@ -237,6 +237,6 @@ halvicorn::UI_Button* HudActionButtons::ActionButton(const engine::GameObject* r
     return TransformFinder::TryComponent<halvicorn::UI_Button>(root, "btnIcon");
 }
 
-void HudActionButtons::Enter(ContentType content) { ModeProgress::Enter(content); }
+void HudActionButtons::Enter(ContentType content) { HudContent::Enter(content); }
 
 }  // namespace quorbit

@@ -20,4 +20,12 @@ std::int32_t HudContent::CurrentStage() {
     return field ? field->StageIndex() : Stage::Current();
 }
 
+void HudContent::Enter(ContentType content) {
+    if (ContentController* controller = ContentController::Active()) controller->Enter(content);
+}
+
+void HudContent::ExitToDefault() {
+    if (ContentController* controller = ContentController::Active()) controller->ExitToDefault();
+}
+
 }  // namespace quorbit

@@ -5,7 +5,7 @@
 #include "framework/ui/UI_Button.h"
 #include "modes/ContentRules.h"
 #include "modes/invasion/InvasionRunSession.h"
-#include "progression/ModeProgress.h"
+#include "ui/hud/HudContent.h"
 
 namespace quorbit {
 namespace {
@@ -71,10 +71,10 @@ void HudContentExitController::Dispose() {
     lastContent_.reset();
 }
 
-void HudContentExitController::ExitToDefault() { ModeProgress::ExitToDefault(); }
+void HudContentExitController::ExitToDefault() { HudContent::ExitToDefault(); }
 
 void HudContentExitController::Refresh(bool force) {
-    const ContentType mode = ModeProgress::CurrentContent();
+    const ContentType mode = HudContent::CurrentContent();
     if (force || lastContent_ != mode) {
         lastContent_ = mode;
         ApplyLayout(mode);

@@ -12,7 +12,7 @@
 #include "engine/scene/Application.h"
 #include "framework/ads/Ads.h"
 #include "presentation/DamageTextSystem.h"
-#include "stage/input/JoystickInput.h"
+#include "ui/hud/HudContent.h"
 #include "ui/input/UI_FloatingJoystick.h"
 #include "world/camera/GameplayCamera.h"
 
@@ -31,10 +31,7 @@ bool IsPointer(engine::InputDevice device) {
 
 }  // namespace
 
-bool HudSleepModeController::IsAvailable() {
-    const IJoystickContext* context = JoystickContext::Current();
-    return !context || !context->HasContentController() || context->CurrentContent() == ContentType::Idle;
-}
+bool HudSleepModeController::IsAvailable() { return HudContent::CurrentContent() == ContentType::Idle; }
 
 HudSleepModeController::~HudSleepModeController() { Dispose(); }
 

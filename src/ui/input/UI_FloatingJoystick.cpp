@@ -8,18 +8,15 @@
 #include "engine/core/Statics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "stage/PrimaryPointer.h"
 #include "stage/input/JoystickInput.h"
 #include "ui/input/HudSleepModeController.h"
 
 namespace quorbit {
 
 namespace {
-
-// No touch is held and the left mouse button is up.
-bool NoPointerPressed() { return engine::Input::TouchCount() == 0 && !engine::Input::GetMouseButton(0); }
 
 bool Approximately(float a, float b) {
     return std::abs(b - a) <
@@ -70,7 +67,7 @@ void UI_FloatingJoystick::OnDisable() {
 void UI_FloatingJoystick::Update() {
     RefreshAvailability();
     // A release the window never delivered (the finger lifted outside it).
-    if (IsPressed() && NoPointerPressed()) ResetJoystick();
+    if (IsPressed() && !PrimaryPointer::Held()) ResetJoystick();
 }
 
 void UI_FloatingJoystick::OnApplicationFocus(bool focused) {

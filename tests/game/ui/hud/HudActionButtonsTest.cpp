@@ -1,5 +1,5 @@
 // The HUD's feature and mode icons tapped as a player would, over the shipped Content rows, the lock and
-// information popups, probe screens opened from templates of their type's name, and a recording content
+// information popups, probe screens opened from templates of their type's name, and a fieldless content
 // controller.
 #include "ui/hud/HudActionButtons.h"
 
@@ -179,6 +179,8 @@ protected:
         const halvicorn::UI_Popup* popup = ui_.GetLatestPopup();
         return popup ? &typeid(*popup) : nullptr;
     }
+    // No mode was asked for: no switch runs and none was entered.
+    bool NothingEntered() const { return !(*content_)->IsSwitching() && content_->Entered().empty(); }
     void CloseEverything() {
         ui_.CloseAllPopups();
         ui_.CloseAllPanels();
@@ -213,7 +215,7 @@ TEST_F(HudActionButtonsTest, NoTapDoesAnythingBeforeTheLoginPopupsEnd) {
         for (const ModeCase& mode : Modes) Tap(mode.icon);
         EXPECT_TRUE(ui_.Popups().empty()) << "unlocked: " << unlocked;
         EXPECT_TRUE(ui_.Panels().empty()) << "unlocked: " << unlocked;
-        EXPECT_TRUE(entered_.empty()) << "unlocked: " << unlocked;
+        EXPECT_TRUE(NothingEntered()) << "unlocked: " << unlocked;
     }
 }
 
@@ -247,7 +249,7 @@ TEST_F(HudActionButtonsTest, ALockedIconSaysWhatUnlocksItAndNeitherOpensNorEnter
     // Without an interface manager neither the lock popup nor the entry popup can open.
     ServiceRootUI::Set(nullptr);
     for (const ModeCase& mode : Modes) Tap(mode.icon);
-    EXPECT_TRUE(entered_.empty());
+    EXPECT_TRUE(NothingEntered());
 }
 
 TEST_F(HudActionButtonsTest, WithNoEntryLeftTheLimitMessageOpensTheMilkyWayItsOwn) {
@@ -264,7 +266,7 @@ TEST_F(HudActionButtonsTest, WithNoEntryLeftTheLimitMessageOpensTheMilkyWayItsOw
         EXPECT_EQ(ui_.GetPopup<UI_Popup_Information>()->Content(), mode.content);
         CloseEverything();
     }
-    EXPECT_TRUE(entered_.empty());
+    EXPECT_TRUE(NothingEntered());
 }
 
 TEST_F(HudActionButtonsTest, AnOpenModeWithEntriesOpensItsEntryPopupOrIsEnteredWhenThereIsNone) {
@@ -273,15 +275,21 @@ TEST_F(HudActionButtonsTest, AnOpenModeWithEntriesOpensItsEntryPopupOrIsEnteredW
     Build();
     Tap("UI_Icon_Boss");
     EXPECT_NE(ui_.GetPopup<UI_Popup_Boss>(), nullptr);
-    EXPECT_TRUE(entered_.empty()) << "the entry popup enters";
+    EXPECT_TRUE(NothingEntered()) << "the entry popup enters";
     CloseEverything();
 
     // The other modes ship no entry popup template.
-    for (const ModeCase& mode : Modes)
-        if (mode.content != ContentType::Boss) Tap(mode.icon);
-    EXPECT_EQ(entered_,
+    for (const ModeCase& mode : Modes) {
+        if (mode.content == ContentType::Boss) continue;
+        Tap(mode.icon);
+        EXPECT_TRUE(ui_.Popups().empty()) << mode.icon;
+        content_->Settle();
+        EXPECT_EQ((*content_)->CurrentContent(), mode.content);
+        (*content_)->ExitToDefault();
+        content_->Settle();
+    }
+    EXPECT_EQ(content_->Entered(),
               (std::vector<ContentType>{ContentType::MilkyWay, ContentType::Invasion, ContentType::Challenge}));
-    EXPECT_TRUE(ui_.Popups().empty());
 }
 
 TEST_F(HudActionButtonsTest, ResearchOpensItsScreenTheOtherFeaturesToggleTheirs) {
@@ -297,7 +305,7 @@ TEST_F(HudActionButtonsTest, TheSimulatorOpensEveryFeatureWithoutALockButModesKe
     for (const ModeCase& mode : Modes) EXPECT_TRUE(MaskShown(mode.icon)) << mode.icon;
     Tap("UI_Icon_Boss");
     EXPECT_NE(ui_.GetPopup<UI_Popup_Content_Lock>(), nullptr);
-    EXPECT_TRUE(entered_.empty());
+    EXPECT_TRUE(NothingEntered());
 }
 
 TEST_F(HudActionButtonsTest, LocksAndBadgesFollowTheProgressEventsUntilDisposed) {

@@ -1,26 +1,29 @@
 // The HUD's layout by mode, over a fixture HUD with every area, both currency bars and the exit button, a
-// content controller whose mode the test sets, and the shipped Content rows.
+// fieldless content controller the test switches, the shipped Content rows and a trusted server day.
 #include "ui/hud/HudContentExitController.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CollectFlightFixture.h"
+#include "FieldlessContentController.h"
 #include "core/data/GameData.h"
 #include "core/data/LocalGameDataSource.h"
 #include "core/data/rows/ContentRow.h"
 #include "core/numbers/BigNumber.h"
 #include "core/numbers/HudNumberFormatter.h"
 #include "core/save/ProcessPlayerData.h"
+#include "core/time/ServerTime.h"
 #include "core/ui/HudUiObjects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/ui/UI_Button.h"
 #include "modes/invasion/InvasionRunSession.h"
-#include "progression/ModeProgress.h"
+#include "support/FakeServerTime.h"
 #include "support/UiDriver.h"
 
 namespace quorbit {
@@ -41,9 +44,9 @@ protected:
         std::filesystem::copy_file(std::filesystem::path(QUORBIT_ASSETS_DIR) / "Data/Content.csv", table);
         GameData::SetSource(std::make_shared<LocalGameDataSource>());
         GameData::Load<ContentRow>("Content");
-        ModeProgress::Install({.contentControllerExists = [] { return true; },
-                               .currentContent = [this] { return mode_; },
-                               .exitToDefault = [this] { ++exits_; }});
+        clock_->now = 1'767'000'000;
+        ServerTime::SetSource(clock_);
+        content_.emplace();
 
         hud->AddComponent<engine::GraphicRaycaster>();
         UiDriver::CreateCanvas("Taps");
@@ -63,8 +66,14 @@ protected:
         objects_.Initialize(hud);
         controller_.Initialize(objects_);
     }
+    // The mode entered from the idle stage, then the HUD's tick.
     void Play(ContentType mode) {
-        mode_ = mode;
+        if ((*content_)->CurrentContent() != ContentType::Idle) {
+            (*content_)->ExitToDefault();
+            content_->Settle();
+        }
+        if (mode != ContentType::Idle) content_->Play(mode);
+        ASSERT_EQ((*content_)->CurrentContent(), mode);
         controller_.Tick();
     }
     static std::string Active() {
@@ -74,8 +83,8 @@ protected:
     }
     static std::string Amount(std::int64_t amount) { return HudNumberFormatter::Compact(BigNumber::FromLong(amount)); }
 
-    ContentType mode_ = ContentType::Idle;
-    int exits_ = 0;
+    std::shared_ptr<testing_support::FakeServerTime> clock_ = std::make_shared<testing_support::FakeServerTime>();
+    std::optional<testing_support::FieldlessContentController> content_;
     HudUiObjects objects_;
     HudContentExitController controller_;
     UI_InfoBar* bottom_ = nullptr;
@@ -83,15 +92,16 @@ protected:
 
 TEST_F(HudContentExitControllerTest, AreasFollowTheModeTable) {
     Build();
-    // Player, meta, purchase areas, upgrades, exit, top bar; then the bottom bar's amount.
+    // Player, meta, purchase areas, upgrades, exit, top bar; then the bottom bar's amount (a new invasion
+    // run's reward in the invasion).
     const struct {
         ContentType mode;
         const char* shown;
         std::int64_t bottom;
     } cases[] = {
         {ContentType::Boss, "000011", 1'234},      {ContentType::MilkyWay, "000010", 1'234},
-        {ContentType::Challenge, "000111", 1'234}, {ContentType::Invasion, "000010", 56},
-        {ContentType::Idle, "111101", 1'234},      {static_cast<ContentType>(1), "111101", 1'234},
+        {ContentType::Challenge, "000111", 1'234}, {ContentType::Invasion, "000010", 0},
+        {ContentType::Idle, "111101", 1'234},
     };
     EXPECT_EQ(Active(), "111101");
     for (const auto& c : cases) {
@@ -103,18 +113,18 @@ TEST_F(HudContentExitControllerTest, AreasFollowTheModeTable) {
 }
 
 TEST_F(HudContentExitControllerTest, AnInvasionRunShowsItsRewardOnTheBottomBarUntilBackOnTheIdleStage) {
-    Build();
-    Play(ContentType::Invasion);
-    EXPECT_EQ(Shown(*bottom_), Amount(56)) << "no run yet: the wallet's engine coins";
-
+    // A saved run that the entry resumes.
     PlayerData::IntMap& keys = ProcessPlayerData().PermanentUnlocks;
     keys.Set(std::string(InvasionRunSession::ActiveKey), 1);
     keys.Set(std::string(InvasionRunSession::ClearedCountKey), 2);
     keys.Set(std::string(InvasionRunSession::AccumulatedRewardKey), 750);
-    InvasionRunSession::Begin();
+    Build();
+    Play(ContentType::Invasion);
     ASSERT_EQ(InvasionRunSession::Current().AccumulatedReward(), 750);
+    EXPECT_EQ(Shown(*bottom_), Amount(750)) << "the run's reward, not the wallet's engine coins";
+    bottom_->UseCurrencyAmount();
     controller_.Tick();
-    EXPECT_EQ(Shown(*bottom_), Amount(750));
+    EXPECT_EQ(Shown(*bottom_), Amount(750)) << "shown again on every tick";
 
     Play(ContentType::Idle);
     EXPECT_EQ(Shown(*bottom_), Amount(1'234)) << "stars with the wallet amount again";
@@ -126,7 +136,10 @@ TEST_F(HudContentExitControllerTest, TheExitButtonLeavesTheMode) {
     Play(ContentType::Boss);
     UiDriver driver;
     driver.Click("HUD/ButtonExit_Area/btnExit");
-    EXPECT_EQ(exits_, 1);
+    content_->Settle();
+    EXPECT_EQ((*content_)->CurrentContent(), ContentType::Idle);
+    controller_.Tick();
+    EXPECT_EQ(Active(), "111101");
 }
 
 TEST_F(HudContentExitControllerTest, ALayoutChangedByHandIsPutBackOnlyWhenTheModeChanges) {

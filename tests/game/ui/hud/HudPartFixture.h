@@ -1,15 +1,15 @@
 #pragma once
 // Fixture of the HUD parts: the interface manager over a temporary assets folder holding the shipped root,
-// popups and Content rows, a trusted server day, a content controller that records what it is asked, and a
-// HUD canvas the test fills with the objects it needs before indexing it.
+// popups and Content rows, a trusted server day, a fieldless content controller on the idle stage, the
+// feature unlocks' progression answers as the test sets them, and a HUD canvas the test fills with the
+// objects it needs before indexing it.
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "core/data/ContentType.h"
 #include "core/data/GameData.h"
 #include "core/data/LocalGameDataSource.h"
 #include "core/data/rows/ContentRow.h"
@@ -22,6 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/hud/FieldlessContentController.h"
 #include "progression/ModeProgress.h"
 #include "support/EngineTest.h"
 #include "support/FakeServerTime.h"
@@ -48,11 +49,9 @@ protected:
         ui_.Root();
         quorbit::FeatureUnlockRules::Install();
         quorbit::UI_Hud::SetLoginPopupSequenceCompleted(true);
+        content_.emplace();
+        // After the controller, which installs its own.
         quorbit::ModeProgress::Install({
-            .contentControllerExists = [] { return true; },
-            .currentContent = [this] { return current_; },
-            .exitToDefault = [this] { exits_++; },
-            .enter = [this](quorbit::ContentType content) { entered_.push_back(content); },
             .challengeClearCount = [this] { return challengeClears_; },
             .weeklyBossHasAnyClear = [this] { return weeklyBossCleared_; },
         });
@@ -85,9 +84,7 @@ protected:
     std::shared_ptr<FakeServerTime> clock_ = std::make_shared<FakeServerTime>();
     quorbit::HudUiObjects objects_;
     engine::GameObject* hud_ = nullptr;
-    quorbit::ContentType current_ = quorbit::ContentType::Idle;
-    int exits_ = 0;
-    std::vector<quorbit::ContentType> entered_;
+    std::optional<FieldlessContentController> content_;
     int challengeClears_ = 0;
     bool weeklyBossCleared_ = false;
 };

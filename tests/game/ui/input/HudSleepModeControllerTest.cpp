@@ -1,14 +1,21 @@
 // The sleep part over a small HUD on a 1080 x 1920 canvas: the overlay with its cat below the sleep button,
-// a main camera, the mode switcher's answers given by the test, and the HUD's 15 Hz tick stepped by hand.
+// a main camera, no mode switcher unless the test makes one, and the HUD's 15 Hz tick stepped by hand.
 #include "ui/input/HudSleepModeController.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "core/data/GameData.h"
+#include "core/data/LocalGameDataSource.h"
+#include "core/data/rows/ContentRow.h"
+#include "core/time/ServerTime.h"
 #include "core/ui/HudUiObjects.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
@@ -20,8 +27,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "framework/ads/Ads.h"
+#include "game/ui/hud/FieldlessContentController.h"
+#include "support/AssetFolder.h"
 #include "support/EngineTest.h"
-#include "support/FakeJoystickContext.h"
+#include "support/FakeServerTime.h"
 #include "support/UiDriver.h"
 #include "world/camera/GameplayCamera.h"
 
@@ -44,7 +53,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Resources::SetRoot(QUORBIT_ASSETS_DIR);
-        JoystickContext::Install(context_);
         engine::Application::SetTargetFrameRate(60);
         engine::GameObject& canvas = UiDriver::CreateCanvas("Canvas");
         hud_ = &UiDriver::CreateImage("Hud", canvas);
@@ -86,8 +94,6 @@ protected:
         return sprite ? sprite->name : "";
     }
 
-    std::shared_ptr<testing_support::FakeJoystickContext> context_ =
-        std::make_shared<testing_support::FakeJoystickContext>();
     UiDriver driver_;
     engine::GameObject* hud_ = nullptr;
     halvicorn::UI_Button* button_ = nullptr;
@@ -177,8 +183,21 @@ TEST_F(HudSleepModeControllerTest, ATapOnTheOverlayWakesOnItsReleaseAndNotBefore
 }
 
 TEST_F(HudSleepModeControllerTest, AnotherModeWakesTheGameAndTheIdleStageComesBackWithAFreshFiveMinutes) {
+    // A mode switcher over assets with the Content rows alone, on a trusted server day.
+    testing_support::AssetFolder assets;
+    std::ifstream shipped(std::filesystem::path(QUORBIT_ASSETS_DIR) / "Data/Content.csv");
+    assets.Set("Data/Content", std::string(std::istreambuf_iterator<char>(shipped), {}), ".csv");
+    assets.Use();
+    GameData::SetSource(std::make_shared<LocalGameDataSource>());
+    GameData::Load<ContentRow>("Content");
+    auto clock = std::make_shared<testing_support::FakeServerTime>();
+    clock->now = 1'767'000'000;
+    ServerTime::SetSource(clock);
+    testing_support::FieldlessContentController content;
+
     part_.Toggle();
-    context_->content = ContentType::Boss;
+    content.Play(ContentType::Boss);
+    ASSERT_EQ(content->CurrentContent(), ContentType::Boss);
     part_.Tick();
     EXPECT_FALSE(HudSleepModeController::IsSleeping());
     EXPECT_FALSE(UiDriver::IsActive("Canvas/Hud/btnSleepMode"));
@@ -188,7 +207,8 @@ TEST_F(HudSleepModeControllerTest, AnotherModeWakesTheGameAndTheIdleStageComesBa
     Run(400);
     EXPECT_FALSE(HudSleepModeController::IsSleeping());
 
-    context_->content = ContentType::Idle;
+    content->ExitToDefault();
+    content.Settle();
     Run(299);
     EXPECT_TRUE(UiDriver::IsActive("Canvas/Hud/btnSleepMode"));
     EXPECT_FALSE(HudSleepModeController::IsSleeping());
