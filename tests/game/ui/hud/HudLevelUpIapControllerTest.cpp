@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneGraph.h"
 #include "game/ui/hud/HudIconFixture.h"
 #include "progression/ProgressionConditionEngine.h"
 #include "support/EngineTest.h"
@@ -71,6 +72,20 @@ TEST_F(HudLevelUpIapControllerTest, AMissingIconOrClockIsNamedAndNothingIsTouche
             EXPECT_TRUE(icon->ActiveSelf()) << "left as the template made it";
         }
     }
+}
+
+TEST_F(HudLevelUpIapControllerTest, AnIconWhoseClockWentIsNoLongerLookedAt) {
+    engine::GameObject& icon = fixture_->Icon("UI_Icon_IAP_LevelUp");
+    HudIconFixture::Label("txtClock", icon);
+    UI_Clock& clock = icon.AddComponent<UI_Clock>();
+    HudLevelUpIapController controller;
+    controller.Initialize(fixture_->Index());
+    engine::SceneGraph::Destroy(&clock);
+    Frame();
+    icon.SetActive(true);
+    controller.Tick();
+    EXPECT_TRUE(icon.ActiveSelf());
+    controller.Dispose();
 }
 
 }  // namespace
