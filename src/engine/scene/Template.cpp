@@ -56,7 +56,8 @@ private:
     // A copy of the named template's root, renamed, moved, switched and given more children as the node says.
     TemplateNode Placed(const Json& json) {
         for (const auto& item : json.items())
-            if (!IsPlacedKey(item.key())) throw std::invalid_argument("a placed template takes no '" + item.key() + "'");
+            if (!IsPlacedKey(item.key()))
+                throw std::invalid_argument("a placed template takes no '" + item.key() + "'");
         const std::string path = json["template"].get<std::string>();
         const auto placed = Templates::Load(path);
         if (!placed) throw std::invalid_argument("template '" + path + "' is missing or malformed");

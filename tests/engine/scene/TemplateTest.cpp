@@ -81,8 +81,9 @@ TEST_F(PlacedTemplateTest, ATemplateThatIsMissingOrPlacesItselfMakesThePlacingOn
     const auto before = log_.Messages().size();
     EXPECT_FALSE(engine::Templates::Load("Prefabs/Ring"));
     EXPECT_EQ(log_.Messages().size(), before + 1) << "one line for the loop";
-    EXPECT_TRUE(log_.Contains("[Engine] Template 'Prefabs/Ring' is malformed: a template places itself: "
-                              "Prefabs/Ring > Prefabs/Loop > Prefabs/Ring"));
+    EXPECT_TRUE(
+        log_.Contains("[Engine] Template 'Prefabs/Ring' is malformed: a template places itself: "
+                      "Prefabs/Ring > Prefabs/Loop > Prefabs/Ring"));
     EXPECT_TRUE(engine::Templates::Load("Prefabs/Box")) << "the templates placed stay usable";
 }
 
