@@ -1,7 +1,9 @@
 #include "engine/scene/Template.h"
 
-#include <set>
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonText.h"
@@ -26,6 +28,12 @@ const Json& ReadArray(const Json& node, const char* key) {
     return value;
 }
 
+// What a node placing a template may say; the rest belongs to the placed template.
+bool IsPlacedKey(std::string_view key) {
+    static constexpr std::string_view Keys[] = {"template", "name", "active", "position", "children"};
+    return std::ranges::find(Keys, key) != std::end(Keys);
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view path) : path_(path) {}
@@ -47,6 +55,9 @@ public:
 private:
     // A copy of the named template's root, renamed, moved, switched and given more children as the node says.
     TemplateNode Placed(const Json& json) {
+        for (const auto& item : json.items())
+            if (!IsPlacedKey(item.key()))
+                throw std::invalid_argument("a placed template takes no '" + item.key() + "'");
         const std::string path = json["template"].get<std::string>();
         const auto placed = Templates::Load(path);
         if (!placed) throw std::invalid_argument("template '" + path + "' is missing or malformed");
@@ -74,24 +85,41 @@ private:
     std::string path_;
 };
 
-// The templates being read, so that one placing itself, directly or not, is caught.
+// A template placing itself, directly or not; reported once, by the template that was asked for.
+class PlacesItself : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// The templates being read, outermost first, so that one placing itself is caught.
 class Reading {
 public:
-    explicit Reading(std::string_view path) : path_(path), first_(Paths().insert(path_).second) {}
-    ~Reading() {
-        if (first_) Paths().erase(path_);
+    explicit Reading(std::string_view path) : path_(path) {
+        const auto first = std::ranges::find(Stack(), path_);
+        if (first != Stack().end()) {
+            std::string chain;
+            for (auto it = first; it != Stack().end(); ++it) chain += *it + " > ";
+            loop_ = "a template places itself: " + chain + path_;
+        }
+        Stack().push_back(path_);
     }
+    ~Reading() { Stack().pop_back(); }
     Reading(const Reading&) = delete;
     Reading& operator=(const Reading&) = delete;
-    bool First() const { return first_; }
+
+    // Throws when this template is already being read further out.
+    void RefuseLoop() const {
+        if (!loop_.empty()) throw PlacesItself(loop_);
+    }
+    bool Outermost() const { return Stack().size() == 1; }
 
 private:
-    static std::set<std::string>& Paths() {
-        static std::set<std::string> paths;
+    static std::vector<std::string>& Stack() {
+        static std::vector<std::string> paths;
         return paths;
     }
     std::string path_;
-    bool first_;
+    std::string loop_;
 };
 
 }  // namespace
@@ -99,10 +127,11 @@ private:
 std::optional<Template> Template::Parse(std::string_view path, std::string_view fileName, std::string_view text) {
     const Reading reading(path);
     try {
-        if (!reading.First()) throw std::invalid_argument("it places itself");
+        reading.RefuseLoop();
         const Json json = ParseJsonText<Json>(text);
         return Template(std::string(path), Reader(path).Node(json, std::string(fileName)));
     } catch (const std::exception& e) {
+        if (dynamic_cast<const PlacesItself*>(&e) && !reading.Outermost()) throw;
         Log::Error("[Engine] Template '" + std::string(path) + "' is malformed: " + e.what());
         return std::nullopt;
     }

@@ -18,6 +18,10 @@
 
 namespace quorbit {
 
+HudGuideQuestController::~HudGuideQuestController() {
+    if (button_) button_->ClearEvent();
+}
+
 void HudGuideQuestController::Initialize(HudUiObjects& hud) {
     root_ = hud.Object(RootName);
     if (!root_) return;
@@ -49,11 +53,11 @@ void HudGuideQuestController::Dispose() {
     localeChanged_.Disconnect();
     accountGateChanged_.Disconnect();
     if (button_) button_->ClearEvent();
-    root_ = nullptr;
-    button_ = nullptr;
-    guide_ = nullptr;
-    rewardIcon_ = nullptr;
-    rewardValue_ = nullptr;
+    root_ = {};
+    button_ = {};
+    guide_ = {};
+    rewardIcon_ = {};
+    rewardValue_ = {};
     offSprite_ = {};
     onSprite_ = {};
 }
@@ -78,7 +82,8 @@ void HudGuideQuestController::Claim() {
     CurrencyType currency;
     if (!UICollectItemSystem::TryCurrency(before.RewardType, currency)) return;
     // Presentation only: the claim has already granted the reward.
-    UICollectItemSystem::CollectCurrencyFromUI(currency, root_ ? root_->GetComponent<engine::RectTransform>() : nullptr,
+    engine::GameObject* root = root_.Get();
+    UICollectItemSystem::CollectCurrencyFromUI(currency, root ? root->GetComponent<engine::RectTransform>() : nullptr,
                                                BigNumber::FromLong(before.RewardAmount));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/localization/Locale.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "framework/ui/UI_Button.h"
 #include "framework/ui/UI_Image.h"
 #include "framework/ui/UI_Text.h"
@@ -23,6 +24,12 @@ public:
     static constexpr const char* GuideOffSpritePath = "Sprites/UI/Buttons/Btn_Guide_Off";
     static constexpr const char* GuideOnSpritePath = "Sprites/UI/Buttons/Btn_Guide_On";
 
+    HudGuideQuestController() = default;
+    HudGuideQuestController(const HudGuideQuestController&) = delete;
+    HudGuideQuestController& operator=(const HudGuideQuestController&) = delete;
+    // A part the HUD drops undisposed (its build failed) leaves no click on the banner.
+    ~HudGuideQuestController() override;
+
     void Initialize(HudUiObjects& hud) override;
     void Dispose() override;
 
@@ -30,11 +37,11 @@ public:
     void Claim();
 
 private:
-    engine::GameObject* root_ = nullptr;
-    halvicorn::UI_Button* button_ = nullptr;
-    halvicorn::UI_Text* guide_ = nullptr;
-    halvicorn::UI_Image* rewardIcon_ = nullptr;
-    halvicorn::UI_Text* rewardValue_ = nullptr;
+    engine::ObjectHandle root_;
+    engine::Ref<halvicorn::UI_Button> button_;
+    engine::Ref<halvicorn::UI_Text> guide_;
+    engine::Ref<halvicorn::UI_Image> rewardIcon_;
+    engine::Ref<halvicorn::UI_Text> rewardValue_;
     engine::SpriteHandle offSprite_;
     engine::SpriteHandle onSprite_;
     engine::ScopedConnection<> questChanged_;

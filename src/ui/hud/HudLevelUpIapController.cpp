@@ -36,6 +36,7 @@ void HudLevelUpIapController::Dispose() {
 }
 
 void HudLevelUpIapController::Tick() {
+    if (!icon_ || !clock_) return;
     const double now = engine::Time::UnscaledTime();
     if (now < nextRefreshAt_) return;
     nextRefreshAt_ = now + RefreshIntervalSeconds;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "progression/RewardBoxService.h"
+#include "ui/input/HudSleepModeController.h"
 #include "ui/popups/UI_Popup_Reward.h"
 
 namespace quorbit {
@@ -31,6 +32,8 @@ bool HudRewardBoxController::MayOfferBox() const {
     if (!parent_ || !boxTemplate_ || box_) return false;
     if (engine::Time::RealtimeSinceStartup() < StartupDelaySeconds) return false;
     if (!UI_Hud::LoginPopupSequenceCompleted()) return false;
+    // A box would fly above the sleep overlay and take its taps.
+    if (HudSleepModeController::IsSleeping()) return false;
     const UIManager* ui = ServiceRootUI::Current();
     return ui && !ui->UIOpened();
 }

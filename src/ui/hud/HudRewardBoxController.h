@@ -1,9 +1,10 @@
 #pragma once
 // The HUD part that now and then sends a reward box across the HUD root "UI_Hud": after the first 600 s of
-// real time, once the login popups are over, while no screen or popup is open and no box flies, it asks
-// the reward box service for an offer and flies the box (template "Prefabs/UI/Content/UI_RewardBox"). A
-// tap opens "UI_Popup_Reward" with the offer; a missed box, a popup that cannot open, and a box or popup
-// gone with the HUD cancel it, so the service can offer again. Main thread only.
+// real time, once the login popups are over, while the HUD is awake, no screen or popup is open and no box
+// flies, it asks the reward box service for an offer and flies the box (template
+// "Prefabs/UI/Content/UI_RewardBox"). A tap opens "UI_Popup_Reward" with the offer; a missed box, a popup
+// that cannot open, and a box or popup gone with the HUD cancel it, so the service can offer again. Main
+// thread only.
 
 #include <functional>
 #include <memory>

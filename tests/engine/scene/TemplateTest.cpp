@@ -78,9 +78,22 @@ TEST_F(PlacedTemplateTest, ATemplateThatIsMissingOrPlacesItselfMakesThePlacingOn
 
     EXPECT_FALSE(engine::Templates::Load("Prefabs/Gap"));
     EXPECT_TRUE(log_.Contains("Template 'Prefabs/Gap' is malformed: template 'Prefabs/Nothing' is missing"));
+    const auto before = log_.Messages().size();
     EXPECT_FALSE(engine::Templates::Load("Prefabs/Ring"));
-    EXPECT_TRUE(log_.Contains("Template 'Prefabs/Ring' is malformed: it places itself"));
+    EXPECT_EQ(log_.Messages().size(), before + 1) << "one line for the loop";
+    EXPECT_TRUE(
+        log_.Contains("[Engine] Template 'Prefabs/Ring' is malformed: a template places itself: "
+                      "Prefabs/Ring > Prefabs/Loop > Prefabs/Ring"));
     EXPECT_TRUE(engine::Templates::Load("Prefabs/Box")) << "the templates placed stay usable";
+}
+
+TEST_F(PlacedTemplateTest, ANodePlacingATemplateWithWhatOnlyTheTemplateSaysIsMalformed) {
+    for (const char* key : {R"("rotation": [0, 90, 0])", R"("scale": [2, 2, 2])", R"("components": [])"}) {
+        assets_.Set("Prefabs/Shelf", std::string(R"({"children": [{"template": "Prefabs/Box", )") + key + "}]}",
+                    ".json");
+        EXPECT_FALSE(engine::Templates::Load("Prefabs/Shelf")) << key;
+    }
+    EXPECT_TRUE(log_.Contains("[Engine] Template 'Prefabs/Shelf' is malformed: a placed template takes no 'scale'"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/currency/Stars.h"
@@ -11,6 +12,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/UI_Hud.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -180,6 +182,26 @@ TEST_F(HudGuideQuestControllerTest, ADisposedBannerNeitherRefreshesNorClaims) {
     UiDriver::Require(Banner).GetComponent<engine::Button>()->SetInteractable(true);
     driver_.Click(Banner);
     EXPECT_EQ(Stars::Amount(), 0);
+}
+
+TEST_F(HudGuideQuestControllerTest, ABannerThatFailsToBuildLeavesNoClickBehind) {
+    SetQuests({"1,Train,training:1,Star,30"});
+    objects_.Initialize(hud_);
+    auto failed = std::make_unique<HudGuideQuestController>();
+    EXPECT_ANY_THROW(failed->Initialize(objects_)) << "the broken table fails the first refresh";
+    failed.reset();
+    EXPECT_EQ(UiDriver::Require(Banner).GetComponent<engine::Button>()->OnClick().ListenerCount(), 0);
+}
+
+TEST_F(HudGuideQuestControllerTest, TheBannerMayGoBeforeThePart) {
+    SetQuests({TrainQuest, RepeatTrain});
+    StartBanner();
+    engine::SceneGraph::Destroy(&UiDriver::Require(Banner));
+    Frames(1);
+    Training::Completed().Raise();
+    part_.Claim();
+    part_.Dispose();
+    EXPECT_EQ(Stars::Amount(), 30) << "the claim is the service's; only its flight needs the banner";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneGraph.h"
 #include "game/ui/hud/HudIconFixture.h"
 #include "progression/ProgressionConditionEngine.h"
 #include "support/EngineTest.h"
@@ -24,15 +25,21 @@ protected:
         EngineTest::SetUp();
         fixture_.emplace();
     }
+    // The icon with its countdown text and clock.
+    engine::GameObject& ClockedIcon() {
+        engine::GameObject& icon = fixture_->Icon("UI_Icon_IAP_LevelUp");
+        HudIconFixture::Label("txtClock", icon);
+        icon.AddComponent<UI_Clock>();
+        return icon;
+    }
 
     engine::LogCapture log_;
     std::optional<HudIconFixture> fixture_;
 };
 
 TEST_F(HudLevelUpIapControllerTest, AClosedOfferHidesTheIconAndStopsItsClock) {
-    engine::GameObject& icon = fixture_->Icon("UI_Icon_IAP_LevelUp");
-    HudIconFixture::Label("txtClock", icon);
-    UI_Clock& clock = icon.AddComponent<UI_Clock>();
+    engine::GameObject& icon = ClockedIcon();
+    UI_Clock& clock = *icon.GetComponent<UI_Clock>();
     HudLevelUpIapController controller;
     controller.Initialize(fixture_->Index());
     EXPECT_FALSE(icon.ActiveSelf());
@@ -71,6 +78,19 @@ TEST_F(HudLevelUpIapControllerTest, AMissingIconOrClockIsNamedAndNothingIsTouche
             EXPECT_TRUE(icon->ActiveSelf()) << "left as the template made it";
         }
     }
+}
+
+TEST_F(HudLevelUpIapControllerTest, AnIconWhoseClockWentIsNoLongerLookedAt) {
+    engine::GameObject& icon = ClockedIcon();
+    UI_Clock& clock = *icon.GetComponent<UI_Clock>();
+    HudLevelUpIapController controller;
+    controller.Initialize(fixture_->Index());
+    engine::SceneGraph::Destroy(&clock);
+    Frame();
+    icon.SetActive(true);
+    controller.Tick();
+    EXPECT_TRUE(icon.ActiveSelf());
+    controller.Dispose();
 }
 
 }  // namespace

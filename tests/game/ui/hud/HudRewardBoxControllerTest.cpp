@@ -13,10 +13,13 @@
 #include "core/ui/HudUiObjects.h"
 #include "core/ui/UI_Hud.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/UI_Button.h"
 #include "progression/RewardBoxService.h"
 #include "support/RewardBoxFixture.h"
 #include "support/UiDriver.h"
+#include "ui/input/HudSleepModeController.h"
 #include "ui/popups/UI_Popup_Reward.h"
 
 namespace quorbit {
@@ -76,7 +79,7 @@ protected:
     UiDriver driver_;
 };
 
-TEST_F(HudRewardBoxControllerTest, NoBoxInTheFirstTenMinutesDuringTheLoginPopupsOrUnderAnOpenView) {
+TEST_F(HudRewardBoxControllerTest, NoBoxInTheFirstTenMinutesDuringTheLoginPopupsUnderAnOpenViewOrAsleep) {
     const auto expectNone = [this](const char* when) {
         part_.Tick();
         EXPECT_EQ(part_.Box(), nullptr) << when;
@@ -96,6 +99,17 @@ TEST_F(HudRewardBoxControllerTest, NoBoxInTheFirstTenMinutesDuringTheLoginPopups
     expectNone("under an open popup");
 
     open->CloseImmediately();
+    engine::GameObject& sleepButton = UiDriver::CreateImage("btnSleepMode", *canvas_);
+    sleepButton.AddComponent<engine::Button>();
+    sleepButton.AddComponent<halvicorn::UI_Button>();
+    hud_.Initialize(canvas_);
+    HudSleepModeController sleep;
+    sleep.Initialize(hud_);
+    sleep.Toggle();
+    ASSERT_TRUE(HudSleepModeController::IsSleeping());
+    expectNone("while the HUD sleeps");
+
+    sleep.Dispose();
     const UI_RewardBox& box = FlyBox();
     EXPECT_EQ(box.GetGameObject().Parent(), hud_.TryObject("UI_Hud"));
     EXPECT_TRUE(part_.Offer().IsValid());
