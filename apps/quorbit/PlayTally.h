@@ -2,6 +2,7 @@
 // What the idle stage did during a play, counted from the game's events while the tally lives.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/numbers/BigNumber.h"
@@ -23,6 +24,7 @@ private:
     int cleared_ = 0;
     int failed_ = 0;
     int kills_ = 0;
+    std::optional<BigNumber> gold_;
     BigNumber goldSpent_;
     engine::ScopedConnection<std::int32_t, std::int32_t> advanced_;
     engine::ScopedConnection<std::int32_t> failedStage_;
