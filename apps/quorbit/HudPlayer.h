@@ -2,9 +2,8 @@
 // A player's hands for a headless play: every half second it taps, through the input stream, the first of
 // what a player would tap that is shown and interactable: the top popup's "btnClose", the lit guide quest
 // banner (not again for a quest and state its tap claimed nothing for), the flying reward box, else the next
-// of the three upgrade buttons in turn. A tap is a press on
-// the object's screen centre, a frame, and the release there; what it bought or claimed is counted once
-// the click has run. Main thread only.
+// of the three upgrade buttons in turn. A tap is a press on the object's screen centre, a frame, and the
+// release there; what it bought or claimed is counted once the click has run. Main thread only.
 
 #include <array>
 #include <optional>

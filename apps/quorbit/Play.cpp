@@ -160,9 +160,10 @@ std::string OfflineLine() {
 // The gold spent in all against what the player's taps bought, so a spend outside the buttons shows.
 std::string GoldSpentLine(const PlayTally& tally, const HudPlayer* player) {
     const BigNumber& spent = tally.GoldSpent();
-    const std::string byTaps = !player                                     ? "none by taps (hands off)"
-                               : player->GoldSpent().CompareTo(spent) == 0 ? "all by taps"
-                                                                           : HudNumberFormatter::Compact(player->GoldSpent()) + " by taps";
+    const std::string byTaps = !player ? "none by taps (hands off)"
+                               : player->GoldSpent().CompareTo(spent) == 0
+                                   ? "all by taps"
+                                   : HudNumberFormatter::Compact(player->GoldSpent()) + " by taps";
     return "gold spent: " + HudNumberFormatter::Compact(spent) + ", " + byTaps + '\n';
 }
 

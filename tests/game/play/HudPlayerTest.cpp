@@ -56,7 +56,9 @@ public:
         });
         return object;
     }
-    static engine::GameObject& Button(std::string_view name) { return UiDriver::Require("HudCanvas/" + std::string(name)); }
+    static engine::GameObject& Button(std::string_view name) {
+        return UiDriver::Require("HudCanvas/" + std::string(name));
+    }
 
     UIManager& Ui() { return ui_; }
     const Clicks& ClicksSoFar() const { return clicks_; }
@@ -67,7 +69,8 @@ private:
     Clicks clicks_;
 };
 
-const Clicks EachUpgradeOnce{{"UI_Button_Upgrade_Attack", 1}, {"UI_Button_Upgrade_Gold", 1}, {"UI_Button_Upgrade_Speed", 1}};
+const Clicks EachUpgradeOnce{
+    {"UI_Button_Upgrade_Attack", 1}, {"UI_Button_Upgrade_Gold", 1}, {"UI_Button_Upgrade_Speed", 1}};
 
 Clicks With(Clicks clicks, const std::string& name, int count) {
     clicks[name] = count;
@@ -129,8 +132,8 @@ TEST_F(HudPlayerTest, TheFlyingRewardBoxIsTappedBeforeTheUpgradeButtons) {
 TEST_F(HudPlayerTest, AnUpgradeIsCountedAsBoughtWithItsCostOnceItsClickHasRun) {
     ButtonHud::Button("UI_Button_Upgrade_Attack").GetComponent<halvicorn::UI_Button>()->SetEvent([] {
         Upgrades::ApplyOfflineGoldLevels(Upgrades::GoldLevel(UpgradeId::Attack) + 1,
-                                         Upgrades::GoldLevel(UpgradeId::Speed), Upgrades::GoldLevel(UpgradeId::GoldGain),
-                                         1);
+                                         Upgrades::GoldLevel(UpgradeId::Speed),
+                                         Upgrades::GoldLevel(UpgradeId::GoldGain), 1);
     });
     const BigNumber cost = Upgrades::GoldCost(UpgradeId::Attack);
     const HudPlayer player;
