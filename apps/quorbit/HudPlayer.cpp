@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/ui/UI_Button.h"
 #include "progression/GuideQuest.h"
 #include "progression/Upgrades.h"
@@ -16,9 +17,9 @@ namespace {
 
 constexpr int PointerId = 0;
 
+// Tappable objects have a rect.
 engine::Vector2 ScreenCentre(const engine::GameObject& object) {
-    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return ((corners[0] + corners[2]) * 0.5f).XY();
+    return engine::RectTransformUtility::CenterOnScreen(*object.GetComponent<engine::RectTransform>());
 }
 
 bool GuideQuestClaimed(const GuideQuestState& before) {
@@ -78,21 +79,41 @@ std::optional<HudPlayer::Tap> HudPlayer::NextTap() {
     const UI_Hud* hud = ui->ResolveHud();
     if (!hud) return std::nullopt;
     const engine::GameObject* root = &hud->GetGameObject();
-    if (engine::GameObject* banner = Tappable(root, "UI_GuideHud"))
-        return Tap{.at = ScreenCentre(*banner), .quest = GuideQuest::Visible()};
+    if (engine::GameObject* banner = Tappable(root, "UI_GuideHud")) {
+        GuideQuestState quest = GuideQuest::Visible();
+        if (!IsUnclaimed(quest)) return Tap{.at = ScreenCentre(*banner), .quest = std::move(quest)};
+    }
     if (engine::GameObject* box = Tappable(root, "UI_RewardBox")) return Tap{.at = ScreenCentre(*box)};
     for (std::size_t tried = 0; tried < UpgradeButtons.size(); ++tried) {
         const UpgradeButton& upgrade = UpgradeButtons[nextUpgrade_];
         nextUpgrade_ = (nextUpgrade_ + 1) % UpgradeButtons.size();
         if (engine::GameObject* button = Tappable(root, upgrade.name))
-            return Tap{.at = ScreenCentre(*button), .upgrade = upgrade.id, .levelBefore = Upgrades::GoldLevel(upgrade.id)};
+            return Tap{.at = ScreenCentre(*button),
+                       .upgrade = upgrade.id,
+                       .levelBefore = Upgrades::GoldLevel(upgrade.id),
+                       .cost = Upgrades::GoldCost(upgrade.id)};
     }
     return std::nullopt;
 }
 
+bool HudPlayer::IsUnclaimed(const GuideQuestState& quest) const {
+    return unclaimed_ && unclaimed_->QuestId == quest.QuestId && unclaimed_->Completed == quest.Completed;
+}
+
 void HudPlayer::Count(const Tap& tap) {
-    if (tap.upgrade) upgradesBought_ += Upgrades::GoldLevel(*tap.upgrade) - tap.levelBefore;
-    if (tap.quest && GuideQuestClaimed(*tap.quest)) ++questsClaimed_;
+    if (tap.upgrade) {
+        // A tap is shorter than a hold, so each level it bought cost what the first did.
+        const int bought = Upgrades::GoldLevel(*tap.upgrade) - tap.levelBefore;
+        upgradesBought_ += bought;
+        if (bought > 0) goldSpent_ = goldSpent_ + tap.cost * bought;
+    }
+    if (!tap.quest) return;
+    if (GuideQuestClaimed(*tap.quest)) {
+        ++questsClaimed_;
+    } else {
+        // A quest the banner cannot claim (a weapon to pick first) keeps it lit: leave it for the buttons.
+        unclaimed_ = tap.quest;
+    }
 }
 
 }  // namespace quorbit

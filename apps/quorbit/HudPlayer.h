@@ -1,15 +1,16 @@
 #pragma once
 // A player's hands for a headless play: every half second it taps, through the input stream, the first of
 // what a player would tap that is shown and interactable: the top popup's "btnClose", the lit guide quest
-// banner, the flying reward box, else the next of the three upgrade buttons in turn. A tap is a press on
-// the object's screen centre, a frame, and the release there; what it bought or claimed is counted once
-// the click has run. Main thread only.
+// banner (not again for a quest and state its tap claimed nothing for), the flying reward box, else the next
+// of the three upgrade buttons in turn. A tap is a press on the object's screen centre, a frame, and the
+// release there; what it bought or claimed is counted once the click has run. Main thread only.
 
 #include <array>
 #include <optional>
 #include <string_view>
 
 #include "core/data/UpgradeId.h"
+#include "core/numbers/BigNumber.h"
 #include "engine/core/Scheduler.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
@@ -35,8 +36,9 @@ public:
     HudPlayer& operator=(const HudPlayer&) = delete;
 
     int Taps() const { return taps_; }
-    // Upgrade levels bought and guide quests claimed by this player's taps.
+    // Upgrade levels bought, the gold they cost and guide quests claimed by this player's taps.
     int UpgradesBought() const { return upgradesBought_; }
+    const BigNumber& GoldSpent() const { return goldSpent_; }
     int QuestsClaimed() const { return questsClaimed_; }
 
     // The descendant of that name when it is active in the hierarchy, has a rect and an interactable
@@ -49,6 +51,7 @@ private:
         engine::Vector2 at;
         std::optional<UpgradeId> upgrade;
         int levelBefore = 0;
+        BigNumber cost;
         std::optional<GuideQuestState> quest;
     };
 
@@ -58,6 +61,8 @@ private:
 
     void Frame();
     std::optional<Tap> NextTap();
+    // Whether a banner tap claimed nothing for the quest in this state.
+    bool IsUnclaimed(const GuideQuestState& quest) const;
     void Count(const Tap& tap);
 
     engine::TimerHandle timer_;
@@ -67,7 +72,9 @@ private:
     std::size_t nextUpgrade_ = 0;
     int taps_ = 0;
     int upgradesBought_ = 0;
+    BigNumber goldSpent_;
     int questsClaimed_ = 0;
+    std::optional<GuideQuestState> unclaimed_;
 };
 
 }  // namespace quorbit

@@ -157,6 +157,16 @@ std::string OfflineLine() {
            (bought == 1 ? " upgrade level (" : " upgrade levels (") + raised + ")\n";
 }
 
+// The gold spent in all against what the player's taps bought, so a spend outside the buttons shows.
+std::string GoldSpentLine(const PlayTally& tally, const HudPlayer* player) {
+    const BigNumber& spent = tally.GoldSpent();
+    const std::string byTaps = !player ? "none by taps (hands off)"
+                               : player->GoldSpent().CompareTo(spent) == 0
+                                   ? "all by taps"
+                                   : HudNumberFormatter::Compact(player->GoldSpent()) + " by taps";
+    return "gold spent: " + HudNumberFormatter::Compact(spent) + ", " + byTaps + '\n';
+}
+
 }  // namespace
 
 int Play(const PlayOptions& options) {
@@ -208,6 +218,7 @@ int Play(const PlayOptions& options) {
             << "kills: " << tally.Kills() << '\n'
             << "taps: " << (player ? std::to_string(player->Taps()) : "none (hands off)") << '\n'
             << HudSummaryLines(player ? &*player : nullptr)
+            << GoldSpentLine(tally, player ? &*player : nullptr)
             << "frames per wall second: " << FramesPerWallSecond(wallSeconds.count()) << '\n';
     if (options.showHud) summary << HudTextLines();
     std::cout << summary.str() << std::flush;

@@ -1,6 +1,6 @@
 # One row of the command-line table in CMakeLists.txt: runs the row's command with its arguments in a
 # fresh folder of its own, whose data folder is always the one given, and checks the exit status and
-# what standard output and standard error show.
+# what standard output and standard error show (or must not).
 include(${CMAKE_CURRENT_LIST_DIR}/RunQuorbit.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
@@ -53,4 +53,7 @@ if(NOT OUTPUT STREQUAL "" AND NOT play_output MATCHES "${OUTPUT}")
 endif()
 if(NOT ERRORS STREQUAL "" AND NOT play_errors MATCHES "${ERRORS}")
   message(FATAL_ERROR "${shown}\nprinted no match of '${ERRORS}' on standard error:\n${play_errors}")
+endif()
+if(NOT NOT_ERRORS STREQUAL "" AND play_errors MATCHES "${NOT_ERRORS}")
+  message(FATAL_ERROR "${shown}\nprinted '${CMAKE_MATCH_0}' on standard error:\n${play_errors}")
 endif()

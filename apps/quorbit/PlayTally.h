@@ -2,7 +2,10 @@
 // What the idle stage did during a play, counted from the game's events while the tally lives.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "core/numbers/BigNumber.h"
 #include "engine/core/Event.h"
 
 namespace quorbit {
@@ -14,14 +17,19 @@ public:
     int StagesCleared() const { return cleared_; }
     int StagesFailed() const { return failed_; }
     int Kills() const { return kills_; }
+    // Every fall of the gold balance, whatever spent it.
+    const BigNumber& GoldSpent() const { return goldSpent_; }
 
 private:
     int cleared_ = 0;
     int failed_ = 0;
     int kills_ = 0;
+    std::optional<BigNumber> gold_;
+    BigNumber goldSpent_;
     engine::ScopedConnection<std::int32_t, std::int32_t> advanced_;
     engine::ScopedConnection<std::int32_t> failedStage_;
     engine::ScopedConnection<> defeated_;
+    engine::ScopedConnection<const std::string&, std::int64_t, std::int64_t, std::int64_t, const std::string&> wallet_;
 };
 
 }  // namespace quorbit

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 
 namespace testing_support {
@@ -75,9 +76,7 @@ GameObject& UiDriver::Require(std::string_view path) {
 
 Vector2 UiDriver::CenterOf(const GameObject& object) {
     const auto* rect = object.GetComponent<engine::RectTransform>();
-    if (!rect) return object.GetTransform().Position().XY();
-    const auto corners = rect->GetWorldCorners();
-    return ((corners[0] + corners[2]) * 0.5f).XY();
+    return rect ? engine::RectTransformUtility::CenterOnScreen(*rect) : object.GetTransform().Position().XY();
 }
 
 void UiDriver::Click(const GameObject& object) {

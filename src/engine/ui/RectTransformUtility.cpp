@@ -17,4 +17,9 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
     return local && rect.GetRect().Contains(*local);
 }
 
+Vector2 RectTransformUtility::CenterOnScreen(const RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return ((corners[0] + corners[2]) * 0.5f).XY();
+}
+
 }  // namespace engine

@@ -16,6 +16,8 @@ public:
     static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint);
     // Whether the screen point lies inside the rect (minimum edges inclusive, maximum exclusive).
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
+    // The screen point at the centre of the rect, where a tap on it lands.
+    static Vector2 CenterOnScreen(const RectTransform& rect);
 };
 
 }  // namespace engine

@@ -4,6 +4,11 @@
 
 namespace quorbit {
 
+void UI_Popup_Subjugation_Join::OnInitialize() {
+    GamePopup::OnInitialize();
+    BindCloseButton();
+}
+
 ENGINE_REGISTER_COMPONENT(UI_Popup_Subjugation_Join, "UI_Popup_Subjugation_Join");
 
 }  // namespace quorbit

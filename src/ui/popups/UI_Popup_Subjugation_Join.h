@@ -1,6 +1,6 @@
 #pragma once
 // The weekly boss entry popup of one tower day. Least form until its views land: Show only remembers the
-// day, so nothing enters the tower from it yet. Main thread only.
+// day, so nothing enters the tower from it yet; "btnClose" closes it. Main thread only.
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +16,9 @@ public:
     WeeklyBossTowerDay Day() const { return day_; }
 
     void SetFields(const nlohmann::json&) {}
+
+protected:
+    void OnInitialize() override;
 
 private:
     WeeklyBossTowerDay day_ = WeeklyBossTowerDay::Monday;

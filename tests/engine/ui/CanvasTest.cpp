@@ -70,6 +70,17 @@ TEST_F(CanvasTest, ScreenPointsMapIntoARect) {
     EXPECT_FALSE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, {540, 1200}));
 }
 
+TEST_F(CanvasTest, ARectsScreenCentreFollowsItsPivotAndTheCanvasScale) {
+    engine::Screen::SetSize(1080, 2400);  // scale factor 1.25
+    engine::GameObject& canvas = UiDriver::CreateCanvas("Canvas");
+    auto& rect = engine::RectTransform::Of(UiDriver::CreateImage("Panel", canvas, {100, 40}, {200, 100}));
+    EXPECT_TRUE(NearlyEqual(engine::RectTransformUtility::CenterOnScreen(rect), {540 + 125, 1200 + 50}));
+
+    // The pivot at the bottom left puts the rect's centre half a size up and right of its position.
+    rect.SetPivot({0, 0});
+    EXPECT_TRUE(NearlyEqual(engine::RectTransformUtility::CenterOnScreen(rect), {540 + 250, 1200 + 112.5f}));
+}
+
 TEST_F(CanvasTest, PreDrawHandlersRunOnceAFrameAfterLayout) {
     engine::GameObject& canvas = UiDriver::CreateCanvas("Canvas");
     auto& panel = engine::RectTransform::Of(UiDriver::CreateImage("Panel", canvas));
