@@ -21,7 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
 #include "root/Main.h"
-#include "support/HudLoginPopups.h"
+#include "support/LoginPopupCloser.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ bool HudBuilt() {
 }
 
 quorbit::UI_Hud* ReadyHud() {
-    return testing_support::HudLoginPopups().CloseAll() ? quorbit::Main::UI()->Hud() : nullptr;
+    return testing_support::LoginPopupCloser().CloseAll() ? quorbit::Main::UI()->Hud() : nullptr;
 }
 
 // Alternates the balance between two values a coin apart, far above every cost: nothing shown changes.

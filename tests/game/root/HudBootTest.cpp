@@ -18,7 +18,7 @@
 #include "progression/Upgrades.h"
 #include "root/App.h"
 #include "root/Main.h"
-#include "support/HudLoginPopups.h"
+#include "support/LoginPopupCloser.h"
 #include "support/SaveFolderTest.h"
 #include "support/UiDriver.h"
 
@@ -61,7 +61,7 @@ protected:
 TEST_F(HudBootTest, AFreshGameShowsItsWholeHudAndBuysAnUpgradeThroughIt) {
     Boot();
     EXPECT_EQ(Main::UI()->Hud()->PartCount(), ShippedPartCount);
-    testing_support::HudLoginPopups popups;
+    testing_support::LoginPopupCloser popups;
     ASSERT_TRUE(popups.CloseAll());
     // A first login shows only the day's attendance reward.
     EXPECT_EQ(popups.Closed(), std::vector<std::string>{"UI_Popup_Daily_Reward"});

@@ -15,7 +15,7 @@
 
 namespace testing_support {
 
-class HudLoginPopups {
+class LoginPopupCloser {
 public:
     // False when the sequence is not done within the seconds; a popup without a close button to tap stays.
     bool CloseAll(double maxSeconds = 60) {
