@@ -1,13 +1,14 @@
 // The whole HUD in the booted game, once a player's taps have closed its login popups. A gold change is heard
 // by every part that shows gold; with nothing to redraw it should cost little over the wallet's own change,
-// timed in the same run with the HUD destroyed. The wallet's change writes the preference store, so the CPU
-// ratio is the steadier one. A HUD frame is the main scene's frame while the HUD runs its 15 Hz tick, against
-// the same frame with the HUD's object switched off; its allocations are counted around each frame alone.
+// timed in the same run with the HUD destroyed, the balances kept in memory on both sides. A HUD frame is the
+// main scene's frame while the HUD runs its 15 Hz tick, against the same frame with the HUD's object switched
+// off; its allocations are counted around each frame alone.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 #include "AllocationCounter.h"
 #include "BootedGame.h"
@@ -20,7 +21,10 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
+#include "framework/currency/PreferenceCurrencyStorage.h"
+#include "framework/currency/Wallet.h"
 #include "root/Main.h"
+#include "support/FakeCurrencyPreferences.h"
 #include "support/LoginPopupCloser.h"
 
 namespace {
@@ -34,8 +38,11 @@ bool HudBuilt() {
            quorbit::Main::UI() && quorbit::Main::UI()->Hud();
 }
 
-quorbit::UI_Hud* ReadyHud() {
-    return testing_support::LoginPopupCloser().CloseAll() ? quorbit::Main::UI()->Hud() : nullptr;
+// The HUD once its login popups are closed; none, with the benchmark skipped, when the game gets no further.
+quorbit::UI_Hud* ReadyHud(const bench_support::BootedGame& game, benchmark::State& state) {
+    if (game.Ready() && testing_support::LoginPopupCloser().CloseAll()) return quorbit::Main::UI()->Hud();
+    state.SkipWithError("the HUD did not close its login popups");
+    return nullptr;
 }
 
 // Alternates the balance between two values a coin apart, far above every cost: nothing shown changes.
@@ -67,12 +74,12 @@ PerCall MicrosPerFrame() {
 }
 
 void BM_HudHearsAGoldChange(benchmark::State& state) {
+    testing_support::FakeCurrencyPreferences preferences;
     const bench_support::BootedGame game(HudBuilt);
-    quorbit::UI_Hud* hud = game.Ready() ? ReadyHud() : nullptr;
-    if (!hud) {
-        state.SkipWithError("the HUD did not close its login popups");
-        return;
-    }
+    quorbit::UI_Hud* hud = ReadyHud(game, state);
+    if (!hud) return;
+    // Balances in memory on both sides, so the preference store's write at every change stays out.
+    halvicorn::Wallet::SetStorage(std::make_shared<halvicorn::PreferenceCurrencyStorage>(preferences));
     long step = 0;
     ChangeGold(step);
     engine::Engine::Tick(FrameSeconds);
@@ -92,12 +99,9 @@ BENCHMARK(BM_HudHearsAGoldChange)->Unit(benchmark::kMicrosecond);
 
 void BM_HudFrame(benchmark::State& state) {
     const bench_support::BootedGame game(HudBuilt);
-    quorbit::UI_Hud* hud = game.Ready() ? ReadyHud() : nullptr;
-    if (!hud) {
-        state.SkipWithError("the HUD did not close its login popups");
-        return;
-    }
-    // The first clear's banner and the reward box's first flight behind.
+    quorbit::UI_Hud* hud = ReadyHud(game, state);
+    if (!hud) return;
+    // Past the start's one-off work: the first waves and the HUD's first ticks.
     engine::Engine::Advance(10.0);
 
     std::uint64_t allocations = 0;
