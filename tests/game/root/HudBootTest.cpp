@@ -2,7 +2,9 @@
 // taps, then the stage it shows and an upgrade bought through its button.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/currency/GoldWallet.h"
