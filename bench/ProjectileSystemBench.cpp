@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <random>
 #include <utility>
@@ -11,6 +10,7 @@
 
 #include "AllocationCounter.h"
 #include "ProjectileReferenceLoop.h"
+#include "ThreadCpuClock.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -140,13 +140,6 @@ struct Bench {
     }
 };
 
-// Microseconds of this thread's CPU time since an arbitrary start.
-double ThreadCpuMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
-
 // Time per tick, on the wall clock and on the thread's CPU clock.
 struct PerTick {
     double wallUs = 0;
@@ -158,13 +151,13 @@ template <typename TickOnce>
 PerTick MicrosecondsPerTick(TickOnce&& tickOnce) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const double cpuStart = ThreadCpuMicroseconds();
+    const double cpuStart = bench_support::ThreadCpuMicroseconds();
     int ticks = 0;
     while (ticks < kWarmUpTicks || Clock::now() - start < std::chrono::milliseconds(200)) {
         tickOnce();
         ++ticks;
     }
-    const double cpuUs = ThreadCpuMicroseconds() - cpuStart;
+    const double cpuUs = bench_support::ThreadCpuMicroseconds() - cpuStart;
     const double wallUs = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     return {wallUs / ticks, cpuUs / ticks};
 }

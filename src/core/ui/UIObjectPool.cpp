@@ -1,6 +1,9 @@
 #include "core/ui/UIObjectPool.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/ui/UIManager.h"
 #include "core/ui/UIObjectPoolItem.h"
@@ -34,9 +37,9 @@ engine::GameObject* UIObjectPool::Spawn(const engine::Template* source, const st
     if (!object->ActiveSelf()) object->SetActive(true);
     if (const PoolEntry* entry = EntryOf(*object)) {
         const auto views = entry->uiBases;  // a hook may release or respawn through this pool
-        for (const auto& view : views)
+        for (const auto& view : *views)
             if (view) view->Initialize();
-        for (const auto& view : views)
+        for (const auto& view : *views)
             if (view) view->OnSpawned();
     }
     return object;
@@ -58,7 +61,7 @@ void UIObjectPool::Release(engine::GameObject* object) {
         return;
     }
     const PoolEntry kept = *entry;
-    for (const auto& view : kept.uiBases)
+    for (const auto& view : *kept.uiBases)
         if (view) view->OnRelease();
     if (!kept.keepActiveOnRelease) object->SetActive(false);
     if (!kept.keepParentOnRelease) object->SetParent(&HolderOf(kept.key, *root), false);
@@ -97,11 +100,13 @@ UIObjectPool::PoolEntry UIObjectPool::MakeEntry(engine::GameObject& object, cons
         entry.keepParentOnRelease = item->KeepParentOnRelease();
         entry.keepActiveOnRelease = item->KeepActiveOnRelease();
         entry.item = item;
-        entry.uiBases = item->CachedUiBases();
+        entry.uiBases = std::make_shared<const std::vector<engine::Ref<halvicorn::UIBase>>>(item->CachedUiBases());
         return entry;
     }
+    std::vector<engine::Ref<halvicorn::UIBase>> views;
     for (engine::Component* component : object.Components())
-        if (auto* view = dynamic_cast<halvicorn::UIBase*>(component)) entry.uiBases.emplace_back(view);
+        if (auto* view = dynamic_cast<halvicorn::UIBase*>(component)) views.emplace_back(view);
+    entry.uiBases = std::make_shared<const std::vector<engine::Ref<halvicorn::UIBase>>>(std::move(views));
     return entry;
 }
 

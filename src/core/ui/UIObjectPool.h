@@ -4,6 +4,7 @@
 // (Initialize, then OnSpawned) and taken back (OnRelease). No size limit: released objects stay until
 // Clear. One pool per interface manager, which gives it its root. Main thread only.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,7 +46,9 @@ private:
         bool keepParentOnRelease = false;
         bool keepActiveOnRelease = false;
         engine::Ref<UIObjectPoolItem> item;
-        std::vector<engine::Ref<halvicorn::UIBase>> uiBases;
+        // Shared, so a spawn or release holds the list through its hooks (which may come back through this
+        // pool) without copying it.
+        std::shared_ptr<const std::vector<engine::Ref<halvicorn::UIBase>>> uiBases;
         engine::ObjectHandle object;  // tells a live entry from one whose object's address was reused
     };
 

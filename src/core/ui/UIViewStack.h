@@ -28,8 +28,9 @@ public:
     // The first live view of type T from the bottom; nullptr when none.
     template <typename T>
     T* First() const {
-        for (View* view : Live())
-            if (T* match = dynamic_cast<T*>(view)) return match;
+        // Walks the handles rather than Live(): the login popups ask this every frame.
+        for (const auto& view : views_)
+            if (T* match = dynamic_cast<T*>(view.Get())) return match;
         return nullptr;
     }
     View* Top() const { return views_.empty() ? nullptr : views_.back().Get(); }

@@ -6,6 +6,7 @@
 // screens, the mode entry popups and whatever else waits for the login popups read
 // LoginPopupSequenceCompleted.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     // The top of the free gameplay area in viewport height (0 bottom, 1 top): the lower of the safe area's top
     // and the bottom edge of "imgBG" while that is active; 1 when the screen has no height.
     float GameplayTopViewportY() const;
+
+    // The parts kept by the build: those whose Initialize did not throw.
+    std::size_t PartCount() const { return parts_.size(); }
 
     // False from the start of a build until its login popups (attendance, offline status, unread notice) are
     // done; true at once in the balance simulator.

@@ -1,5 +1,6 @@
 #include "engine/text/detail/DecimalDigits.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -13,13 +14,16 @@ DecimalDigits FromScientific(const char* first, const char* last, bool negative)
     DecimalDigits number;
     number.negative = negative;
     number.floating = true;
-    const char* p = first;
-    for (; p != last && *p != 'e'; ++p) {
-        if (*p != '.') number.digits.push_back(*p);
-    }
+    const char* p = std::find(first, last, 'e');
     int exponent = 0;
     if (p != last) std::from_chars(p + (p[1] == '+' ? 2 : 1), last, exponent);
-    while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();
+    // Trailing zeros go before the copy: most of the 767 digits asked for are padding, and a short
+    // run stays within the string's own buffer.
+    const char* end = p;
+    while (end != first && (end[-1] == '0' || end[-1] == '.')) --end;
+    number.digits.reserve(static_cast<std::size_t>(end - first));
+    for (const char* digit = first; digit != end; ++digit)
+        if (*digit != '.') number.digits.push_back(*digit);
     number.scale = number.digits.empty() ? 0 : exponent + 1;
     return number;
 }
