@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "core/simulator/SimulatorRuntime.h"
+#include "core/ui/CurrentPopup.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UIUnlockGate.h"
@@ -38,10 +39,6 @@ struct EntryPopup {
 
 UI_Popup_Content_Lock::ConditionProvider StageCondition(const char* stage) {
     return [stage] { return UI_Popup_Content_Lock::StageCondition(stage); };
-}
-
-UI_Popup_Content_Lock::ConditionProvider ChallengeClearCondition() {
-    return [] { return UI_Popup_Content_Lock::ChallengeClearCondition(1); };
 }
 
 const std::array<FeaturePanel, 8>& FeaturePanels() {
@@ -80,11 +77,14 @@ const Entry* Find(const std::array<Entry, N>& entries, const std::type_info& typ
 bool Waiting() { return !SimulatorRuntime::Active() && !UI_Hud::LoginPopupSequenceCompleted(); }
 
 UI_Popup_Content_Lock* OpenLockPopup() {
-    UIManager* ui = ServiceRootUI::Current();
-    return ui ? ui->OpenPopupPrefab<UI_Popup_Content_Lock>("UI_Popup_Content_Lock") : nullptr;
+    return OpenCurrentPopupPrefab<UI_Popup_Content_Lock>("UI_Popup_Content_Lock");
 }
 
 }  // namespace
+
+UI_Popup_Content_Lock::ConditionProvider FeatureUnlockRules::ChallengeClearCondition() {
+    return [] { return UI_Popup_Content_Lock::ChallengeClearCondition(1); };
+}
 
 void FeatureUnlockRules::Install() { UIUnlockGate::SetRules(&AllowPanel, &AllowPopup); }
 
