@@ -184,10 +184,10 @@ void HudActionButtons::Initialize(HudUiObjects& hud) {
         LetTapsThrough(mask);
         button->SetEvent([&icon] { ClickFeature(icon); });
         // Only a badge that should carry a key is worth a message.
-        const std::string missingView = icon.badge == RedDotKey::None
-                                            ? std::string()
-                                            : "[HudActionButtons] '" + button->GetGameObject().Name() +
-                                                  "/UI_RedDot' is missing UI_RedDot.";
+        const std::string missingView =
+            icon.badge == RedDotKey::None
+                ? std::string()
+                : "[HudActionButtons] '" + button->GetGameObject().Name() + "/UI_RedDot' is missing UI_RedDot.";
         engine::GameObject* redDot = UI_RedDot::KeyBadgeOf(root, icon.badge, missingView);
         featureEntries_.push_back({button, icon.lock ? icon.lock->unlocked : nullptr, mask, redDot});
     };

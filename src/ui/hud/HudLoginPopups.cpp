@@ -39,9 +39,7 @@ bool AnyScreenOpen() {
     return ui && ui->UIOpened();
 }
 
-void OpenDailyReward() {
-    OpenCurrentPopupPrefab<UI_Popup_Daily_Reward>("UI_Popup_Daily_Reward");
-}
+void OpenDailyReward() { OpenCurrentPopupPrefab<UI_Popup_Daily_Reward>("UI_Popup_Daily_Reward"); }
 
 void Complete() {
     UI_Hud::SetLoginPopupSequenceCompleted(true);

@@ -91,7 +91,8 @@ void HudStageBarController::ApplySkin() {
     const SkinRow* row = Skins::EquippedRow();
     if (!row || !row->HasVisual()) return;
     halvicorn::UI_Image::ShowSprite(currentStageImage_.Get(), ThemeSpriteResolver::PlayerCatSprite(row->CatIndex));
-    halvicorn::UI_Image::ShowSprite(currentStageFaceImage_.Get(), ThemeSpriteResolver::PlayerFaceSprite(row->FaceIndex));
+    halvicorn::UI_Image::ShowSprite(currentStageFaceImage_.Get(),
+                                    ThemeSpriteResolver::PlayerFaceSprite(row->FaceIndex));
 }
 
 void HudStageBarController::OnLocaleChanged() {
@@ -103,9 +104,8 @@ void HudStageBarController::LoadPoints(const engine::GameObject* stagePoints) {
     if (!stagePoints) return;
     for (const engine::GameObject* child : stagePoints->Children())
         if (auto* rect = child->GetComponent<engine::RectTransform>()) points_.push_back(rect);
-    std::ranges::stable_sort(points_, {}, [](const engine::Ref<engine::RectTransform>& point) {
-        return AnchorCenterX(*point);
-    });
+    std::ranges::stable_sort(points_, {},
+                             [](const engine::Ref<engine::RectTransform>& point) { return AnchorCenterX(*point); });
 }
 
 void HudStageBarController::MoveToStage(std::int32_t stage, bool animate, bool force) {

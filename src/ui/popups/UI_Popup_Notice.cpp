@@ -5,9 +5,7 @@
 
 namespace quorbit {
 
-UI_Popup_Notice* UI_Popup_Notice::Open() {
-    return OpenCurrentPopupPrefab<UI_Popup_Notice>("UI_Popup_Notice");
-}
+UI_Popup_Notice* UI_Popup_Notice::Open() { return OpenCurrentPopupPrefab<UI_Popup_Notice>("UI_Popup_Notice"); }
 
 void UI_Popup_Notice::OnInitialize() {
     GamePopup::OnInitialize();

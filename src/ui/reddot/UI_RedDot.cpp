@@ -14,8 +14,7 @@ void UI_RedDot::SetFields(const nlohmann::json& fields) {
         key_ = static_cast<RedDotKey>(key->get<int>());
 }
 
-engine::GameObject* UI_RedDot::KeyBadgeOf(const engine::GameObject* icon, RedDotKey key,
-                                          std::string_view missingView) {
+engine::GameObject* UI_RedDot::KeyBadgeOf(const engine::GameObject* icon, RedDotKey key, std::string_view missingView) {
     engine::GameObject* badge = TransformFinder::TryChild(icon, "UI_RedDot");
     if (!badge) return nullptr;
     if (auto* view = badge->GetComponent<UI_RedDot>())

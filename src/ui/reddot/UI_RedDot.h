@@ -20,8 +20,7 @@ public:
 
     // Keys the badge object "UI_RedDot" under the icon and returns it; none without one. A badge object
     // without its view is logged as the error missingView, unless that is empty.
-    static engine::GameObject* KeyBadgeOf(const engine::GameObject* icon, RedDotKey key,
-                                          std::string_view missingView);
+    static engine::GameObject* KeyBadgeOf(const engine::GameObject* icon, RedDotKey key, std::string_view missingView);
 
     RedDotKey Key() const { return key_; }
     void SetKey(RedDotKey key);

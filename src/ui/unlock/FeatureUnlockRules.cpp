@@ -44,8 +44,10 @@ UI_Popup_Content_Lock::ConditionProvider StageCondition(const char* stage) {
 const std::array<FeaturePanel, 8>& FeaturePanels() {
     static const std::array<FeaturePanel, 8> panels{{
         {typeid(UI_Panel_Training), {&Unlocks::IsTrainingUnlocked, "Training", "Training", StageCondition("3-1")}},
-        {typeid(UI_Panel_Weapon), {&Unlocks::IsWeaponUnlocked, "Weapon", "Weapon", ChallengeClearCondition()}},
-        {typeid(UI_Panel_Skin), {&Unlocks::IsMountUnlocked, "Skin", "Skin", ChallengeClearCondition()}},
+        {typeid(UI_Panel_Weapon),
+         {&Unlocks::IsWeaponUnlocked, "Weapon", "Weapon", FeatureUnlockRules::ChallengeClearCondition()}},
+        {typeid(UI_Panel_Skin),
+         {&Unlocks::IsMountUnlocked, "Skin", "Skin", FeatureUnlockRules::ChallengeClearCondition()}},
         {typeid(UI_Panel_Engine), {&Unlocks::IsEngineUnlocked, "Engine", "Engine", StageCondition("5-1")}},
         {typeid(UI_Panel_Medal), {&Unlocks::IsMedalUnlocked, "Medal", "Medal", StageCondition("6-1")}},
         {typeid(UI_Panel_Subjugation), {&Unlocks::IsWeeklyBossUnlocked, "Subjugation", "토벌", StageCondition("13-1")}},
@@ -53,7 +55,7 @@ const std::array<FeaturePanel, 8>& FeaturePanels() {
          {&Unlocks::IsLaboratoryUnlocked, "Research", "연구소",
           [] { return UI_Popup_Content_Lock::WeeklyBossClearCondition(); }}},
         {typeid(UI_Panel_SeasonPass),
-         {&Unlocks::AreMetaIconsUnlocked, "Mission", "Mission", ChallengeClearCondition()}},
+         {&Unlocks::AreMetaIconsUnlocked, "Mission", "Mission", FeatureUnlockRules::ChallengeClearCondition()}},
     }};
     return panels;
 }

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/ui/HudUiObjects.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UI_Image.h"
+#include "framework/ui/UI_Text.h"
 #include "stage/MapModule.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
@@ -86,6 +88,20 @@ TEST_F(HudProgressControllerTest, TheRemainingTimeTrackShowsOnlyForATimedFieldWi
         EXPECT_EQ(UiDriver::IsActive("UI_Hud/UI_RemainTimeTrack"), c.shown);
         EXPECT_NEAR(RemainingFill(), c.fill, 1e-4f);
     }
+}
+
+TEST_F(HudProgressControllerTest, ADestroyedTrackOrTextIsSkipped) {
+    engine::GameObject& text = engine::GameObject::Create("txtProgress", &UiDriver::Require("UI_Hud"));
+    engine::RectTransform::Of(text);
+    text.AddComponent<halvicorn::UI_Text>();
+    objects_.Initialize(&UiDriver::Require("UI_Hud"));
+    progress_.Initialize(objects_);
+    engine::SceneGraph::Destroy(&UiDriver::Require("UI_Hud/UI_RemainTimeTrack"));
+    engine::SceneGraph::Destroy(&text);
+    Frame();
+    Show(true, 40, 10);
+    Show(false, 0, 0);
+    EXPECT_EQ(UiDriver::Find("UI_Hud/UI_RemainTimeTrack"), nullptr);
 }
 
 }  // namespace
