@@ -6,8 +6,6 @@
 
 #include "core/simulator/SimulatorRuntime.h"
 #include "core/ui/CurrentPopup.h"
-#include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
 #include "core/ui/UIUnlockGate.h"
 #include "core/ui/UI_Hud.h"
 #include "progression/Unlocks.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UI_Image.h"
 #include "framework/ui/UI_Text.h"
+#include "game/ui/hud/HudTestSupport.h"
 #include "stage/MapModule.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
@@ -56,11 +57,7 @@ protected:
         progress_.Tick();
         Seconds(1);
     }
-    static float RemainingFill() {
-        const std::string root = "UI_Hud/UI_RemainTimeTrack/imgProgressFill_MaskRoot";
-        return engine::RectTransform::Of(UiDriver::Require(root + "/imgProgressFill_Mask")).GetRect().width /
-               engine::RectTransform::Of(UiDriver::Require(root)).GetRect().width;
-    }
+    static float RemainingFill() { return testing_support::TrackFill("UI_Hud/UI_RemainTimeTrack"); }
 
     StubField* field_ = nullptr;
     HudUiObjects objects_;
