@@ -63,7 +63,6 @@ void UI_Hud::Build() {
     hud_.Initialize(&CanvasRoot());
     engine::GameObject* boundary = hud_.TryObject("imgBG");
     gameplayTopBoundary_ = boundary ? boundary->GetComponent<engine::RectTransform>() : nullptr;
-    gameplayTopCanvas_ = boundary ? engine::Canvas::Enclosing(*boundary) : nullptr;
     Register();
 
     IHudHost* host = HudHost::Current();

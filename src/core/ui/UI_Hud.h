@@ -16,7 +16,6 @@
 #include "core/ui/HudPart.h"
 #include "core/ui/HudUiObjects.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIBase.h"
 
@@ -69,7 +68,6 @@ private:
     FrameThrottle tickThrottle_{HudTickHz};
     HudUiObjects hud_;
     engine::Ref<engine::RectTransform> gameplayTopBoundary_;
-    engine::Ref<engine::Canvas> gameplayTopCanvas_;
 };
 
 }  // namespace quorbit

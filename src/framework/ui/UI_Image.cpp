@@ -19,6 +19,10 @@ void UI_Image::SetSprite(engine::SpriteHandle sprite) {
     if (engine::Image* image = Image()) image->SetSprite(std::move(sprite));
 }
 
+void UI_Image::ShowSprite(UI_Image* image, const engine::SpriteHandle& sprite) {
+    if (image && sprite && image->Sprite() != sprite) image->SetSprite(sprite);
+}
+
 engine::Color UI_Image::Color() {
     const engine::Image* image = Image();
     return image ? image->GetColor() : engine::Color::White();

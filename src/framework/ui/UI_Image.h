@@ -18,6 +18,8 @@ public:
     // The image's sprite; none without an image, where a write does nothing.
     engine::SpriteHandle Sprite();
     void SetSprite(engine::SpriteHandle sprite);
+    // Sets the sprite only when the view and the sprite exist and it is not shown already.
+    static void ShowSprite(UI_Image* image, const engine::SpriteHandle& sprite);
     // The image's colour; opaque white without an image, where a write does nothing.
     engine::Color Color();
     void SetColor(engine::Color color);

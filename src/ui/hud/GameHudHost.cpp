@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/ui/CurrentPopup.h"
 #include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
 #include "core/ui/UI_Hud.h"
 #include "presentation/DamageTextSystem.h"
 #include "progression/NewEquipmentAcquisition.h"
@@ -24,11 +24,12 @@ void GameHudHost::BuildSimulatorParts(const AddPart& add) { HudPartList::AddSimu
 engine::Routine GameHudHost::OpenLoginPopupsAfterLoading() { return HudLoginPopups::Run(); }
 
 void GameHudHost::TryShowNewEquipment() {
-    UIManager* ui = ServiceRootUI::Current();
-    if (NewEquipmentAcquisition::PendingCount() == 0 || !ui || !UI_Hud::LoginPopupSequenceCompleted()) return;
+    if (NewEquipmentAcquisition::PendingCount() == 0 || !ServiceRootUI::Current() ||
+        !UI_Hud::LoginPopupSequenceCompleted())
+        return;
     const std::optional<NewEquipmentRequest> request = NewEquipmentAcquisition::TryTake();
     if (!request) return;
-    if (auto* popup = ui->OpenPopupPrefab<UI_Popup_NewEquipment>("UI_Popup_NewEquipment"))
+    if (auto* popup = OpenCurrentPopupPrefab<UI_Popup_NewEquipment>("UI_Popup_NewEquipment"))
         popup->Show(*request);
     else
         NewEquipmentAcquisition::ReturnToFront(*request);

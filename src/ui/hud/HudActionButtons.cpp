@@ -9,7 +9,6 @@
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UI_Hud.h"
-#include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -86,7 +85,7 @@ void ShowEntryLimit(UIManager& ui, ContentType content) {
 
 const FeatureLock& ShopLock() {
     static const FeatureLock lock{&Unlocks::IsShopUnlocked, "Shop", "Shop",
-                                  [] { return UI_Popup_Content_Lock::ChallengeClearCondition(1); }};
+                                  FeatureUnlockRules::ChallengeClearCondition()};
     return lock;
 }
 
@@ -131,7 +130,7 @@ const std::array<ModeIcon, 4>& ModeIcons() {
 
 void ClickFeature(const FeatureIcon& icon) {
     if (!UI_Hud::LoginPopupSequenceCompleted()) return;
-    if (!SimulatorRuntime::Active() && icon.lock && !FeatureUnlockRules::RequireFeature(*icon.lock)) return;
+    if (icon.lock && !FeatureUnlockRules::RequireFeature(*icon.lock)) return;
     icon.action(ServiceRootUI::Current());
 }
 
@@ -182,16 +181,14 @@ void HudActionButtons::Initialize(HudUiObjects& hud) {
         halvicorn::UI_Button* button = ActionButton(root);
         if (!button) return;
         engine::GameObject* mask = TransformFinder::TryChild(root, "Mask");
-        engine::GameObject* redDot = TransformFinder::TryChild(root, "UI_RedDot");
         LetTapsThrough(mask);
         button->SetEvent([&icon] { ClickFeature(icon); });
-        if (redDot) {
-            if (auto* badge = redDot->GetComponent<UI_RedDot>())
-                badge->SetKey(icon.badge);
-            else if (icon.badge != RedDotKey::None)
-                engine::Log::Warning("[HudActionButtons] '" + button->GetGameObject().Name() +
-                                     "/UI_RedDot' is missing UI_RedDot.");
-        }
+        // Only a badge that should carry a key is worth a message.
+        const std::string missingView =
+            icon.badge == RedDotKey::None
+                ? std::string()
+                : "[HudActionButtons] '" + button->GetGameObject().Name() + "/UI_RedDot' is missing UI_RedDot.";
+        engine::GameObject* redDot = UI_RedDot::KeyBadgeOf(root, icon.badge, missingView);
         featureEntries_.push_back({button, icon.lock ? icon.lock->unlocked : nullptr, mask, redDot});
     };
     const auto bindMode = [this, &hud](const ModeIcon& icon) {

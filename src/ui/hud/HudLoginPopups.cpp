@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/CurrentPopup.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UI_Hud.h"
@@ -38,9 +39,7 @@ bool AnyScreenOpen() {
     return ui && ui->UIOpened();
 }
 
-void OpenDailyReward() {
-    if (UIManager* ui = ServiceRootUI::Current()) ui->OpenPopupPrefab<UI_Popup_Daily_Reward>("UI_Popup_Daily_Reward");
-}
+void OpenDailyReward() { OpenCurrentPopupPrefab<UI_Popup_Daily_Reward>("UI_Popup_Daily_Reward"); }
 
 void Complete() {
     UI_Hud::SetLoginPopupSequenceCompleted(true);
@@ -83,8 +82,7 @@ engine::Routine Run() {
 }
 
 void ShowOfflineProgress(const OfflineProgressResult& result) {
-    UIManager* ui = ServiceRootUI::Current();
-    auto* popup = ui ? ui->OpenPopupPrefab<UI_Popup_Offline_Status>("UI_Popup_Offline_Status") : nullptr;
+    auto* popup = OpenCurrentPopupPrefab<UI_Popup_Offline_Status>("UI_Popup_Offline_Status");
     if (!popup) return;
     popup->Show({result.AwaySeconds(), result.BeforeStage(), result.AfterStage(), result.BeforeAttackLevel(),
                  result.AfterAttackLevel(), result.BeforeSpeedLevel(), result.AfterSpeedLevel(),

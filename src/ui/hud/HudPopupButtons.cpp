@@ -8,6 +8,7 @@
 #include "core/reddot/RedDotKey.h"
 #include "core/scene/TransformFinder.h"
 #include "core/time/DurationText.h"
+#include "core/ui/CurrentPopup.h"
 #include "core/ui/HudUiObjects.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
@@ -58,7 +59,7 @@ struct PopupButton {
 
 template <typename Popup>
 void OpenPopup(const std::string& templateName) {
-    if (UIManager* ui = ServiceRootUI::Current()) ui->OpenPopupPrefab<Popup>(templateName);
+    OpenCurrentPopupPrefab<Popup>(templateName);
 }
 
 // Popups with no view of their own yet open as plain popups from their template.
@@ -75,9 +76,7 @@ void OpenShop() {
 }
 
 void OpenAutoGainStar() {
-    UIManager* ui = ServiceRootUI::Current();
-    if (!ui) return;
-    if (auto* popup = ui->OpenPopupPrefab<UI_Popup_AutoGainStar>("UI_Popup_AutoGainStar")) popup->Show();
+    if (auto* popup = OpenCurrentPopupPrefab<UI_Popup_AutoGainStar>("UI_Popup_AutoGainStar")) popup->Show();
 }
 
 void OpenTimeX2() {
@@ -99,15 +98,6 @@ constexpr PopupButton PopupButtons[] = {
     {"btnMail", false, [] { UI_Popup_Notice::Open(); }},
 };
 
-void KeyBadge(const HudUiObjects& hud, const Badge& badge) {
-    engine::GameObject* dot = TransformFinder::TryChild(hud.TryObject(badge.icon), "UI_RedDot");
-    if (!dot) return;
-    if (UI_RedDot* view = dot->GetComponent<UI_RedDot>())
-        view->SetKey(badge.key);
-    else
-        engine::Log::Warning(badge.missingView);
-}
-
 // The inbox decides whether a refresh is due; the HUD never waits for it.
 void RefreshNoticeStateIfDue() { (void)Inbox::RefreshNoticeStateIfDueAsync(); }
 
@@ -128,7 +118,7 @@ void ShowLabel(halvicorn::UI_Text& text, std::string& last, std::string label) {
 bool HudPopupButtons::IsTimeX2AvailableInCurrentContent() { return TimeX2Boost::IsIdleCatchUpActive(); }
 
 void HudPopupButtons::Initialize(HudUiObjects& hud) {
-    for (const Badge& badge : Badges) KeyBadge(hud, badge);
+    for (const Badge& badge : Badges) UI_RedDot::KeyBadgeOf(hud.TryObject(badge.icon), badge.key, badge.missingView);
     RefreshNoticeStateIfDue();
     LookUpViews(hud);
     for (const PopupButton& button : PopupButtons) {
@@ -154,7 +144,7 @@ void HudPopupButtons::LookUpViews(const HudUiObjects& hud) {
     if (engine::GameObject* autoStar = hud.TryObject("UI_Icon_AutoGainStar")) {
         autoStarProgress_ = TransformFinder::TryComponent<UI_MaskedProgressBar>(autoStar, "UI_MaskedProgressBar");
         if (!autoStarProgress_)
-            engine::Log::Warning(
+            engine::Log::Error(
                 "[HudPopupButtons] 'UI_Icon_AutoGainStar/UI_MaskedProgressBar' is missing UI_MaskedProgressBar.");
     }
     timeX2Wrapper_ = hud.TryObject("btnTimeX2_Wrapper");

@@ -1,25 +1,25 @@
 #include "ui/hud/HudProgressController.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/ui/HudUiObjects.h"
 #include "engine/core/Time.h"
-#include "ui/hud/HudContent.h"
+#include "engine/math/Mathf.h"
 
 namespace quorbit {
 namespace {
 
 constexpr float ValueTolerance = 0.0001f;
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-
 }  // namespace
+
+HudProgressController::HudProgressController(FieldSource currentField) : currentField_(std::move(currentField)) {}
 
 int HudProgressController::ProgressPercent(float progress) {
     // nearbyint rounds ties to even.
-    return static_cast<int>(std::nearbyint(Clamp01(progress) * 100.0));
+    return static_cast<int>(std::nearbyint(engine::Mathf::Clamp01(progress) * 100.0));
 }
 
 void HudProgressController::Initialize(HudUiObjects& hud) {
@@ -40,13 +40,13 @@ void HudProgressController::Dispose() {
 }
 
 void HudProgressController::Tick() {
-    MapModule* field = HudContent::CurrentField();
+    MapModule* field = currentField_();
     const double now = engine::Time::UnscaledTime();
     if (field == lastModule_.Get() && now < nextContinuousRefreshAt_) return;
     lastModule_ = field;
     nextContinuousRefreshAt_ = now + ContinuousRefreshInterval;
 
-    const float progress = field ? Clamp01(field->Progress()) : 0.0f;
+    const float progress = field ? engine::Mathf::Clamp01(field->Progress()) : 0.0f;
     SetValue(progressTrack_, progress, true);
     SetProgressText(progress);
 
@@ -57,7 +57,7 @@ void HudProgressController::Tick() {
     }
     const float limit = field->TimeLimit();
     SetShown(remainTimeTrack_, limit > 0);
-    SetValue(remainTimeTrack_, limit > 0 ? Clamp01(field->RemainingTime() / limit) : 1.0f, true);
+    SetValue(remainTimeTrack_, limit > 0 ? engine::Mathf::Clamp01(field->RemainingTime() / limit) : 1.0f, true);
 }
 
 HudProgressController::Track HudProgressController::BuildTrack(const HudUiObjects& hud, std::string_view name) {
@@ -66,7 +66,7 @@ HudProgressController::Track HudProgressController::BuildTrack(const HudUiObject
 
 void HudProgressController::SetValue(Track& track, float value, bool smooth) {
     if (!track.fill) return;
-    value = Clamp01(value);
+    value = engine::Mathf::Clamp01(value);
     if (std::abs(value - track.target) <= ValueTolerance) return;
     track.target = value;
     if (smooth)
@@ -76,15 +76,16 @@ void HudProgressController::SetValue(Track& track, float value, bool smooth) {
 }
 
 void HudProgressController::SetShown(const Track& track, bool shown) {
-    if (track.root && track.root->ActiveSelf() != shown) track.root->SetActive(shown);
+    if (engine::GameObject* root = track.root.Get(); root && root->ActiveSelf() != shown) root->SetActive(shown);
 }
 
 void HudProgressController::SetProgressText(float progress) {
-    if (!progressText_) return;
+    halvicorn::UI_Text* text = progressText_.Get();
+    if (!text) return;
     const int percent = ProgressPercent(progress);
     if (percent == lastProgressPercent_) return;
     lastProgressPercent_ = percent;
-    progressText_->SetText(std::to_string(percent) + "%");
+    text->SetText(std::to_string(percent) + "%");
 }
 
 }  // namespace quorbit

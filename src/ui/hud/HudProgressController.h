@@ -3,6 +3,7 @@
 // track while the field is timed. It refreshes at once when the field changes and otherwise at most every
 // ContinuousRefreshInterval of unscaled time.
 
+#include <functional>
 #include <memory>
 
 #include "core/ui/HudPart.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "framework/ui/UI_Text.h"
 #include "stage/MapModule.h"
+#include "ui/hud/HudContent.h"
 
 namespace quorbit {
 
@@ -21,10 +23,14 @@ public:
 
     // A track object with its fill; the target is the last value sent (-1 before the first).
     struct Track {
-        engine::GameObject* root = nullptr;
+        engine::ObjectHandle root;
         std::unique_ptr<UIMaskedFill> fill;
         float target = -1;
     };
+
+    // The field the part follows; the HUD's current field by default.
+    using FieldSource = std::function<MapModule*()>;
+    explicit HudProgressController(FieldSource currentField = HudContent::CurrentField);
 
     // The progress clamped to [0, 1] in whole per cent, a half going to the even neighbour (12.5 is 12).
     static int ProgressPercent(float progress);
@@ -39,9 +45,10 @@ private:
     static void SetShown(const Track& track, bool shown);
     void SetProgressText(float progress);
 
+    FieldSource currentField_;
     Track progressTrack_;
     Track remainTimeTrack_;
-    halvicorn::UI_Text* progressText_ = nullptr;
+    engine::Ref<halvicorn::UI_Text> progressText_;
     int lastProgressPercent_ = -1;
     engine::Ref<MapModule> lastModule_;
     double nextContinuousRefreshAt_ = 0;

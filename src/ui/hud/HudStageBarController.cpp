@@ -23,10 +23,6 @@ engine::Vector3 WorldPoint(const engine::RectTransform& rect, engine::Vector2 lo
     return rect.GetGameObject().GetTransform().TransformPoint({local.x, local.y, 0});
 }
 
-void ShowSprite(halvicorn::UI_Image* image, const engine::SpriteHandle& sprite) {
-    if (image && sprite && image->Sprite() != sprite) image->SetSprite(sprite);
-}
-
 // The level a fight label shows.
 std::int32_t Level(std::int32_t stage) { return stage < 2 ? 1 : stage; }
 
@@ -94,8 +90,9 @@ void HudStageBarController::Tick() {
 void HudStageBarController::ApplySkin() {
     const SkinRow* row = Skins::EquippedRow();
     if (!row || !row->HasVisual()) return;
-    ShowSprite(currentStageImage_, ThemeSpriteResolver::PlayerCatSprite(row->CatIndex));
-    ShowSprite(currentStageFaceImage_, ThemeSpriteResolver::PlayerFaceSprite(row->FaceIndex));
+    halvicorn::UI_Image::ShowSprite(currentStageImage_.Get(), ThemeSpriteResolver::PlayerCatSprite(row->CatIndex));
+    halvicorn::UI_Image::ShowSprite(currentStageFaceImage_.Get(),
+                                    ThemeSpriteResolver::PlayerFaceSprite(row->FaceIndex));
 }
 
 void HudStageBarController::OnLocaleChanged() {
@@ -107,15 +104,15 @@ void HudStageBarController::LoadPoints(const engine::GameObject* stagePoints) {
     if (!stagePoints) return;
     for (const engine::GameObject* child : stagePoints->Children())
         if (auto* rect = child->GetComponent<engine::RectTransform>()) points_.push_back(rect);
-    std::stable_sort(points_.begin(), points_.end(), [](const engine::RectTransform* a, const engine::RectTransform* b) {
-        return AnchorCenterX(*a) < AnchorCenterX(*b);
-    });
+    std::ranges::stable_sort(points_, {},
+                             [](const engine::Ref<engine::RectTransform>& point) { return AnchorCenterX(*point); });
 }
 
 void HudStageBarController::MoveToStage(std::int32_t stage, bool animate, bool force) {
     SetStageText(stage);
     const int slot = PlaceOf(stage).slot;
-    const std::optional<engine::Vector3> target = currentStage_ ? TryGetTarget(slot) : std::nullopt;
+    engine::RectTransform* current = currentStage_.Get();
+    const std::optional<engine::Vector3> target = current ? TryGetTarget(slot) : std::nullopt;
     if (!target) {
         slot_ = slot;
         stage_ = stage;
@@ -125,7 +122,7 @@ void HudStageBarController::MoveToStage(std::int32_t stage, bool animate, bool f
     slot_ = slot;
     stage_ = stage;
     moveTween_.Kill();
-    engine::Transform& marker = currentStage_->GetGameObject().GetTransform();
+    engine::Transform& marker = current->GetGameObject().GetTransform();
     if (!animate) {
         marker.SetPosition(*target);
         return;
@@ -137,23 +134,26 @@ void HudStageBarController::MoveToStage(std::int32_t stage, bool animate, bool f
 
 std::optional<engine::Vector3> HudStageBarController::TryGetTarget(int slot) const {
     if (!points_.empty()) {
-        const engine::RectTransform& point = *points_[std::min<std::size_t>(slot, points_.size() - 1)];
-        return WorldPoint(point, point.GetRect().Center());
+        const engine::RectTransform* point = points_[std::min<std::size_t>(slot, points_.size() - 1)].Get();
+        if (!point) return std::nullopt;
+        return WorldPoint(*point, point->GetRect().Center());
     }
-    if (!stageBar_) return std::nullopt;
+    const engine::RectTransform* bar = stageBar_.Get();
+    if (!bar) return std::nullopt;
     const float t = std::clamp((slot + 0.5f) / StageBarSlots, 0.0f, 1.0f);
-    const engine::Rect rect = stageBar_->GetRect();
-    return WorldPoint(*stageBar_, {rect.x + t * rect.width, rect.y + rect.height / 2});
+    const engine::Rect rect = bar->GetRect();
+    return WorldPoint(*bar, {rect.x + t * rect.width, rect.y + rect.height / 2});
 }
 
 void HudStageBarController::SetStageText(std::int32_t rawStage) {
-    if (!stageText_) return;
+    halvicorn::UI_Text* text = stageText_.Get();
+    if (!text) return;
     const ContentType content = HudContent::CurrentContent();
     if (textInitialized_ && textStage_ == rawStage && textContent_ == content) return;
     textInitialized_ = true;
     textStage_ = rawStage;
     textContent_ = content;
-    stageText_->SetText(StageLabel(content, rawStage));
+    text->SetText(StageLabel(content, rawStage));
 }
 
 }  // namespace quorbit

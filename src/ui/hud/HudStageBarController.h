@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/localization/Locale.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UI_Image.h"
@@ -45,16 +46,17 @@ private:
     void OnLocaleChanged();
     void LoadPoints(const engine::GameObject* stagePoints);
     void MoveToStage(std::int32_t stage, bool animate, bool force);
-    // The world point the marker goes to for the slot; none without slot markers and bar.
+    // The world point the marker goes to for the slot; none without slot markers and bar, or when the slot's
+    // marker is gone.
     std::optional<engine::Vector3> TryGetTarget(int slot) const;
     void SetStageText(std::int32_t rawStage);
 
-    std::vector<engine::RectTransform*> points_;
-    engine::RectTransform* currentStage_ = nullptr;
-    halvicorn::UI_Image* currentStageImage_ = nullptr;
-    halvicorn::UI_Image* currentStageFaceImage_ = nullptr;
-    engine::RectTransform* stageBar_ = nullptr;
-    halvicorn::UI_Text* stageText_ = nullptr;
+    std::vector<engine::Ref<engine::RectTransform>> points_;
+    engine::Ref<engine::RectTransform> currentStage_;
+    engine::Ref<halvicorn::UI_Image> currentStageImage_;
+    engine::Ref<halvicorn::UI_Image> currentStageFaceImage_;
+    engine::Ref<engine::RectTransform> stageBar_;
+    engine::Ref<halvicorn::UI_Text> stageText_;
     engine::TweenHandle moveTween_;
     int slot_ = -1;
     std::int32_t stage_ = -1;

@@ -25,6 +25,8 @@ constexpr Binding Bindings[] = {
 
 }  // namespace
 
+HudUpgradeButtons::~HudUpgradeButtons() { Dispose(); }
+
 void HudUpgradeButtons::Initialize(HudUiObjects& hud) {
     buttons_.clear();
     for (const Binding& binding : Bindings) {
@@ -36,8 +38,9 @@ void HudUpgradeButtons::Initialize(HudUiObjects& hud) {
                                "' is missing UI_Button_Upgrade.");
             continue;
         }
-        button->Initialize(binding.id);
+        // Kept before it binds, so a refresh error after the binding still leaves it to Dispose.
         buttons_.emplace_back(button);
+        button->Initialize(binding.id);
     }
     goldChanged_ = engine::ScopedConnection<>(GoldWallet::Changed(), [this] { Refresh(); });
     upgradesChanged_ = engine::ScopedConnection<>(Upgrades::Changed(), [this] { Refresh(); });

@@ -14,6 +14,9 @@ namespace quorbit {
 
 class HudUpgradeButtons final : public IHudPart, public IHudFrameTickable {
 public:
+    // Also undoes a failed Initialize, which the HUD drops without Dispose: no bound button is left buying.
+    ~HudUpgradeButtons() override;
+
     // A missing object (logged by the HUD's index) or view (logged here) leaves that upgrade without a button.
     void Initialize(HudUiObjects& hud) override;
     void Dispose() override;

@@ -108,8 +108,7 @@ void UI_Button_Upgrade::ShowFill(float ratio, bool canUpgrade) {
         renderedFillValue_ = ratio;
         bar->SetSmooth(ratio, FillTweenDuration, engine::Ease::OutSine);
     }
-    const engine::SpriteHandle& sprite = canUpgrade ? fillReadySprite_ : fillChargingSprite_;
-    if (sprite && fill_ && fill_->Sprite() != sprite) fill_->SetSprite(sprite);
+    halvicorn::UI_Image::ShowSprite(fill_.Get(), canUpgrade ? fillReadySprite_ : fillChargingSprite_);
 }
 
 void UI_Button_Upgrade::ShowLevel(int level, const BigNumber& cost) {

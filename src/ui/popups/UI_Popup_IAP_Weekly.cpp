@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
+#include "core/ui/CurrentPopup.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "store/WeeklyIapOffers.h"
 
@@ -14,8 +13,7 @@ UI_Popup_IAP_Weekly* UI_Popup_IAP_Weekly::Open() {
     std::string weekKey;
     std::int64_t closesAtUnix = 0;
     if (!WeeklyIapOffers::TryGetWindow(weekKey, closesAtUnix)) return nullptr;
-    UIManager* ui = ServiceRootUI::Current();
-    return ui ? ui->OpenPopupPrefab<UI_Popup_IAP_Weekly>("UI_Popup_IAP_Weekly") : nullptr;
+    return OpenCurrentPopupPrefab<UI_Popup_IAP_Weekly>("UI_Popup_IAP_Weekly");
 }
 
 ENGINE_REGISTER_COMPONENT(UI_Popup_IAP_Weekly, "UI_Popup_IAP_Weekly");

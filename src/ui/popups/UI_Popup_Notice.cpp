@@ -1,15 +1,11 @@
 #include "ui/popups/UI_Popup_Notice.h"
 
-#include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
+#include "core/ui/CurrentPopup.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace quorbit {
 
-UI_Popup_Notice* UI_Popup_Notice::Open() {
-    UIManager* ui = ServiceRootUI::Current();
-    return ui ? ui->OpenPopupPrefab<UI_Popup_Notice>("UI_Popup_Notice") : nullptr;
-}
+UI_Popup_Notice* UI_Popup_Notice::Open() { return OpenCurrentPopupPrefab<UI_Popup_Notice>("UI_Popup_Notice"); }
 
 void UI_Popup_Notice::OnInitialize() {
     GamePopup::OnInitialize();

@@ -2,6 +2,8 @@
 
 #include "core/reddot/RedDotManager.h"
 #include "core/reddot/ServiceRootRedDot.h"
+#include "core/scene/TransformFinder.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 
@@ -10,6 +12,16 @@ namespace quorbit {
 void UI_RedDot::SetFields(const nlohmann::json& fields) {
     if (const auto key = fields.find("key"); key != fields.end() && key->is_number_integer())
         key_ = static_cast<RedDotKey>(key->get<int>());
+}
+
+engine::GameObject* UI_RedDot::KeyBadgeOf(const engine::GameObject* icon, RedDotKey key, std::string_view missingView) {
+    engine::GameObject* badge = TransformFinder::TryChild(icon, "UI_RedDot");
+    if (!badge) return nullptr;
+    if (auto* view = badge->GetComponent<UI_RedDot>())
+        view->SetKey(key);
+    else if (!missingView.empty())
+        engine::Log::Error(missingView);
+    return badge;
 }
 
 void UI_RedDot::SetKey(RedDotKey key) {

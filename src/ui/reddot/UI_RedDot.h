@@ -3,6 +3,8 @@
 // red-dot manager reports its key active, and follow every change the manager announces.
 // Least form until the badges land: no bounce loop and no manual visibility.
 
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "core/reddot/RedDotKey.h"
@@ -15,6 +17,10 @@ class UI_RedDot : public halvicorn::UIBase {
 public:
     // "key": the badge's key number.
     void SetFields(const nlohmann::json& fields);
+
+    // Keys the badge object "UI_RedDot" under the icon and returns it; none without one. A badge object
+    // without its view is logged as the error missingView, unless that is empty.
+    static engine::GameObject* KeyBadgeOf(const engine::GameObject* icon, RedDotKey key, std::string_view missingView);
 
     RedDotKey Key() const { return key_; }
     void SetKey(RedDotKey key);

@@ -5,8 +5,7 @@
 #include <typeindex>
 
 #include "core/simulator/SimulatorRuntime.h"
-#include "core/ui/ServiceRootUI.h"
-#include "core/ui/UIManager.h"
+#include "core/ui/CurrentPopup.h"
 #include "core/ui/UIUnlockGate.h"
 #include "core/ui/UI_Hud.h"
 #include "progression/Unlocks.h"
@@ -40,15 +39,13 @@ UI_Popup_Content_Lock::ConditionProvider StageCondition(const char* stage) {
     return [stage] { return UI_Popup_Content_Lock::StageCondition(stage); };
 }
 
-UI_Popup_Content_Lock::ConditionProvider ChallengeClearCondition() {
-    return [] { return UI_Popup_Content_Lock::ChallengeClearCondition(1); };
-}
-
 const std::array<FeaturePanel, 8>& FeaturePanels() {
     static const std::array<FeaturePanel, 8> panels{{
         {typeid(UI_Panel_Training), {&Unlocks::IsTrainingUnlocked, "Training", "Training", StageCondition("3-1")}},
-        {typeid(UI_Panel_Weapon), {&Unlocks::IsWeaponUnlocked, "Weapon", "Weapon", ChallengeClearCondition()}},
-        {typeid(UI_Panel_Skin), {&Unlocks::IsMountUnlocked, "Skin", "Skin", ChallengeClearCondition()}},
+        {typeid(UI_Panel_Weapon),
+         {&Unlocks::IsWeaponUnlocked, "Weapon", "Weapon", FeatureUnlockRules::ChallengeClearCondition()}},
+        {typeid(UI_Panel_Skin),
+         {&Unlocks::IsMountUnlocked, "Skin", "Skin", FeatureUnlockRules::ChallengeClearCondition()}},
         {typeid(UI_Panel_Engine), {&Unlocks::IsEngineUnlocked, "Engine", "Engine", StageCondition("5-1")}},
         {typeid(UI_Panel_Medal), {&Unlocks::IsMedalUnlocked, "Medal", "Medal", StageCondition("6-1")}},
         {typeid(UI_Panel_Subjugation), {&Unlocks::IsWeeklyBossUnlocked, "Subjugation", "토벌", StageCondition("13-1")}},
@@ -56,7 +53,7 @@ const std::array<FeaturePanel, 8>& FeaturePanels() {
          {&Unlocks::IsLaboratoryUnlocked, "Research", "연구소",
           [] { return UI_Popup_Content_Lock::WeeklyBossClearCondition(); }}},
         {typeid(UI_Panel_SeasonPass),
-         {&Unlocks::AreMetaIconsUnlocked, "Mission", "Mission", ChallengeClearCondition()}},
+         {&Unlocks::AreMetaIconsUnlocked, "Mission", "Mission", FeatureUnlockRules::ChallengeClearCondition()}},
     }};
     return panels;
 }
@@ -80,11 +77,14 @@ const Entry* Find(const std::array<Entry, N>& entries, const std::type_info& typ
 bool Waiting() { return !SimulatorRuntime::Active() && !UI_Hud::LoginPopupSequenceCompleted(); }
 
 UI_Popup_Content_Lock* OpenLockPopup() {
-    UIManager* ui = ServiceRootUI::Current();
-    return ui ? ui->OpenPopupPrefab<UI_Popup_Content_Lock>("UI_Popup_Content_Lock") : nullptr;
+    return OpenCurrentPopupPrefab<UI_Popup_Content_Lock>("UI_Popup_Content_Lock");
 }
 
 }  // namespace
+
+UI_Popup_Content_Lock::ConditionProvider FeatureUnlockRules::ChallengeClearCondition() {
+    return [] { return UI_Popup_Content_Lock::ChallengeClearCondition(1); };
+}
 
 void FeatureUnlockRules::Install() { UIUnlockGate::SetRules(&AllowPanel, &AllowPopup); }
 

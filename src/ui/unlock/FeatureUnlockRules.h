@@ -25,6 +25,9 @@ public:
 
     FeatureUnlockRules() = delete;
 
+    // What unlocks the features that open with the first challenge clear.
+    static UI_Popup_Content_Lock::ConditionProvider ChallengeClearCondition();
+
     // Makes these the rules UIUnlockGate answers with.
     static void Install();
 

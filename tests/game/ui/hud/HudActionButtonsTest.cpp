@@ -3,6 +3,7 @@
 // controller.
 #include "ui/hud/HudActionButtons.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -361,7 +362,8 @@ TEST_F(HudActionButtonsTest, ABadgeThatShouldCarryAKeyButLacksItsViewIsLogged) {
     UiDriver::Frames(1);
     UiDriver::CreateImage("UI_RedDot", research);
     Build();
-    EXPECT_TRUE(log_.Contains("[HudActionButtons] 'btnIcon/UI_RedDot' is missing UI_RedDot."));
+    EXPECT_THAT(log_.Messages(engine::LogLevel::Error),
+                testing::Contains("[HudActionButtons] 'btnIcon/UI_RedDot' is missing UI_RedDot."));
     EXPECT_FALSE(log_.Contains("[HudActionButtons] 'UI_Icon_Training/UI_RedDot'")) << "no key, no message";
 }
 

@@ -44,12 +44,7 @@ protected:
     static std::string Shown(const std::string& name) {
         return UiDriver::Require("UI_Hud/" + name).GetComponent<engine::Text>()->GetText();
     }
-    // The track's fill as the width of its mask over the width of the mask's root.
-    static float Fill(const std::string& track) {
-        const std::string root = "UI_Hud/" + track + "/imgProgressFill_MaskRoot";
-        return engine::RectTransform::Of(UiDriver::Require(root + "/imgProgressFill_Mask")).GetRect().width /
-               engine::RectTransform::Of(UiDriver::Require(root)).GetRect().width;
-    }
+    static float Fill(const std::string& track) { return testing_support::TrackFill("UI_Hud/" + track); }
 
     void StartParts() {
         objects_.Initialize(hud_);

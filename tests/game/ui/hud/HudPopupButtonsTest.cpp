@@ -306,15 +306,14 @@ TEST_F(HudPopupButtonsTest, WhatIsMissingIsNamedAndTheRestStillWorks) {
     HudIconFixture::Child("UI_RedDot", f.Icon("UI_Icon_Mission"));
     f.Icon("UI_Icon_AutoGainStar");
     Initialize();
-    EXPECT_EQ(log_.Messages(engine::LogLevel::Warning),
+    EXPECT_EQ(log_.Messages(engine::LogLevel::Error),
               (std::vector<std::string>{
                   "[HudPopupButtons] 'UI_RedDot' is missing UI_RedDot.",
                   "[HudPopupButtons] 'btnMail/UI_RedDot' is missing UI_RedDot.",
                   "[HudPopupButtons] 'UI_Icon_AutoGainStar/UI_MaskedProgressBar' is missing UI_MaskedProgressBar.",
+                  "[HudUiObjects] Missing object 'btnSetting'.",
+                  "[HudUiObjects] Missing object 'btnAttendance'.",
               }));
-    EXPECT_EQ(log_.Messages(engine::LogLevel::Error),
-              (std::vector<std::string>{"[HudUiObjects] Missing object 'btnSetting'.",
-                                        "[HudUiObjects] Missing object 'btnAttendance'."}));
     TickFor(1);
     Tap("UI_Icon_Mission");
     EXPECT_EQ(log_.Count(MissingPanel("UI_Panel_SeasonPass")), 1);

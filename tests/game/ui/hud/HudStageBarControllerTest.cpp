@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -182,6 +183,29 @@ TEST_F(HudStageBarControllerTest, AfterSnappingTheMarkerMovesOnScaledTime) {
     EXPECT_LT(Marker().x, CenterOf(Point(2)).x);
     Frames(30);
     ExpectNear(Marker(), CenterOf(Point(2)), "arrived");
+}
+
+TEST_F(HudStageBarControllerTest, DestroyedViewsAreSkippedAndTheRestStillWork) {
+    AddPoints(5);
+    SetStage(1);
+    Start();
+    engine::SceneGraph::Destroy(&UiDriver::Require("UI_Hud/txtStage"));
+    engine::SceneGraph::Destroy(&Point(2).GetGameObject());
+    Frame();
+    SetStage(3);
+    bar_.Tick();
+    Frames(30);
+    ExpectNear(Marker(), CenterOf(Point(0)), "its slot is gone");
+    SetStage(4);
+    bar_.Tick();
+    Frames(30);
+    ExpectNear(Marker(), CenterOf(Point(3)), "the other slots still take it");
+
+    engine::SceneGraph::Destroy(&marker_->GetGameObject());
+    Frame();
+    SetStage(5);
+    bar_.Tick();
+    EXPECT_TRUE(log_.Messages(engine::LogLevel::Error).empty());
 }
 
 TEST_F(HudStageBarControllerTest, TheLabelFollowsTheLocaleAndNamesEachMode) {

@@ -1,5 +1,6 @@
 #pragma once
-// What the HUD part tests share: a locale of their own, and shipped assets copied into a test's folder.
+// What the HUD part tests share: a locale of their own, shipped assets copied into a test's folder, and
+// the shown value of a track's masked fill.
 
 #include <fstream>
 #include <initializer_list>
@@ -9,7 +10,9 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/localization/StringTable.h"
+#include "engine/ui/RectTransform.h"
 #include "support/AssetFolder.h"
+#include "support/UiDriver.h"
 
 namespace testing_support {
 
@@ -31,6 +34,13 @@ inline void ShipAssets(const AssetFolder& folder, std::initializer_list<std::str
         const std::size_t dot = path.rfind('.');
         folder.Set(path.substr(0, dot), std::string(std::istreambuf_iterator<char>(file), {}), path.substr(dot));
     }
+}
+
+// The masked fill of the track's "imgProgressFill" as the width of its mask over that of the mask's root.
+inline float TrackFill(const std::string& trackPath) {
+    const std::string root = trackPath + "/imgProgressFill_MaskRoot";
+    return engine::RectTransform::Of(UiDriver::Require(root + "/imgProgressFill_Mask")).GetRect().width /
+           engine::RectTransform::Of(UiDriver::Require(root)).GetRect().width;
 }
 
 }  // namespace testing_support

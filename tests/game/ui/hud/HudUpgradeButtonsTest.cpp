@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/currency/GoldWallet.h"
@@ -39,6 +41,20 @@ protected:
     void Update() override {
         if (tick) tick();
     }
+};
+
+// Raises where a message containing the text is logged.
+class ThrowingLogSink final : public engine::ILogSink {
+public:
+    explicit ThrowingLogSink(std::string text) : text_(std::move(text)) { engine::Log::AddSink(this); }
+    ~ThrowingLogSink() override { engine::Log::RemoveSink(this); }
+
+    void Write(const engine::LogEntry& entry) override {
+        if (entry.message.find(text_) != std::string::npos) throw std::runtime_error(entry.message);
+    }
+
+private:
+    std::string text_;
 };
 
 constexpr engine::Vector3 TextScale = testing_support::UpgradeButtonsHud::TextScale;
@@ -277,6 +293,26 @@ TEST_F(HudUpgradeButtonsTest, AMissingViewIsLoggedAndADisposedPartNeitherBuysNor
     Upgrades::ResetGoldLevels();
     SetGold(5);
     EXPECT_EQ(Text(Attack(), "txtLevel").Text(), "untouched");
+}
+
+TEST_F(HudUpgradeButtonsTest, APartThatFailsAfterBindingLeavesNoButtonBuyingOnceDestroyed) {
+    // An error while the last button initialises stands in for a level row without a cost, which the
+    // formula tables cannot produce; the first two buttons are bound by then.
+    engine::GameObject& speed = UiDriver::Require("Hud/Bottom_UpgradeArea/UI_Button_Upgrade_Speed");
+    engine::SceneGraph::Destroy(speed.GetComponent<UI_MaskedProgressBar>());
+    Frame();
+    SetGold(1'000'000'000);
+    hud_.Initialize(root_);
+    {
+        const ThrowingLogSink failure("missing UI_MaskedProgressBar");
+        HudUpgradeButtons failed;
+        EXPECT_THROW(failed.Initialize(hud_), std::runtime_error);
+    }
+    EXPECT_EQ(LargestScaleOver(0.7), 1);
+    driver_.Click(Attack());
+    driver_.Click(UiDriver::Require("Hud/Bottom_UpgradeArea/UI_Button_Upgrade_Gold"));
+    EXPECT_EQ(AttackLevel(), 0);
+    EXPECT_EQ(Upgrades::GoldLevel(UpgradeId::GoldGain), 0);
 }
 
 }  // namespace
