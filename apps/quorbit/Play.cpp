@@ -160,6 +160,7 @@ std::string OfflineLine() {
 // The gold spent in all against what the player's taps bought, so a spend outside the buttons shows.
 std::string GoldSpentLine(const PlayTally& tally, const HudPlayer* player) {
     const BigNumber& spent = tally.GoldSpent();
+    if (spent.IsZero()) return "gold spent: none\n";
     const std::string byTaps = !player ? "none by taps (hands off)"
                                : player->GoldSpent().CompareTo(spent) == 0
                                    ? "all by taps"
