@@ -12,8 +12,8 @@
 
 #include "AllocationCounter.h"
 #include "BootedGame.h"
+#include "InMemoryGold.h"
 #include "ThreadCpuClock.h"
-#include "core/currency/GoldWallet.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UI_Hud.h"
 #include "engine/core/Engine.h"
@@ -21,17 +21,13 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/boot/Boot.h"
-#include "framework/currency/PreferenceCurrencyStorage.h"
-#include "framework/currency/Wallet.h"
 #include "root/Main.h"
-#include "support/FakeCurrencyPreferences.h"
 #include "support/LoginPopupCloser.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double FrameSeconds = 1.0 / 60.0;
-constexpr long RichGold = 1'000'000'000'000;
 
 bool HudBuilt() {
     return halvicorn::Boot::IsCompleted() && engine::SceneManager::GetActiveScene().Name() == "Main" &&
@@ -43,11 +39,6 @@ quorbit::UI_Hud* ReadyHud(const bench_support::BootedGame& game, benchmark::Stat
     if (game.Ready() && testing_support::LoginPopupCloser().CloseAll()) return quorbit::Main::UI()->Hud();
     state.SkipWithError("the HUD did not close its login popups");
     return nullptr;
-}
-
-// Alternates the balance between two values a coin apart, far above every cost: nothing shown changes.
-void ChangeGold(long& step) {
-    quorbit::GoldWallet::Set(quorbit::BigNumber::FromLong(RichGold + (++step & 1)), "bench");
 }
 
 // Time per call, on the wall clock and on the thread's CPU clock.
@@ -65,8 +56,8 @@ PerCall MicrosPerCall(int calls, Call&& call) {
     return {std::chrono::duration<double, std::micro>(Clock::now() - start).count() / calls, cpuUs / calls};
 }
 
-PerCall MicrosPerGoldChange(long& step) {
-    return MicrosPerCall(2000, [&step] { ChangeGold(step); });
+PerCall MicrosPerGoldChange(bench_support::InMemoryGold& gold) {
+    return MicrosPerCall(2000, [&gold] { gold.Change(); });
 }
 
 PerCall MicrosPerFrame() {
@@ -74,22 +65,19 @@ PerCall MicrosPerFrame() {
 }
 
 void BM_HudHearsAGoldChange(benchmark::State& state) {
-    testing_support::FakeCurrencyPreferences preferences;
     const bench_support::BootedGame game(HudBuilt);
     quorbit::UI_Hud* hud = ReadyHud(game, state);
     if (!hud) return;
-    // Balances in memory on both sides, so the preference store's write at every change stays out.
-    halvicorn::Wallet::SetStorage(std::make_shared<halvicorn::PreferenceCurrencyStorage>(preferences));
-    long step = 0;
-    ChangeGold(step);
+    bench_support::InMemoryGold gold;
+    gold.Change();
     engine::Engine::Tick(FrameSeconds);
 
-    for (auto _ : state) ChangeGold(step);
+    for (auto _ : state) gold.Change();
 
-    const PerCall heard = MicrosPerGoldChange(step);
+    const PerCall heard = MicrosPerGoldChange(gold);
     engine::SceneGraph::Destroy(&hud->GetGameObject());
     engine::Engine::Tick(FrameSeconds);
-    const PerCall bare = MicrosPerGoldChange(step);
+    const PerCall bare = MicrosPerGoldChange(gold);
     state.counters["heard_us"] = heard.wallUs;
     state.counters["no_hud_us"] = bare.wallUs;
     state.counters["ratio_to_no_hud"] = heard.wallUs / bare.wallUs;

@@ -1,6 +1,6 @@
 // A change of the gold balance heard by the HUD's three upgrade buttons when nothing they show changes
-// (gold stays far above every cost, so affordability, fill and level are as drawn). The baseline is the
-// same change with no listener, timed in the same run; the ratio is the heard change over it.
+// (gold stays far above every cost, so affordability, fill and level are as drawn), the balance kept in memory.
+// The baseline is the same change with no listener, timed in the same run; the ratio is the heard change over it.
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/currency/GoldWallet.h"
+#include "InMemoryGold.h"
 #include "core/ui/HudUiObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
@@ -16,13 +16,6 @@
 #include "ui/hud/HudUpgradeButtons.h"
 
 namespace {
-
-constexpr long RichGold = 1'000'000'000'000;
-
-// Alternates the balance between two values a coin apart.
-void ChangeGold(long& step) {
-    quorbit::GoldWallet::Set(quorbit::BigNumber::FromLong(RichGold + (++step & 1)), "bench");
-}
 
 double NanosecondsPerChange(const std::function<void()>& change) {
     using Clock = std::chrono::steady_clock;
@@ -38,8 +31,8 @@ double NanosecondsPerChange(const std::function<void()>& change) {
 void BM_GoldChangeHeardByUpgradeButtons(benchmark::State& state) {
     engine::Engine::ResetStatics();
     engine::Resources::SetRoot(std::filesystem::path(QUORBIT_ASSETS_DIR));
-    long step = 0;
-    const double bareNs = NanosecondsPerChange([&step] { ChangeGold(step); });
+    bench_support::InMemoryGold gold;
+    const double bareNs = NanosecondsPerChange([&gold] { gold.Change(); });
 
     quorbit::HudUiObjects hud;
     hud.Initialize(&testing_support::UpgradeButtonsHud::Create());
@@ -47,9 +40,9 @@ void BM_GoldChangeHeardByUpgradeButtons(benchmark::State& state) {
     buttons.Initialize(hud);
     engine::Engine::Tick(1.0 / 60.0);
 
-    for (auto _ : state) ChangeGold(step);
+    for (auto _ : state) gold.Change();
 
-    const double heardNs = NanosecondsPerChange([&step] { ChangeGold(step); });
+    const double heardNs = NanosecondsPerChange([&gold] { gold.Change(); });
     state.counters["bare_change_ns"] = bareNs;
     state.counters["heard_change_ns"] = heardNs;
     state.counters["ratio_to_bare"] = heardNs / bareNs;
