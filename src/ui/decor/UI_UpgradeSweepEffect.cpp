@@ -45,6 +45,7 @@ void UI_UpgradeSweepEffect::Play() {
 }
 
 void UI_UpgradeSweepEffect::Stop() {
+    Bind();
     engine::Sequence running = _tween;
     _tween = {};
     running.Kill();

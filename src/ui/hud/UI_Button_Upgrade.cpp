@@ -42,8 +42,10 @@ void UI_Button_Upgrade::Initialize(UpgradeId id) {
     engine::GameObject& object = GetGameObject();
     button_ = object.GetComponent<halvicorn::UI_Button>();
     fillProgress_ = object.GetComponent<UI_MaskedProgressBar>();
-    upgradeSweep_ = UIBinder::UiImage(&object, "imgUpgradeEffect");
-    upgradeSweepRect_ = UIBinder::Rect(&object, "imgUpgradeEffect");
+    if (UIBinder::UiImage(&object, "imgUpgradeEffect")) {
+        sweep_ = object.GetComponent<UI_UpgradeSweepEffect>();
+        if (!sweep_) sweep_ = &object.AddComponent<UI_UpgradeSweepEffect>();
+    }
     fill_ = UIBinder::UiImage(&object, "imgFill");
     upgradeText_ = UIBinder::UiText(&object, "txtUpgrade");
     levelText_ = UIBinder::UiText(&object, "txtLevel");
@@ -77,7 +79,7 @@ void UI_Button_Upgrade::Initialize(UpgradeId id) {
     button_->SetUpEvent([self] {
         if (UI_Button_Upgrade* view = self.Get()) view->StopHold();
     });
-    ResetSweep();
+    if (UI_UpgradeSweepEffect* sweep = sweep_.Get()) sweep->Stop();
     Refresh();
 }
 
@@ -206,7 +208,7 @@ void UI_Button_Upgrade::Dispose() {
     levelTextTween_.Kill();
     costTextTween_.Kill();
     deniedTween_.Kill();
-    StopSweep();
+    if (UI_UpgradeSweepEffect* sweep = sweep_.Get()) sweep->Stop();
     if (halvicorn::UI_Button* button = button_.Get()) {
         button->ClearEvent();
         button->SetDownEvent(nullptr);

@@ -25,6 +25,7 @@
 #include "framework/ui/UI_Button.h"
 #include "framework/ui/UI_Image.h"
 #include "framework/ui/UI_Text.h"
+#include "ui/decor/UI_UpgradeSweepEffect.h"
 
 namespace quorbit {
 
@@ -43,9 +44,6 @@ public:
     static constexpr float DeniedShakeDuration = 0.22f;
     static constexpr float HoldStartDelay = 0.35f;
     static constexpr float HoldRepeatInterval = 0.08f;
-    static constexpr float UpgradeSweepDuration = 0.46f;
-    static constexpr float UpgradeSweepFadeInDuration = 0.07f;
-    static constexpr float UpgradeSweepFadeOutDuration = 0.14f;
 
     static constexpr engine::Color CostCannotUpgradeColor = engine::Color::FromBytes(255, 74, 74);
     static constexpr engine::Color CostCanUpgradeColor = engine::Color::White();
@@ -90,14 +88,11 @@ private:
     // Pops the text from its base scale and colour to the flash and back; none without a text.
     static void PlayTextPop(engine::Sequence& tween, halvicorn::UI_Text* text, engine::Vector3 baseScale,
                             engine::Color baseColor, engine::Color flashColor);
-    void PlaySweep();
-    void StopSweep();
-    void ResetSweep();
 
     UpgradeId id_ = UpgradeId::Attack;
     engine::Ref<halvicorn::UI_Button> button_;
-    engine::Ref<halvicorn::UI_Image> upgradeSweep_;
-    engine::Ref<engine::RectTransform> upgradeSweepRect_;
+    // The light sweep over "imgUpgradeEffect"; none without that image.
+    engine::Ref<UI_UpgradeSweepEffect> sweep_;
     engine::Ref<halvicorn::UI_Image> fill_;
     engine::Ref<UI_MaskedProgressBar> fillProgress_;
     engine::Ref<halvicorn::UI_Text> upgradeText_;
@@ -112,7 +107,6 @@ private:
     engine::Sequence levelTextTween_;
     engine::Sequence costTextTween_;
     engine::Sequence deniedTween_;
-    engine::Sequence upgradeSweepTween_;
 
     bool canUpgrade_ = false;
     bool canUpgradeInitialized_ = false;

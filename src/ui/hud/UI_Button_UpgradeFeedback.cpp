@@ -8,9 +8,6 @@
 namespace quorbit {
 namespace {
 
-constexpr float SweepFadeOutAt =
-    UI_Button_Upgrade::UpgradeSweepDuration - UI_Button_Upgrade::UpgradeSweepFadeOutDuration;
-
 engine::TweenHandle ColorTo(halvicorn::UI_Text& text, engine::Color end, float seconds) {
     return engine::Tween::To(text, &halvicorn::UI_Text::Color, &halvicorn::UI_Text::SetColor, end, seconds);
 }
@@ -23,16 +20,6 @@ engine::TweenHandle MoveTo(engine::RectTransform& rect, engine::Vector2 end, flo
 
 engine::TweenHandle ScaleTo(engine::Transform& transform, engine::Vector3 end, float seconds, engine::Ease ease) {
     return engine::TransformTween::Scale(transform, end, seconds).SetEase(ease);
-}
-
-void SetAlpha(halvicorn::UI_Image& image, float alpha) { image.SetColor(image.Color().WithAlpha(alpha)); }
-
-engine::TweenHandle FadeTo(halvicorn::UI_Image& image, float end, float seconds, engine::Ease ease) {
-    halvicorn::UI_Image* target = &image;
-    return engine::Tween::To([target] { return target->Color().a; },
-                             [target](float alpha) { SetAlpha(*target, alpha); }, end, seconds)
-        .SetEase(ease)
-        .SetLink(image);
 }
 
 }  // namespace
@@ -49,7 +36,7 @@ void UI_Button_Upgrade::PlayPurchaseFeedback() {
     PlayTextPop(upgradeTextTween_, upgradeText_.Get(), upgradeTextScale_, upgradeTextColor_, UpgradeFlashColor);
     PlayTextPop(levelTextTween_, levelText_.Get(), levelTextScale_, levelTextColor_, LevelFlashColor);
     PlayTextPop(costTextTween_, costText_.Get(), costTextScale_, costTextColor_, engine::Color::White());
-    PlaySweep();
+    if (UI_UpgradeSweepEffect* sweep = sweep_.Get()) sweep->Play();
 }
 
 void UI_Button_Upgrade::PlayTextPop(engine::Sequence& tween, halvicorn::UI_Text* text, engine::Vector3 baseScale,
@@ -99,38 +86,6 @@ void UI_Button_Upgrade::PlayDeniedFeedback() {
         shown->SetColor(color);
     });
     deniedTween_.SetUpdate(true);
-}
-
-void UI_Button_Upgrade::PlaySweep() {
-    StopSweep();
-    halvicorn::UI_Image* sweep = upgradeSweep_.Get();
-    engine::RectTransform* rect = upgradeSweepRect_.Get();
-    engine::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
-    if (!sweep || !parent) return;
-    const float travel = (parent->GetRect().height + rect->GetRect().height) / 2;
-    rect->SetAnchoredPosition({0, -travel});
-    sweep->GetGameObject().SetActive(true);
-    SetAlpha(*sweep, 0);
-    upgradeSweepTween_ = engine::Sequence::Create();
-    upgradeSweepTween_.Append(MoveTo(*rect, {0, travel}, UpgradeSweepDuration, engine::Ease::OutCubic))
-        .Insert(0, FadeTo(*sweep, 1, UpgradeSweepFadeInDuration, engine::Ease::OutSine))
-        .Insert(SweepFadeOutAt, FadeTo(*sweep, 0, UpgradeSweepFadeOutDuration, engine::Ease::InSine));
-    upgradeSweepTween_.OnComplete([self = engine::Ref<UI_Button_Upgrade>(this)] {
-        if (UI_Button_Upgrade* view = self.Get()) view->ResetSweep();
-    });
-    upgradeSweepTween_.SetUpdate(true);
-}
-
-void UI_Button_Upgrade::StopSweep() {
-    upgradeSweepTween_.Kill();
-    ResetSweep();
-}
-
-void UI_Button_Upgrade::ResetSweep() {
-    if (halvicorn::UI_Image* sweep = upgradeSweep_.Get()) {
-        SetAlpha(*sweep, 0);
-        sweep->GetGameObject().SetActive(false);
-    }
 }
 
 }  // namespace quorbit
