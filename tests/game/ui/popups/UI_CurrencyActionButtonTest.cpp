@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/currency/Stars.h"
+#include "core/save/AccountRuntimeGate.h"
 #include "core/data/rows/WeaponRow.h"
 #include "engine/ui/Text.h"
 #include "game/ui/popups/CurrencyButtonsFixture.h"
@@ -105,6 +106,17 @@ TEST_F(UI_CurrencyActionButtonTest, AShortBalanceShowsTheCostInTheShortColourBut
     EXPECT_EQ(runs_, 1);
     EXPECT_EQ(Stars::Amount(), 0);
     EXPECT_EQ(LabelColor(button), UI_CurrencyActionButton::InsufficientCostColor);
+}
+
+TEST_F(UI_CurrencyActionButtonTest, ASpendRefusedByTheClosedAccountGateClaimsNoShortage) {
+    Stars::Add(100);
+    UI_CurrencyActionButton& button = DrawButton();
+    button.Configure(CurrencyType::Star, [] { return 40; }, [this] { ++runs_; });
+    AccountRuntimeGate::Releaser hold = AccountRuntimeGate::Acquire("test");
+    driver_.Click(button.GetGameObject());
+    EXPECT_EQ(runs_, 0);
+    EXPECT_EQ(Stars::Amount(), 100);
+    EXPECT_EQ(Opened(StarShortage), 0);
 }
 
 TEST_F(UI_CurrencyActionButtonTest, ANegativeCostShowsAndSpendsZero) {

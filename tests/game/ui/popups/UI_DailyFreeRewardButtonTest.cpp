@@ -5,8 +5,15 @@
 
 #include <string>
 
+#include <memory>
+
+#include "core/ads/AdManager.h"
+#include "core/ads/ServiceRootAd.h"
 #include "core/currency/Stars.h"
+#include "framework/ads/Ads.h"
 #include "game/ui/popups/CurrencyButtonsFixture.h"
+#include "support/FakeAdPolicyServices.h"
+#include "support/FakeAdProvider.h"
 
 namespace quorbit {
 namespace {
@@ -25,6 +32,26 @@ protected:
     static std::string Label(UI_DailyFreeRewardButton& button) { return button.Text().value_or("<none>"); }
 
     int claimed_ = 0;
+};
+
+// The same claims behind a rewarded advert, with a ready fake provider.
+class DailyRewardedAdTest : public UI_DailyFreeRewardButtonTest {
+protected:
+    void SetUp() override {
+        UI_DailyFreeRewardButtonTest::SetUp();
+        halvicorn::Ads::SetProvider(rewarded_);
+        rewarded_->ready = true;
+        ads_.Initialize();
+        ServiceRootAd::Set(&ads_);
+    }
+    void TearDown() override {
+        ads_.Clear();
+        UI_DailyFreeRewardButtonTest::TearDown();
+    }
+
+    std::shared_ptr<testing_support::FakeAdProvider> rewarded_ =
+        std::make_shared<testing_support::FakeAdProvider>(halvicorn::AdType::Rewarded);
+    AdManager ads_{std::make_shared<testing_support::FakeAdPolicyServices>()};
 };
 
 TEST_F(UI_DailyFreeRewardButtonTest, TheLastClaimOfTheDayTurnsTheButtonOffUntilTheNextServerDay) {
@@ -48,6 +75,25 @@ TEST_F(UI_DailyFreeRewardButtonTest, TheLastClaimOfTheDayTurnsTheButtonOffUntilT
     shop_.RefreshDailyState();
     EXPECT_EQ(Label(button), "2/2");
     EXPECT_TRUE(Interactable(button));
+}
+
+TEST_F(DailyRewardedAdTest, AnAdvertWatchedAfterTheLastClaimWasUsedElsewhereGrantsNothing) {
+    shop_.IncrementFreeCountToday(Key);
+    UI_DailyFreeRewardButton& advert = Button<UI_DailyFreeRewardButton>("btnAd");
+    advert.ConfigureDailyRewardedAd(std::string(Key), CurrencyType::Star, 40, 2, "shop_star", [this] { ++claimed_; });
+    advert.Claim();
+    ASSERT_EQ(rewarded_->shows, std::vector<halvicorn::AdPlacement>{"shop_star"});
+    EXPECT_EQ(Stars::Amount(), 0) << "nothing before the advert pays";
+
+    FreeStars().Claim();
+    Frames(2);
+    EXPECT_EQ(claimed_, 1);
+    rewarded_->rewarded.Raise("shop_star");
+    rewarded_->closed.Raise("shop_star");
+    Frames(2);
+    EXPECT_EQ(Stars::Amount(), 40);
+    EXPECT_EQ(shop_.GetFreeCountToday(Key), 2);
+    EXPECT_EQ(claimed_, 1);
 }
 
 TEST_F(UI_DailyFreeRewardButtonTest, WithoutAKeyAnAmountOrALimitTheButtonIsNotConfigured) {
