@@ -8,6 +8,7 @@
 #include "core/currency/ServiceRootCurrency.h"
 #include "core/numbers/HudNumberFormatter.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/equipment/UIGradePalette.h"
 #include "ui/popups/UI_Popup_Currency_Shortage.h"
 
 namespace quorbit {
@@ -79,7 +80,7 @@ bool UI_CurrencyActionButton::Insufficient() const {
 void UI_CurrencyActionButton::Refresh() {
     if (!configured_) return;
     SetText(HudNumberFormatter::Compact(Cost()));
-    SetTextColor(Insufficient() ? InsufficientCostColor : engine::Color::White());
+    SetTextColor(Insufficient() ? UIGradePalette::InsufficientCost : engine::Color::White());
     if (engine::Button* button = Button()) button->SetInteractable(CanExecute());
 }
 

@@ -17,8 +17,6 @@ namespace quorbit {
 
 class UI_CurrencyActionButton : public halvicorn::UI_Button {
 public:
-    static constexpr engine::Color InsufficientCostColor = engine::Color::FromBytes(255, 74, 74);
-
     using BigCost = std::function<BigNumber()>;
     using IntCost = std::function<int()>;
 
@@ -39,7 +37,7 @@ public:
     bool CanExecute() const;
     // The provider's cost; zero without one or for a negative cost.
     BigNumber Cost() const;
-    // Label = compact cost, in InsufficientCostColor while the balance is short (always without a currency
+    // Label = compact cost, in the palette's insufficient-cost colour while the balance is short (always without a currency
     // manager), else white; interactable while it can execute, so a short balance can still be explained.
     void Refresh();
     // The tap: unable to execute runs onUnavailable; else a refused spend shows the shortage (onInsufficient,

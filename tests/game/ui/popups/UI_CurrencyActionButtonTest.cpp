@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/popups/CurrencyButtonsFixture.h"
 #include "progression/Weapons.h"
+#include "ui/equipment/UIGradePalette.h"
 #include "ui/popups/UICurrencyActionButtonBinder.h"
 #include "ui/popups/UI_Popup_Currency_Shortage.h"
 
@@ -93,7 +94,7 @@ TEST_F(UI_CurrencyActionButtonTest, AShortBalanceShowsTheCostInTheShortColourBut
     int insufficient = 0;
     button.Configure(CurrencyType::Star, [] { return 20; }, [this] { ++runs_; }, {}, [&] { ++insufficient; });
     EXPECT_EQ(Label(button), "20");
-    EXPECT_EQ(LabelColor(button), UI_CurrencyActionButton::InsufficientCostColor);
+    EXPECT_EQ(LabelColor(button), UIGradePalette::InsufficientCost);
     EXPECT_TRUE(Interactable(button));
 
     driver_.Click(button.GetGameObject());
@@ -105,7 +106,7 @@ TEST_F(UI_CurrencyActionButtonTest, AShortBalanceShowsTheCostInTheShortColourBut
     driver_.Click(button.GetGameObject());
     EXPECT_EQ(runs_, 1);
     EXPECT_EQ(Stars::Amount(), 0);
-    EXPECT_EQ(LabelColor(button), UI_CurrencyActionButton::InsufficientCostColor);
+    EXPECT_EQ(LabelColor(button), UIGradePalette::InsufficientCost);
 }
 
 TEST_F(UI_CurrencyActionButtonTest, ASpendRefusedByTheClosedAccountGateClaimsNoShortage) {
