@@ -45,6 +45,9 @@ public:
     static void ApplyWeaponSlotBackground(halvicorn::UI_Image* image, std::optional<WeaponGrade> grade);
     static void ApplyDexCellBackground(halvicorn::UI_Image* image, std::optional<WeaponGrade> grade);
 
+    // The picture in opaque white, sliced when it has a border; nothing without an image or a picture.
+    static void ApplyPicture(halvicorn::UI_Image* image, const engine::SpriteHandle& sprite);
+
     // "#" + text read as an HTML colour; opaque white when unreadable.
     static engine::Color Hex(std::string_view text);
 

@@ -17,7 +17,7 @@ public:
     static int VisualIndex(const SkinRow* row);
     // The row's FaceIndex when positive, else its numeric name, else 1; 1 without a row.
     static int FaceIndex(const SkinRow* row);
-    // "Sprites/Character/Skin_<n>", else Skin_1; none for index 0 without Skin_1.
+    // "Sprites/Character/Skin_<n>", else Skin_1 (also for index 0).
     static engine::SpriteHandle SkinSprite(const SkinRow* row);
     // "Sprites/Character/Face_<n>", else Face_1.
     static engine::SpriteHandle FaceSprite(const SkinRow* row);

@@ -42,7 +42,7 @@ public:
     static bool RequiresStatSource(StatType stat);
     static std::string IconName(StatType stat);
 
-    // Fields: stat (number or name), refreshOnEnable, refreshOnUpgradeChanged, preferParentSource.
+    // Fields: stat (number), refreshOnEnable, refreshOnUpgradeChanged, preferParentSource.
     void SetFields(const nlohmann::json& fields);
 
     void OnRelease() override;

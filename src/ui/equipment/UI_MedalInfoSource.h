@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
 #include "framework/ui/UIBase.h"
@@ -39,6 +41,9 @@ public:
     static engine::SpriteHandle SpriteOf(const MedalRow* row);
     static std::string FormatPercent(float value);
     static std::string FormatSignedPercent(float value);
+
+    // No fields of its own; accepted so templates can place it.
+    void SetFields(const nlohmann::json& fields) { (void)fields; }
 
     static void ResetStatics();
 
