@@ -15,6 +15,7 @@
 #include "framework/ui/UI_Button.h"
 #include "framework/ui/UI_Text.h"
 #include "game/progression/EquipmentItemsTest.h"
+#include "game/ui/equipment/PlacedCell.h"
 #include "support/UiDriver.h"
 #include "ui/drag/DragMergeItem.h"
 
@@ -32,14 +33,7 @@ protected:
         grid_ = &UiDriver::CreateImage("Grid", UiDriver::CreateCanvas("Canvas"));
     }
     GameObject& Cell(int index) {
-        GameObject& root = UiDriver::CreateImage("UI_DexCell" + std::to_string(index), *grid_);
-        root.AddComponent<UI_DexCell>();
-        root.AddComponent<engine::CanvasGroup>();
-        root.AddComponent<DragMergeItem>();
-        GameObject& button = UiDriver::CreateImage("btnCell", root);
-        button.AddComponent<engine::Button>();
-        button.AddComponent<halvicorn::UI_Button>();
-        return root;
+        return testing_support::PlacedCell<UI_DexCell>(*grid_, "UI_DexCell" + std::to_string(index));
     }
     static halvicorn::UI_Text& Text(GameObject& parent, std::string name, std::string shown) {
         GameObject& object = GameObject::Create(std::move(name), &parent);

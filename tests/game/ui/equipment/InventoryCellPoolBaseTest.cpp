@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UI_Button.h"
+#include "game/ui/equipment/PlacedCell.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 #include "ui/drag/DragMergeItem.h"
@@ -55,16 +56,8 @@ protected:
         grid_ = &UiDriver::CreateImage("Grid", canvas, {0, 0}, {1000, 1000});
     }
 
-    // A complete cell: view, drag handle and canvas group on the root, a button on "btnCell".
     static GameObject& Cell(GameObject& parent, std::string name, engine::Vector2 position = {0, 0}) {
-        GameObject& root = UiDriver::CreateImage(std::move(name), parent, position, {150, 150});
-        root.AddComponent<CellView>();
-        root.AddComponent<engine::CanvasGroup>();
-        root.AddComponent<DragMergeItem>();
-        GameObject& button = UiDriver::CreateImage("btnCell", root);
-        button.AddComponent<engine::Button>();
-        button.AddComponent<halvicorn::UI_Button>();
-        return root;
+        return testing_support::PlacedCell<CellView>(parent, std::move(name), position);
     }
     engine::RectTransform* Grid() const { return grid_->GetComponent<engine::RectTransform>(); }
     static std::vector<std::string> Roots(const ItemPool& pool) {
