@@ -169,8 +169,13 @@ void Projectile::Launch(engine::Vector3 to, float duration) {
         m.HomingDirection = engine::Vector3::Up();
         transform.SetRotation(engine::Quaternion::Identity());
     }
-    if (ProjectileVfx* vfx = vfx_.Get()) vfx->Play();
-    m.VfxPlaybackSpeed = -1;  // Play set the visual's pace itself
+    // Play sets the visual's pace itself: a first tick at that pace has nothing to tell it, and takes the
+    // plain step.
+    m.VfxPlaybackSpeed = -1;
+    if (ProjectileVfx* vfx = vfx_.Get()) {
+        vfx->Play();
+        m.VfxPlaybackSpeed = vfx->PlaybackSpeed();
+    }
     UpdateContinuousBeam(m, transform);
 }
 
