@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -219,6 +220,16 @@ void ScrollRect::SetFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "inertia", inertia_);
     ui_fields::Read(fields, "decelerationRate", decelerationRate_);
     ui_fields::Read(fields, "scrollSensitivity", scrollSensitivity_);
+    ReadDescendantRect(fields, "content", content_);
+    ReadDescendantRect(fields, "viewport", viewport_);
+}
+
+void ScrollRect::ReadDescendantRect(const nlohmann::json& fields, const char* name, Ref<RectTransform>& rect) {
+    std::string childName;
+    ui_fields::Read(fields, name, childName);
+    if (childName.empty()) return;
+    if (GameObject* child = GetGameObject().FindDescendant(childName))
+        if (auto* found = child->GetComponent<RectTransform>()) rect = found;
 }
 
 ENGINE_REGISTER_COMPONENT(ScrollRect, "ScrollRect");

@@ -64,7 +64,8 @@ public:
     // Raised with the normalized position whenever the content moves.
     UiEvent<Vector2>& OnValueChanged() { return onValueChanged_; }
 
-    // Fields: horizontal, vertical, inertia, decelerationRate, scrollSensitivity.
+    // Fields: horizontal, vertical, inertia, decelerationRate, scrollSensitivity, and content and viewport
+    // by the name of a descendant (the tree is built before fields are set); a name not found is ignored.
     void SetFields(const nlohmann::json& fields);
 
     void OnInitializePotentialDrag(PointerEventData& event) override;
@@ -88,6 +89,7 @@ private:
     void MoveContent(Vector2 delta);
     void SetNormalizedOnAxis(int axis, float value);
     void LinkScrollbar(int axis, Scrollbar* scrollbar);
+    void ReadDescendantRect(const nlohmann::json& fields, const char* name, Ref<RectTransform>& rect);
     // Shows the current position and visible share on the linked scrollbars, without notifying.
     void UpdateScrollbars();
 
