@@ -1,0 +1,51 @@
+#pragma once
+// A feature screen opened from its shipped template by the interface manager, on the currency buttons'
+// canvas, wallets, shop and server day, and tapped through the input stream.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "game/ui/popups/CurrencyButtonsFixture.h"
+#include "support/UiDriver.h"
+
+namespace testing_support {
+
+class EquipmentScreenFixture : public CurrencyButtonsFixture {
+protected:
+    void SetUp() override {
+        CurrencyButtonsFixture::SetUp();
+        UseShipped("Prefabs/UI/UI_Root");
+    }
+
+    // The shipped template at the resource path, copied into the test's assets.
+    void UseShipped(const std::string& path) const {
+        std::ifstream file(std::filesystem::path(QUORBIT_ASSETS_DIR) / (path + ".json"));
+        assets_.Set(path, std::string(std::istreambuf_iterator<char>(file), {}), ".json");
+    }
+
+    // The screen of type T, opened and past its open transition.
+    template <typename T>
+    T& Open() {
+        T* screen = ui_.OpenPanel<T>();
+        if (!screen) throw std::runtime_error("the screen did not open");
+        Seconds(1);
+        return *screen;
+    }
+
+    // The named descendant; throws when it is missing.
+    static engine::GameObject& Part(const engine::GameObject& root, std::string_view name) {
+        engine::GameObject* part = root.FindDescendant(name);
+        if (!part) throw std::runtime_error("missing part " + std::string(name));
+        return *part;
+    }
+    static engine::GameObject& Part(const engine::Component& screen, std::string_view name) {
+        return Part(screen.GetGameObject(), name);
+    }
+};
+
+}  // namespace testing_support
