@@ -38,13 +38,6 @@ protected:
                       R"("_premiumProbabilities":[{"_grade":"D","_percent":100}]}})");
     }
 
-    // Owned medals with ids 1.. in the first cells.
-    static void Own(const std::vector<std::string>& names) {
-        PlayerData& data = ProcessPlayerData();
-        for (const std::string& name : names)
-            data.OwnedMedals.Add(std::to_string(data.OwnedMedals.Count() + 1) + "|" + name);
-        data.MedalNextId.SetValue(static_cast<std::int32_t>(data.OwnedMedals.Count()));
-    }
     // The row name in each cell, "-" for an empty one.
     static std::vector<std::string> Cells() {
         std::vector<std::string> cells;
@@ -78,7 +71,7 @@ TEST_F(UI_Panel_MedalTest, WithEveryFreeDrawUsedTheButtonWaitsForTheDailyReset) 
 }
 
 TEST_F(UI_Panel_MedalTest, AFullInventoryOffersNeitherDrawAndSpendsNothing) {
-    Own({"PawD", "PawD", "PawD", "PawD", "PawD", "PawD"});
+    OwnMedals({"PawD", "PawD", "PawD", "PawD", "PawD", "PawD"});
     Stars::Add(500);
     UI_Panel_Medal& panel = Open<UI_Panel_Medal>();
     journal_.clear();
@@ -110,7 +103,7 @@ TEST_F(UI_Panel_MedalTest, DroppingACellMovesSwapsOrMergesOnTheModel) {
         PlayerData& data = ProcessPlayerData();
         data.OwnedMedals.Clear();
         data.MedalInventorySlots.Clear();
-        Own({"PawD", "ClawD", "PawC"});
+        OwnMedals({"PawD", "ClawD", "PawC"});
         Medals::NotifyChanged();
         UI_Panel_Medal& panel = Open<UI_Panel_Medal>();
         driver_.Drag(Cell(panel, c.from), Cell(panel, c.to), 8);
@@ -123,7 +116,7 @@ TEST_F(UI_Panel_MedalTest, DroppingACellMovesSwapsOrMergesOnTheModel) {
 }
 
 TEST_F(UI_Panel_MedalTest, TheTotalLinesSumEveryMedalWhileEachCellShowsItsOwn) {
-    Own({"PawD", "ClawD"});
+    OwnMedals({"PawD", "ClawD"});
     UI_Panel_Medal& panel = Open<UI_Panel_Medal>();
     EXPECT_EQ(Shown(Part(Part(panel, "UI_Info_Stat_TotalCritChance"), "txtValue")), "52.5%");
     EXPECT_EQ(Shown(Part(Part(panel, "UI_Info_Stat_TotalCritDamage"), "txtValue")), "30%");
@@ -179,7 +172,7 @@ TEST_F(UI_Panel_MedalTest, AStarDrawSpendsOnceAndARefusedOneChangesNothing) {
 }
 
 TEST_F(UI_Panel_MedalTest, ATappedMedalAsksForItsInfoPopupAndAnEmptyCellForNothing) {
-    Own({"PawD"});
+    OwnMedals({"PawD"});
     UI_Panel_Medal& panel = Open<UI_Panel_Medal>();
     driver_.Click(Cell(panel, 0));
     driver_.Click(Cell(panel, 1));
