@@ -171,12 +171,18 @@ TEST_F(UI_Panel_MedalTest, AStarDrawSpendsOnceAndARefusedOneChangesNothing) {
     EXPECT_EQ(Opened("UI_Popup_Currency_Shortage_Star"), 1);
 }
 
-TEST_F(UI_Panel_MedalTest, ATappedMedalAsksForItsInfoPopupAndAnEmptyCellForNothing) {
+TEST_F(UI_Panel_MedalTest, TheInfoButtonsAskForTheirPopupsAndAnEmptyCellForNothing) {
     OwnMedals({"PawD"});
     UI_Panel_Medal& panel = Open<UI_Panel_Medal>();
     driver_.Click(Cell(panel, 0));
     driver_.Click(Cell(panel, 1));
-    EXPECT_EQ(log_.Count("[UIManager] OpenPopupPrefab<UI_Popup_Generic>('UI_Popup_Medal_Info'): prefab not found."), 1);
+    driver_.Click(Part(panel, "btnInfo"));
+    EXPECT_EQ(Opened("UI_Popup_Generic", "UI_Popup_Medal_Info"), 1);
+    EXPECT_EQ(Opened("UI_Popup_Generic", "UI_Popup_Medal_Probability_Info"), 1);
+
+    driver_.Click(Part(panel, "btnClose"));
+    Seconds(1);
+    EXPECT_EQ(ui_.GetPanel<UI_Panel_Medal>(), nullptr);
 }
 
 }  // namespace

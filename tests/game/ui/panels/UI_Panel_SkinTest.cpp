@@ -64,7 +64,7 @@ TEST_F(UI_Panel_SkinTest, NumericNamesListByValueBeforeTheOthers) {
 TEST_F(UI_Panel_SkinTest, ATappedCellAsksForTheSkinInfoPopup) {
     UI_Panel_Skin& panel = Open<UI_Panel_Skin>();
     driver_.Click(Part(panel, "Skin_Tux"));
-    EXPECT_EQ(log_.Count("[UIManager] OpenPopupPrefab<UI_Popup_Generic>('UI_Popup_Skin_Info'): prefab not found."), 1);
+    EXPECT_EQ(Opened("UI_Popup_Generic", "UI_Popup_Skin_Info"), 1);
 }
 
 TEST_F(UI_Panel_SkinTest, ABoughtSkinLosesItsMaskAndLockAndAddsItsBonuses) {
