@@ -39,7 +39,8 @@ void UI_Panel_Medal::OnInitialize() {
     Bind();
     medalsChanged_ = engine::ScopedConnection<>(Medals::Changed(), [this] { Refresh(); });
     dailyReset_ = engine::ScopedConnection<>(DailyReset::Changed(), [this] { Refresh(); });
-    starsChanged_ = engine::ScopedConnection<std::int32_t>(Stars::Changed(), [this](std::int32_t) { OnStarsChanged(); });
+    starsChanged_ =
+        engine::ScopedConnection<std::int32_t>(Stars::Changed(), [this](std::int32_t) { OnStarsChanged(); });
     Refresh();
     ResetInventoryScrollToTop();
     if (IsActiveAndEnabled()) initialScrollReset_ = StartRoutine(ResetScrollAfterLayout());
@@ -107,10 +108,9 @@ void UI_Panel_Medal::RefreshInventory() {
     const int capacity = Medals::MaxOwned();
     const std::vector<MedalInstance> slots = Medals::InventorySlots(capacity);
     for (int index = 0; index < capacity; ++index) {
-        const MedalInstance* medal = index < static_cast<int>(slots.size()) ? &slots[static_cast<std::size_t>(index)]
-                                                                            : nullptr;
-        if (medal && medal->Id != 0) {
-            inventoryPool_->Set(index, *medal);
+        const auto at = static_cast<std::size_t>(index);
+        if (at < slots.size() && slots[at].Id != 0) {
+            inventoryPool_->Set(index, slots[at]);
         } else {
             inventoryPool_->SetEmpty(index);
         }
@@ -139,8 +139,10 @@ void UI_Panel_Medal::DrawFreeMedal() {
 
 engine::Task<void> UI_Panel_Medal::RunFreeDraw(engine::Ref<UI_Panel_Medal> panel) {
     const bool drawn = co_await RewardClaimGuard::TryExecuteAsync(&Medals::DrawFree);
-    if (!drawn) engine::Log::Warning("[UI_Panel_Medal] Medal free draw failed. No free draw remaining.");
-    else if (panel) panel->Refresh();
+    if (!drawn)
+        engine::Log::Warning("[UI_Panel_Medal] Medal free draw failed. No free draw remaining.");
+    else if (panel)
+        panel->Refresh();
 }
 
 bool UI_Panel_Medal::DrawPremiumMedal() {

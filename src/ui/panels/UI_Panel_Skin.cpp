@@ -53,9 +53,10 @@ void UI_Panel_Skin::OnInitialize() {
     GamePanel::OnInitialize();
     Bind();
     skinsChanged_ = engine::ScopedConnection<>(Skins::Changed(), [this] { Refresh(); });
-    starsChanged_ = engine::ScopedConnection<std::int32_t>(Stars::Changed(), [this](std::int32_t) { OnStarsChanged(); });
-    localeChanged_ = engine::ScopedConnection<const engine::Locale&>(engine::Localization::SelectedLocaleChanged(),
-                                                                     [this](const engine::Locale&) { OnLocaleChanged(); });
+    starsChanged_ =
+        engine::ScopedConnection<std::int32_t>(Stars::Changed(), [this](std::int32_t) { OnStarsChanged(); });
+    localeChanged_ = engine::ScopedConnection<const engine::Locale&>(
+        engine::Localization::SelectedLocaleChanged(), [this](const engine::Locale&) { OnLocaleChanged(); });
     Refresh();
 }
 
@@ -66,7 +67,7 @@ void UI_Panel_Skin::Bind() {
     scroll_ = TransformFinder::TryComponent<engine::ScrollRect>(panel, "Scroll View");
     if (engine::ScrollRect* scroll = scroll_.Get()) {
         content_ = scroll->Content();
-        scrollListener_ = scroll->OnValueChanged().AddListener([this](engine::Vector2 position) { OnScrolled(position); });
+        scrollListener_ = scroll->OnValueChanged().AddListener([this](engine::Vector2) { OnScrolled(); });
     }
     check_ = TransformFinder::TryChild(panel, "imgCheck");
     if (const engine::GameObject* check = check_.Get())
@@ -84,7 +85,7 @@ void UI_Panel_Skin::Refresh() {
     engine::GameObject& list = content->GetGameObject();
     if (UIManager* manager = ServiceRootUI::Current()) {
         for (int index = list.ChildCount(); index-- > 0;) manager->Release(list.Child(index));
-        for (const SkinRow* row : SortedRows()) SpawnCell(*row);
+        for (const SkinRow* row : SortedRows()) SpawnCell(*manager, *row);
     }
 
     content->SetAnchoredPosition(engine::Vector2::Zero());
@@ -94,9 +95,8 @@ void UI_Panel_Skin::Refresh() {
     RefreshInfoStats();
 }
 
-void UI_Panel_Skin::SpawnCell(const SkinRow& row) {
-    engine::GameObject* object = ServiceRootUI::Current()->SpawnPrefab(CellTemplate, "Skin_" + row.Name,
-                                                                       &content_->GetGameObject());
+void UI_Panel_Skin::SpawnCell(UIManager& manager, const SkinRow& row) {
+    engine::GameObject* object = manager.SpawnPrefab(CellTemplate, "Skin_" + row.Name, &content_->GetGameObject());
     if (!object) return;
     auto* cell = object->GetComponent<UI_SkinCell>();
     if (!cell) {
@@ -140,8 +140,7 @@ void UI_Panel_Skin::PlaceCheck() {
     mark.SetLocalPosition({centre.x, centre.y, mark.LocalPosition().z});
 }
 
-void UI_Panel_Skin::OnScrolled(engine::Vector2 position) {
-    (void)position;
+void UI_Panel_Skin::OnScrolled() {
     if (!checkLayoutPending_) PlaceCheck();
 }
 

@@ -13,7 +13,6 @@
 
 #include "engine/core/Event.h"
 #include "engine/localization/Locale.h"
-#include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -23,6 +22,7 @@
 namespace quorbit {
 
 struct SkinRow;
+class UIManager;
 class UI_Info_Stat;
 
 class UI_Panel_Skin : public GamePanel, public IUIInfoStatSource {
@@ -49,13 +49,13 @@ protected:
 
 private:
     void Bind();
-    void SpawnCell(const SkinRow& row);
+    void SpawnCell(UIManager& manager, const SkinRow& row);
     static void OpenSkinInfo();
     void ScheduleCheckPlacement();
     void CancelCheckPlacement();
     void OnWillRender();
     void PlaceCheck();
-    void OnScrolled(engine::Vector2 position);
+    void OnScrolled();
     void OnStarsChanged();
     void OnLocaleChanged();
 

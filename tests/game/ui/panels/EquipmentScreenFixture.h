@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/GameObject.h"
 #include "game/ui/popups/CurrencyButtonsFixture.h"

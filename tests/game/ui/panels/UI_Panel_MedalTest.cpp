@@ -31,8 +31,9 @@ protected:
         EquipmentScreenFixture::SetUp();
         for (const char* path : {"Prefabs/UI/Panel/UI_Panel_Medal", "Prefabs/UI/Component/UI_Medal_DexCell"})
             UseShipped(path);
-        SetTable<MedalRow>("Medal", "Name,Localize,Grade,CritChance,CritMultiplier\n"
-                                    "PawD,k,D,40,10\nClawD,k,D,12.5,20\nPawC,k,C,30,5\n");
+        SetTable<MedalRow>("Medal",
+                           "Name,Localize,Grade,CritChance,CritMultiplier\n"
+                           "PawD,k,D,40,10\nClawD,k,D,12.5,20\nPawC,k,C,30,5\n");
         SetDrawConfig(R"({"_medal":{"_dailyFreeDrawLimit":2,"_starCost":50,"_maxOwned":6,)"
                       R"("_freeProbabilities":[{"_grade":"D","_percent":100}],)"
                       R"("_premiumProbabilities":[{"_grade":"D","_percent":100}]}})");

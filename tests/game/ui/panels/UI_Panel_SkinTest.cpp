@@ -24,9 +24,10 @@ protected:
         EquipmentScreenFixture::SetUp();
         for (const char* path : {"Prefabs/UI/Panel/UI_Panel_Skin", "Prefabs/UI/Component/UI_SkinCell"})
             UseShipped(path);
-        SetTable<SkinRow>("Skin", "Name,Localize,Cost,Damage,CoolDown,GoldMultiplier,CatIndex,FaceIndex\n"
-                                  "10,k,0,0,0,0,0,0\nTux,k,300,10,4,20,2,2\n2,k,0,1.5,0,0,0,0\n"
-                                  "1,k,0,0,0,0,0,0\nAbby,k,0,0,0,0,1,1\n");
+        SetTable<SkinRow>("Skin",
+                          "Name,Localize,Cost,Damage,CoolDown,GoldMultiplier,CatIndex,FaceIndex\n"
+                          "10,k,0,0,0,0,0,0\nTux,k,300,10,4,20,2,2\n2,k,0,1.5,0,0,0,0\n"
+                          "1,k,0,0,0,0,0,0\nAbby,k,0,0,0,0,1,1\n");
     }
 
     static std::vector<std::string> CellNames(const UI_Panel_Skin& panel) {
