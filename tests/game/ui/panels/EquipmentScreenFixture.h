@@ -2,14 +2,12 @@
 // A feature screen opened from its shipped template by the interface manager, on the currency buttons'
 // canvas, wallets, shop and server day, and tapped through the input stream.
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/scene/GameObject.h"
+#include "game/ui/hud/HudTestSupport.h"
 #include "game/ui/popups/CurrencyButtonsFixture.h"
 #include "support/UiDriver.h"
 
@@ -19,13 +17,7 @@ class EquipmentScreenFixture : public CurrencyButtonsFixture {
 protected:
     void SetUp() override {
         CurrencyButtonsFixture::SetUp();
-        UseShipped("Prefabs/UI/UI_Root");
-    }
-
-    // The shipped template at the resource path, copied into the test's assets.
-    void UseShipped(const std::string& path) const {
-        std::ifstream file(std::filesystem::path(QUORBIT_ASSETS_DIR) / (path + ".json"));
-        assets_.Set(path, std::string(std::istreambuf_iterator<char>(file), {}), ".json");
+        ShipAssets(assets_, {"Prefabs/UI/UI_Root.json"});
     }
 
     // The screen of type T, opened and past its open transition.

@@ -29,8 +29,7 @@ class UI_Panel_MedalTest : public testing_support::EquipmentScreenFixture {
 protected:
     void SetUp() override {
         EquipmentScreenFixture::SetUp();
-        for (const char* path : {"Prefabs/UI/Panel/UI_Panel_Medal", "Prefabs/UI/Component/UI_Medal_DexCell"})
-            UseShipped(path);
+        ShipAssets(assets_, {"Prefabs/UI/Panel/UI_Panel_Medal.json", "Prefabs/UI/Component/UI_Medal_DexCell.json"});
         SetTable<MedalRow>("Medal",
                            "Name,Localize,Grade,CritChance,CritMultiplier\n"
                            "PawD,k,D,40,10\nClawD,k,D,12.5,20\nPawC,k,C,30,5\n");

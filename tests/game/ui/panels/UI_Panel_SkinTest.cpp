@@ -22,8 +22,7 @@ class UI_Panel_SkinTest : public testing_support::EquipmentScreenFixture {
 protected:
     void SetUp() override {
         EquipmentScreenFixture::SetUp();
-        for (const char* path : {"Prefabs/UI/Panel/UI_Panel_Skin", "Prefabs/UI/Component/UI_SkinCell"})
-            UseShipped(path);
+        ShipAssets(assets_, {"Prefabs/UI/Panel/UI_Panel_Skin.json", "Prefabs/UI/Component/UI_SkinCell.json"});
         SetTable<SkinRow>("Skin",
                           "Name,Localize,Cost,Damage,CoolDown,GoldMultiplier,CatIndex,FaceIndex\n"
                           "10,k,0,0,0,0,0,0\nTux,k,300,10,4,20,2,2\n2,k,0,1.5,0,0,0,0\n"
@@ -60,6 +59,18 @@ protected:
 TEST_F(UI_Panel_SkinTest, NumericNamesListByValueBeforeTheOthers) {
     EXPECT_EQ(CellNames(Open<UI_Panel_Skin>()),
               (std::vector<std::string>{"Skin_1", "Skin_2", "Skin_10", "Skin_Abby", "Skin_Tux"}));
+}
+
+TEST_F(UI_Panel_SkinTest, ALocaleChangeRebuildsTheShownListOnly) {
+    UI_Panel_Skin& panel = Open<UI_Panel_Skin>();
+    SetTable<SkinRow>("Skin", "Name,Localize,Cost\nTux,k,300\n3,k,0\n");
+    testing_support::SelectTestLocale("ko", "General", {});
+    EXPECT_EQ(CellNames(panel), (std::vector<std::string>{"Skin_3", "Skin_Tux"}));
+
+    panel.CloseImmediately();
+    SetTable<SkinRow>("Skin", "Name,Localize,Cost\nTux,k,300\n");
+    testing_support::SelectTestLocale("en", "General", {});
+    EXPECT_EQ(CellNames(panel), (std::vector<std::string>{"Skin_3", "Skin_Tux"})) << "a pooled screen waits";
 }
 
 TEST_F(UI_Panel_SkinTest, ATappedCellAsksForTheSkinInfoPopup) {
