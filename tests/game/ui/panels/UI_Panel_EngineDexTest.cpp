@@ -53,9 +53,8 @@ TEST_F(UI_Panel_EngineDexTest, WithoutAnEngineTableThePanelListsTheThirteenTypes
 TEST_F(UI_Panel_EngineDexTest, RowsListInTableOrderAndOnlyDiscoveredOnesShowTheirGrade) {
     Sheet("Sprites/UI/Dex/UI_Panel_Small_0");
     Sheet("Sprites/UI/Dex/UI_Panel_Small_3");
-    SetTable<EngineRow>("Engine",
-                        "Name,Localize,Grade,GoldMultiplier,MoveSpeed\n"
-                        "Piston_B,engine_2,B,1,1\nPiston_D,engine_1,D,1,1\n");
+    SetTable<EngineRow>("Engine", "Name,Localize,Grade,GoldMultiplier,MoveSpeed\n"
+                                  "Piston_B,engine_2,B,1,1\nPiston_D,engine_1,D,1,1\n");
     ProcessPlayerData().DiscoveredEngines.Set(Engines::Key(WeaponGrade::B, EngineType::Engine2), 1);
 
     UI_Panel_EngineDex* panel = ui_.OpenPanel<UI_Panel_EngineDex>();
