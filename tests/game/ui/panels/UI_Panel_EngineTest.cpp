@@ -1,0 +1,198 @@
+// The engine screen over its shipped template and the real engine model: the drop paths, both draws, merge,
+// equip, unequip and the dex through the input stream, and what a later enable redraws.
+#include "ui/panels/UI_Panel_Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EquipmentScreenFixture.h"
+#include "core/currency/EngineCoins.h"
+#include "core/currency/Stars.h"
+#include "core/data/rows/EngineRow.h"
+#include "progression/Engines.h"
+#include "progression/Weapon.h"
+#include "ui/panels/UI_Panel_EngineDex.h"
+#include "ui/popups/UI_CurrencyActionButton.h"
+
+namespace quorbit {
+namespace {
+
+using G = WeaponGrade;
+using testing_support::UiDriver;
+
+struct Owned {
+    std::int32_t id;
+    G grade;
+    std::int32_t cell;  // -1: equipped
+};
+
+// B is the top grade.
+constexpr const char* kEngines =
+    "Name,Localize,Grade,GoldMultiplier,MoveSpeed\nSpark_D,engine_1,D,10,4\nSpark_C,engine_1,C,20,6\n"
+    "Spark_B,engine_1,B,40,8\n";
+
+class UI_Panel_EngineTest : public testing_support::EquipmentScreenFixture {
+protected:
+    void SetUp() override {
+        EquipmentScreenFixture::SetUp();
+        SetTable<EngineRow>("Engine", kEngines);
+    }
+
+    static void Arrange(const std::vector<Owned>& engines, const std::vector<std::string>& equipped) {
+        Data().OwnedEngines.Clear();
+        Data().EquippedEngines.Clear();
+        Data().EngineInventorySlots.Clear();
+        Data().EngineNextId.SetValue(0);
+        for (const Owned& engine : engines) OwnEngine(engine.id, engine.grade, engine.cell);
+        for (const std::string& id : equipped) Data().EquippedEngines.Add(id);
+    }
+    // "slots a b … | cells i:idG …" from the model.
+    static std::string Summary() {
+        std::string text = "slots";
+        for (const EngineInstance& engine : Engines::Equipped()) text += " " + std::to_string(engine.Id);
+        text += " | cells";
+        const std::vector<EngineInstance> cells = Engines::InventorySlots(16);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (cells[i].Id != 0)
+                text += " " + std::to_string(i) + ":" + std::to_string(cells[i].Id) + Weapon::GradeName(cells[i].Grade);
+        return text;
+    }
+    UI_Panel_Engine& Open() {
+        UI_Panel_Engine* panel = ui_.OpenPanel<UI_Panel_Engine>();
+        if (!panel) throw std::runtime_error("the engine screen did not open");
+        Settle();
+        return *panel;
+    }
+    static engine::GameObject& Named(const std::string& name) {
+        engine::GameObject* found = UiDriver::Require("@UIRoot").FindDescendant(name);
+        if (!found) throw std::runtime_error("no " + name);
+        return *found;
+    }
+    static engine::GameObject& CellAt(int index) {
+        return Named(std::string("UI_DexCell_") + (index < 10 ? "0" : "") + std::to_string(index));
+    }
+};
+
+struct DropCase {
+    const char* name;
+    std::vector<Owned> engines;
+    std::vector<std::string> equipped;
+    std::int32_t dragged;
+    std::optional<DragMergeTarget> target;
+    const char* expected;
+};
+
+TEST_F(UI_Panel_EngineTest, EveryDropIsOneModelMove) {
+    using F = EquipmentScreenFixture;
+    const std::vector<Owned> one{{1, G::D, -1}, {2, G::D, 3}, {3, G::D, 5}, {4, G::C, 6}};
+    const std::vector<DropCase> cases{
+        {"onto the third slot with one equipped", one, {"1"}, 2, F::Slot(2), "slots 1 2 | cells 5:3D 6:4C"},
+        {"onto the occupied slot 0", one, {"1"}, 4, F::Slot(0, 1), "slots 4 | cells 3:2D 5:3D 6:1D"},
+        {"onto a cell of its grade", one, {"1"}, 2, F::Cell(5, 3), "slots 1 | cells 5:5C 6:4C"},
+        {"onto a cell of another grade", one, {"1"}, 2, F::Cell(6, 4), "slots 1 | cells 3:4C 5:3D 6:2D"},
+        {"onto an item of its grade", one, {"1"}, 2, F::ItemOnly(3), "slots 1 | cells 3:5C 6:4C"},
+        {"top grades onto each other",
+         {{1, G::B, 0}, {2, G::B, 1}},
+         {},
+         1,
+         F::Cell(1, 2),
+         "slots | cells 0:1B 1:2B"},
+        {"the only equipped one onto an empty cell", one, {"1"}, 1, F::Cell(9), "slots | cells 3:2D 5:3D 6:4C 9:1D"},
+        {"an equipped one onto an occupied cell", one, {"1"}, 1, F::Cell(6, 4), "slots 4 | cells 3:2D 5:3D 6:1D"},
+        {"over nothing", one, {"1"}, 2, std::nullopt, "slots 1 | cells 3:2D 5:3D 6:4C"},
+    };
+    UI_Panel_Engine& panel = Open();
+    for (const DropCase& drop : cases) {
+        SCOPED_TRACE(drop.name);
+        Arrange(drop.engines, drop.equipped);
+        panel.Refresh();
+        panel.OnDropped(drop.dragged, drop.target);
+        EXPECT_EQ(Summary(), drop.expected);
+    }
+}
+
+TEST_F(UI_Panel_EngineTest, APlayerDrawsWithBothCurrenciesMergesEquipsUnequipsAndOpensTheDex) {
+    Stars::Add(50);
+    EngineCoins::Add(30);
+    Open();
+
+    driver_.Click(Named("btnStarDraw"));
+    driver_.Click(Named("btnEngineDraw"));
+    EXPECT_EQ(Summary(), "slots | cells 0:1D 1:2D");
+    EXPECT_EQ(Stars::Amount(), 0);
+    EXPECT_EQ(EngineCoins::Amount(), 0);
+
+    driver_.Drag(CellAt(0), CellAt(1), 8);
+    EXPECT_EQ(Summary(), "slots | cells 1:3C");
+    // A drop on the third slot with none equipped lands in the first.
+    driver_.Drag(CellAt(1), Named("UI_Button_EngineSlot_2"), 8);
+    EXPECT_EQ(Summary(), "slots 3 | cells");
+    // A tap on a filled slot does nothing; its unequip button works for the last engine.
+    driver_.Click(Named("UI_Button_EngineSlot_0"));
+    EXPECT_EQ(Summary(), "slots 3 | cells");
+    driver_.Click(*Named("UI_Button_EngineSlot_0").FindDescendant("btnUnequip"));
+    EXPECT_EQ(Summary(), "slots | cells 0:3C");
+
+    driver_.Click(Named("btnDictionary"));
+    EXPECT_NE(ui_.GetPanel<UI_Panel_EngineDex>(), nullptr);
+}
+
+TEST_F(UI_Panel_EngineTest, ALaterEnableRedrawsOnlyTheDrawButtons) {
+    Arrange({{1, G::D, 0}}, {});
+    UI_Panel_Engine& panel = Open();
+    auto* draw = Named("btnStarDraw").GetComponent<UI_CurrencyActionButton>();
+    ASSERT_TRUE(draw->Button()->Interactable());
+
+    panel.GetGameObject().SetActive(false);
+    for (std::int32_t id = 2; id <= 16; ++id) OwnEngine(id, G::D, id - 1);
+    Engines::Changed().Raise();
+    panel.GetGameObject().SetActive(true);
+
+    EXPECT_FALSE(draw->Button()->Interactable());
+    // The cells keep their picture: the second cell still shows empty.
+    EXPECT_TRUE(CellAt(1).FindDescendant("txtEmpty")->ActiveSelf());
+    Engines::Changed().Raise();
+    EXPECT_FALSE(CellAt(1).FindDescendant("txtEmpty")->ActiveSelf());
+}
+
+TEST_F(UI_Panel_EngineTest, ARefusedPaidDrawCostsNothingAndSavesNothing) {
+    struct Case {
+        const char* name;
+        const char* button;
+        void (*arrange)();
+    };
+    const Case cases[] = {
+        {"stars, full inventory", "btnStarDraw", [] { for (std::int32_t id = 1; id <= 16; ++id) OwnEngine(id, G::D, id - 1); }},
+        {"engine coins, full inventory", "btnEngineDraw",
+         [] { for (std::int32_t id = 1; id <= 16; ++id) OwnEngine(id, G::D, id - 1); }},
+        {"stars, no id left", "btnStarDraw",
+         [] { Data().EngineNextId.SetValue(std::numeric_limits<std::int32_t>::max()); }},
+        {"engine coins, no id left", "btnEngineDraw",
+         [] { Data().EngineNextId.SetValue(std::numeric_limits<std::int32_t>::max()); }},
+    };
+    UI_Panel_Engine& panel = Open();
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        Arrange({}, {});
+        refused.arrange();
+        Stars::Add(100 - Stars::Amount());
+        EngineCoins::Add(100 - EngineCoins::Amount());
+        panel.Refresh();
+        journal_.clear();
+        const std::vector<std::string> owned = Texts(Data().OwnedEngines);
+
+        Named(refused.button).GetComponent<UI_CurrencyActionButton>()->SpendAndExecute();
+        EXPECT_EQ(Stars::Amount(), 100);
+        EXPECT_EQ(EngineCoins::Amount(), 100);
+        EXPECT_EQ(Texts(Data().OwnedEngines), owned);
+        EXPECT_TRUE(journal_.empty()) << "saved";
+    }
+}
+
+}  // namespace
+}  // namespace quorbit
