@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "core/save/ProcessPlayerData.h"
 #include "game/ui/popups/CurrencyButtonsFixture.h"
 #include "progression/ItemText.h"
+#include "progression/Weapon.h"
 #include "progression/Weapons.h"
 #include "ui/drag/DragMergeTarget.h"
 
@@ -22,6 +25,20 @@ namespace testing_support {
 
 class EquipmentScreenFixture : public CurrencyButtonsFixture {
 protected:
+    struct Owned {
+        std::int32_t id;
+        quorbit::WeaponGrade grade;
+        std::int32_t cell;  // -1: equipped
+    };
+    struct DropCase {
+        const char* name;
+        std::vector<Owned> items;
+        std::vector<std::string> equipped;
+        std::int32_t dragged;
+        std::optional<quorbit::DragMergeTarget> target;
+        const char* expected;
+    };
+
     void SetUp() override {
         CurrencyButtonsFixture::SetUp();
         for (const char* file :
@@ -54,12 +71,35 @@ protected:
         return texts;
     }
 
-    // Ids shown by the cells 0..15 of the inventory layout (0 for empty).
-    template <typename Model>
-    static std::vector<std::int32_t> Cells() {
-        std::vector<std::int32_t> ids;
-        for (const auto& item : Model::InventorySlots(16)) ids.push_back(item.Id);
-        return ids;
+    // "slots a b … | cells i:idG …": the ids of the equipped items given, then the occupied cells of the layout.
+    template <typename Model, typename Items>
+    static std::string Summary(const Items& equipped) {
+        std::string text = "slots";
+        for (const auto& item : equipped) text += " " + std::to_string(item.Id);
+        text += " | cells";
+        const auto cells = Model::InventorySlots(16);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (cells[i].Id != 0)
+                text += " " + std::to_string(i) + ":" + std::to_string(cells[i].Id) +
+                        quorbit::Weapon::GradeName(cells[i].Grade);
+        return text;
+    }
+
+    // The screen opened by type, past its opening transition.
+    template <typename Panel>
+    Panel& Open() {
+        Panel* panel = ui_.OpenPanel<Panel>();
+        if (!panel) throw std::runtime_error("the screen did not open");
+        Settle();
+        return *panel;
+    }
+    static engine::GameObject& Named(const std::string& name) {
+        engine::GameObject* found = UiDriver::Require("@UIRoot").FindDescendant(name);
+        if (!found) throw std::runtime_error("no " + name);
+        return *found;
+    }
+    static engine::GameObject& CellAt(int index) {
+        return Named(std::string("UI_DexCell_") + (index < 10 ? "0" : "") + std::to_string(index));
     }
 
     static std::optional<quorbit::DragMergeTarget> Slot(int index, int itemId = -1) {

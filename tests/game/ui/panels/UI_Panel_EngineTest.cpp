@@ -25,12 +25,6 @@ namespace {
 using G = WeaponGrade;
 using testing_support::UiDriver;
 
-struct Owned {
-    std::int32_t id;
-    G grade;
-    std::int32_t cell;  // -1: equipped
-};
-
 // B is the top grade.
 constexpr const char* kEngines =
     "Name,Localize,Grade,GoldMultiplier,MoveSpeed\nSpark_D,engine_1,D,10,4\nSpark_C,engine_1,C,20,6\n"
@@ -51,40 +45,7 @@ protected:
         for (const Owned& engine : engines) OwnEngine(engine.id, engine.grade, engine.cell);
         for (const std::string& id : equipped) Data().EquippedEngines.Add(id);
     }
-    // "slots a b … | cells i:idG …" from the model.
-    static std::string Summary() {
-        std::string text = "slots";
-        for (const EngineInstance& engine : Engines::Equipped()) text += " " + std::to_string(engine.Id);
-        text += " | cells";
-        const std::vector<EngineInstance> cells = Engines::InventorySlots(16);
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            if (cells[i].Id != 0)
-                text += " " + std::to_string(i) + ":" + std::to_string(cells[i].Id) + Weapon::GradeName(cells[i].Grade);
-        return text;
-    }
-    UI_Panel_Engine& Open() {
-        UI_Panel_Engine* panel = ui_.OpenPanel<UI_Panel_Engine>();
-        if (!panel) throw std::runtime_error("the engine screen did not open");
-        Settle();
-        return *panel;
-    }
-    static engine::GameObject& Named(const std::string& name) {
-        engine::GameObject* found = UiDriver::Require("@UIRoot").FindDescendant(name);
-        if (!found) throw std::runtime_error("no " + name);
-        return *found;
-    }
-    static engine::GameObject& CellAt(int index) {
-        return Named(std::string("UI_DexCell_") + (index < 10 ? "0" : "") + std::to_string(index));
-    }
-};
-
-struct DropCase {
-    const char* name;
-    std::vector<Owned> engines;
-    std::vector<std::string> equipped;
-    std::int32_t dragged;
-    std::optional<DragMergeTarget> target;
-    const char* expected;
+    static std::string Summary() { return EquipmentScreenFixture::Summary<Engines>(Engines::Equipped()); }
 };
 
 TEST_F(UI_Panel_EngineTest, EveryDropIsOneModelMove) {
@@ -106,10 +67,10 @@ TEST_F(UI_Panel_EngineTest, EveryDropIsOneModelMove) {
         {"an equipped one onto an occupied cell", one, {"1"}, 1, F::Cell(6, 4), "slots 4 | cells 3:2D 5:3D 6:1D"},
         {"over nothing", one, {"1"}, 2, std::nullopt, "slots 1 | cells 3:2D 5:3D 6:4C"},
     };
-    UI_Panel_Engine& panel = Open();
+    UI_Panel_Engine& panel = Open<UI_Panel_Engine>();
     for (const DropCase& drop : cases) {
         SCOPED_TRACE(drop.name);
-        Arrange(drop.engines, drop.equipped);
+        Arrange(drop.items, drop.equipped);
         panel.Refresh();
         panel.OnDropped(drop.dragged, drop.target);
         EXPECT_EQ(Summary(), drop.expected);
@@ -119,7 +80,7 @@ TEST_F(UI_Panel_EngineTest, EveryDropIsOneModelMove) {
 TEST_F(UI_Panel_EngineTest, APlayerDrawsWithBothCurrenciesMergesEquipsUnequipsAndOpensTheDex) {
     Stars::Add(50);
     EngineCoins::Add(30);
-    Open();
+    Open<UI_Panel_Engine>();
 
     driver_.Click(Named("btnStarDraw"));
     driver_.Click(Named("btnEngineDraw"));
@@ -144,7 +105,7 @@ TEST_F(UI_Panel_EngineTest, APlayerDrawsWithBothCurrenciesMergesEquipsUnequipsAn
 
 TEST_F(UI_Panel_EngineTest, ALaterEnableRedrawsOnlyTheDrawButtons) {
     Arrange({{1, G::D, 0}}, {});
-    UI_Panel_Engine& panel = Open();
+    UI_Panel_Engine& panel = Open<UI_Panel_Engine>();
     auto* draw = Named("btnStarDraw").GetComponent<UI_CurrencyActionButton>();
     ASSERT_TRUE(draw->Button()->Interactable());
 
@@ -175,7 +136,7 @@ TEST_F(UI_Panel_EngineTest, ARefusedPaidDrawCostsNothingAndSavesNothing) {
         {"engine coins, no id left", "btnEngineDraw",
          [] { Data().EngineNextId.SetValue(std::numeric_limits<std::int32_t>::max()); }},
     };
-    UI_Panel_Engine& panel = Open();
+    UI_Panel_Engine& panel = Open<UI_Panel_Engine>();
     for (const Case& refused : cases) {
         SCOPED_TRACE(refused.name);
         Arrange({}, {});

@@ -24,12 +24,6 @@ namespace {
 using G = WeaponGrade;
 using testing_support::UiDriver;
 
-struct Owned {
-    std::int32_t id;
-    G grade;
-    std::int32_t cell;  // -1: equipped
-};
-
 class UI_Panel_WeaponTest : public testing_support::EquipmentScreenFixture {
 protected:
     void SetUp() override {
@@ -48,44 +42,14 @@ protected:
         for (const Owned& weapon : weapons) OwnWeapon(weapon.id, weapon.grade, weapon.cell);
         for (const std::string& id : equipped) Data().EquippedWeapons.Add(id);
     }
-    // "slots a b c | cells i:idG … |" from the model, then the tutorial reports since the last call.
+    // The model's slots and cells, then the tutorial reports since the last call.
     std::string Summary() {
-        std::string text = "slots";
-        for (const WeaponInstance& slot : Weapons::EquippedSlots()) text += " " + std::to_string(slot.Id);
-        text += " | cells";
-        const std::vector<WeaponInstance> cells = Weapons::InventorySlots(16);
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            if (cells[i].Id != 0)
-                text += " " + std::to_string(i) + ":" + std::to_string(cells[i].Id) + Weapon::GradeName(cells[i].Grade);
-        text += " | " + reports_;
+        std::string text = EquipmentScreenFixture::Summary<Weapons>(Weapons::EquippedSlots()) + " | " + reports_;
         reports_.clear();
         return text;
     }
-    UI_Panel_Weapon& Open() {
-        UI_Panel_Weapon* panel = ui_.OpenPanel<UI_Panel_Weapon>();
-        if (!panel) throw std::runtime_error("the weapon screen did not open");
-        Settle();
-        return *panel;
-    }
-    static engine::GameObject& Named(const std::string& name) {
-        engine::GameObject* found = UiDriver::Require("@UIRoot").FindDescendant(name);
-        if (!found) throw std::runtime_error("no " + name);
-        return *found;
-    }
-    static engine::GameObject& CellAt(int index) {
-        return Named(std::string("UI_DexCell_") + (index < 10 ? "0" : "") + std::to_string(index));
-    }
 
     std::string reports_;
-};
-
-struct DropCase {
-    const char* name;
-    std::vector<Owned> weapons;
-    std::vector<std::string> equipped;
-    std::int32_t dragged;
-    std::optional<DragMergeTarget> target;
-    const char* expected;
 };
 
 TEST_F(UI_Panel_WeaponTest, EveryDropIsOneModelMoveAndOnlyEquipsAndMergesReachTheTutorial) {
@@ -127,10 +91,10 @@ TEST_F(UI_Panel_WeaponTest, EveryDropIsOneModelMoveAndOnlyEquipsAndMergesReachTh
         {"over nothing", pair, {"1"}, 2, std::nullopt, "slots 1 0 0 | cells 3:2D | "},
         {"onto a slot past the third", pair, {"1"}, 2, F::Slot(3), "slots 1 0 0 | cells 3:2D | "},
     };
-    UI_Panel_Weapon& panel = Open();
+    UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
     for (const DropCase& drop : cases) {
         SCOPED_TRACE(drop.name);
-        Arrange(drop.weapons, drop.equipped);
+        Arrange(drop.items, drop.equipped);
         panel.Refresh();
         reports_.clear();
         panel.OnDropped(drop.dragged, drop.target);
@@ -141,7 +105,7 @@ TEST_F(UI_Panel_WeaponTest, EveryDropIsOneModelMoveAndOnlyEquipsAndMergesReachTh
 TEST_F(UI_Panel_WeaponTest, APlayerDrawsMergesAndEquipsAndTheSaveOnDiskHoldsIt) {
     Arrange({{1, G::D, -1}}, {"1"});
     Stars::Add(100);
-    Open();
+    Open<UI_Panel_Weapon>();
     engine::GameObject& draw = Named("btnDraw");
 
     driver_.Click(draw);
@@ -170,7 +134,7 @@ TEST_F(UI_Panel_WeaponTest, APlayerDrawsMergesAndEquipsAndTheSaveOnDiskHoldsIt) 
 
 TEST_F(UI_Panel_WeaponTest, ASlotClickOpensTheInfoButNotTheClickThatEndsADrag) {
     Arrange({{1, G::D, -1}, {2, G::D, 3}}, {"1", "2"});
-    Open();
+    Open<UI_Panel_Weapon>();
     const std::string info = "[UIManager] OpenPopupPrefab<UI_Popup_Generic>('UI_Popup_Weapon_Info'): prefab not found.";
 
     driver_.Click(Named("UI_Button_WeaponSlot_1"));
@@ -190,7 +154,7 @@ TEST_F(UI_Panel_WeaponTest, AFullInventoryOrNoIdLeftRefusesTheDrawAndCostsNothin
         {"full inventory", [] { for (std::int32_t id = 2; id <= 17; ++id) OwnWeapon(id, G::D, id - 2); }},
         {"no id left", [] { Data().WeaponNextId.SetValue(std::numeric_limits<std::int32_t>::max()); }},
     };
-    UI_Panel_Weapon& panel = Open();
+    UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
     for (const Case& refused : cases) {
         SCOPED_TRACE(refused.name);
         Arrange({{1, G::D, -1}}, {"1"});
@@ -212,7 +176,7 @@ TEST_F(UI_Panel_WeaponTest, AFullInventoryOrNoIdLeftRefusesTheDrawAndCostsNothin
 
 TEST_F(UI_Panel_WeaponTest, HidingTheScreenClearsTheTutorialTargets) {
     Arrange({{1, G::D, -1}}, {"1"});
-    UI_Panel_Weapon& panel = Open();
+    UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
     ASSERT_NE(TutorialWeaponBridge::Grid(), nullptr);
     EXPECT_EQ(TutorialWeaponBridge::Slots().size(), 3u);
     EXPECT_NE(TutorialWeaponBridge::DrawTarget(), nullptr);
