@@ -49,9 +49,10 @@ protected:
     }
 
     // A shipped template at its resource path.
-    void Ship(const std::string& path) {
+    void Ship(const std::string& path) { assets_.Set(path, ShippedText(path), ".json"); }
+    static std::string ShippedText(const std::string& path) {
         std::ifstream in(std::filesystem::path(QUORBIT_ASSETS_DIR) / (path + ".json"));
-        assets_.Set(path, std::string(std::istreambuf_iterator<char>(in), {}), ".json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     static quorbit::PlayerData& Data() { return quorbit::ProcessPlayerData(); }

@@ -17,6 +17,7 @@
 #include "progression/Engines.h"
 #include "progression/Weapon.h"
 #include "ui/panels/UI_Panel_EngineDex.h"
+#include "ui/panels/UI_Panel_Weapon.h"
 #include "ui/popups/UI_CurrencyActionButton.h"
 
 namespace quorbit {
@@ -46,6 +47,14 @@ protected:
         for (const std::string& id : equipped) Data().EquippedEngines.Add(id);
     }
     static std::string Summary() { return EquipmentScreenFixture::Summary<Engines>(Engines::Equipped()); }
+    // The shipped screen with its star and engine-coin draw buttons renamed.
+    void ShipDrawButtons(const std::string& star, const std::string& coin) {
+        std::string text = ShippedText("Prefabs/UI/Panel/UI_Panel_Engine");
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"btnStarDraw\"", star},
+                                       std::pair<std::string, std::string>{"\"btnEngineDraw\"", coin}})
+            text.replace(text.find(from), from.size(), "\"" + to + "\"");
+        assets_.Set("Prefabs/UI/Panel/UI_Panel_Engine", text, ".json");
+    }
 };
 
 TEST_F(UI_Panel_EngineTest, EveryDropIsOneModelMove) {
@@ -152,6 +161,50 @@ TEST_F(UI_Panel_EngineTest, ARefusedPaidDrawCostsNothingAndSavesNothing) {
         EXPECT_EQ(EngineCoins::Amount(), 100);
         EXPECT_EQ(Texts(Data().OwnedEngines), owned);
         EXPECT_TRUE(journal_.empty()) << "saved";
+    }
+}
+
+TEST_F(UI_Panel_EngineTest, ALoneBtnDrawIsTheEngineCoinDraw) {
+    ShipDrawButtons("btnSpare", "btnDraw");
+    EngineCoins::Add(100);
+    Open<UI_Panel_Engine>();
+    driver_.Click(Named("btnDraw"));
+    EXPECT_EQ(EngineCoins::Amount(), 100 - Engines::EngineCoinDrawCost());
+    EXPECT_EQ(Summary(), "slots | cells 0:1D");
+}
+
+TEST_F(UI_Panel_EngineTest, BtnDrawBesideAStarDrawIsIgnored) {
+    ShipDrawButtons("btnStarDraw", "btnDraw");
+    Stars::Add(100);
+    EngineCoins::Add(100);
+    Open<UI_Panel_Engine>();
+    driver_.Click(Named("btnDraw"));
+    EXPECT_EQ(EngineCoins::Amount(), 100);
+    EXPECT_EQ(Summary(), "slots | cells");
+    driver_.Click(Named("btnStarDraw"));
+    EXPECT_EQ(Stars::Amount(), 100 - Engines::StarDrawCost());
+}
+
+TEST_F(UI_Panel_EngineTest, TheShippedScreensBindEveryPartAndPlaceEachTargetApartOnScreen) {
+    for (const char* screen : {"weapon", "engine"}) {
+        SCOPED_TRACE(screen);
+        const int errors = static_cast<int>(log_.Messages(engine::LogLevel::Error).size());
+        halvicorn::UI_Panel& panel = std::string(screen) == "weapon"
+                                         ? static_cast<halvicorn::UI_Panel&>(Open<UI_Panel_Weapon>())
+                                         : Open<UI_Panel_Engine>();
+        EXPECT_EQ(static_cast<int>(log_.Messages(engine::LogLevel::Error).size()), errors);
+
+        const std::string slot = std::string("UI_Button_") + (std::string(screen) == "weapon" ? "Weapon" : "Engine") + "Slot_";
+        std::vector<engine::Vector2> centres;
+        for (int i = 0; i < 3; ++i) centres.push_back(UiDriver::CenterOf(Named(slot + std::to_string(i))));
+        for (int i = 0; i < 16; ++i) centres.push_back(UiDriver::CenterOf(CellAt(i)));
+        for (std::size_t a = 0; a < centres.size(); ++a) {
+            EXPECT_TRUE(centres[a].x > 0 && centres[a].x < 1080 && centres[a].y > 0 && centres[a].y < 1920) << a;
+            for (std::size_t b = a + 1; b < centres.size(); ++b)
+                EXPECT_GT((centres[a] - centres[b]).Magnitude(), 100.0f) << a << " and " << b;
+        }
+        static_cast<GamePanel&>(panel).CloseImmediately();
+        Settle();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "EquipmentScreenFixture.h"
 #include "core/currency/Stars.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "progression/Weapon.h"
 #include "progression/Weapons.h"
 #include "tutorial/TutorialWeaponBridge.h"
@@ -132,17 +133,45 @@ TEST_F(UI_Panel_WeaponTest, APlayerDrawsMergesAndEquipsAndTheSaveOnDiskHoldsIt) 
     EXPECT_EQ(Data().WeaponInventorySlots.Count(), 0);
 }
 
-TEST_F(UI_Panel_WeaponTest, ASlotClickOpensTheInfoButNotTheClickThatEndsADrag) {
-    Arrange({{1, G::D, -1}, {2, G::D, 3}}, {"1", "2"});
+TEST_F(UI_Panel_WeaponTest, ItsButtonsSlotsAndCellsOpenTheirPopupsButNotTheClickThatEndsADrag) {
+    Arrange({{1, G::D, -1}, {2, G::D, -1}, {3, G::D, 4}}, {"1", "2"});
     Open<UI_Panel_Weapon>();
-    const std::string info = "[UIManager] OpenPopupPrefab<UI_Popup_Generic>('UI_Popup_Weapon_Info'): prefab not found.";
+    const auto opened = [this](const std::string& popup) {
+        return log_.Count("[UIManager] OpenPopupPrefab<UI_Popup_Generic>('" + popup + "'): prefab not found.");
+    };
+    const struct {
+        const char* tapped;
+        const char* popup;
+    } taps[] = {{"btnInfo", "UI_Popup_Probability_Info"},
+                {"btnDictionary", "UI_Popup_Weapon_Dictionary"},
+                {"UI_Button_WeaponSlot_0", "UI_Popup_Weapon_Info"},
+                {"UI_Button_WeaponSlot_1", "UI_Popup_Weapon_Info"},
+                {"UI_DexCell_04", "UI_Popup_Weapon_Info"}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.tapped);
+        const int before = opened(tap.popup);
+        driver_.Click(Named(tap.tapped));
+        EXPECT_EQ(opened(tap.popup), before + 1);
+    }
 
-    driver_.Click(Named("UI_Button_WeaponSlot_1"));
-    EXPECT_EQ(log_.Count(info), 1);
     // Released over nothing: the weapon stays, and the release is no click.
+    const int before = opened("UI_Popup_Weapon_Info");
     driver_.Drag(Named("UI_Button_WeaponSlot_1"), Named("btnDim"), 8);
-    EXPECT_EQ(log_.Count(info), 1);
+    EXPECT_EQ(opened("UI_Popup_Weapon_Info"), before);
     EXPECT_EQ(Texts(Data().EquippedWeapons), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(UI_Panel_WeaponTest, TheOnlyEquippedWeaponShowsAnUnequipButtonThatCannotBePressed) {
+    Arrange({{1, G::D, -1}, {2, G::D, 0}}, {"1"});
+    UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
+    engine::GameObject& unequip = *Named("UI_Button_WeaponSlot_0").FindDescendant("btnUnequip");
+    EXPECT_TRUE(unequip.ActiveInHierarchy());
+    EXPECT_FALSE(unequip.GetComponent<engine::Button>()->Interactable());
+
+    panel.OnDropped(2, Slot(1));
+    EXPECT_TRUE(unequip.GetComponent<engine::Button>()->Interactable());
+    driver_.Click(unequip);
+    EXPECT_EQ(Texts(Data().EquippedWeapons), (std::vector<std::string>{"2"}));
 }
 
 TEST_F(UI_Panel_WeaponTest, AFullInventoryOrNoIdLeftRefusesTheDrawAndCostsNothing) {
@@ -165,7 +194,9 @@ TEST_F(UI_Panel_WeaponTest, AFullInventoryOrNoIdLeftRefusesTheDrawAndCostsNothin
         reports_.clear();
         const std::vector<std::string> owned = Texts(Data().OwnedWeapons);
 
-        Named("btnDraw").GetComponent<UI_CurrencyActionButton>()->SpendAndExecute();
+        auto* draw = Named("btnDraw").GetComponent<UI_CurrencyActionButton>();
+        // A press that gets past the button's own rule (a full inventory leaves it not pressable).
+        draw->SpendAndExecute();
         EXPECT_EQ(Stars::Amount(), 100);
         EXPECT_EQ(Texts(Data().OwnedWeapons), owned);
         EXPECT_TRUE(journal_.empty()) << "saved";
