@@ -18,6 +18,8 @@
 #include "progression/Weapons.h"
 #include "tutorial/TutorialWeaponBridge.h"
 #include "ui/popups/UI_CurrencyActionButton.h"
+#include "framework/ui/UI_Text.h"
+#include "ui/drag/DragMergeItem.h"
 
 namespace quorbit {
 namespace {
@@ -159,6 +161,25 @@ TEST_F(UI_Panel_WeaponTest, ItsButtonsSlotsAndCellsOpenTheirPopupsButNotTheClick
     driver_.Drag(Named("UI_Button_WeaponSlot_1"), Named("btnDim"), 8);
     EXPECT_EQ(opened("UI_Popup_Weapon_Info"), before);
     EXPECT_EQ(Texts(Data().EquippedWeapons), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(UI_Panel_WeaponTest, ASlotDragCarriesAGhostDrawnLikeTheWeaponsCellAndLeavesTheSlotEmpty) {
+    Arrange({{1, G::D, -1}, {2, G::C, -1}}, {"1", "2"});
+    UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
+    engine::GameObject& slot = Named("UI_Button_WeaponSlot_1");
+    std::string seen;
+    slot.GetComponent<DragMergeItem>()->DragStarted().Add([&] {
+        const engine::GameObject* ghost = UiDriver::Require("@UIRoot").FindDescendant("UI_DexCell_DragGhost");
+        if (!ghost) return;
+        seen = std::string(ghost->ActiveInHierarchy() ? "shown " : "hidden ") +
+               ghost->FindDescendant("txtRank")->GetComponent<halvicorn::UI_Text>()->Text().value_or("") +
+               (slot.FindDescendant("txtEmpty")->ActiveSelf() ? ", slot empty" : ", slot full");
+    });
+
+    driver_.Drag(slot, CellAt(5), 8);
+    EXPECT_EQ(seen, "shown C, slot empty");
+    EXPECT_EQ(Summary(), "slots 1 0 0 | cells 5:2C | ");
+    EXPECT_EQ(panel.SlotAt(1)->HasItem(), false);
 }
 
 TEST_F(UI_Panel_WeaponTest, TheOnlyEquippedWeaponShowsAnUnequipButtonThatCannotBePressed) {
