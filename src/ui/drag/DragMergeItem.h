@@ -9,8 +9,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 

@@ -66,12 +66,7 @@ TEST_F(UI_Panel_EngineTest, EveryDropIsOneModelMove) {
         {"onto a cell of its grade", one, {"1"}, 2, F::Cell(5, 3), "slots 1 | cells 5:5C 6:4C"},
         {"onto a cell of another grade", one, {"1"}, 2, F::Cell(6, 4), "slots 1 | cells 3:4C 5:3D 6:2D"},
         {"onto an item of its grade", one, {"1"}, 2, F::ItemOnly(3), "slots 1 | cells 3:5C 6:4C"},
-        {"top grades onto each other",
-         {{1, G::B, 0}, {2, G::B, 1}},
-         {},
-         1,
-         F::Cell(1, 2),
-         "slots | cells 0:1B 1:2B"},
+        {"top grades onto each other", {{1, G::B, 0}, {2, G::B, 1}}, {}, 1, F::Cell(1, 2), "slots | cells 0:1B 1:2B"},
         {"the only equipped one onto an empty cell", one, {"1"}, 1, F::Cell(9), "slots | cells 3:2D 5:3D 6:4C 9:1D"},
         {"an equipped one onto an occupied cell", one, {"1"}, 1, F::Cell(6, 4), "slots 4 | cells 3:2D 5:3D 6:1D"},
         {"over nothing", one, {"1"}, 2, std::nullopt, "slots 1 | cells 3:2D 5:3D 6:4C"},
@@ -137,9 +132,14 @@ TEST_F(UI_Panel_EngineTest, ARefusedPaidDrawCostsNothingAndSavesNothing) {
         void (*arrange)();
     };
     const Case cases[] = {
-        {"stars, full inventory", "btnStarDraw", [] { for (std::int32_t id = 1; id <= 16; ++id) OwnEngine(id, G::D, id - 1); }},
+        {"stars, full inventory", "btnStarDraw",
+         [] {
+             for (std::int32_t id = 1; id <= 16; ++id) OwnEngine(id, G::D, id - 1);
+         }},
         {"engine coins, full inventory", "btnEngineDraw",
-         [] { for (std::int32_t id = 1; id <= 16; ++id) OwnEngine(id, G::D, id - 1); }},
+         [] {
+             for (std::int32_t id = 1; id <= 16; ++id) OwnEngine(id, G::D, id - 1);
+         }},
         {"stars, no id left", "btnStarDraw",
          [] { Data().EngineNextId.SetValue(std::numeric_limits<std::int32_t>::max()); }},
         {"engine coins, no id left", "btnEngineDraw",
@@ -194,7 +194,8 @@ TEST_F(UI_Panel_EngineTest, TheShippedScreensBindEveryPartAndPlaceEachTargetApar
                                          : Open<UI_Panel_Engine>();
         EXPECT_EQ(static_cast<int>(log_.Messages(engine::LogLevel::Error).size()), errors);
 
-        const std::string slot = std::string("UI_Button_") + (std::string(screen) == "weapon" ? "Weapon" : "Engine") + "Slot_";
+        const std::string slot =
+            std::string("UI_Button_") + (std::string(screen) == "weapon" ? "Weapon" : "Engine") + "Slot_";
         std::vector<engine::Vector2> centres;
         for (int i = 0; i < 3; ++i) centres.push_back(UiDriver::CenterOf(Named(slot + std::to_string(i))));
         for (int i = 0; i < 16; ++i) centres.push_back(UiDriver::CenterOf(CellAt(i)));

@@ -14,12 +14,12 @@
 #include "core/currency/Stars.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "framework/ui/UI_Text.h"
 #include "progression/Weapon.h"
 #include "progression/Weapons.h"
 #include "tutorial/TutorialWeaponBridge.h"
-#include "ui/popups/UI_CurrencyActionButton.h"
-#include "framework/ui/UI_Text.h"
 #include "ui/drag/DragMergeItem.h"
+#include "ui/popups/UI_CurrencyActionButton.h"
 
 namespace quorbit {
 namespace {
@@ -201,7 +201,10 @@ TEST_F(UI_Panel_WeaponTest, AFullInventoryOrNoIdLeftRefusesTheDrawAndCostsNothin
         void (*arrange)();
     };
     const Case cases[] = {
-        {"full inventory", [] { for (std::int32_t id = 2; id <= 17; ++id) OwnWeapon(id, G::D, id - 2); }},
+        {"full inventory",
+         [] {
+             for (std::int32_t id = 2; id <= 17; ++id) OwnWeapon(id, G::D, id - 2);
+         }},
         {"no id left", [] { Data().WeaponNextId.SetValue(std::numeric_limits<std::int32_t>::max()); }},
     };
     UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
