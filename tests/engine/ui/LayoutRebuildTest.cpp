@@ -1,5 +1,6 @@
 #include <array>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -282,6 +283,22 @@ protected:
         return corners;
     }
 
+    using Step = std::pair<const char*, std::function<void(GameObject& list)>>;
+
+    // Builds the plain list, then makes each change in a frame of its own; after each, the frame's layout
+    // must place everything where a layout of the whole list would.
+    void PlaceStepByStep(std::span<const Step> steps) {
+        Build({"taller row", true, false, engine::TextAnchor::UpperLeft, nullptr});
+        for (const auto& [name, change] : steps) {
+            SCOPED_TRACE(name);
+            change(*list_);
+            Frame();
+            const auto relaidOut = Corners();
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*list_));
+            EXPECT_EQ(relaidOut, Corners());
+        }
+    }
+
     GameObject* list_ = nullptr;
 };
 
@@ -342,7 +359,7 @@ TEST_F(LongListRelayoutTest, OneChangedRowIsPlacedAsAWholeLayoutPlacesIt) {
 // everything where a layout of the whole list would.
 TEST_F(LongListRelayoutTest, ChangesFrameAfterFrameArePlacedAsAWholeLayoutPlacesThem) {
     const auto element = [](GameObject& row) -> LayoutElement& { return *row.GetComponent<LayoutElement>(); };
-    const std::pair<const char*, std::function<void(GameObject & list)>> steps[] = {
+    const Step steps[] = {
         {"two rows taller, the later one first",
          [&](GameObject& list) {
              element(*list.Child(40)).SetPreferredHeight(50);
@@ -376,20 +393,8 @@ TEST_F(LongListRelayoutTest, ChangesFrameAfterFrameArePlacedAsAWholeLayoutPlaces
          }},
         {"same row changed again", [&](GameObject& list) { element(*list.Child(15)).SetPreferredHeight(20); }},
     };
-    Build({"taller row", true, false, engine::TextAnchor::UpperLeft, nullptr});
-    for (const auto& [name, change] : steps) {
-        SCOPED_TRACE(name);
-        change(*list_);
-        Frame();
-        const auto relaidOut = Corners();
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*list_));
-        EXPECT_EQ(relaidOut, Corners());
-    }
+    PlaceStepByStep(steps);
 }
-
-}  // namespace
-
-namespace {
 
 // Changes at either end of the column and inside its nested rows of cells, frame after frame: the rows
 // before the first change keep their place, so changes where there are none before or none after them,
@@ -397,7 +402,7 @@ namespace {
 TEST_F(LongListRelayoutTest, ChangesAtTheEndsAndInNestedRowsArePlacedAsAWholeLayoutPlacesThem) {
     const auto element = [](GameObject& row) -> LayoutElement& { return *row.GetComponent<LayoutElement>(); };
     const auto last = [](GameObject& list) -> GameObject& { return *list.Child(list.ChildCount() - 1); };
-    const std::pair<const char*, std::function<void(GameObject & list)>> steps[] = {
+    const Step steps[] = {
         {"first row taller", [&](GameObject& list) { element(*list.Child(0)).SetPreferredHeight(47); }},
         {"last row taller", [&](GameObject& list) { element(last(list)).SetPreferredHeight(39); }},
         {"last row taken out", [&](GameObject& list) { last(list).SetActive(false); }},
@@ -422,15 +427,7 @@ TEST_F(LongListRelayoutTest, ChangesAtTheEndsAndInNestedRowsArePlacedAsAWholeLay
              element(last(list)).SetMinWidth(1);
          }},
     };
-    Build({"taller row", true, false, engine::TextAnchor::UpperLeft, nullptr});
-    for (const auto& [name, change] : steps) {
-        SCOPED_TRACE(name);
-        change(*list_);
-        Frame();
-        const auto relaidOut = Corners();
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*list_));
-        EXPECT_EQ(relaidOut, Corners());
-    }
+    PlaceStepByStep(steps);
 }
 
 }  // namespace
