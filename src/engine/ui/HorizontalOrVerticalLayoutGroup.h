@@ -72,7 +72,7 @@ private:
     // Reads again the sizes of the children listed anew or changed (of every child when everyChild);
     // whether the group's totals along the axis may have changed.
     bool ReadSizes(Axis axis, bool everyChild);
-    // The first child whose room along the stacking axis may have changed, short of every child's own.
+    // The first child listed anew or changed: the ones before it keep their sizes, totals and room.
     std::size_t FirstUnsettled() const { return std::min({relistedFrom_, firstMarked_, kept_.size()}); }
     // Calls visit with the index of each child listed anew or changed, or of every child when everyChild.
     template <typename Visit>
