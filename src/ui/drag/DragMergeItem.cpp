@@ -67,6 +67,8 @@ void DragMergeItem::OnBeginDrag(engine::PointerEventData& event) {
     isDragging_ = true;
     dragPointerId_ = event.pointerId;
     activeDrag_ = this;
+    // The drop raycast must see what lies beneath whatever is carried. A cell that stays behind its ghost
+    // keeps catching hits, so a drop back on it finds it.
     if (useDragGhost) {
         GameObject* source = dragGhostTemplate ? dragGhostTemplate.Get() : &self;
         engine::RectTransform* sizeSource =
@@ -75,14 +77,14 @@ void DragMergeItem::OnBeginDrag(engine::PointerEventData& event) {
         ghost_ = dragGhostPrefab
                      ? CreateGhost(*dragGhostPrefab, sizeSource, parent, normalizeGhostScale, configureDragGhost)
                      : CreateGhost(source, sizeSource, parent, normalizeGhostScale, configureDragGhost);
+        // Without its ghost the cell itself is carried.
+        if (!ghost_) dragGroup_->SetBlocksRaycasts(false);
         dragStarted_.Raise();
         MoveTo(event.position);
     } else {
         self.SetParent(&canvas_->GetGameObject(), true);
         self.SetSiblingIndex(canvas_->GetGameObject().ChildCount() - 1);
         self.GetTransform().SetLocalScale(origScale_);
-        // The drop raycast must see what lies beneath the carried cell. A cell that stays behind its ghost
-        // keeps catching hits, so a drop back on it finds it.
         dragGroup_->SetBlocksRaycasts(false);
     }
 }

@@ -175,12 +175,21 @@ TEST_F(DragMergeItemTest, WithoutCanvasGroupsTheDragDoesNotStartOrRunsWithoutAGh
     Input::PointerUp(0, {700, 1500});
     Frames(1);
 
-    const engine::Vector3 home = cell.GetTransform().Position();
-    DragTo(UiDriver::CenterOf(cell), {700, 500});
-    EXPECT_TRUE(item.IsDragging());
-    EXPECT_EQ(cell.GetTransform().Position().XY(), (Vector2{700, 500})) << "the cell itself follows";
-    Input::PointerUp(0, {700, 500});
+    // The carried cell, a registered target drawn above the one it is dropped on, must not hide it.
+    DragMergeRegistry::Register(&cell, {.ItemId = -1, .CellIndex = 0});
+    GameObject& under = UiDriver::CreateImage("Under", *canvas_, {300, -300}, {150, 150});
+    DragMergeRegistry::Register(&under, {.ItemId = 7, .CellIndex = 3});
+    under.SetSiblingIndex(0);
+    std::vector<std::string>& events = Record(item);
     Frames(1);
+    const engine::Vector3 home = cell.GetTransform().Position();
+    const Vector2 drop = UiDriver::CenterOf(under);
+    DragTo(UiDriver::CenterOf(cell), drop);
+    EXPECT_TRUE(item.IsDragging());
+    EXPECT_EQ(cell.GetTransform().Position().XY(), drop) << "the cell itself follows";
+    Input::PointerUp(0, drop);
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "dropped 42 cell 3 item 7", "ended"}));
     EXPECT_EQ(cell.GetTransform().Position(), home);
     EXPECT_EQ(cell.Parent(), canvas_);
     EXPECT_EQ(log.Messages(engine::LogLevel::Error),
