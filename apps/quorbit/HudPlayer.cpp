@@ -18,10 +18,10 @@ constexpr int PointerId = 0;
 
 // The challenge is what unlocks the weapons; its icon waits for the idle stage and a day's entry.
 engine::GameObject* ChallengeToEnter(const engine::GameObject* hud) {
-    if (HudContent::CurrentContent() != ContentType::Idle || !ContentEntryService::CanEnter(ContentType::Challenge))
-        return nullptr;
     engine::GameObject* icon = Tappable(hud, "UI_Icon_Challenge");
-    return icon && ShowsUnlocked(*icon) ? icon : nullptr;
+    const bool enterable = icon && ShowsUnlocked(*icon) && HudContent::CurrentContent() == ContentType::Idle &&
+                           ContentEntryService::CanEnter(ContentType::Challenge);
+    return enterable ? icon : nullptr;
 }
 
 bool GuideQuestClaimed(const GuideQuestState& before) {
