@@ -16,7 +16,7 @@ set(QUORBIT_FLOORS
   engine platform framework core
   persistence+online+store services progression
   world presentation projectiles actors stage modes
-  ui tutorial devtools root)
+  tutorial ui devtools root)
 
 # Third-party libraries a floor's own code uses; the floors above reach them through it.
 set(QUORBIT_FLOOR_DEPS_engine Threads::Threads nlohmann_json::nlohmann_json ICU::uc ICU::i18n)

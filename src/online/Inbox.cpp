@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/async/Forget.h"
 #include "engine/core/Statics.h"
 
 namespace quorbit {
@@ -13,6 +14,7 @@ Inbox::NoticeSource& Source() {
 }
 
 bool unreadNotice = false;
+int runningRefreshes = 0;  // refreshes between their call to the source and its answer
 
 }  // namespace
 
@@ -22,12 +24,22 @@ bool Inbox::HasUnreadNotice() { return unreadNotice; }
 
 engine::Task<void> Inbox::RefreshNoticeStateAsync() {
     if (!Source()) co_return;
+    struct Running {
+        Running() { ++runningRefreshes; }
+        ~Running() { --runningRefreshes; }
+    } running;
     unreadNotice = co_await Source()();
+}
+
+void Inbox::RefreshNoticeStateIfDue() {
+    if (!Source() || runningRefreshes > 0) return;
+    engine::Forget(RefreshNoticeStateAsync());
 }
 
 void Inbox::ResetStatics() {
     Source() = nullptr;
     unreadNotice = false;
+    // The running count is the refreshes' own: the engine's reset destroys them, which brings it to 0.
 }
 
 ENGINE_REGISTER_STATICS(Game, &Inbox::ResetStatics);

@@ -2,6 +2,7 @@
 // Engine design lookups. An engine's type is no column of its row: it comes from the last number in the
 // row's Localize text, else in its Name.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ struct EngineRow;
 class Engine {
 public:
     Engine() = delete;
+
+    // The 13 types in order.
+    static constexpr std::array Types = EnumValues<EngineType>();
 
     // The number formed by the last run of decimal digits in the text; 0 without one.
     static int SuffixNumber(std::string_view text);

@@ -35,6 +35,13 @@ Vector3 ReadVector3(const nlohmann::json& fields, std::string_view key, Vector3 
             Component(*value, 2, "z", fallback.z)};
 }
 
+Vector4 ReadVector4(const nlohmann::json& fields, std::string_view key, Vector4 fallback) {
+    const nlohmann::json* value = Member(fields, key);
+    if (!value) return fallback;
+    return {Component(*value, 0, "x", fallback.x), Component(*value, 1, "y", fallback.y),
+            Component(*value, 2, "z", fallback.z), Component(*value, 3, "w", fallback.w)};
+}
+
 Color ReadColor(const nlohmann::json& fields, std::string_view key, Color fallback) {
     const nlohmann::json* value = Member(fields, key);
     if (!value) return fallback;

@@ -14,6 +14,7 @@ namespace engine::MathJson {
 
 Vector2 ReadVector2(const nlohmann::json& fields, std::string_view key, Vector2 fallback);
 Vector3 ReadVector3(const nlohmann::json& fields, std::string_view key, Vector3 fallback);
+Vector4 ReadVector4(const nlohmann::json& fields, std::string_view key, Vector4 fallback);
 Color ReadColor(const nlohmann::json& fields, std::string_view key, Color fallback);
 
 }  // namespace engine::MathJson

@@ -17,6 +17,8 @@ struct Sprite {
     Rect rect;
     // Fraction of the rect that is its origin, from the bottom left.
     Vector2 pivot{0.5f, 0.5f};
+    // Pixels kept unstretched when drawn sliced: left, bottom, right, top.
+    Vector4 border;
     float pixelsPerUnit = 100;
     // The pixels drawn; none for sprites that only name a region (atlas and sheet records).
     Texture2DHandle texture;
@@ -25,6 +27,7 @@ struct Sprite {
     // Placed by an atlas's packer, so the vertices say nothing about the rect.
     bool packed = false;
 
+    bool HasBorder() const { return border.x != 0 || border.y != 0 || border.z != 0 || border.w != 0; }
     // Size in local units.
     Vector2 UnitSize() const { return pixelsPerUnit > 0 ? rect.Size() / pixelsPerUnit : Vector2::Zero(); }
 };

@@ -39,6 +39,7 @@ Sprite ReadSprite(const nlohmann::json& record, std::string_view defaultName, bo
     sprite.name = name != record.end() && name->is_string() ? name->get<std::string>() : std::string(defaultName);
     sprite.rect = ReadRect(record);
     sprite.pivot = MathJson::ReadVector2(record, "pivot", sprite.pivot);
+    sprite.border = MathJson::ReadVector4(record, "border", sprite.border);
     const auto ppu = record.find("pixelsPerUnit");
     if (ppu != record.end() && ppu->is_number()) sprite.pixelsPerUnit = ppu->get<float>();
     sprite.vertices = ReadVertices(record);

@@ -5,11 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/detail/SequenceNode.h"
+#include "engine/tween/detail/TweenNodePool.h"
 
 namespace engine {
 
 Sequence Sequence::Create() {
-    auto node = std::make_shared<detail::SequenceNode>();
+    auto node = detail::MakeTweenNode<detail::SequenceNode>();
     Tweens::Add(node);
     return Sequence(node);
 }

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/tween/Tweens.h"
-#include "engine/tween/detail/ValueTween.h"
 
 namespace engine {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 template <class T>
 std::shared_ptr<detail::TweenNode> Make(std::function<T()> getter, std::function<void(T)> setter, T end,
                                         float duration) {
-    return std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
+    return detail::MakeTweenNode<detail::FunctionTween<T>>(std::move(getter), std::move(setter), end, duration);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/detail/TweenNodePool.h"
+#include "engine/tween/detail/TweenValues.h"
+#include "engine/tween/detail/ValueTween.h"
 
 namespace engine {
 
@@ -37,15 +40,12 @@ public:
     // Tweens a property of a scene object, component or transform through its member getter and setter
     // (say &Transform::LocalScale and &Transform::SetLocalScale), linked to the target so that it dies with it.
     template <class Target, class Getter, class Setter>
+    requires detail::TweenValue<MemberValue<Target, Getter>>
     static TweenHandle To(Target& target, Getter getter, Setter setter, MemberValue<Target, Getter> end,
                           float duration) {
-        using Value = MemberValue<Target, Getter>;
-        Target* object = &target;  // the link keeps every call away from a destroyed target
-        TweenHandle tween =
-            To(std::function<Value()>([object, getter] { return std::invoke(getter, *object); }),
-               std::function<void(Value)>([object, setter](Value value) { std::invoke(setter, *object, value); }), end,
-               duration);
-        tween.SetLink(target);
+        using Node = detail::MemberTween<Target, MemberValue<Target, Getter>, Getter, Setter>;
+        TweenHandle tween = Register(detail::MakeTweenNode<Node>(target, getter, setter, end, duration));
+        tween.SetLink(target);  // keeps every call away from a destroyed target
         return tween;
     }
 

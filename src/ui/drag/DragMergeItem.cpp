@@ -78,9 +78,10 @@ void DragMergeItem::OnBeginDrag(engine::PointerEventData& event) {
         self.SetParent(&canvas_->GetGameObject(), true);
         self.SetSiblingIndex(canvas_->GetGameObject().ChildCount() - 1);
         self.GetTransform().SetLocalScale(origScale_);
+        // The drop raycast must see what lies beneath the carried cell. A cell that stays behind its ghost
+        // keeps catching hits, so a drop back on it finds it.
+        dragGroup_->SetBlocksRaycasts(false);
     }
-    // The drop raycast must see what lies beneath the dragged cell.
-    dragGroup_->SetBlocksRaycasts(false);
 }
 
 void DragMergeItem::OnDrag(engine::PointerEventData& event) {

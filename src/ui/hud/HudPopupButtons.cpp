@@ -98,9 +98,6 @@ constexpr PopupButton PopupButtons[] = {
     {"btnMail", false, [] { UI_Popup_Notice::Open(); }},
 };
 
-// The inbox decides whether a refresh is due; the HUD never waits for it.
-void RefreshNoticeStateIfDue() { (void)Inbox::RefreshNoticeStateIfDueAsync(); }
-
 std::string BuffLabel(AdBuffType type, bool permanent) {
     if (permanent) return "On";
     const std::int64_t remaining = AdBuffs::RemainingSeconds(type);
@@ -119,7 +116,7 @@ bool HudPopupButtons::IsTimeX2AvailableInCurrentContent() { return TimeX2Boost::
 
 void HudPopupButtons::Initialize(HudUiObjects& hud) {
     for (const Badge& badge : Badges) UI_RedDot::KeyBadgeOf(hud.TryObject(badge.icon), badge.key, badge.missingView);
-    RefreshNoticeStateIfDue();
+    Inbox::RefreshNoticeStateIfDue();
     LookUpViews(hud);
     for (const PopupButton& button : PopupButtons) {
         if (button.required)
@@ -155,7 +152,7 @@ void HudPopupButtons::Tick() {
     const double now = engine::Time::UnscaledTime();
     if (now >= nextNoticeRefreshAt_) {
         nextNoticeRefreshAt_ = now + NoticeRefreshInterval;
-        RefreshNoticeStateIfDue();
+        Inbox::RefreshNoticeStateIfDue();
     }
     if (now >= nextSecondRefreshAt_) {
         nextSecondRefreshAt_ = now + SecondRefreshInterval;

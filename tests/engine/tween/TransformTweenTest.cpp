@@ -61,6 +61,18 @@ TEST_F(TransformTweenTest, ShortcutsReachTheirValuesAtTheirTimes) {
     EXPECT_EQ(localRotated.LocalRotation(), Quaternion::Euler(0, 0, 60));
 }
 
+TEST_F(TransformTweenTest, AShortcutRedirectedMidwayEndsAtItsNewEnd) {
+    engine::Transform& transform = GameObject::Create("object").GetTransform();
+    TweenHandle handle = TransformTween::Scale(transform, {3, 1, 1}, 1).SetEase(engine::Ease::Linear);
+    Frames(2, 0.25);  // halfway, at 2
+    handle.ChangeEndValue(Vector3{1, 1, 1}, 0.5f);
+    Frame(0.25);
+    EXPECT_TRUE(Near(transform.LocalScale(), {1.5f, 1, 1}));
+    Frame(0.25);
+    EXPECT_EQ(transform.LocalScale(), (Vector3{1, 1, 1}));
+    EXPECT_FALSE(handle.IsActive());
+}
+
 TEST_F(TransformTweenTest, AShortcutDiesWithTheTransformsObject) {
     GameObject& object = GameObject::Create("object");
     int kills = 0;

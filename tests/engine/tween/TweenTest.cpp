@@ -335,6 +335,29 @@ TEST_F(TweenTest, HandlesOfDeadTweensNeitherDangleNorKeepTheirCaptures) {
     EXPECT_FALSE(TweenHandle{}.IsActive());
 }
 
+TEST_F(TweenTest, ManyTweensAtOnceAndTheOnesStartedWhereTheyLivedDriveOnlyTheirOwnTargets) {
+    // Two waves of more tweens and sequences at once than one chunk of node memory holds; the second wave
+    // starts once the first has ended and been let go, so it lives where the first did.
+    constexpr int Count = 40;
+    for (int wave = 1; wave <= 2; ++wave) {
+        std::vector<float> values(Count, 0);
+        std::vector<TweenHandle> handles;
+        for (int i = 0; i < Count; ++i) {
+            float& value = values[static_cast<std::size_t>(i)];
+            const auto end = static_cast<float>(wave * 100 + i);
+            handles.push_back(Tween::To([&value] { return value; }, [&value](float v) { value = v; }, end, 0.02f));
+            Sequence sequence = Sequence::Create();
+            sequence.AppendInterval(0.02f);
+            handles.push_back(sequence);
+        }
+        Frame(0.01);
+        for (const TweenHandle& handle : handles) EXPECT_TRUE(handle.IsActive()) << wave;
+        Frame(0.01);
+        for (const TweenHandle& handle : handles) EXPECT_FALSE(handle.IsActive()) << wave;
+        for (int i = 0; i < Count; ++i) EXPECT_EQ(values[static_cast<std::size_t>(i)], wave * 100 + i) << wave;
+    }
+}
+
 TEST_F(TweenTest, OvershootIsSetPerTween) {
     TweenProbe standard, softer;
     Tween::To(standard.Get(), standard.Set(), 10, 1).SetEase(Ease::OutBack);

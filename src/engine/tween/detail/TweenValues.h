@@ -1,6 +1,7 @@
 #pragma once
 // Interpolation of the value types a tween can drive.
 
+#include <concepts>
 #include <cstdint>
 
 #include "engine/math/Color.h"
@@ -8,6 +9,11 @@
 #include "engine/math/Vector.h"
 
 namespace engine::detail {
+
+// The value types a tween can drive.
+template <class T>
+concept TweenValue = std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> ||
+                     std::same_as<T, Color> || std::same_as<T, Quaternion>;
 
 // Value at eased progress t; exactly a at 0 and exactly b at 1, extrapolated outside [0, 1].
 template <class T>

@@ -1,5 +1,7 @@
 #pragma once
-// A tween of one value: reads its start through a getter when it starts, then sets eased values.
+// A tween of one value: reads its start from the target when it starts, then sets eased values. How the
+// value is read and written is the subclass's: through getter and setter functions, or straight through a
+// target's member functions, which need no function wrapper (and no allocation) to hold.
 
 #include <algorithm>
 #include <functional>
@@ -11,10 +13,9 @@
 namespace engine::detail {
 
 template <class T>
-class ValueTween final : public TweenNode {
+class ValueTween : public TweenNode {
 public:
-    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), duration_(std::max(0.0f, duration)) {}
+    ValueTween(T end, float duration) : end_(end), duration_(std::max(0.0f, duration)) {}
 
     double Duration() const override { return duration_; }
 
@@ -24,12 +25,15 @@ public:
         end_ = end;
         duration_ = std::max(0.0f, duration);
         if (!Started() || !CheckLink()) return;
-        start_ = getter_();
+        start_ = Read();
         Restart();
     }
 
 protected:
-    void Startup() override { start_ = getter_(); }
+    virtual T Read() = 0;
+    virtual void Write(T value) = 0;
+
+    void Startup() override { start_ = Read(); }
 
     void Render(std::int64_t loop, double loopTime, bool) override {
         const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
@@ -42,15 +46,45 @@ protected:
         }
         const T value = TweenLerp(from, to, ease.Evaluate(static_cast<float>(progress)));
         // The target may have died in a callback of this very step.
-        if (CheckLink()) setter_(value);
+        if (CheckLink()) Write(value);
     }
+
+private:
+    T start_{};
+    T end_;
+    float duration_;
+};
+
+template <class T>
+class FunctionTween final : public ValueTween<T> {
+public:
+    FunctionTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
+        : ValueTween<T>(end, duration), getter_(std::move(getter)), setter_(std::move(setter)) {}
+
+protected:
+    T Read() override { return getter_(); }
+    void Write(T value) override { setter_(value); }
 
 private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
-    T start_{};
-    T end_;
-    float duration_;
+};
+
+// The target must outlive every call: the tween is linked to it.
+template <class Target, class T, class Getter, class Setter>
+class MemberTween final : public ValueTween<T> {
+public:
+    MemberTween(Target& target, Getter getter, Setter setter, T end, float duration)
+        : ValueTween<T>(end, duration), target_(&target), getter_(getter), setter_(setter) {}
+
+protected:
+    T Read() override { return std::invoke(getter_, *target_); }
+    void Write(T value) override { std::invoke(setter_, *target_, value); }
+
+private:
+    Target* target_;
+    Getter getter_;
+    Setter setter_;
 };
 
 }  // namespace engine::detail

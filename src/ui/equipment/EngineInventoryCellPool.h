@@ -1,0 +1,18 @@
+#pragma once
+// The engine screen's inventory grid: each cell shows the engine's picture, name, gold and speed bonus.
+
+#include "progression/EngineInstance.h"
+#include "ui/equipment/DexCellInventoryPool.h"
+
+namespace quorbit {
+
+class EngineInventoryCellPool final : public DexCellInventoryPool<EngineInstance> {
+public:
+    EngineInventoryCellPool(engine::RectTransform* grid, DropHandler onDropped, ClickHandler onClicked);
+
+protected:
+    int ItemId(const EngineInstance& engine) const override { return engine.Id; }
+    void ApplyItem(Entry& entry, const EngineInstance& engine) override;
+};
+
+}  // namespace quorbit
