@@ -11,9 +11,13 @@ EngineInventoryCellPool::EngineInventoryCellPool(engine::RectTransform* grid, Dr
     CollectPlacedCells();
 }
 
+void EngineInventoryCellPool::DrawCell(UI_DexCell& cell, const EngineInstance& engine) {
+    cell.Apply(engine.Grade, false, UIGradePalette::Background(engine.Grade), Engine::Name(engine.Type), LabelFontSize,
+               Engine::SpriteOf(engine.Type), {}, "");
+}
+
 void EngineInventoryCellPool::ApplyItem(Entry& entry, const EngineInstance& engine) {
-    entry.View->Apply(engine.Grade, false, UIGradePalette::Background(engine.Grade), Engine::Name(engine.Type),
-                      LabelFontSize, Engine::SpriteOf(engine.Type), {}, "");
+    DrawCell(*entry.View, engine);
     // The first stat text shows the gold bonus, the second the move speed; any others are left alone.
     const auto texts = AttackTexts(entry);
     const float bonuses[] = {Engine::GoldMultiplierOf(engine.Grade, engine.Type),

@@ -12,11 +12,15 @@ WeaponInventoryCellPool::WeaponInventoryCellPool(engine::RectTransform* grid, Dr
     CollectPlacedCells();
 }
 
-void WeaponInventoryCellPool::ApplyItem(Entry& entry, const WeaponInstance& weapon) {
+void WeaponInventoryCellPool::DrawCell(UI_DexCell& cell, const WeaponInstance& weapon) {
     const WeaponIconSprites sprites = UIWeaponIconComposer::ResolveSprites(weapon);
     const std::string typeName = Weapon::TypeName(weapon.Type);
-    entry.View->Apply(weapon.Grade, false, UIGradePalette::Background(weapon.Grade), typeName, LabelFontSize,
-                      sprites.Body, sprites.Overlay, typeName);
+    cell.Apply(weapon.Grade, false, UIGradePalette::Background(weapon.Grade), typeName, LabelFontSize, sprites.Body,
+               sprites.Overlay, typeName);
+}
+
+void WeaponInventoryCellPool::ApplyItem(Entry& entry, const WeaponInstance& weapon) {
+    DrawCell(*entry.View, weapon);
     if (const auto texts = AttackTexts(entry); !texts.empty())
         texts.front()->SetText(HudNumberFormatter::Compact(weapon.Attack()));
 }
