@@ -38,18 +38,18 @@ HudPlayer::~HudPlayer() { engine::Scheduler::Cancel(timer_); }
 
 void HudPlayer::Frame() {
     switch (phase_) {
-        case Phase::Pressed:
-            if (const std::optional<engine::Vector2>& to = tap_.gesture.dragTo) {
-                if (moves_ < DragSteps) {
-                    ++moves_;
-                    const float done = static_cast<float>(moves_) / DragSteps;
-                    engine::Input::PointerMove(PointerId, tap_.gesture.at + (*to - tap_.gesture.at) * done);
-                    return;
-                }
+        case Phase::Pressed: {
+            const Gesture& gesture = tap_.gesture;
+            if (gesture.dragTo && moves_ < DragSteps) {
+                ++moves_;
+                const float done = static_cast<float>(moves_) / DragSteps;
+                engine::Input::PointerMove(PointerId, gesture.at + (*gesture.dragTo - gesture.at) * done);
+                return;
             }
-            engine::Input::PointerUp(PointerId, tap_.gesture.dragTo.value_or(tap_.gesture.at));
+            engine::Input::PointerUp(PointerId, gesture.dragTo.value_or(gesture.at));
             phase_ = Phase::Released;
             return;
+        }
         case Phase::Released:
             phase_ = Phase::Clicked;
             return;

@@ -1,12 +1,13 @@
 #pragma once
-// A player's hands for a headless play: every half second it taps, through the input stream, the first of
-// what a player would tap that is shown and interactable: the top popup's "btnClose", what the equipment
-// player asks for (on an open equipment screen, or the icon of one worth a visit), the lit guide quest
-// banner (not again for a quest and state its tap claimed nothing for), the flying reward box, the unlocked
-// challenge icon while the idle stage plays and an entry is left, else the next of the three upgrade buttons
-// in turn. A tap is a press on the object's screen centre, a frame, and the release there; a drag presses on
-// one centre and moves, a frame a step, to the other before the release. What a gesture bought, claimed or
-// changed is counted once its click or drop has run. Main thread only.
+// A player's hands for a headless play: every half second, unless a loading screen shows, it gestures
+// through the input stream at the first of what a player would tap that is within reach: the top popup's
+// "btnClose", what the equipment player asks for (on an open equipment screen, or the icon of one worth a
+// visit), the lit guide quest banner (not again for a quest and state its tap claimed nothing for), the
+// flying reward box, the unlocked challenge icon while the idle stage plays and an entry is left, else the
+// next of the three upgrade buttons in turn. A tap is a press on the object's screen centre, a frame, and
+// the release there; a drag presses on one centre and moves, a frame a step, to the other before the
+// release. What a gesture bought, claimed or changed is counted once its click or drop has run. Main
+// thread only.
 
 #include <array>
 #include <optional>
@@ -39,11 +40,13 @@ public:
     HudPlayer(const HudPlayer&) = delete;
     HudPlayer& operator=(const HudPlayer&) = delete;
 
+    // Every gesture, drags included.
     int Taps() const { return taps_; }
     // Upgrade levels bought, the gold they cost and guide quests claimed by this player's taps.
     int UpgradesBought() const { return upgradesBought_; }
     const BigNumber& GoldSpent() const { return goldSpent_; }
     int QuestsClaimed() const { return questsClaimed_; }
+    // What its gestures drew, merged and equipped.
     const EquipmentPlayer& Equipment() const { return equipment_; }
 
 private:
@@ -70,6 +73,7 @@ private:
     engine::TimerHandle timer_;
     Phase phase_ = Phase::Idle;
     Tap tap_;
+    // Moves reported of the drag under way.
     int moves_ = 0;
     double nextTapAt_ = 0;
     std::size_t nextUpgrade_ = 0;
