@@ -110,11 +110,14 @@ std::optional<Gesture> EquipmentPlayer::Next(const UIManager& ui, const engine::
         }
         return OnScreen(screen->shelf, *screen->root);
     }
-    // Closed by something else: left as it is now.
-    if (visiting_) leftAt_[*visiting_] = LookAt(EquipmentShelves()[*std::exchange(visiting_, std::nullopt)]);
+    if (visiting_) {
+        // Closed by something else: left as it is now.
+        leftAt_[*visiting_] = LookAt(EquipmentShelves()[*visiting_]);
+        visiting_.reset();
+    }
     for (std::size_t shelf = 0; shelf < EquipmentShelves().size(); ++shelf)
-        if (WorthVisit(shelf, hud))
-            return Give(shelf, Move::Icon, {ScreenCentre(*Tappable(&hud, EquipmentShelves()[shelf].icon))});
+        if (const engine::GameObject* icon = IconWorthAVisit(shelf, hud))
+            return Give(shelf, Move::Icon, {ScreenCentre(*icon)});
     return std::nullopt;
 }
 
@@ -149,15 +152,17 @@ EquipmentPlayer::Look EquipmentPlayer::LookAt(const EquipmentShelf& shelf) {
     return look;
 }
 
-bool EquipmentPlayer::WorthVisit(std::size_t shelf, const engine::GameObject& hud) const {
+const engine::GameObject* EquipmentPlayer::IconWorthAVisit(std::size_t shelf, const engine::GameObject& hud) const {
     const EquipmentShelf& equipment = EquipmentShelves()[shelf];
     const engine::GameObject* icon = Tappable(&hud, equipment.icon);
-    if (!icon || !ShowsUnlocked(*icon)) return false;
+    if (!icon || !ShowsUnlocked(*icon)) return nullptr;
     const Look look = LookAt(equipment);
-    if (leftAt_[shelf] == look) return false;
+    if (leftAt_[shelf] == look) return nullptr;
     const std::optional<ShelfItem> best = BestUnequipped(look.items);
-    return std::find(look.affordable.begin(), look.affordable.end(), true) != look.affordable.end() ||
-           MergePair(look.items, equipment.topGrade()) || (best && BeatsASlot(*best, look.items, equipment.slots));
+    const bool badgeLit =
+        std::find(look.affordable.begin(), look.affordable.end(), true) != look.affordable.end() ||
+        MergePair(look.items, equipment.topGrade()) || (best && BeatsASlot(*best, look.items, equipment.slots));
+    return badgeLit ? icon : nullptr;
 }
 
 std::optional<Gesture> EquipmentPlayer::OnScreen(std::size_t shelf, const engine::GameObject& screen) {

@@ -47,7 +47,8 @@ private:
     };
 
     static Look LookAt(const EquipmentShelf& shelf);
-    bool WorthVisit(std::size_t shelf, const engine::GameObject& hud) const;
+    // The shelf's HUD icon, when it shows unlocked and its badge would light for a shelf changed since left.
+    const engine::GameObject* IconWorthAVisit(std::size_t shelf, const engine::GameObject& hud) const;
     std::optional<Gesture> OnScreen(std::size_t shelf, const engine::GameObject& screen);
     Gesture Give(std::size_t shelf, Move move, Gesture gesture);
 
