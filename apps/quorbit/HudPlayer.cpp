@@ -24,6 +24,16 @@ engine::GameObject* ChallengeToEnter(const engine::GameObject* hud) {
     return enterable ? icon : nullptr;
 }
 
+// Where the finger is at the move of a drag, from 1 to DragSteps. It sets off sideways, as a finger picking
+// a cell out of a scrolling grid does, then goes straight to the target.
+engine::Vector2 DragPoint(const Gesture& gesture, int move) {
+    const engine::Vector2 to = *gesture.dragTo;
+    const engine::Vector2 setOff =
+        gesture.at + engine::Vector2{to.x < gesture.at.x ? -HudPlayer::DragSetOff : HudPlayer::DragSetOff, 0};
+    if (move == 1) return setOff;
+    return setOff + (to - setOff) * (static_cast<float>(move - 1) / (HudPlayer::DragSteps - 1));
+}
+
 bool GuideQuestClaimed(const GuideQuestState& before) {
     const GuideQuestState after = GuideQuest::Visible();
     return before.Completed && !(after.QuestId == before.QuestId && after.Completed);
@@ -41,9 +51,7 @@ void HudPlayer::Frame() {
         case Phase::Pressed: {
             const Gesture& gesture = tap_.gesture;
             if (gesture.dragTo && moves_ < DragSteps) {
-                ++moves_;
-                const float done = static_cast<float>(moves_) / DragSteps;
-                engine::Input::PointerMove(PointerId, gesture.at + (*gesture.dragTo - gesture.at) * done);
+                engine::Input::PointerMove(PointerId, DragPoint(gesture, ++moves_));
                 return;
             }
             engine::Input::PointerUp(PointerId, gesture.dragTo.value_or(gesture.at));

@@ -5,9 +5,9 @@
 // visit), the lit guide quest banner (not again for a quest and state its tap claimed nothing for), the
 // flying reward box, the unlocked challenge icon while the idle stage plays and an entry is left, else the
 // next of the three upgrade buttons in turn. A tap is a press on the object's screen centre, a frame, and
-// the release there; a drag presses on one centre and moves, a frame a step, to the other before the
-// release. What a gesture bought, claimed or changed is counted once its click or drop has run. Main
-// thread only.
+// the release there; a drag presses on one centre and moves, a frame a step, first sideways and then to the
+// other before the release. What a gesture bought, claimed or changed is counted once its click or drop
+// has run. Main thread only.
 
 #include <array>
 #include <optional>
@@ -26,6 +26,8 @@ class HudPlayer {
 public:
     static constexpr double TapInterval = 0.5;
     static constexpr int DragSteps = 6;
+    // Screen pixels of a drag's first, sideways move.
+    static constexpr float DragSetOff = 40;
     struct UpgradeButton {
         std::string_view name;
         UpgradeId id;
