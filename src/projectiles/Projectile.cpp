@@ -169,8 +169,13 @@ void Projectile::Launch(engine::Vector3 to, float duration) {
         m.HomingDirection = engine::Vector3::Up();
         transform.SetRotation(engine::Quaternion::Identity());
     }
-    if (ProjectileVfx* vfx = vfx_.Get()) vfx->Play();
-    m.VfxPlaybackSpeed = -1;  // Play set the visual's pace itself
+    // Play sets the visual's pace itself: a first tick at that pace has nothing to tell it, and takes the
+    // plain step.
+    m.VfxPlaybackSpeed = -1;
+    if (ProjectileVfx* vfx = vfx_.Get()) {
+        vfx->Play();
+        m.VfxPlaybackSpeed = vfx->PlaybackSpeed();
+    }
     UpdateContinuousBeam(m, transform);
 }
 
@@ -229,10 +234,8 @@ bool Projectile::Step(ProjectileMotion& motion, engine::Transform& transform, fl
     if (m.PathHitResolver) {
         // The local x axis stands in only for a step too short to give a direction.
         const engine::Vector3 along = stepLength > 0.0001f ? unit : transform.Rotation() * engine::Vector3::Right();
-        if (const auto hit = PathTest(m, previous, next, along, stepLength, effectTime0, m.CollisionVfxElapsed)) {
-            if (DeliverPathHit(*hit) && !config_.ContinueAfterPathHit) Complete(false);
-            return !inPool_;
-        }
+        if (const auto hit = PathTest(m, previous, next, along, stepLength, effectTime0, m.CollisionVfxElapsed))
+            return DeliverPathHit(*hit);
     }
     transform.SetPosition(next);
     if (step.SqrMagnitude() > kMinimumFacingSqr) FaceUnit(m, transform, unit);
@@ -322,7 +325,8 @@ bool Projectile::DeliverPathHit(const ProjectilePathHit& hit) {
         m.PathHitResolver = nullptr;
         if (ProjectileVfx* vfx = vfx_.Get(); vfx && config_.HideBodyAfterMaxPathHits) vfx->HideProjectileBody();
     }
-    return true;
+    if (!config_.ContinueAfterPathHit) Complete(false);
+    return !inPool_;
 }
 
 void Projectile::EndStraightFlight() {

@@ -114,9 +114,11 @@ private:
     // The tick of a lingering shot that only counts down, or of a straight flight that only moves on: the
     // system's walk takes these first and steps the projectile only when they decline, having changed nothing.
     static bool TryLinger(ProjectileMotion& motion, float dt, float vfxPlaybackSpeed);
-    // Holds the new pose ahead of the transform instead of writing it.
+    // Holds the new pose ahead of the transform instead of writing it. A step that meets a target declines
+    // with the hit, its clocks advanced as Step would: the walk delivers it (DeliverPathHit) rather than
+    // stepping again.
     bool TryPlainStep(ProjectileMotion& motion, engine::Transform& transform, float dt, float vfxPlaybackSpeed,
-                      PlainStepParent& known);
+                      PlainStepParent& known, std::optional<ProjectilePathHit>& hit);
     void WritePose(engine::Transform& transform) override;
     void SetLiveTarget(std::weak_ptr<TargetModel> target);
     static bool IsHoming(const ProjectileMotion& motion) {
@@ -134,7 +136,8 @@ private:
     // The body's reach ahead of its centre at an effect time, from the collision clip's capsule scaled to the
     // hit radius; 0 without a valid frame.
     static float CollisionForward(const ProjectileMotion& motion, float effectTime);
-    // False when the path-hit callback sent the projectile back to the pool.
+    // Places the projectile at the hit and tells the callback; then, unless the flight goes on, completes
+    // without callbacks. False when the projectile went back to the pool.
     bool DeliverPathHit(const ProjectilePathHit& hit);
     // The straight end of a flight: fly on, or complete with or without callbacks.
     void EndStraightFlight();

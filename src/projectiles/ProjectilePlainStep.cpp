@@ -8,7 +8,8 @@
 #include "world/targets/TargetModel.h"
 
 // The ticks most projectiles take in most frames, apart from the full step: each does exactly what Step would
-// do on its path, and declines before changing anything when Step would take another.
+// do on its path, and declines before changing anything when Step would take another; a plain step that meets
+// a target declines with the hit Step would find.
 
 namespace quorbit {
 
@@ -21,7 +22,7 @@ bool Projectile::TryLinger(ProjectileMotion& m, float dt, float vfxPlaybackSpeed
 }
 
 bool Projectile::TryPlainStep(ProjectileMotion& m, engine::Transform& transform, float dt, float vfxPlaybackSpeed,
-                              PlainStepParent& known) {
+                              PlainStepParent& known, std::optional<ProjectilePathHit>& hit) {
     if (!m.Launched || m.FollowParent || m.UseCollision || m.ContinuousBeam || IsHoming(m) ||
         vfxPlaybackSpeed != m.VfxPlaybackSpeed)
         return false;
@@ -55,11 +56,10 @@ bool Projectile::TryPlainStep(ProjectileMotion& m, engine::Transform& transform,
     if (!(stepLength > 0.0001f)) return false;
     const engine::Vector3 unit = step / stepLength;
     const float effectTime1 = m.CollisionVfxElapsed + std::max(0.01f, vfxPlaybackSpeed) * dt;
-    if (m.PathHitResolver && PathTest(m, previous, next, unit, stepLength, m.CollisionVfxElapsed, effectTime1))
-        return false;
-
+    if (m.PathHitResolver) hit = PathTest(m, previous, next, unit, stepLength, m.CollisionVfxElapsed, effectTime1);
     m.Elapsed = elapsed;
     m.CollisionVfxElapsed = effectTime1;
+    if (hit) return false;
     if (offsetOnly)
         m.LocalPosition = next - offset;
     else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -275,13 +276,17 @@ void ProjectileSystem::TickActive(float dt, float playbackSpeed) {
         entry.tickedIn = state.tick;
         ProjectileMotion& motion = entry.motion;
         engine::Transform& transform = entry.object->GetTransform();
+        std::optional<ProjectilePathHit> hit;
         if (motion.ReleasePending ? Projectile::TryLinger(motion, dt, playbackSpeed)
-                                  : entry.projectile->TryPlainStep(motion, transform, dt, playbackSpeed, known)) {
+                                  : entry.projectile->TryPlainStep(motion, transform, dt, playbackSpeed, known, hit)) {
             moved |= !motion.ReleasePending;
             continue;
         }
         known = {};
-        entry.projectile->Step(motion, transform, dt, playbackSpeed);
+        if (hit)
+            entry.projectile->DeliverPathHit(*hit);
+        else
+            entry.projectile->Step(motion, transform, dt, playbackSpeed);
     }
     // The held poses moved without their transforms.
     if (moved) engine::Transform::CountChange();

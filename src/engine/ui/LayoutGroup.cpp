@@ -62,21 +62,6 @@ float LayoutGroup::StartOffset(Axis axis, float requiredSpaceWithoutPadding, flo
     return (horizontal ? padding_.left : padding_.top) + surplus * AlignmentOnAxis(axis);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, const Rect& area, Axis axis, float position, float size) {
-    child.SyncFromTransform(area);
-    Vector2 sizeDelta = child.SizeDelta();
-    Vector2 anchored = child.anchoredPosition_;
-    const Vector2 pivot = child.Pivot();
-    if (axis == Axis::Horizontal) {
-        sizeDelta.x = size;
-        anchored.x = position + size * pivot.x;
-    } else {
-        sizeDelta.y = size;
-        anchored.y = -position - size * (1 - pivot.y);
-    }
-    child.Place(area, {0, 1}, sizeDelta, anchored);
-}
-
 void LayoutGroup::SetGroupFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "padding", padding_);
     static constexpr std::array<std::string_view, 9> anchors{"UpperLeft",  "UpperCenter",  "UpperRight",

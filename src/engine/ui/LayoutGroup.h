@@ -72,7 +72,9 @@ protected:
     float StartOffset(Axis axis, float requiredSpaceWithoutPadding, float ownSize) const;
     // Places the child along the axis at the distance from the group's start edge (left or top); area is
     // the group's rect, read once for all its children.
-    static void SetChildAlongAxis(RectTransform& child, const Rect& area, Axis axis, float position, float size);
+    static void SetChildAlongAxis(RectTransform& child, const Rect& area, Axis axis, float position, float size) {
+        child.Place(area, axis, position, size);
+    }
     // Whether the group's own layout changed since it last placed its children, so it places every one.
     bool OwnLayoutChanged() const { return OwnRect().layoutChanged_; }
     // Calls visit on each child whose layout, or one below it, changed since the group last placed it; with

@@ -9,6 +9,7 @@ namespace engine {
 
 struct LayoutSizes {
     float min = 0, preferred = 0, flexible = 0;
+    bool operator==(const LayoutSizes&) const = default;
 };
 
 class LayoutUtility {

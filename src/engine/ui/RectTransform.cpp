@@ -170,14 +170,24 @@ void RectTransform::Refresh(const Rect& parentArea, bool placedByGroup) {
     }
 }
 
-void RectTransform::Place(const Rect& parentArea, Vector2 anchor, Vector2 sizeDelta, Vector2 anchoredPosition) {
+void RectTransform::Place(const Rect& parentArea, Axis axis, float position, float size) {
     SyncFromTransform(parentArea);
+    Vector2 sizeDelta = sizeDelta_;
+    Vector2 anchored = anchoredPosition_;
+    if (axis == Axis::Horizontal) {
+        sizeDelta.x = size;
+        anchored.x = position + size * pivot_.x;
+    } else {
+        sizeDelta.y = size;
+        anchored.y = -position - size * (1 - pivot_.y);
+    }
+    constexpr Vector2 anchor{0, 1};
     const bool anchorsChanged = anchorMin_ != anchor || anchorMax_ != anchor;
-    if (!anchorsChanged && sizeDelta_ == sizeDelta && anchoredPosition_ == anchoredPosition) return;
+    if (!anchorsChanged && sizeDelta_ == sizeDelta && anchoredPosition_ == anchored) return;
     anchorMin_ = anchor;
     anchorMax_ = anchor;
     sizeDelta_ = sizeDelta;
-    anchoredPosition_ = anchoredPosition;
+    anchoredPosition_ = anchored;
     // Moved at its size: the rects below sit in its own rect, which stays as it was.
     if (!anchorsChanged && RectIn(parentArea).Size() == lastSize_) {
         WritePosition(parentArea);

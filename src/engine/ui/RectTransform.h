@@ -104,9 +104,10 @@ private:
     bool LaidOutWhenResized() const;
     // Writes the local position that the anchors, pivot and anchored position give in the parent's rect.
     void WritePosition(const Rect& parentArea);
-    // Anchors both corners at the point and sets the size and the anchored position with one placement;
-    // for layout groups, which know the parent's rect. A rect only moved keeps the rects below it as they are.
-    void Place(const Rect& parentArea, Vector2 anchor, Vector2 sizeDelta, Vector2 anchoredPosition);
+    // Anchors both corners at the parent's top left and sets the size along the axis and the distance from
+    // that corner with one placement; for layout groups, which know the parent's rect. A rect only moved keeps
+    // the rects below it as they are.
+    void Place(const Rect& parentArea, Axis axis, float position, float size);
     // The parent-space point that the anchors and pivot give for an anchored position of zero.
     Vector2 AnchorReference(const Rect& parentArea) const;
     Rect RectIn(const Rect& parentArea) const;

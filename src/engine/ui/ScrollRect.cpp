@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,12 +19,13 @@ float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
 RectTransform& ScrollRect::Viewport() const {
+    ResolveNamedRects();
     if (RectTransform* viewport = viewport_.Get()) return *viewport;
     return RectTransform::Of(GetGameObject());
 }
 
 Rect ScrollRect::ContentBounds() const {
-    const RectTransform* content = content_.Get();
+    const RectTransform* content = Content();
     if (!content) return {};
     const RectTransform& viewport = Viewport();
     Vector2 min{1e30f, 1e30f}, max{-1e30f, -1e30f};
@@ -62,7 +65,7 @@ Vector2 ScrollRect::ClampOffset(Vector2 delta) const {
 }
 
 void ScrollRect::MoveContent(Vector2 delta) {
-    RectTransform* content = content_.Get();
+    RectTransform* content = Content();
     if (!content) return;
     if (!horizontal_) delta.x = 0;
     if (!vertical_) delta.y = 0;
@@ -86,7 +89,7 @@ Vector2 ScrollRect::NormalizedPosition() const {
 }
 
 void ScrollRect::SetNormalizedOnAxis(int axis, float value) {
-    RectTransform* content = content_.Get();
+    RectTransform* content = Content();
     if (!content) return;
     const Rect view = Viewport().GetRect();
     const Rect bounds = ContentBounds();
@@ -114,7 +117,7 @@ void ScrollRect::LinkScrollbar(int axis, Scrollbar* scrollbar) {
 }
 
 void ScrollRect::UpdateScrollbars() {
-    if (!content_) return;
+    if (!Content()) return;
     const Vector2 view = Viewport().GetRect().Size();
     const Vector2 content = ContentBounds().Size();
     const Vector2 position = NormalizedPosition();
@@ -143,9 +146,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& event) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
     (void)event;
-    if (!IsActiveAndEnabled() || !content_) return;
+    if (!IsActiveAndEnabled() || !Content()) return;
     dragging_ = true;
-    previousPosition_ = content_->AnchoredPosition();
+    previousPosition_ = Content()->AnchoredPosition();
 }
 
 void ScrollRect::OnDrag(PointerEventData& event) {
@@ -174,7 +177,7 @@ void ScrollRect::OnScroll(PointerEventData& event) {
 }
 
 void ScrollRect::LateUpdate() {
-    RectTransform* content = content_.Get();
+    RectTransform* content = Content();
     const float dt = Time::UnscaledDeltaTime();
     if (!content || dt <= 0) return;
     // The content may have grown or shrunk since the last frame.
@@ -219,6 +222,24 @@ void ScrollRect::SetFields(const nlohmann::json& fields) {
     ui_fields::Read(fields, "inertia", inertia_);
     ui_fields::Read(fields, "decelerationRate", decelerationRate_);
     ui_fields::Read(fields, "scrollSensitivity", scrollSensitivity_);
+    ui_fields::Read(fields, "content", contentName_);
+    ui_fields::Read(fields, "viewport", viewportName_);
+}
+
+void ScrollRect::ResolveNamedRects() const {
+    // Fields are set before the children exist, so the names wait for the first use.
+    auto resolve = [this](std::string& name, Ref<RectTransform>& rect) {
+        if (name.empty()) return;
+        if (const GameObject* child = GetGameObject().FindDescendant(std::exchange(name, {})))
+            rect = child->GetComponent<RectTransform>();
+    };
+    resolve(contentName_, content_);
+    resolve(viewportName_, viewport_);
+}
+
+RectTransform* ScrollRect::Content() const {
+    ResolveNamedRects();
+    return content_.Get();
 }
 
 ENGINE_REGISTER_COMPONENT(ScrollRect, "ScrollRect");

@@ -5,6 +5,8 @@
 // rate per second. Normalized positions run from 0 (left, bottom) to 1 (right, top). The content is
 // a child of the viewport, so its anchored position moves in viewport units.
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Rect.h"
@@ -24,7 +26,8 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
-    RectTransform* Content() const { return content_.Get(); }
+    // The content; one named in the fields is looked up on first use, once the tree is built.
+    RectTransform* Content() const;
     void SetContent(RectTransform* content) { content_ = content; }
     // The viewport, or the scroll view's own rect when none was given.
     RectTransform& Viewport() const;
@@ -64,7 +67,8 @@ public:
     // Raised with the normalized position whenever the content moves.
     UiEvent<Vector2>& OnValueChanged() { return onValueChanged_; }
 
-    // Fields: horizontal, vertical, inertia, decelerationRate, scrollSensitivity.
+    // Fields: horizontal, vertical, inertia, decelerationRate, scrollSensitivity, and content and viewport
+    // by the name of a descendant; a name not found leaves none.
     void SetFields(const nlohmann::json& fields);
 
     void OnInitializePotentialDrag(PointerEventData& event) override;
@@ -88,6 +92,8 @@ private:
     void MoveContent(Vector2 delta);
     void SetNormalizedOnAxis(int axis, float value);
     void LinkScrollbar(int axis, Scrollbar* scrollbar);
+    // Looks up the rects named in the fields, once.
+    void ResolveNamedRects() const;
     // Shows the current position and visible share on the linked scrollbars, without notifying.
     void UpdateScrollbars();
 
@@ -96,8 +102,10 @@ private:
         ConnectionId listener = 0;
     };
 
-    Ref<RectTransform> content_;
-    Ref<RectTransform> viewport_;
+    mutable Ref<RectTransform> content_;
+    mutable Ref<RectTransform> viewport_;
+    mutable std::string contentName_;
+    mutable std::string viewportName_;
     bool horizontal_ = true;
     bool vertical_ = true;
     bool inertia_ = true;

@@ -94,21 +94,22 @@ void ProjectileVfx::Apply(const ProjectileConfig& config) {
     playbackSpeed_ = -1;  // forces the next call through
     SetPlaybackSpeed(GameplayVfxTime::Multiplier());
     if (config.BeamOnly) HideStandardVisuals();
-    TouchBoundParts();
+    TouchBoundParts(kind);
 }
 
-// Every part it holds, bound by this configuration or an earlier one: it changes them until the release. A
-// particle part this configuration turned off is left out: every configuration sets its active flag, so it
-// stays off across pool cycles and the pool's walks and stops skip it.
-void ProjectileVfx::TouchBoundParts() {
+// The parts it holds whose changes not every configuration writes again. Once bound, a part stays bound, and
+// every configuration gives the glow and the streak their sprite, colour, sorting, pose and active flag, and
+// the smoke and spark emitters their active flag (or removes them); Stop clears what the emitters played. So
+// only the trails (a baked path trail leaves the widths another kind gave) and a spread pellet's streak (its
+// template's flips) need the pool to put them back.
+void ProjectileVfx::TouchBoundParts(Kind kind) {
     if (!poolItem_) poolItem_ = GetGameObject().GetComponent<InGamePoolItem>();
     InGamePoolItem* item = poolItem_.Get();
     if (!item) return;
-    const engine::Component* parts[] = {glow_.Get(), streak_.Get(), trail_.Get(), secondaryTrail_.Get()};
-    for (const engine::Component* part : parts)
-        if (part) item->Touch(part->GetGameObject());
-    for (const engine::ParticleSystem* part : {smoke_.Get(), spark_.Get()})
-        if (part && part->GetGameObject().ActiveSelf()) item->Touch(part->GetGameObject());
+    for (const engine::TrailRenderer* trail : {trail_.Get(), secondaryTrail_.Get()})
+        if (trail) item->Touch(trail->GetGameObject());
+    if (const engine::SpriteRenderer* streak = streak_.Get(); streak && kind == Kind::Spread)
+        item->Touch(streak->GetGameObject());
 }
 
 void ProjectileVfx::SetPlaybackSpeed(float speed) {

@@ -72,7 +72,7 @@ private:
     void RemoveLegacyVfxForExternal(int pathTrails);
     void DestroyLegacyParticleObjects();
     // Tells the pool item which parts a release must put back.
-    void TouchBoundParts();
+    void TouchBoundParts(Kind kind);
 
     // External effects: a baked clip drawn by the baked batch, or a live copy of the template.
     // The hash of what ApplyRendering writes on a live copy: grade, theme, sorting and trail length factor.

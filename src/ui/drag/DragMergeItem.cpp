@@ -71,7 +71,10 @@ void DragMergeItem::OnBeginDrag(engine::PointerEventData& event) {
         GameObject* source = dragGhostTemplate ? dragGhostTemplate.Get() : &self;
         engine::RectTransform* sizeSource =
             dragGhostSizeSource ? dragGhostSizeSource.Get() : self.GetComponent<engine::RectTransform>();
-        ghost_ = CreateGhost(source, sizeSource, &canvas_->GetGameObject(), normalizeGhostScale, configureDragGhost);
+        GameObject* parent = &canvas_->GetGameObject();
+        ghost_ = dragGhostPrefab
+                     ? CreateGhost(*dragGhostPrefab, sizeSource, parent, normalizeGhostScale, configureDragGhost)
+                     : CreateGhost(source, sizeSource, parent, normalizeGhostScale, configureDragGhost);
         dragStarted_.Raise();
         MoveTo(event.position);
     } else {
@@ -193,13 +196,23 @@ GameObject* DragMergeItem::CreateGhost(GameObject* source, engine::RectTransform
                                        bool normalizeScale, const std::function<void(GameObject&)>& configure) {
     if (!source || !parent) return nullptr;
     if (!sizeSource) sizeSource = source->GetComponent<engine::RectTransform>();
-    const Vector2 size = sizeSource ? sizeSource->GetRect().Size() : Vector2::Zero();
-    const Vector2 pivot = sizeSource ? sizeSource->Pivot() : Vector2{0.5f, 0.5f};
-    const Vector3 position = (sizeSource ? sizeSource->GetTransform() : source->GetTransform()).Position();
-
     GameObject& ghost = engine::Instantiate(*source, parent);
-    ghost.SetName(source->Name() + "_DragGhost");
     ghost.GetTransform().SetPosition(source->GetTransform().Position());
+    return FinishGhost(ghost, source->Name(), sizeSource, parent, normalizeScale, configure);
+}
+
+GameObject* DragMergeItem::CreateGhost(const engine::Template& source, engine::RectTransform* sizeSource,
+                                       GameObject* parent, bool normalizeScale,
+                                       const std::function<void(GameObject&)>& configure) {
+    if (!parent) return nullptr;
+    return FinishGhost(engine::Instantiate(source, parent), source.Name(), sizeSource, parent, normalizeScale,
+                       configure);
+}
+
+GameObject* DragMergeItem::FinishGhost(GameObject& ghost, const std::string& sourceName,
+                                       engine::RectTransform* sizeSource, GameObject* parent, bool normalizeScale,
+                                       const std::function<void(GameObject&)>& configure) {
+    ghost.SetName(sourceName + "_DragGhost");
     if (normalizeScale)
         if (auto* fitter = ghost.GetComponent<engine::AspectRatioFitter>()) fitter->SetEnabled(false);
 
@@ -208,7 +221,7 @@ GameObject* DragMergeItem::CreateGhost(GameObject* source, engine::RectTransform
     if (sizeSource && rect) {
         rect->SetAnchorMin({0.5f, 0.5f});
         rect->SetAnchorMax({0.5f, 0.5f});
-        rect->SetPivot(pivot);
+        rect->SetPivot(sizeSource->Pivot());
         if (normalizeScale && parentRect) {
             const auto corners = sizeSource->GetWorldCorners();
             const engine::Transform& space = parent->GetTransform();
@@ -220,8 +233,8 @@ GameObject* DragMergeItem::CreateGhost(GameObject* source, engine::RectTransform
             ghost.GetTransform().SetLocalPosition(
                 {(bottomLeft.x + topRight.x) / 2, (bottomLeft.y + topRight.y) / 2, 0});
         } else {
-            rect->SetSizeDelta(size);
-            ghost.GetTransform().SetPosition(position);
+            rect->SetSizeDelta(sizeSource->GetRect().Size());
+            ghost.GetTransform().SetPosition(sizeSource->GetTransform().Position());
         }
     }
 
@@ -229,7 +242,7 @@ GameObject* DragMergeItem::CreateGhost(GameObject* source, engine::RectTransform
     StripDragHandlers(ghost);
     auto* group = ghost.GetComponent<engine::CanvasGroup>();
     if (!group) {
-        engine::Log::Error("[DragMergeItem] Drag source '" + source->Name() + "' is missing its CanvasGroup.");
+        engine::Log::Error("[DragMergeItem] Drag source '" + sourceName + "' is missing its CanvasGroup.");
         engine::SceneGraph::Destroy(&ghost);
         return nullptr;
     }

@@ -8,13 +8,16 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
@@ -36,8 +39,11 @@ public:
     bool useDragGhost = false;
     // The ghost is sized from the size source's corners on screen, at unit scale.
     bool normalizeGhostScale = false;
-    // What the ghost copies (the cell when none) and where its size, pivot and place come from.
+    // What the ghost copies (the cell when none) and where its size, pivot and place come from. A ghost
+    // prefab, when set, is built from its description instead, so it keeps the components a copy of a live
+    // object cannot carry.
     engine::ObjectHandle dragGhostTemplate;
+    std::shared_ptr<const engine::Template> dragGhostPrefab;
     engine::Ref<engine::RectTransform> dragGhostSizeSource;
     // Fills the ghost (icon, frame) before it is used.
     std::function<void(engine::GameObject&)> configureDragGhost;
@@ -64,6 +70,10 @@ public:
     static engine::GameObject* CreateGhost(engine::GameObject* source, engine::RectTransform* sizeSource,
                                            engine::GameObject* parent, bool normalizeScale,
                                            const std::function<void(engine::GameObject&)>& configure);
+    // The same built from a prefab, named after it, at its own place when there is no size source.
+    static engine::GameObject* CreateGhost(const engine::Template& source, engine::RectTransform* sizeSource,
+                                           engine::GameObject* parent, bool normalizeScale,
+                                           const std::function<void(engine::GameObject&)>& configure);
 
     void OnBeginDrag(engine::PointerEventData& event) override;
     void OnDrag(engine::PointerEventData& event) override;
@@ -83,6 +93,12 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // Names, sizes, places, fills and disarms a new ghost; destroys it and gives none without a canvas group.
+    static engine::GameObject* FinishGhost(engine::GameObject& ghost, const std::string& sourceName,
+                                           engine::RectTransform* sizeSource, engine::GameObject* parent,
+                                           bool normalizeScale,
+                                           const std::function<void(engine::GameObject&)>& configure);
+
     static constexpr int kNoPointer = std::numeric_limits<int>::min();
 
     // The target under the release point, front-most hit first.

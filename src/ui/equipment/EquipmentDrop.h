@@ -24,7 +24,9 @@ public:
     // equippedSlotOf: the slot that holds an id, or -1. A merge on a target that names only an item asks
     // for an unequipped dragged item first when itemMergeNeedsUnequipped.
     EquipmentDrop(const Owned& owned, std::function<int(std::int32_t)> equippedSlotOf, bool itemMergeNeedsUnequipped)
-        : owned_(owned), equippedSlotOf_(std::move(equippedSlotOf)), itemMergeNeedsUnequipped_(itemMergeNeedsUnequipped) {}
+        : owned_(owned),
+          equippedSlotOf_(std::move(equippedSlotOf)),
+          itemMergeNeedsUnequipped_(itemMergeNeedsUnequipped) {}
 
     // Equipped only when an item entered a slot by a drop on the slot; a swap through a cell is None.
     EquipmentDropResult Apply(std::int32_t draggedId, const std::optional<DragMergeTarget>& target) const {
@@ -52,7 +54,8 @@ private:
         }
         if (draggedId == target.ItemId || !owned_.contains(draggedId) || !owned_.contains(target.ItemId))
             return EquipmentDropResult::None;
-        if (SameGrade(draggedId, target.ItemId)) return Merged(Model::Merge(draggedId, target.ItemId, target.CellIndex));
+        if (SameGrade(draggedId, target.ItemId))
+            return Merged(Model::Merge(draggedId, target.ItemId, target.CellIndex));
         Model::SwapInventory(draggedId, target.ItemId);
         return EquipmentDropResult::None;
     }

@@ -37,11 +37,13 @@ InventoryButtonPool::Record* InventoryButtonPool::GetOrCreate(int index) {
         auto* button = root->GetComponent<halvicorn::UI_Button>();
         if (!button) {
             LogError("UI_InventoryItem is missing a UI_Button child.");
+            ui->Release(root);
             return nullptr;
         }
         auto* drag = root->GetComponentInChildren<DragMergeItem>();
         if (!drag) {
             LogError("UI_InventoryItem is missing DragMergeItem.");
+            ui->Release(root);
             return nullptr;
         }
         if (!root->GetComponent<engine::CanvasGroup>()) LogError("UI_InventoryItem is missing CanvasGroup.");

@@ -32,7 +32,8 @@ public:
 
     InventoryButtonPool(engine::RectTransform* grid, std::string namePrefix, engine::Color color, DropHandler onDropped);
 
-    // Spawns records up to the index; none when a spawned item lacks its button or drag handle (logged).
+    // Spawns records up to the index; none when a spawned item lacks its button or drag handle (logged, and
+    // the item goes back to the pool so that retries do not pile up stray objects).
     Record* GetOrCreate(int index);
     void Set(int index, int itemId, const std::string& label);
     // Unregisters and hides every record from start on.

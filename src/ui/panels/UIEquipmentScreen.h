@@ -2,10 +2,7 @@
 // What the weapon and engine screens share: the panel body with its close and odds buttons, three equipped
 // slots that drag their item as a dex-cell ghost, the 16-cell inventory, and one drop mapping. Slot i is the
 // drop target {SlotIndex = i, ItemId = its item or -1}; the pool registers the cells. Every drop is one model
-// call followed by a full redraw from the model, so a refused move puts everything back.
-//
-// A template here is a description, not an object, so the ghost source is one inactive copy of the dex
-// cell kept under the screen; each ghost made from it is switched on as it is drawn. Main thread only.
+// call followed by a full redraw from the model, so a refused move puts everything back. Main thread only.
 
 #include <array>
 #include <cstdint>
@@ -21,7 +18,6 @@
 #include "core/resources/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
@@ -48,7 +44,7 @@ public:
     // Redraws everything from the model.
     virtual void Refresh() = 0;
 
-    // "imgPanel" under the screen, logged when missing; no part of the game calls it at present.
+    // "imgPanel" under the screen, logged when missing.
     engine::GameObject* ResolvePanelRoot() const { return UIEquipmentPanelBinder::PanelRoot(&GetGameObject()); }
     engine::RectTransform* Grid() const { return grid_.Get(); }
     Slot* SlotAt(int index) const { return slots_[static_cast<std::size_t>(index)].Get(); }
@@ -65,7 +61,7 @@ protected:
           drop_(owned_, std::move(equippedSlotOf), itemMergeNeedsUnequipped) {}
 
     // Binds, in order: the panel root, "btnClose" (required), "btnInfo" (optional, runs openInfo), the slots,
-    // the grid and its pool, the ghost source and its size. Returns the panel root.
+    // the grid and its pool, the ghost prefab and its size. Returns the panel root.
     engine::GameObject* BindEquipment(std::function<void()> openInfo, typename Pool::ClickHandler onClicked) {
         engine::GameObject* root = ResolvePanelRoot();
         if (halvicorn::UI_Button* close = UIEquipmentPanelBinder::Button(root, "btnClose", owner_, true))
@@ -159,14 +155,9 @@ private:
     }
 
     void BindGhostSource() {
-        const auto source = ResourceManager::GetShared<engine::Template>(std::string(DexCellTemplate));
-        if (source) {
-            engine::GameObject& copy = engine::Instantiate(*source, &GetGameObject());
-            copy.SetActive(false);
-            dexCellTemplate_ = &copy;
-        } else {
+        dexCellTemplate_ = ResourceManager::GetShared<engine::Template>(std::string(DexCellTemplate));
+        if (!dexCellTemplate_)
             engine::Log::Error("[" + owner_ + "] Missing UI_DexCell prefab for equipped-slot drag ghost.");
-        }
         dexCellDragSize_ = nullptr;
         if (grid_)
             if (UI_DexCell* cell = grid_->GetGameObject().template GetComponentInChildren<UI_DexCell>())
@@ -186,7 +177,7 @@ private:
         drag->DragCanceled().Add([this] { Refresh(); });
         drag->useDragGhost = true;
         drag->normalizeGhostScale = true;
-        drag->dragGhostTemplate = dexCellTemplate_;
+        drag->dragGhostPrefab = dexCellTemplate_;
         drag->dragGhostSizeSource = dexCellDragSize_;
         drag->configureDragGhost = [this, id](engine::GameObject& ghost) { ApplySlotDragGhost(ghost, id); };
         drag->SetEnabled(true);
@@ -201,7 +192,7 @@ private:
         drag->DragCanceled().Clear();
         drag->useDragGhost = false;
         drag->normalizeGhostScale = false;
-        drag->dragGhostTemplate = nullptr;
+        drag->dragGhostPrefab = nullptr;
         drag->dragGhostSizeSource = nullptr;
         drag->configureDragGhost = nullptr;
         drag->SetEnabled(false);
@@ -212,7 +203,6 @@ private:
         const auto owned = owned_.find(id);
         UI_DexCell* cell = ghost.GetComponent<UI_DexCell>();
         if (owned == owned_.end() || !cell) return;
-        ghost.SetActive(true);
         Pool::DrawCell(*cell, owned->second);
     }
 
@@ -225,7 +215,7 @@ private:
     std::array<const engine::GameObject*, SlotCount> slotNodes_{};
     std::array<engine::Ref<DragMergeItem>, SlotCount> slotDrags_;
     engine::Ref<engine::RectTransform> grid_;
-    engine::ObjectHandle dexCellTemplate_;
+    std::shared_ptr<const engine::Template> dexCellTemplate_;
     engine::Ref<engine::RectTransform> dexCellDragSize_;
     std::unique_ptr<Pool> pool_;
 };

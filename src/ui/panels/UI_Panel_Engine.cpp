@@ -37,18 +37,19 @@ void OnDrawUnavailable() {
 // The model's checked draw spends and reports the spend itself; a refused one spends nothing.
 void ConfigureDraw(UI_CurrencyActionButton* button, CurrencyType currency, int (*cost)(), bool (*draw)()) {
     if (!button) return;
-    button->ConfigureChecked(currency, cost, draw, &Engines::HasInventorySpace,
-                             [currency] { UI_Popup_Currency_Shortage::Open(currency); }, &OnDrawUnavailable);
+    button->ConfigureChecked(
+        currency, cost, draw, &Engines::HasInventorySpace, [currency] { UI_Popup_Currency_Shortage::Open(currency); },
+        &OnDrawUnavailable);
 }
 
 }  // namespace
 
-UI_Panel_Engine::UI_Panel_Engine() : UIEquipmentScreen(OwnerTag, "UI_Button_EngineSlot", "Engine", false, &EquippedSlotOf) {}
+UI_Panel_Engine::UI_Panel_Engine()
+    : UIEquipmentScreen(OwnerTag, "UI_Button_EngineSlot", "Engine", false, &EquippedSlotOf) {}
 
 void UI_Panel_Engine::OnInitialize() {
     UIEquipmentScreen::OnInitialize();
-    engine::GameObject* root = BindEquipment(
-        [] { OpenCurrentPopupPrefab<UI_Popup_Generic>(ProbabilityPopup); }, {});
+    engine::GameObject* root = BindEquipment([] { OpenCurrentPopupPrefab<UI_Popup_Generic>(ProbabilityPopup); }, {});
     BindDrawButtons(root);
     if (halvicorn::UI_Button* dictionary = UIEquipmentPanelBinder::Button(root, "btnDictionary", OwnerTag, false))
         dictionary->SetEvent([] {

@@ -29,7 +29,8 @@ int EquippedSlotOf(std::int32_t weaponId) {
 
 }  // namespace
 
-UI_Panel_Weapon::UI_Panel_Weapon() : UIEquipmentScreen(OwnerTag, "UI_Button_WeaponSlot", "Weapon", true, &EquippedSlotOf) {}
+UI_Panel_Weapon::UI_Panel_Weapon()
+    : UIEquipmentScreen(OwnerTag, "UI_Button_WeaponSlot", "Weapon", true, &EquippedSlotOf) {}
 
 void UI_Panel_Weapon::OnInitialize() {
     UIEquipmentScreen::OnInitialize();
@@ -39,9 +40,8 @@ void UI_Panel_Weapon::OnInitialize() {
 }
 
 void UI_Panel_Weapon::Bind() {
-    engine::GameObject* root = BindEquipment(
-        [] { OpenCurrentPopupPrefab<UI_Popup_Generic>(ProbabilityPopup); },
-        [](const WeaponInstance& weapon) { OpenWeaponInfo(weapon); });
+    engine::GameObject* root = BindEquipment([] { OpenCurrentPopupPrefab<UI_Popup_Generic>(ProbabilityPopup); },
+                                             [](const WeaponInstance& weapon) { OpenWeaponInfo(weapon); });
 
     drawButton_ = UICurrencyActionButtonBinder::Bind(root, "btnDraw", OwnerTag);
     if (UI_CurrencyActionButton* draw = drawButton_.Get()) {

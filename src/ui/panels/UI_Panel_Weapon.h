@@ -11,8 +11,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
-#include "progression/Weapons.h"
 #include "progression/WeaponInstance.h"
+#include "progression/Weapons.h"
 #include "ui/equipment/UI_Button_WeaponSlot.h"
 #include "ui/equipment/WeaponInventoryCellPool.h"
 #include "ui/panels/UIEquipmentScreen.h"

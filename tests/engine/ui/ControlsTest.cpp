@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
@@ -153,6 +155,21 @@ TEST_F(ControlsTest, ScrollRectDragsClampedAndReportsNormalizedPosition) {
     engine::Input::Scroll({540, 1500}, {0, 3});  // not over the view
     UiDriver::Frames(1);
     EXPECT_NEAR(content.AnchoredPosition().y, 390, 1e-3f);
+}
+
+TEST_F(ControlsTest, ATemplatesScrollRectScrollsTheContentItNames) {
+    const auto source = engine::Template::Parse("Prefabs/Scroll", "Scroll", R"({"components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [400, 400]}}, {"type": "Image"},
+        {"type": "ScrollRect", "fields": {"horizontal": false, "content": "Content", "viewport": "Missing"}}],
+      "children": [{"name": "Content", "components": [{"type": "RectTransform", "fields":
+        {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 1000]}}]}]})");
+    ASSERT_TRUE(source);
+    GameObject& view = engine::Instantiate(*source, canvas_);
+    auto& scroll = *view.GetComponent<engine::ScrollRect>();
+    ASSERT_EQ(scroll.Content(), view.FindDescendant("Content")->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(&scroll.Viewport(), view.GetComponent<engine::RectTransform>()) << "a name not found leaves its own rect";
+    scroll.SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(scroll.Content()->AnchoredPosition().y, 600, 1e-3f);
 }
 
 TEST_F(ControlsTest, ScrollRectGlidesAfterReleaseUntilStopped) {

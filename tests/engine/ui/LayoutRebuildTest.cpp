@@ -1,5 +1,6 @@
 #include <array>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -282,6 +283,22 @@ protected:
         return corners;
     }
 
+    using Step = std::pair<const char*, std::function<void(GameObject& list)>>;
+
+    // Builds the plain list, then makes each change in a frame of its own; after each, the frame's layout
+    // must place everything where a layout of the whole list would.
+    void PlaceStepByStep(std::span<const Step> steps) {
+        Build({"taller row", true, false, engine::TextAnchor::UpperLeft, nullptr});
+        for (const auto& [name, change] : steps) {
+            SCOPED_TRACE(name);
+            change(*list_);
+            Frame();
+            const auto relaidOut = Corners();
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*list_));
+            EXPECT_EQ(relaidOut, Corners());
+        }
+    }
+
     GameObject* list_ = nullptr;
 };
 
@@ -342,7 +359,7 @@ TEST_F(LongListRelayoutTest, OneChangedRowIsPlacedAsAWholeLayoutPlacesIt) {
 // everything where a layout of the whole list would.
 TEST_F(LongListRelayoutTest, ChangesFrameAfterFrameArePlacedAsAWholeLayoutPlacesThem) {
     const auto element = [](GameObject& row) -> LayoutElement& { return *row.GetComponent<LayoutElement>(); };
-    const std::pair<const char*, std::function<void(GameObject & list)>> steps[] = {
+    const Step steps[] = {
         {"two rows taller, the later one first",
          [&](GameObject& list) {
              element(*list.Child(40)).SetPreferredHeight(50);
@@ -376,15 +393,41 @@ TEST_F(LongListRelayoutTest, ChangesFrameAfterFrameArePlacedAsAWholeLayoutPlaces
          }},
         {"same row changed again", [&](GameObject& list) { element(*list.Child(15)).SetPreferredHeight(20); }},
     };
-    Build({"taller row", true, false, engine::TextAnchor::UpperLeft, nullptr});
-    for (const auto& [name, change] : steps) {
-        SCOPED_TRACE(name);
-        change(*list_);
-        Frame();
-        const auto relaidOut = Corners();
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*list_));
-        EXPECT_EQ(relaidOut, Corners());
-    }
+    PlaceStepByStep(steps);
+}
+
+// Changes at either end of the column and inside its nested rows of cells, frame after frame: the rows
+// before the first change keep their place, so changes where there are none before or none after them,
+// and rows joining or leaving a nested row, must still come out as a layout of the whole list.
+TEST_F(LongListRelayoutTest, ChangesAtTheEndsAndInNestedRowsArePlacedAsAWholeLayoutPlacesThem) {
+    const auto element = [](GameObject& row) -> LayoutElement& { return *row.GetComponent<LayoutElement>(); };
+    const auto last = [](GameObject& list) -> GameObject& { return *list.Child(list.ChildCount() - 1); };
+    const Step steps[] = {
+        {"first row taller", [&](GameObject& list) { element(*list.Child(0)).SetPreferredHeight(47); }},
+        {"last row taller", [&](GameObject& list) { element(last(list)).SetPreferredHeight(39); }},
+        {"last row taken out", [&](GameObject& list) { last(list).SetActive(false); }},
+        {"last row put back", [&](GameObject& list) { last(list).SetActive(true); }},
+        {"first and last rows flexible",
+         [&](GameObject& list) {
+             element(*list.Child(0)).SetFlexibleHeight(2);
+             element(last(list)).SetFlexibleHeight(3);
+         }},
+        {"cell of a nested row taken out", [](GameObject& list) { list.Child(25)->Child(0)->SetActive(false); }},
+        {"cell of a nested row put back, wider",
+         [&](GameObject& list) {
+             GameObject& cell = *list.Child(25)->Child(0);
+             cell.SetActive(true);
+             element(cell).SetPreferredWidth(75);
+         }},
+        {"last cell of a nested row ignoring the layout",
+         [&](GameObject& list) { element(*list.Child(50)->Child(1)).SetIgnoreLayout(true); }},
+        {"rows changed in place without new sizes",
+         [&](GameObject& list) {
+             element(*list.Child(8)).SetMinWidth(1);
+             element(last(list)).SetMinWidth(1);
+         }},
+    };
+    PlaceStepByStep(steps);
 }
 
 }  // namespace

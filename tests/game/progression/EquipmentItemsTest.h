@@ -10,6 +10,8 @@
 #include "core/data/GameData.h"
 #include "core/data/LocalGameDataSource.h"
 #include "core/resources/ResourceManager.h"
+#include "core/save/PlayerData.h"
+#include "core/save/ProcessPlayerData.h"
 #include "engine/core/Event.h"
 #include "framework/save/Save.h"
 #include "support/AssetFolder.h"
@@ -45,6 +47,14 @@ protected:
     template <typename E>
     static std::string ErrorOf(const std::function<void()>& call) {
         return testing_support::ErrorOf<E>(call);
+    }
+
+    // Owned medals of the named rows with the next ids; ids continue after them.
+    static void OwnMedals(const std::vector<std::string>& names) {
+        quorbit::PlayerData& data = quorbit::ProcessPlayerData();
+        for (const std::string& name : names)
+            data.OwnedMedals.Add(std::to_string(data.OwnedMedals.Count() + 1) + "|" + name);
+        data.MedalNextId.SetValue(static_cast<std::int32_t>(data.OwnedMedals.Count()));
     }
 
     // Appends the entry to journal_ on every raise.

@@ -53,13 +53,6 @@ protected:
         Medals::Drawn().Add([this](bool free) { journal_.push_back(free ? "Drawn free" : "Drawn stars"); });
     }
 
-    // Owned medals with ids 1.. in order; ids continue after them.
-    static void Own(const std::vector<std::string>& names) {
-        PlayerData& data = ProcessPlayerData();
-        for (const std::string& name : names)
-            data.OwnedMedals.Add(std::to_string(data.OwnedMedals.Count() + 1) + "|" + name);
-        data.MedalNextId.SetValue(static_cast<std::int32_t>(data.OwnedMedals.Count()));
-    }
     static std::vector<std::string> OwnedNames() {
         std::vector<std::string> names;
         for (const MedalInstance& medal : Medals::Owned()) names.push_back(medal.Name);
@@ -135,7 +128,7 @@ TEST_F(MedalsTest, AStarDrawThatFailsAfterItsChecksCostsNothing) {
 TEST_F(MedalsTest, AFullInventoryRefusesEveryDrawAndGrantUntilAMerge) {
     OpenShop();
     Stars::Add(500);
-    Own({"PawD", "ClawD", "PawC", "PawS"});
+    OwnMedals({"PawD", "ClawD", "PawC", "PawS"});
     EXPECT_TRUE(Medals::IsFull());
     EXPECT_FALSE(Medals::DrawFree());
     EXPECT_FALSE(Medals::DrawWithStars());
@@ -182,7 +175,7 @@ TEST_F(MedalsTest, WithoutAShopThereIsNoFreeDraw) {
 }
 
 TEST_F(MedalsTest, MergesNeedOneGradeBelowTheCeilingAndARowAbove) {
-    Own({"PawZZZ", "PawZZZ", "PawS", "PawS", "PawD", "PawC"});
+    OwnMedals({"PawZZZ", "PawZZZ", "PawS", "PawS", "PawD", "PawC"});
     SetDrawConfig(Config(10));
     journal_.clear();
     EXPECT_FALSE(Medals::Merge(1, 2));  // ZZZ is the top
@@ -192,7 +185,7 @@ TEST_F(MedalsTest, MergesNeedOneGradeBelowTheCeilingAndARowAbove) {
     EXPECT_TRUE(journal_.empty());
     EXPECT_EQ(ProcessPlayerData().MedalNextId.Value(), 6);
 
-    Own({"ClawD"});
+    OwnMedals({"ClawD"});
     ASSERT_TRUE(Medals::Merge(5, 7, 99));
     EXPECT_EQ(Medals::Owned().back(), (MedalInstance{8, "PawC"}));
     EXPECT_EQ(Medals::InventorySlotOf(8), 9);
@@ -200,7 +193,7 @@ TEST_F(MedalsTest, MergesNeedOneGradeBelowTheCeilingAndARowAbove) {
 }
 
 TEST_F(MedalsTest, CellsMoveAndSwapOnlyBetweenPlacedMedals) {
-    Own({"PawD", "ClawD", "PawC"});
+    OwnMedals({"PawD", "ClawD", "PawC"});
     ASSERT_TRUE(Medals::MoveToInventoryIndex(1, 40));
     EXPECT_EQ(Medals::InventorySlotOf(1), 3);
     EXPECT_FALSE(Medals::SwapInventory(1, 2));  // 2 has no cell yet
@@ -262,7 +255,7 @@ TEST_F(MedalsTest, DiscoveryIsByRowNameReadThroughTheMigrationAndOutlivesTheMeda
 }
 
 TEST_F(MedalsTest, MedalsWithoutARowAreRemovedWithTheirCellsWhileTheTableHasRows) {
-    Own({"PawD", "Retired", "PawC"});
+    OwnMedals({"PawD", "Retired", "PawC"});
     ProcessPlayerData().OwnedMedals.Add(std::string("junk"));
     ProcessPlayerData().MedalInventorySlots.Set("2", 5);
     EXPECT_EQ(OwnedNames(), (std::vector<std::string>{"PawD", "PawC"}));
@@ -270,7 +263,7 @@ TEST_F(MedalsTest, MedalsWithoutARowAreRemovedWithTheirCellsWhileTheTableHasRows
     EXPECT_FALSE(ProcessPlayerData().MedalInventorySlots.ContainsKey("2"));
     EXPECT_EQ(journal_, std::vector<std::string>{"save"});
 
-    Own({"Retired"});
+    OwnMedals({"Retired"});
     SetTable<MedalRow>("Medal", "Name,Localize,Grade\n");
     EXPECT_EQ(OwnedNames(), (std::vector<std::string>{"PawD", "PawC", "Retired"}));
 }
@@ -278,7 +271,7 @@ TEST_F(MedalsTest, MedalsWithoutARowAreRemovedWithTheirCellsWhileTheTableHasRows
 TEST_F(MedalsTest, CriticalSumsAreLimitedAndFollowChanges) {
     SetDrawConfig(Config(10));
     EXPECT_EQ(Medals::CritChance(), 0);
-    Own({"PawD", "ClawD", "PawC"});
+    OwnMedals({"PawD", "ClawD", "PawC"});
     EXPECT_EQ(Medals::CritChance(), 0);  // cached until a change is announced
     Medals::NotifyChanged();
     EXPECT_FLOAT_EQ(Medals::CritChance(), 100);    // 40 + 50 + 30

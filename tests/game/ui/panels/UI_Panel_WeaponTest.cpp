@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "EquipmentScreenFixture.h"
+#include "WeaponEngineScreenFixture.h"
 #include "core/currency/Stars.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/UI_Text.h"
 #include "progression/Weapon.h"
 #include "progression/Weapons.h"
 #include "tutorial/TutorialWeaponBridge.h"
+#include "ui/drag/DragMergeItem.h"
 #include "ui/popups/UI_CurrencyActionButton.h"
 
 namespace quorbit {
@@ -24,16 +27,10 @@ namespace {
 using G = WeaponGrade;
 using testing_support::UiDriver;
 
-struct Owned {
-    std::int32_t id;
-    G grade;
-    std::int32_t cell;  // -1: equipped
-};
-
-class UI_Panel_WeaponTest : public testing_support::EquipmentScreenFixture {
+class UI_Panel_WeaponTest : public testing_support::WeaponEngineScreenFixture {
 protected:
     void SetUp() override {
-        EquipmentScreenFixture::SetUp();
+        WeaponEngineScreenFixture::SetUp();
         TutorialWeaponBridge::EquipSucceeded().Add([this] { reports_ += "E"; });
         TutorialWeaponBridge::MergeSucceeded().Add([this] { reports_ += "M"; });
         TutorialWeaponBridge::DrawSucceeded().Add([this] { reports_ += "D"; });
@@ -48,48 +45,18 @@ protected:
         for (const Owned& weapon : weapons) OwnWeapon(weapon.id, weapon.grade, weapon.cell);
         for (const std::string& id : equipped) Data().EquippedWeapons.Add(id);
     }
-    // "slots a b c | cells i:idG … |" from the model, then the tutorial reports since the last call.
+    // The model's slots and cells, then the tutorial reports since the last call.
     std::string Summary() {
-        std::string text = "slots";
-        for (const WeaponInstance& slot : Weapons::EquippedSlots()) text += " " + std::to_string(slot.Id);
-        text += " | cells";
-        const std::vector<WeaponInstance> cells = Weapons::InventorySlots(16);
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            if (cells[i].Id != 0)
-                text += " " + std::to_string(i) + ":" + std::to_string(cells[i].Id) + Weapon::GradeName(cells[i].Grade);
-        text += " | " + reports_;
+        std::string text = WeaponEngineScreenFixture::Summary<Weapons>(Weapons::EquippedSlots()) + " | " + reports_;
         reports_.clear();
         return text;
-    }
-    UI_Panel_Weapon& Open() {
-        UI_Panel_Weapon* panel = ui_.OpenPanel<UI_Panel_Weapon>();
-        if (!panel) throw std::runtime_error("the weapon screen did not open");
-        Settle();
-        return *panel;
-    }
-    static engine::GameObject& Named(const std::string& name) {
-        engine::GameObject* found = UiDriver::Require("@UIRoot").FindDescendant(name);
-        if (!found) throw std::runtime_error("no " + name);
-        return *found;
-    }
-    static engine::GameObject& CellAt(int index) {
-        return Named(std::string("UI_DexCell_") + (index < 10 ? "0" : "") + std::to_string(index));
     }
 
     std::string reports_;
 };
 
-struct DropCase {
-    const char* name;
-    std::vector<Owned> weapons;
-    std::vector<std::string> equipped;
-    std::int32_t dragged;
-    std::optional<DragMergeTarget> target;
-    const char* expected;
-};
-
 TEST_F(UI_Panel_WeaponTest, EveryDropIsOneModelMoveAndOnlyEquipsAndMergesReachTheTutorial) {
-    using F = EquipmentScreenFixture;
+    using F = WeaponEngineScreenFixture;
     const std::vector<Owned> pair{{1, G::D, -1}, {2, G::D, 3}};
     const std::vector<Owned> four{{1, G::D, -1}, {2, G::D, 3}, {3, G::D, 5}, {4, G::C, 6}};
     const std::vector<DropCase> cases{
@@ -127,10 +94,10 @@ TEST_F(UI_Panel_WeaponTest, EveryDropIsOneModelMoveAndOnlyEquipsAndMergesReachTh
         {"over nothing", pair, {"1"}, 2, std::nullopt, "slots 1 0 0 | cells 3:2D | "},
         {"onto a slot past the third", pair, {"1"}, 2, F::Slot(3), "slots 1 0 0 | cells 3:2D | "},
     };
-    UI_Panel_Weapon& panel = Open();
+    UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
     for (const DropCase& drop : cases) {
         SCOPED_TRACE(drop.name);
-        Arrange(drop.weapons, drop.equipped);
+        Arrange(drop.items, drop.equipped);
         panel.Refresh();
         reports_.clear();
         panel.OnDropped(drop.dragged, drop.target);
@@ -141,7 +108,7 @@ TEST_F(UI_Panel_WeaponTest, EveryDropIsOneModelMoveAndOnlyEquipsAndMergesReachTh
 TEST_F(UI_Panel_WeaponTest, APlayerDrawsMergesAndEquipsAndTheSaveOnDiskHoldsIt) {
     Arrange({{1, G::D, -1}}, {"1"});
     Stars::Add(100);
-    Open();
+    Open<UI_Panel_Weapon>();
     engine::GameObject& draw = Named("btnDraw");
 
     driver_.Click(draw);
@@ -168,17 +135,64 @@ TEST_F(UI_Panel_WeaponTest, APlayerDrawsMergesAndEquipsAndTheSaveOnDiskHoldsIt) 
     EXPECT_EQ(Data().WeaponInventorySlots.Count(), 0);
 }
 
-TEST_F(UI_Panel_WeaponTest, ASlotClickOpensTheInfoButNotTheClickThatEndsADrag) {
-    Arrange({{1, G::D, -1}, {2, G::D, 3}}, {"1", "2"});
-    Open();
-    const std::string info = "[UIManager] OpenPopupPrefab<UI_Popup_Generic>('UI_Popup_Weapon_Info'): prefab not found.";
+TEST_F(UI_Panel_WeaponTest, ItsButtonsSlotsAndCellsOpenTheirPopupsButNotTheClickThatEndsADrag) {
+    Arrange({{1, G::D, -1}, {2, G::D, -1}, {3, G::D, 4}}, {"1", "2"});
+    Open<UI_Panel_Weapon>();
+    const auto opened = [this](const std::string& popup) {
+        return log_.Count("[UIManager] OpenPopupPrefab<UI_Popup_Generic>('" + popup + "'): prefab not found.");
+    };
+    const struct {
+        const char* tapped;
+        const char* popup;
+    } taps[] = {{"btnInfo", "UI_Popup_Probability_Info"},
+                {"btnDictionary", "UI_Popup_Weapon_Dictionary"},
+                {"UI_Button_WeaponSlot_0", "UI_Popup_Weapon_Info"},
+                {"UI_Button_WeaponSlot_1", "UI_Popup_Weapon_Info"},
+                {"UI_DexCell_04", "UI_Popup_Weapon_Info"}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.tapped);
+        const int before = opened(tap.popup);
+        driver_.Click(Named(tap.tapped));
+        EXPECT_EQ(opened(tap.popup), before + 1);
+    }
 
-    driver_.Click(Named("UI_Button_WeaponSlot_1"));
-    EXPECT_EQ(log_.Count(info), 1);
     // Released over nothing: the weapon stays, and the release is no click.
+    const int before = opened("UI_Popup_Weapon_Info");
     driver_.Drag(Named("UI_Button_WeaponSlot_1"), Named("btnDim"), 8);
-    EXPECT_EQ(log_.Count(info), 1);
+    EXPECT_EQ(opened("UI_Popup_Weapon_Info"), before);
     EXPECT_EQ(Texts(Data().EquippedWeapons), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(UI_Panel_WeaponTest, ASlotDragCarriesAGhostDrawnLikeTheWeaponsCellAndLeavesTheSlotEmpty) {
+    Arrange({{1, G::D, -1}, {2, G::C, -1}}, {"1", "2"});
+    UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
+    engine::GameObject& slot = Named("UI_Button_WeaponSlot_1");
+    std::string seen;
+    slot.GetComponent<DragMergeItem>()->DragStarted().Add([&] {
+        const engine::GameObject* ghost = UiDriver::Require("@UIRoot").FindDescendant("UI_DexCell_DragGhost");
+        if (!ghost) return;
+        seen = std::string(ghost->ActiveInHierarchy() ? "shown " : "hidden ") +
+               ghost->FindDescendant("txtRank")->GetComponent<halvicorn::UI_Text>()->Text().value_or("") +
+               (slot.FindDescendant("txtEmpty")->ActiveSelf() ? ", slot empty" : ", slot full");
+    });
+
+    driver_.Drag(slot, CellAt(5), 8);
+    EXPECT_EQ(seen, "shown C, slot empty");
+    EXPECT_EQ(Summary(), "slots 1 0 0 | cells 5:2C | ");
+    EXPECT_EQ(panel.SlotAt(1)->HasItem(), false);
+}
+
+TEST_F(UI_Panel_WeaponTest, TheOnlyEquippedWeaponShowsAnUnequipButtonThatCannotBePressed) {
+    Arrange({{1, G::D, -1}, {2, G::D, 0}}, {"1"});
+    UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
+    engine::GameObject& unequip = *Named("UI_Button_WeaponSlot_0").FindDescendant("btnUnequip");
+    EXPECT_TRUE(unequip.ActiveInHierarchy());
+    EXPECT_FALSE(unequip.GetComponent<engine::Button>()->Interactable());
+
+    panel.OnDropped(2, Slot(1));
+    EXPECT_TRUE(unequip.GetComponent<engine::Button>()->Interactable());
+    driver_.Click(unequip);
+    EXPECT_EQ(Texts(Data().EquippedWeapons), (std::vector<std::string>{"2"}));
 }
 
 TEST_F(UI_Panel_WeaponTest, AFullInventoryOrNoIdLeftRefusesTheDrawAndCostsNothing) {
@@ -187,10 +201,13 @@ TEST_F(UI_Panel_WeaponTest, AFullInventoryOrNoIdLeftRefusesTheDrawAndCostsNothin
         void (*arrange)();
     };
     const Case cases[] = {
-        {"full inventory", [] { for (std::int32_t id = 2; id <= 17; ++id) OwnWeapon(id, G::D, id - 2); }},
+        {"full inventory",
+         [] {
+             for (std::int32_t id = 2; id <= 17; ++id) OwnWeapon(id, G::D, id - 2);
+         }},
         {"no id left", [] { Data().WeaponNextId.SetValue(std::numeric_limits<std::int32_t>::max()); }},
     };
-    UI_Panel_Weapon& panel = Open();
+    UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
     for (const Case& refused : cases) {
         SCOPED_TRACE(refused.name);
         Arrange({{1, G::D, -1}}, {"1"});
@@ -201,7 +218,9 @@ TEST_F(UI_Panel_WeaponTest, AFullInventoryOrNoIdLeftRefusesTheDrawAndCostsNothin
         reports_.clear();
         const std::vector<std::string> owned = Texts(Data().OwnedWeapons);
 
-        Named("btnDraw").GetComponent<UI_CurrencyActionButton>()->SpendAndExecute();
+        auto* draw = Named("btnDraw").GetComponent<UI_CurrencyActionButton>();
+        // A press that gets past the button's own rule (a full inventory leaves it not pressable).
+        draw->SpendAndExecute();
         EXPECT_EQ(Stars::Amount(), 100);
         EXPECT_EQ(Texts(Data().OwnedWeapons), owned);
         EXPECT_TRUE(journal_.empty()) << "saved";
@@ -212,7 +231,7 @@ TEST_F(UI_Panel_WeaponTest, AFullInventoryOrNoIdLeftRefusesTheDrawAndCostsNothin
 
 TEST_F(UI_Panel_WeaponTest, HidingTheScreenClearsTheTutorialTargets) {
     Arrange({{1, G::D, -1}}, {"1"});
-    UI_Panel_Weapon& panel = Open();
+    UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
     ASSERT_NE(TutorialWeaponBridge::Grid(), nullptr);
     EXPECT_EQ(TutorialWeaponBridge::Slots().size(), 3u);
     EXPECT_NE(TutorialWeaponBridge::DrawTarget(), nullptr);

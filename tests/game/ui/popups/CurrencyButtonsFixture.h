@@ -54,8 +54,10 @@ protected:
     }
 
     // Times the named popup was asked to open.
-    int Opened(std::string_view popup) const {
-        return log_.Count("[UIManager] OpenPopupPrefab<" + std::string(popup) + ">('" + std::string(popup) +
+    int Opened(std::string_view popup) const { return Opened(popup, popup); }
+    // Times the named template was asked to open as the popup type.
+    int Opened(std::string_view type, std::string_view popup) const {
+        return log_.Count("[UIManager] OpenPopupPrefab<" + std::string(type) + ">('" + std::string(popup) +
                           "'): prefab not found.");
     }
 
