@@ -58,7 +58,14 @@ protected:
         EXPECT_EQ(counts.merged, expected.merged);
         EXPECT_EQ(counts.equipped, expected.equipped);
     }
-    bool AnyPanelOpen() const { return !this->ui_.Panels().empty(); }
+    // Plays the visit's gestures, half a second each, and a second more: every one was made and the screen
+    // is closed.
+    void PlayVisit(const HudPlayer& player, int gestures) {
+        const int before = player.Taps();
+        UiDriver::Seconds(gestures * HudPlayer::TapInterval + 1);
+        EXPECT_TRUE(this->ui_.Panels().empty());
+        EXPECT_EQ(player.Taps(), before + gestures);
+    }
 
     engine::GameObject* hud_ = nullptr;
     std::map<std::string, int> iconTaps_;
@@ -74,9 +81,7 @@ TEST_F(EquipmentPlayerTest, AVisitDrawsWhileAffordableMergesTwoOfAGradeEquipsThe
     const HudPlayer player;
 
     // Icon, three draws, a merge of the two lowest, the C and then the D into the empty slots, the close.
-    UiDriver::Seconds(8 * HudPlayer::TapInterval + 1);
-    EXPECT_FALSE(AnyPanelOpen());
-    EXPECT_EQ(player.Taps(), 8);
+    PlayVisit(player, 8);
     EXPECT_EQ(Summary<Weapons>(Weapons::Equipped()), "slots 1 5 4 | cells");
     EXPECT_EQ(Stars::Amount(), 10);
     ExpectCounts(player.Equipment().Counts()[WeaponShelf], {.drawn = 3, .merged = 1, .equipped = 2});
@@ -87,9 +92,7 @@ TEST_F(EquipmentPlayerTest, AVisitDrawsWhileAffordableMergesTwoOfAGradeEquipsThe
 
     // Another draw is affordable; the D it brings beats no slot, so the visit ends at the draw.
     Stars::Add(40);
-    UiDriver::Seconds(3 * HudPlayer::TapInterval + 1);
-    EXPECT_FALSE(AnyPanelOpen());
-    EXPECT_EQ(player.Taps(), 11);
+    PlayVisit(player, 3);
     EXPECT_EQ(Summary<Weapons>(Weapons::Equipped()), "slots 1 5 4 | cells 0:6D");
     ExpectCounts(player.Equipment().Counts()[WeaponShelf], {.drawn = 4, .merged = 1, .equipped = 2});
     EXPECT_EQ(iconTaps_, (std::map<std::string, int>{{"UI_Icon_Weapons", 2}}));
@@ -102,9 +105,7 @@ TEST_F(EquipmentPlayerTest, EnginesAreDrawnWithEachCurrencyMergedAndEquipped) {
     const HudPlayer player;
 
     // Icon, a star draw, an engine-coin draw, the merge, the C into the first free slot, the close.
-    UiDriver::Seconds(6 * HudPlayer::TapInterval + 1);
-    EXPECT_FALSE(AnyPanelOpen());
-    EXPECT_EQ(player.Taps(), 6);
+    PlayVisit(player, 6);
     EXPECT_EQ(Stars::Amount(), 0);
     EXPECT_EQ(EngineCoins::Amount(), 0);
     EXPECT_EQ(Summary<Engines>(Engines::Equipped()), "slots 3 | cells");
@@ -148,9 +149,7 @@ TEST_F(MedalPlayerTest, TheFreeDrawsAndAStarDrawAreTakenAndTwoOfAGradeMerged) {
     const HudPlayer player;
 
     // Icon, two free draws, a star draw, the merge, the close.
-    UiDriver::Seconds(6 * HudPlayer::TapInterval + 1);
-    EXPECT_FALSE(AnyPanelOpen());
-    EXPECT_EQ(player.Taps(), 6);
+    PlayVisit(player, 6);
     EXPECT_EQ(Stars::Amount(), 0);
     EXPECT_EQ(Medals::FreeDrawsRemaining(), 0);
     std::vector<std::string> owned;
