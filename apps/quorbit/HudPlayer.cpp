@@ -1,25 +1,37 @@
 #include "HudPlayer.h"
 
-#include "core/scene/TransformFinder.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UI_Hud.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "framework/ui/UI_Button.h"
+#include "framework/loading/Loader.h"
+#include "modes/entries/ContentEntryService.h"
 #include "progression/GuideQuest.h"
 #include "progression/Upgrades.h"
+#include "ui/hud/HudContent.h"
 
 namespace quorbit {
 namespace {
 
 constexpr int PointerId = 0;
 
-// Tappable objects have a rect.
-engine::Vector2 ScreenCentre(const engine::GameObject& object) {
-    return engine::RectTransformUtility::CenterOnScreen(*object.GetComponent<engine::RectTransform>());
+// The challenge is what unlocks the weapons; its icon waits for the idle stage and a day's entry.
+engine::GameObject* ChallengeToEnter(const engine::GameObject* hud) {
+    engine::GameObject* icon = Tappable(hud, "UI_Icon_Challenge");
+    const bool enterable = icon && ShowsUnlocked(*icon) && HudContent::CurrentContent() == ContentType::Idle &&
+                           ContentEntryService::CanEnter(ContentType::Challenge);
+    return enterable ? icon : nullptr;
+}
+
+// Where the finger is at the move of a drag, from 1 to DragSteps. It sets off sideways, as a finger picking
+// a cell out of a scrolling grid does, then goes straight to the target.
+engine::Vector2 DragPoint(const Gesture& gesture, int move) {
+    const engine::Vector2 to = *gesture.dragTo;
+    const engine::Vector2 setOff =
+        gesture.at + engine::Vector2{to.x < gesture.at.x ? -HudPlayer::DragSetOff : HudPlayer::DragSetOff, 0};
+    if (move == 1) return setOff;
+    return setOff + (to - setOff) * (static_cast<float>(move - 1) / (HudPlayer::DragSteps - 1));
 }
 
 bool GuideQuestClaimed(const GuideQuestState& before) {
@@ -34,19 +46,18 @@ HudPlayer::HudPlayer()
 
 HudPlayer::~HudPlayer() { engine::Scheduler::Cancel(timer_); }
 
-engine::GameObject* HudPlayer::Tappable(const engine::GameObject* root, std::string_view name) {
-    engine::GameObject* object = TransformFinder::TryChild(root, name);
-    if (!object || !object->ActiveInHierarchy()) return nullptr;
-    auto* button = object->GetComponent<halvicorn::UI_Button>();
-    return button && button->IsInteractable() && object->GetComponent<engine::RectTransform>() ? object : nullptr;
-}
-
 void HudPlayer::Frame() {
     switch (phase_) {
-        case Phase::Pressed:
-            engine::Input::PointerUp(PointerId, tap_.at);
+        case Phase::Pressed: {
+            const Gesture& gesture = tap_.gesture;
+            if (gesture.dragTo && moves_ < DragSteps) {
+                engine::Input::PointerMove(PointerId, DragPoint(gesture, ++moves_));
+                return;
+            }
+            engine::Input::PointerUp(PointerId, gesture.dragTo.value_or(gesture.at));
             phase_ = Phase::Released;
             return;
+        }
         case Phase::Released:
             phase_ = Phase::Clicked;
             return;
@@ -62,33 +73,37 @@ void HudPlayer::Frame() {
     if (!next) return;
     nextTapAt_ = engine::Time::RealtimeSinceStartup() + TapInterval;
     tap_ = *next;
-    engine::Input::PointerDown(PointerId, tap_.at);
+    moves_ = 0;
+    engine::Input::PointerDown(PointerId, tap_.gesture.at);
     phase_ = Phase::Pressed;
     ++taps_;
 }
 
 std::optional<HudPlayer::Tap> HudPlayer::NextTap() {
     UIManager* ui = ServiceRootUI::Current();
-    if (!ui) return std::nullopt;
+    // A player waits for a loading screen to go.
+    if (!ui || halvicorn::Loader::IsShowing()) return std::nullopt;
     if (const halvicorn::UI_Popup* popup = ui->GetLatestPopup()) {
         // Nothing under an open popup is within reach.
         engine::GameObject* close = Tappable(&popup->GetGameObject(), "btnClose");
         if (!close) return std::nullopt;
-        return Tap{.at = ScreenCentre(*close)};
+        return Tap{.gesture = {ScreenCentre(*close)}};
     }
     const UI_Hud* hud = ui->ResolveHud();
     if (!hud) return std::nullopt;
     const engine::GameObject* root = &hud->GetGameObject();
+    if (std::optional<Gesture> gesture = equipment_.Next(*ui, *root)) return Tap{.gesture = *gesture, .equipment = true};
     if (engine::GameObject* banner = Tappable(root, "UI_GuideHud")) {
         GuideQuestState quest = GuideQuest::Visible();
-        if (!IsUnclaimed(quest)) return Tap{.at = ScreenCentre(*banner), .quest = std::move(quest)};
+        if (!IsUnclaimed(quest)) return Tap{.gesture = {ScreenCentre(*banner)}, .quest = std::move(quest)};
     }
-    if (engine::GameObject* box = Tappable(root, "UI_RewardBox")) return Tap{.at = ScreenCentre(*box)};
+    if (engine::GameObject* box = Tappable(root, "UI_RewardBox")) return Tap{.gesture = {ScreenCentre(*box)}};
+    if (engine::GameObject* challenge = ChallengeToEnter(root)) return Tap{.gesture = {ScreenCentre(*challenge)}};
     for (std::size_t tried = 0; tried < UpgradeButtons.size(); ++tried) {
         const UpgradeButton& upgrade = UpgradeButtons[nextUpgrade_];
         nextUpgrade_ = (nextUpgrade_ + 1) % UpgradeButtons.size();
         if (engine::GameObject* button = Tappable(root, upgrade.name))
-            return Tap{.at = ScreenCentre(*button),
+            return Tap{.gesture = {ScreenCentre(*button)},
                        .upgrade = upgrade.id,
                        .levelBefore = Upgrades::GoldLevel(upgrade.id),
                        .cost = Upgrades::GoldCost(upgrade.id)};
@@ -101,6 +116,8 @@ bool HudPlayer::IsUnclaimed(const GuideQuestState& quest) const {
 }
 
 void HudPlayer::Count(const Tap& tap) {
+    if (tap.equipment)
+        if (const UIManager* ui = ServiceRootUI::Current()) equipment_.Settle(*ui);
     if (tap.upgrade) {
         // A tap is shorter than a hold, so each level it bought cost what the first did.
         const int bought = Upgrades::GoldLevel(*tap.upgrade) - tap.levelBefore;

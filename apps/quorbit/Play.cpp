@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BootWatch.h"
+#include "EquipmentSummary.h"
 #include "HudPlayer.h"
 #include "HudSummary.h"
 #include "PlayTally.h"
@@ -220,6 +221,7 @@ int Play(const PlayOptions& options) {
             << "taps: " << (player ? std::to_string(player->Taps()) : "none (hands off)") << '\n'
             << HudSummaryLines(player ? &*player : nullptr)
             << GoldSpentLine(tally, player ? &*player : nullptr)
+            << EquipmentLines(tally, player ? &player->Equipment() : nullptr)
             << "frames per wall second: " << FramesPerWallSecond(wallSeconds.count()) << '\n';
     if (options.showHud) summary << HudTextLines();
     std::cout << summary.str() << std::flush;

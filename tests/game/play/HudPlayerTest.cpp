@@ -15,6 +15,7 @@
 #include "core/ui/UI_Hud.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "framework/loading/Loader.h"
 #include "framework/ui/UI_Button.h"
 #include "game/progression/GuideQuestTest.h"
 #include "progression/Training.h"
@@ -154,6 +155,23 @@ TEST_F(HudPlayerTest, OnlyWhatIsActiveAndInteractableIsTapped) {
     ButtonHud::Button("UI_Button_Upgrade_Speed").SetActive(false);
     Seconds(2 * HudPlayer::TapInterval);
     EXPECT_EQ(player.Taps(), 4) << "nothing left to tap";
+}
+
+TEST_F(HudPlayerTest, WhatAPressWouldNotReachIsNotTapped) {
+    // A picture drawn over the attack button takes its presses.
+    engine::GameObject& attack = ButtonHud::Button("UI_Button_Upgrade_Attack");
+    UiDriver::CreateImage("Cover", *attack.Parent(), {-340, -700}, {300, 200});
+    const HudPlayer player;
+    Seconds(4 * HudPlayer::TapInterval - 0.1);
+    EXPECT_EQ(hud_->ClicksSoFar(), (Clicks{{"UI_Button_Upgrade_Gold", 2}, {"UI_Button_Upgrade_Speed", 2}}));
+
+    // A loading screen holds every tap until it goes.
+    halvicorn::Loader::Show(halvicorn::LoadingType::SceneLoad);
+    Seconds(4 * HudPlayer::TapInterval);
+    EXPECT_EQ(player.Taps(), 4);
+    halvicorn::Loader::Hide();
+    Seconds(HudPlayer::TapInterval);
+    EXPECT_EQ(player.Taps(), 5);
 }
 
 // The guide banner claims the shown quest, as the HUD's does.
