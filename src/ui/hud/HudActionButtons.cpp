@@ -12,6 +12,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "modes/ContentRules.h"
 #include "modes/entries/ContentEntryService.h"
 #include "modes/weeklyboss/WeeklyBossProgress.h"
 #include "progression/Stage.h"
@@ -209,11 +210,14 @@ void HudActionButtons::Initialize(HudUiObjects& hud) {
                                        &TutorialProgress::FlowStarted(), &TutorialProgress::FlowCompleted()};
     for (std::size_t i = 0; i < lockEvents_.size(); ++i)
         lockEvents_[i] = engine::ScopedConnection<>(*events[i], [this] { RefreshLocks(); });
+    contentCleared_ = engine::ScopedConnection<ContentType, std::int32_t>(
+        ContentRules::ContentCleared(), [this](ContentType, std::int32_t) { RefreshLocks(); });
     RefreshLocks();
 }
 
 void HudActionButtons::Dispose() {
     for (auto& connection : lockEvents_) connection.Disconnect();
+    contentCleared_.Disconnect();
     entries_.clear();
     featureEntries_.clear();
 }

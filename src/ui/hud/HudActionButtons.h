@@ -7,6 +7,7 @@
 // flow change. In the balance simulator every feature shows unlocked. Main thread only.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/data/ContentType.h"
@@ -52,6 +53,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<FeatureEntry> featureEntries_;
     std::array<engine::ScopedConnection<>, 5> lockEvents_;
+    // The first challenge clear unlocks the weapons and the shop without any of the events above.
+    engine::ScopedConnection<ContentType, std::int32_t> contentCleared_;
 };
 
 }  // namespace quorbit

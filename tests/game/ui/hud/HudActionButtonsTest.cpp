@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/UI_Button.h"
+#include "modes/ContentRules.h"
 #include "modes/entries/ContentEntryService.h"
 #include "modes/weeklyboss/WeeklyBossProgress.h"
 #include "progression/Stage.h"
@@ -336,6 +337,11 @@ TEST_F(HudActionButtonsTest, LocksAndBadgesFollowTheProgressEventsUntilDisposed)
         EXPECT_FALSE(MaskShown("UI_Icon_Research"));
         EXPECT_TRUE(UiDriver::IsActive("HUD/UI_Icon_Research/UI_RedDot"));
     }
+
+    ASSERT_TRUE(MaskShown("UI_Icon_Weapons"));
+    challengeClears_ = 1;
+    ContentRules::ContentCleared().Raise(ContentType::Challenge, 1);
+    EXPECT_FALSE(MaskShown("UI_Icon_Weapons")) << "the first challenge clear unlocks the weapons at once";
 
     buttons_.Dispose();
     ProcessPlayerData().Stage.SetValue(100);
