@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kWavesFolder = "Waves";
 
-bool IsBlank(std::string_view text) { return NumberText::Trim(text).empty(); }
-
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
@@ -51,14 +49,14 @@ void LocalGameDataSource::AddFolder(NamedTexts& files, const std::string& resour
 }
 
 std::string LocalGameDataSource::RewriteFirstCsvColumn(const std::string& csv, const std::string& id) {
-    if (IsBlank(csv) || IsBlank(id)) return csv;
+    if (NumberText::IsBlank(csv) || NumberText::IsBlank(id)) return csv;
     std::string text = ReplaceAll(ReplaceAll(csv, "\r\n", "\n"), "\r", "\n");
     std::string result;
     size_t start = 0;
     for (size_t index = 0;; ++index) {
         size_t end = text.find('\n', start);
         std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (index > 0 && !IsBlank(line)) {
+        if (index > 0 && !NumberText::IsBlank(line)) {
             size_t comma = line.find(',');
             line = comma == std::string::npos ? id : id + line.substr(comma);
         }

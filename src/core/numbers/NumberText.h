@@ -10,6 +10,8 @@ namespace quorbit::NumberText {
 
 // The text without white space (ASCII and Unicode spaces) at both ends.
 std::string_view Trim(std::string_view text);
+// Whether the text is empty or only white space.
+inline bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 // The text with every "," removed (thousands separators).
 std::string RemoveCommas(std::string_view text);
 

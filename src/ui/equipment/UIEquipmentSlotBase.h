@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/data/WeaponGrade.h"
-#include "core/scene/TransformFinder.h"
 #include "core/ui/UIBinder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -152,9 +151,15 @@ protected:
     // Always answers; stats the kind does not have get no icon and an empty value.
     virtual bool ResolveInfoStat(const T& item, StatType stat, std::string& iconName, std::string& value) const = 0;
 
-    halvicorn::UI_Image* FindImage(std::string_view name) const { return Find<halvicorn::UI_Image>(name); }
-    halvicorn::UI_Button* FindButton(std::string_view name) const { return Find<halvicorn::UI_Button>(name); }
-    halvicorn::UI_Text* FindText(std::string_view name) const { return Find<halvicorn::UI_Text>(name); }
+    halvicorn::UI_Image* FindImage(std::string_view name) const {
+        return UIBinder::TryComponent<halvicorn::UI_Image>(&GetGameObject(), name);
+    }
+    halvicorn::UI_Button* FindButton(std::string_view name) const {
+        return UIBinder::TryComponent<halvicorn::UI_Button>(&GetGameObject(), name);
+    }
+    halvicorn::UI_Text* FindText(std::string_view name) const {
+        return UIBinder::TryComponent<halvicorn::UI_Text>(&GetGameObject(), name);
+    }
     // Every text under the slot, inactive ones included, on a node of exactly that name.
     std::vector<halvicorn::UI_Text*> FindTexts(std::string_view name) const {
         std::vector<halvicorn::UI_Text*> found;
@@ -165,12 +170,6 @@ protected:
     }
 
 private:
-    template <typename C>
-    C* Find(std::string_view name) const {
-        engine::GameObject* child = TransformFinder::TryChild(&GetGameObject(), name);
-        return child ? child->template GetComponent<C>() : nullptr;
-    }
-
     engine::Ref<halvicorn::UI_Button> button_;
     engine::Ref<halvicorn::UI_Button> unequip_;
     engine::Ref<halvicorn::UI_Image> background_;

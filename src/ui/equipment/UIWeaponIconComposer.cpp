@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "core/numbers/NumberText.h"
 #include "core/scene/TransformFinder.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -12,8 +13,6 @@
 
 namespace quorbit {
 namespace {
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 engine::GameObject* FindOverlayObject(const halvicorn::UI_Image& body) {
     const engine::GameObject& object = body.GetGameObject();
@@ -89,7 +88,7 @@ WeaponIconSprites UIWeaponIconComposer::ResolveSprites(WeaponType type, WeaponGr
     const std::string overlayName = frames.OverlayFrames.empty() ? std::string() : frames.OverlayFrames.front();
     WeaponIconSprites sprites;
     sprites.Body = ThemeSpriteResolver::PlayerMountSprite(bodyName);
-    if (!IsBlank(overlayName)) sprites.Overlay = ThemeSpriteResolver::PlayerMountSprite(overlayName);
+    if (!NumberText::IsBlank(overlayName)) sprites.Overlay = ThemeSpriteResolver::PlayerMountSprite(overlayName);
     return sprites;
 }
 

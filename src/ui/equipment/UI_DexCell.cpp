@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "core/numbers/NumberText.h"
 #include "core/scene/TransformFinder.h"
+#include "core/ui/UIBinder.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/ui/UI_Text.h"
 #include "progression/Weapon.h"
@@ -12,18 +14,10 @@
 namespace quorbit {
 namespace {
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
-
 bool IsFrameName(std::string_view name) { return name == "imgCell_F" || name.ends_with("_F"); }
 
 void SetVisible(engine::GameObject* object, bool visible) {
     if (object) object->SetActive(visible);
-}
-
-template <typename T>
-T* Part(engine::GameObject& root, std::string_view name) {
-    engine::GameObject* child = TransformFinder::TryChild(&root, name);
-    return child ? child->GetComponent<T>() : nullptr;
 }
 
 // Writes the text and shows the label only when it has something to show.
@@ -55,10 +49,10 @@ void UI_DexCell::ApplyToRoot(std::optional<WeaponGrade> grade, bool empty, const
                              const engine::SpriteHandle& icon, const engine::SpriteHandle& overlayIcon,
                              const std::string& description) {
     engine::GameObject& root = GetGameObject();
-    engine::GameObject* button = root.Name() == CellButtonName ? &root : TransformFinder::TryChild(&root, CellButtonName);
+    engine::GameObject* button =
+        root.Name() == CellButtonName ? &root : TransformFinder::TryChild(&root, CellButtonName);
     if (!button) button = &root;
-    UIGradePalette::ApplyDexCellBackground(button->GetComponent<halvicorn::UI_Image>(),
-                                           empty ? std::nullopt : grade);
+    UIGradePalette::ApplyDexCellBackground(button->GetComponent<halvicorn::UI_Image>(), empty ? std::nullopt : grade);
 
     const engine::Color frame = empty ? UIGradePalette::EmptyDexCell : UIGradePalette::FrameOutline;
     root.ForEachComponentInChildren<halvicorn::UI_Image>([&](halvicorn::UI_Image& image) {
@@ -67,17 +61,17 @@ void UI_DexCell::ApplyToRoot(std::optional<WeaponGrade> grade, bool empty, const
 
     SetVisible(TransformFinder::TryChild(&root, "CellInfo"), !empty);
 
-    auto* body = Part<halvicorn::UI_Image>(root, "imgCellIcon");
+    auto* body = UIBinder::TryComponent<halvicorn::UI_Image>(&root, "imgCellIcon");
     if (body && empty) {
         UIWeaponIconComposer::Clear(body, overlay_.Get());
     } else if (body) {
         // Known up front, so a weapon without an overlay still hides one left from a pooled draw.
-        if (!overlay_) overlay_ = Part<halvicorn::UI_Image>(root, UIWeaponIconComposer::OverlayName);
+        if (!overlay_) overlay_ = UIBinder::TryComponent<halvicorn::UI_Image>(&root, UIWeaponIconComposer::OverlayName);
         UIWeaponIconComposer::Apply(body, overlay_, icon, overlayIcon);
     }
     SetVisible(TransformFinder::TryChild(&root, "txtEmpty"), empty);
 
-    if (auto* rank = Part<halvicorn::UI_Text>(root, "txtRank")) {
+    if (auto* rank = UIBinder::TryComponent<halvicorn::UI_Text>(&root, "txtRank")) {
         const bool shown = !empty && grade.has_value();
         rank->GetGameObject().SetActive(shown);
         if (grade) {
@@ -86,8 +80,8 @@ void UI_DexCell::ApplyToRoot(std::optional<WeaponGrade> grade, bool empty, const
         }
     }
 
-    auto* labelText = Part<halvicorn::UI_Text>(root, "txtLabel");
-    auto* typeText = Part<halvicorn::UI_Text>(root, "txtType");
+    auto* labelText = UIBinder::TryComponent<halvicorn::UI_Text>(&root, "txtLabel");
+    auto* typeText = UIBinder::TryComponent<halvicorn::UI_Text>(&root, "txtType");
     if (labelText && typeText) {
         ShowText(labelText, false, {});
         labelText = typeText;
@@ -95,11 +89,12 @@ void UI_DexCell::ApplyToRoot(std::optional<WeaponGrade> grade, bool empty, const
         labelText = typeText;
     }
     if (labelText) {
-        ShowText(labelText, !empty && !IsBlank(label), label);
+        ShowText(labelText, !empty && !NumberText::IsBlank(label), label);
         if (fontSize > 0 && labelText->Label()) labelText->Label()->SetFontSize(fontSize);
     }
 
-    ShowText(Part<halvicorn::UI_Text>(root, "txtDesc"), !empty && !IsBlank(description), description);
+    ShowText(UIBinder::TryComponent<halvicorn::UI_Text>(&root, "txtDesc"), !empty && !NumberText::IsBlank(description),
+             description);
 }
 
 ENGINE_REGISTER_COMPONENT(UI_DexCell, "UI_DexCell");

@@ -5,6 +5,7 @@
 
 #include "core/data/GameData.h"
 #include "core/data/rows/MedalRow.h"
+#include "core/numbers/NumberText.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SpriteLoader.h"
 #include "core/ui/UiLoc.h"
@@ -23,8 +24,6 @@ std::unordered_map<std::string, engine::SpriteHandle>& SpriteCache() {
     static std::unordered_map<std::string, engine::SpriteHandle> cache;
     return cache;
 }
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 // The number in the row's name, else in its Localize text; 0 without one.
 int MedalNumber(const MedalRow& row) {
@@ -64,7 +63,8 @@ bool UI_MedalInfoSource::TryGetInfoStat(StatType stat, std::string& iconName, st
             iconName = "UI_Icon_CriticalHitRate";
             value = FormatPercent(row_->CritChance);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -86,7 +86,7 @@ std::string UI_MedalInfoSource::Label(const MedalRow* row) {
 std::string UI_MedalInfoSource::SpriteName(const MedalRow& row) {
     const int number = MedalNumber(row);
     if (number > 0) return engine::Format("Medal_{0:00}", number);
-    return IsBlank(row.Name) ? std::string(MedalIcon) : row.Name;
+    return NumberText::IsBlank(row.Name) ? std::string(MedalIcon) : row.Name;
 }
 
 engine::SpriteHandle UI_MedalInfoSource::SpriteOf(const MedalRow* row) {

@@ -25,8 +25,6 @@ Caches& Cached() {
     return caches;
 }
 
-bool IsBlank(const std::string& text) { return NumberText::Trim(text).empty(); }
-
 const std::string& CachedTag(const std::string& key, std::string tag) {
     return Cached().tags.try_emplace(key, std::move(tag)).first->second;
 }
@@ -36,7 +34,7 @@ const std::string& CachedTag(const std::string& key, std::string tag) {
 ENGINE_REGISTER_STATICS(Game, &UIIconProvider::ResetStatics);
 
 engine::SpriteHandle UIIconProvider::GetSprite(const std::string& iconName) {
-    if (IsBlank(iconName)) return nullptr;
+    if (NumberText::IsBlank(iconName)) return nullptr;
     auto& sprites = Cached().sprites;
     if (const auto cached = sprites.find(iconName); cached != sprites.end()) return cached->second;
     for (const std::string& path : {std::string(IconFolder) + "/" + iconName,
@@ -46,13 +44,13 @@ engine::SpriteHandle UIIconProvider::GetSprite(const std::string& iconName) {
 }
 
 std::string UIIconProvider::InlineSpriteTag(const std::string& iconName) {
-    if (IsBlank(iconName)) return {};
+    if (NumberText::IsBlank(iconName)) return {};
     if (const auto cached = Cached().tags.find(iconName); cached != Cached().tags.end()) return cached->second;
     return CachedTag(iconName, "<sprite name=\"" + iconName + "\">");
 }
 
 std::string UIIconProvider::InlineSpriteTag(const std::string& iconName, float verticalOffsetEm) {
-    if (IsBlank(iconName)) return {};
+    if (NumberText::IsBlank(iconName)) return {};
     if (std::fabs(verticalOffsetEm) < 0.001f) return InlineSpriteTag(iconName);
     const std::string key = engine::Format("{0}:voffset:{1:0.###}", iconName, verticalOffsetEm);
     if (const auto cached = Cached().tags.find(key); cached != Cached().tags.end()) return cached->second;
@@ -69,7 +67,7 @@ void UIIconProvider::ApplySpriteAsset(engine::Text* label, const std::string& ic
 std::shared_ptr<const engine::TextSpriteAsset> UIIconProvider::AspectPreservedSpriteAsset(const std::string& iconName,
                                                                                          float scale,
                                                                                          float advanceRatio) {
-    if (IsBlank(iconName)) return nullptr;
+    if (NumberText::IsBlank(iconName)) return nullptr;
     scale = std::max(scale, 0.01f);
     advanceRatio = std::max(advanceRatio, 0.01f);
     const std::string key = engine::Format("{0}:aspect:{1:0.###}:{2:0.###}", iconName, scale, advanceRatio);
