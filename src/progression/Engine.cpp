@@ -54,7 +54,7 @@ EngineType Engine::TypeFromIndex(int oneBasedIndex) {
     return static_cast<EngineType>(std::clamp(oneBasedIndex, 1, TypeCount) - 1);
 }
 
-EngineType Engine::TypeFromRow(const EngineRow& row) {
+EngineType Engine::TypeOf(const EngineRow& row) {
     int number = SuffixNumber(row.Localize);
     if (number <= 0) number = SuffixNumber(row.Name);
     return TypeFromIndex(number);
@@ -64,16 +64,15 @@ const EngineRow* Engine::RowOf(EngineType type) {
     const std::vector<EngineRow>* rows = Rows();
     if (!rows) return nullptr;
     const auto found =
-        std::find_if(rows->begin(), rows->end(), [&](const EngineRow& row) { return TypeFromRow(row) == type; });
+        std::find_if(rows->begin(), rows->end(), [&](const EngineRow& row) { return TypeOf(row) == type; });
     return found == rows->end() ? nullptr : &*found;
 }
 
 const EngineRow* Engine::RowOf(WeaponGrade grade, EngineType type) {
     const std::vector<EngineRow>* rows = Rows();
     if (!rows) return nullptr;
-    const auto found = std::find_if(rows->begin(), rows->end(), [&](const EngineRow& row) {
-        return row.Grade == grade && TypeFromRow(row) == type;
-    });
+    const auto found = std::find_if(rows->begin(), rows->end(),
+                                    [&](const EngineRow& row) { return row.Grade == grade && TypeOf(row) == type; });
     return found == rows->end() ? nullptr : &*found;
 }
 
@@ -99,7 +98,7 @@ EngineType Engine::RandomTypeForGrade(WeaponGrade grade) {
     std::vector<EngineType> types;
     if (const std::vector<EngineRow>* rows = Rows()) {
         for (const EngineRow& row : *rows) {
-            const EngineType type = TypeFromRow(row);
+            const EngineType type = TypeOf(row);
             if (row.Grade == grade && std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
         }
     }
@@ -110,7 +109,7 @@ EngineType Engine::RandomTypeForGrade(WeaponGrade grade) {
 EngineType Engine::DefaultTypeForGrade(WeaponGrade grade) {
     if (const std::vector<EngineRow>* rows = Rows()) {
         for (const EngineRow& row : *rows)
-            if (row.Grade == grade) return TypeFromRow(row);
+            if (row.Grade == grade) return TypeOf(row);
     }
     return static_cast<EngineType>(std::clamp(static_cast<int>(grade), 0, TypeCount - 1));
 }

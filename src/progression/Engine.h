@@ -26,7 +26,7 @@ public:
     // Engine1 for n below 1, Engine13 above 13, else the member numbered n.
     static EngineType TypeFromIndex(int oneBasedIndex);
     // TypeFromIndex of Localize's suffix number, or of Name's when Localize gives none above 0.
-    static EngineType TypeFromRow(const EngineRow& row);
+    static EngineType TypeOf(const EngineRow& row);
 
     // The first row of that derived type (and grade); null without a table or a match.
     static const EngineRow* RowOf(EngineType type);

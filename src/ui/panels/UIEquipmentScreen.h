@@ -16,6 +16,7 @@
 
 #include "core/resources/ResourceManager.h"
 #include "core/resources/TemplateLoader.h"
+#include "core/ui/CurrentPopup.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -27,8 +28,10 @@
 #include "ui/drag/DragMergeRegistry.h"
 #include "ui/drag/DragMergeTarget.h"
 #include "ui/equipment/EquipmentDrop.h"
+#include "ui/equipment/InventoryFill.h"
 #include "ui/equipment/UIEquipmentPanelBinder.h"
 #include "ui/equipment/UI_DexCell.h"
+#include "ui/popups/UI_Popup_Generic.h"
 
 namespace quorbit {
 
@@ -38,6 +41,7 @@ public:
     static constexpr int SlotCount = 3;
     static constexpr int CellCount = 16;
     static constexpr const char* DexCellTemplate = "Prefabs/UI/Component/UI_DexCell";
+    static constexpr const char* ProbabilityPopup = "UI_Popup_Probability_Info";
 
     // The drop handler of every slot and cell.
     virtual void OnDropped(int draggedId, std::optional<DragMergeTarget> target) = 0;
@@ -60,14 +64,15 @@ protected:
           kind_(std::move(kind)),
           drop_(owned_, std::move(equippedSlotOf), itemMergeNeedsUnequipped) {}
 
-    // Binds, in order: the panel root, "btnClose" (required), "btnInfo" (optional, runs openInfo), the slots,
+    // Binds, in order: the panel root, "btnClose" (required), "btnInfo" (optional, the draw odds), the slots,
     // the grid and its pool, the ghost prefab and its size. Returns the panel root.
-    engine::GameObject* BindEquipment(std::function<void()> openInfo, typename Pool::ClickHandler onClicked) {
+    engine::GameObject* BindEquipment(typename Pool::ClickHandler onClicked) {
         engine::GameObject* root = ResolvePanelRoot();
         if (halvicorn::UI_Button* close = UIEquipmentPanelBinder::Button(root, "btnClose", owner_, true))
             close->SetEvent([this] { Close(); });
+        // The draw-odds popup is not built yet: its template opens as the generic popup, without the kind.
         if (halvicorn::UI_Button* info = UIEquipmentPanelBinder::Button(root, "btnInfo", owner_, false))
-            info->SetEvent(std::move(openInfo));
+            info->SetEvent([] { OpenCurrentPopupPrefab<UI_Popup_Generic>(ProbabilityPopup); });
         BindSlots(root);
         grid_ = UIEquipmentPanelBinder::InventoryGrid(root, "UI_DexCell", CellCount, owner_);
         pool_ = std::make_unique<Pool>(
@@ -103,16 +108,7 @@ protected:
     }
 
     void RefreshInventory() {
-        if (!pool_) return;
-        const std::vector<Item> layout = Model::InventorySlots(CellCount);
-        for (int index = 0; index < CellCount; ++index) {
-            const std::size_t at = static_cast<std::size_t>(index);
-            if (at < layout.size() && layout[at].Id != 0)
-                pool_->Set(index, layout[at]);
-            else
-                pool_->SetEmpty(index);
-        }
-        pool_->ShowEmptyFrom(CellCount, CellCount);
+        if (pool_) FillInventory<Model>(*pool_, CellCount);
     }
 
     // One model call for the gesture, then the redraw.
@@ -129,10 +125,19 @@ protected:
         return nodes;
     }
 
-    // Drops the slots' drop targets; the screen is going away.
-    void UnregisterSlots() {
-        for (const engine::GameObject* node : slotNodes_)
-            if (node) DragMergeRegistry::Unregister(node);
+    // The position of the item with that id among items; -1 when none has it.
+    template <typename Items>
+    static int IndexOfId(const Items& items, std::int32_t id) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].Id == id) return static_cast<int>(i);
+        return -1;
+    }
+
+    // The slots still there stop being drop targets.
+    void OnDestroy() override {
+        for (const engine::Ref<Slot>& slot : slots_)
+            if (slot) DragMergeRegistry::Unregister(&slot->Root());
+        UI_Panel_Generic::OnDestroy();
     }
 
 private:
@@ -146,7 +151,6 @@ private:
             Slot& slot = *found[i];
             slot.Bind();
             slots_[i] = &slot;
-            slotNodes_[i] = &slot.Root();
             slotDrags_[i] = slot.GetGameObject().template GetComponent<DragMergeItem>();
             if (!slotDrags_[i])
                 engine::Log::Error("[" + owner_ + "] " + kind_ + " slot index " + std::to_string(i) +
@@ -212,7 +216,6 @@ private:
     Owned owned_;
     EquipmentDrop<Model, Item> drop_;
     std::array<engine::Ref<Slot>, SlotCount> slots_;
-    std::array<const engine::GameObject*, SlotCount> slotNodes_{};
     std::array<engine::Ref<DragMergeItem>, SlotCount> slotDrags_;
     engine::Ref<engine::RectTransform> grid_;
     std::shared_ptr<const engine::Template> dexCellTemplate_;

@@ -16,8 +16,6 @@ public:
     // A teaser is active exactly while the offer is open; a step card is left alone.
     void RefreshTeaserView();
 
-    bool IsTeaser() const { return teaser_; }
-
     void SetFields(const nlohmann::json&) {}
 
 private:

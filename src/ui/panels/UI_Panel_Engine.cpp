@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/currency/CurrencyType.h"
-#include "core/ui/CurrentPopup.h"
 #include "core/ui/ServiceRootUI.h"
 #include "core/ui/UIManager.h"
 #include "engine/core/Log.h"
@@ -13,7 +12,6 @@
 #include "ui/popups/UICurrencyActionButtonBinder.h"
 #include "ui/popups/UI_CurrencyActionButton.h"
 #include "ui/popups/UI_Popup_Currency_Shortage.h"
-#include "ui/popups/UI_Popup_Generic.h"
 
 namespace quorbit {
 
@@ -21,35 +19,15 @@ namespace {
 
 constexpr const char* OwnerTag = "UI_Panel_Engine";
 
-int EquippedSlotOf(std::int32_t engineId) {
-    const std::vector<EngineInstance> equipped = Engines::Equipped();
-    for (std::size_t i = 0; i < equipped.size(); ++i)
-        if (equipped[i].Id == engineId) return static_cast<int>(i);
-    return -1;
-}
-
-void OnDrawUnavailable() {
-    const std::string cells = std::to_string(Engines::MaxInventorySlots);
-    engine::Log::Warning("[UI_Panel_Engine] Engine draw failed. Inventory is full. Empty or merge a cell first. (" +
-                         cells + "/" + cells + ")");
-}
-
-// The model's checked draw spends and reports the spend itself; a refused one spends nothing.
-void ConfigureDraw(UI_CurrencyActionButton* button, CurrencyType currency, int (*cost)(), bool (*draw)()) {
-    if (!button) return;
-    button->ConfigureChecked(
-        currency, cost, draw, &Engines::HasInventorySpace, [currency] { UI_Popup_Currency_Shortage::Open(currency); },
-        &OnDrawUnavailable);
-}
-
 }  // namespace
 
 UI_Panel_Engine::UI_Panel_Engine()
-    : UIEquipmentScreen(OwnerTag, "UI_Button_EngineSlot", "Engine", false, &EquippedSlotOf) {}
+    : UIEquipmentScreen(OwnerTag, "UI_Button_EngineSlot", "Engine", false,
+                        [](std::int32_t id) { return IndexOfId(Engines::Equipped(), id); }) {}
 
 void UI_Panel_Engine::OnInitialize() {
     UIEquipmentScreen::OnInitialize();
-    engine::GameObject* root = BindEquipment([] { OpenCurrentPopupPrefab<UI_Popup_Generic>(ProbabilityPopup); }, {});
+    engine::GameObject* root = BindEquipment({});
     BindDrawButtons(root);
     if (halvicorn::UI_Button* dictionary = UIEquipmentPanelBinder::Button(root, "btnDictionary", OwnerTag, false))
         dictionary->SetEvent([] {
@@ -68,6 +46,29 @@ void UI_Panel_Engine::BindDrawButtons(const engine::GameObject* panel) {
     ConfigureDraw(starDrawButton_.Get(), CurrencyType::Star, &Engines::StarDrawCost, &Engines::DrawWithStars);
     ConfigureDraw(engineCoinDrawButton_.Get(), CurrencyType::EngineCoin, &Engines::EngineCoinDrawCost,
                   &Engines::DrawWithEngineCoins);
+}
+
+void UI_Panel_Engine::ConfigureDraw(UI_CurrencyActionButton* button, CurrencyType currency, int (*cost)(),
+                                    bool (*draw)()) {
+    if (!button) return;
+    button->ConfigureChecked(
+        currency, cost, [this, draw] { return DrawEngine(draw); }, &Engines::HasInventorySpace,
+        [currency] { UI_Popup_Currency_Shortage::Open(currency); }, &OnDrawUnavailable);
+}
+
+bool UI_Panel_Engine::DrawEngine(bool (*draw)()) {
+    if (!draw()) {
+        if (!Engines::HasInventorySpace()) OnDrawUnavailable();
+        return false;
+    }
+    Refresh();
+    return true;
+}
+
+void UI_Panel_Engine::OnDrawUnavailable() {
+    const std::string cells = std::to_string(Engines::MaxInventorySlots);
+    engine::Log::Warning("[UI_Panel_Engine] Engine draw failed. Inventory is full. Empty or merge a cell first. (" +
+                         cells + "/" + cells + ")");
 }
 
 void UI_Panel_Engine::Refresh() {
@@ -105,7 +106,6 @@ void UI_Panel_Engine::OnDisable() {
 
 void UI_Panel_Engine::OnDestroy() {
     Unsubscribe();
-    UnregisterSlots();
     UIEquipmentScreen::OnDestroy();
 }
 

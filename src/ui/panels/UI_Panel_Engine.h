@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/currency/CurrencyType.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "progression/EngineInstance.h"
@@ -24,8 +25,6 @@ class UI_CurrencyActionButton;
 class UI_Panel_Engine
     : public UIEquipmentScreen<UI_Button_EngineSlot, EngineInstance, EngineInventoryCellPool, Engines> {
 public:
-    static constexpr const char* ProbabilityPopup = "UI_Popup_Probability_Info";
-
     UI_Panel_Engine();
 
     void Refresh() override;
@@ -44,6 +43,10 @@ protected:
 private:
     // "btnStarDraw" and "btnEngineDraw"; only without both, "btnDraw" as the engine-coin draw.
     void BindDrawButtons(const engine::GameObject* panel);
+    void ConfigureDraw(UI_CurrencyActionButton* button, CurrencyType currency, int (*cost)(), bool (*draw)());
+    // A draw button's checked action: the model settles space, id and price before it spends.
+    bool DrawEngine(bool (*draw)());
+    static void OnDrawUnavailable();
     // Never subscribed twice.
     void Subscribe();
     void Unsubscribe() { enginesChanged_ = {}; }

@@ -23,7 +23,8 @@ std::vector<DexEntry> UI_Panel_EngineDex::BuildEntries() {
     std::vector<DexEntry> entries;
     const DataTable<EngineRow>* table = GameData::Table<EngineRow>();
     if (table && table->Count() > 0) {
-        for (const EngineRow& row : table->All()) entries.push_back(EngineEntry(row.Name, row.Grade, Engine::TypeFromRow(row)));
+        for (const EngineRow& row : table->All())
+            entries.push_back(EngineEntry(row.Name, row.Grade, Engine::TypeOf(row)));
         return entries;
     }
     for (std::size_t index = 0; index < Engine::Types.size(); ++index) {

@@ -16,6 +16,7 @@
 #include "progression/DailyReset.h"
 #include "progression/Medals.h"
 #include "progression/RewardClaimGuard.h"
+#include "ui/equipment/InventoryFill.h"
 #include "ui/equipment/UIEquipmentPanelBinder.h"
 #include "ui/equipment/UI_Info_Stat.h"
 #include "ui/equipment/UI_MedalInfoSource.h"
@@ -104,18 +105,7 @@ void UI_Panel_Medal::RefreshTotalStats() {
 }
 
 void UI_Panel_Medal::RefreshInventory() {
-    if (!inventoryPool_) return;
-    const int capacity = Medals::MaxOwned();
-    const std::vector<MedalInstance> slots = Medals::InventorySlots(capacity);
-    for (int index = 0; index < capacity; ++index) {
-        const auto at = static_cast<std::size_t>(index);
-        if (at < slots.size() && slots[at].Id != 0) {
-            inventoryPool_->Set(index, slots[at]);
-        } else {
-            inventoryPool_->SetEmpty(index);
-        }
-    }
-    inventoryPool_->ShowEmptyFrom(capacity, capacity);
+    if (inventoryPool_) FillInventory<Medals>(*inventoryPool_, Medals::MaxOwned());
 }
 
 void UI_Panel_Medal::WarnFull() {
@@ -146,8 +136,7 @@ engine::Task<void> UI_Panel_Medal::RunFreeDraw(engine::Ref<UI_Panel_Medal> panel
 }
 
 bool UI_Panel_Medal::DrawPremiumMedal() {
-    const bool drawn = Medals::DrawWithStars();
-    if (!drawn) {
+    if (!Medals::DrawWithStars()) {
         if (Medals::IsFull()) WarnFull();
         return false;
     }
@@ -217,6 +206,13 @@ void UI_Panel_Medal::OnStarsChanged() {
 void UI_Panel_Medal::OnRelease() {
     if (initialScrollReset_) StopRoutine(*std::exchange(initialScrollReset_, std::nullopt));
     UI_Panel_Generic::OnRelease();
+}
+
+void UI_Panel_Medal::OnDestroy() {
+    medalsChanged_ = {};
+    dailyReset_ = {};
+    starsChanged_ = {};
+    UI_Panel_Generic::OnDestroy();
 }
 
 ENGINE_REGISTER_COMPONENT(UI_Panel_Medal, "UI_Panel_Medal");

@@ -65,6 +65,7 @@ public:
 
 protected:
     void OnInitialize() override;
+    void OnDestroy() override;
 
 private:
     void Bind();

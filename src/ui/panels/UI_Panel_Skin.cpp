@@ -190,6 +190,9 @@ void UI_Panel_Skin::OnRelease() {
 void UI_Panel_Skin::OnDestroy() {
     CancelCheckPlacement();
     if (engine::ScrollRect* scroll = scroll_.Get()) scroll->OnValueChanged().RemoveListener(scrollListener_);
+    skinsChanged_ = {};
+    starsChanged_ = {};
+    localeChanged_ = {};
     GamePanel::OnDestroy();
 }
 

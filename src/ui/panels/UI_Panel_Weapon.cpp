@@ -20,17 +20,11 @@ namespace {
 
 constexpr const char* OwnerTag = "UI_Panel_Weapon";
 
-int EquippedSlotOf(std::int32_t weaponId) {
-    const auto slots = Weapons::EquippedSlots();
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].Id == weaponId) return static_cast<int>(i);
-    return -1;
-}
-
 }  // namespace
 
 UI_Panel_Weapon::UI_Panel_Weapon()
-    : UIEquipmentScreen(OwnerTag, "UI_Button_WeaponSlot", "Weapon", true, &EquippedSlotOf) {}
+    : UIEquipmentScreen(OwnerTag, "UI_Button_WeaponSlot", "Weapon", true,
+                        [](std::int32_t id) { return IndexOfId(Weapons::EquippedSlots(), id); }) {}
 
 void UI_Panel_Weapon::OnInitialize() {
     UIEquipmentScreen::OnInitialize();
@@ -40,8 +34,7 @@ void UI_Panel_Weapon::OnInitialize() {
 }
 
 void UI_Panel_Weapon::Bind() {
-    engine::GameObject* root = BindEquipment([] { OpenCurrentPopupPrefab<UI_Popup_Generic>(ProbabilityPopup); },
-                                             [](const WeaponInstance& weapon) { OpenWeaponInfo(weapon); });
+    engine::GameObject* root = BindEquipment([](const WeaponInstance& weapon) { OpenWeaponInfo(weapon); });
 
     drawButton_ = UICurrencyActionButtonBinder::Bind(root, "btnDraw", OwnerTag);
     if (UI_CurrencyActionButton* draw = drawButton_.Get()) {
@@ -113,6 +106,7 @@ void UI_Panel_Weapon::OnDrawUnavailable() {
 
 void UI_Panel_Weapon::OpenWeaponInfo(const WeaponInstance& weapon) {
     if (weapon.Id == 0) return;
+    // The equipment info popup is not built yet: its template opens as the generic popup.
     OpenCurrentPopupPrefab<UI_Popup_Generic>(InfoPopup);
 }
 
@@ -123,7 +117,6 @@ void UI_Panel_Weapon::OnDisable() {
 
 void UI_Panel_Weapon::OnDestroy() {
     weaponsChanged_ = {};
-    UnregisterSlots();
     UIEquipmentScreen::OnDestroy();
 }
 

@@ -26,7 +26,6 @@ class UI_Panel_Weapon
     : public UIEquipmentScreen<UI_Button_WeaponSlot, WeaponInstance, WeaponInventoryCellPool, Weapons> {
 public:
     static constexpr const char* InfoPopup = "UI_Popup_Weapon_Info";
-    static constexpr const char* ProbabilityPopup = "UI_Popup_Probability_Info";
     static constexpr const char* DictionaryPopup = "UI_Popup_Weapon_Dictionary";
 
     UI_Panel_Weapon();

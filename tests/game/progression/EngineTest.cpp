@@ -31,7 +31,7 @@ TEST_F(EngineLookupTest, TheTypeComesFromTheLastNumberOfLocalizeElseName) {
         {"Z", "engine_99999999999", EngineType::Engine1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Engine::TypeFromRow({.Name = c.name, .Localize = c.localize}), c.type) << c.name << " " << c.localize;
+        EXPECT_EQ(Engine::TypeOf({.Name = c.name, .Localize = c.localize}), c.type) << c.name << " " << c.localize;
 }
 
 TEST_F(EngineLookupTest, WithoutATableEveryLookupFallsBack) {

@@ -13,12 +13,14 @@
 #include "WeaponEngineScreenFixture.h"
 #include "core/currency/Stars.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/UI_Text.h"
 #include "progression/Weapon.h"
 #include "progression/Weapons.h"
 #include "tutorial/TutorialWeaponBridge.h"
 #include "ui/drag/DragMergeItem.h"
+#include "ui/drag/DragMergeRegistry.h"
 #include "ui/popups/UI_CurrencyActionButton.h"
 
 namespace quorbit {
@@ -219,7 +221,8 @@ TEST_F(UI_Panel_WeaponTest, AFullInventoryOrNoIdLeftRefusesTheDrawAndCostsNothin
         const std::vector<std::string> owned = Texts(Data().OwnedWeapons);
 
         auto* draw = Named("btnDraw").GetComponent<UI_CurrencyActionButton>();
-        // A press that gets past the button's own rule (a full inventory leaves it not pressable).
+        // The button's tap, past its not-pressable look: a full inventory stops at the button's own rule,
+        // no id left at the model's refused draw.
         draw->SpendAndExecute();
         EXPECT_EQ(Stars::Amount(), 100);
         EXPECT_EQ(Texts(Data().OwnedWeapons), owned);
@@ -242,6 +245,19 @@ TEST_F(UI_Panel_WeaponTest, HidingTheScreenClearsTheTutorialTargets) {
     EXPECT_EQ(TutorialWeaponBridge::Grid(), nullptr);
     EXPECT_TRUE(TutorialWeaponBridge::Slots().empty());
     EXPECT_EQ(TutorialWeaponBridge::DrawTarget(), nullptr);
+}
+
+TEST_F(UI_Panel_WeaponTest, TheScreenGoingAwayUnregistersTheSlotsStillThereAfterOneWentFirst) {
+    Arrange({{1, G::D, -1}, {2, G::D, -1}}, {"1", "2"});
+    UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
+    engine::GameObject& kept = Named("UI_Button_WeaponSlot_0");
+    ASSERT_TRUE(DragMergeRegistry::Find(&kept));
+
+    engine::SceneGraph::Destroy(&Named("UI_Button_WeaponSlot_1"));
+    UiDriver::Frames(1);
+    engine::SceneGraph::Destroy(&panel);
+    UiDriver::Frames(1);
+    EXPECT_EQ(DragMergeRegistry::Find(&kept), std::nullopt);
 }
 
 }  // namespace
