@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/resources/ResourceManager.h"
+#include "core/resources/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/JsonFields.h"
 #include "engine/ui/Selectable.h"
 #include "ui/drag/DragMergeRegistry.h"
 #include "ui/layout/UI_ScrollbarOnlyScrollRect.h"
@@ -37,6 +40,20 @@ bool TakesVerticalSwipes(const engine::ScrollRect& scroll) {
 void DragMergeItem::Awake() {
     UIBase::Awake();
     canvas_ = CanvasAbove(GetGameObject());
+}
+
+void DragMergeItem::SetFields(const nlohmann::json& fields) {
+    std::string prefab;
+    engine::ui_fields::Read(fields, "dragGhostPrefab", prefab);
+    if (prefab.empty()) return;
+    dragGhostPrefab = ResourceManager::GetShared<engine::Template>(prefab);
+    if (!dragGhostPrefab) engine::Log::Error("[DragMergeItem] Missing drag ghost prefab '" + prefab + "'.");
+}
+
+nlohmann::json DragMergeItem::GetFields() const {
+    nlohmann::json fields = nlohmann::json::object();
+    if (dragGhostPrefab && !dragGhostPrefab->Path().empty()) fields["dragGhostPrefab"] = dragGhostPrefab->Path();
+    return fields;
 }
 
 bool DragMergeItem::IsRecentDragClick() const { return engine::Time::FrameCount() <= lastDragEndFrame_ + 1; }

@@ -80,9 +80,10 @@ public:
     void OnEndDrag(engine::PointerEventData& event) override;
     void OnCancel(engine::PointerEventData& event) override;
 
-    // No authored fields; copies of a cell carry the component so that ghosts can strip it.
-    void SetFields(const nlohmann::json&) {}
-    nlohmann::json GetFields() const { return nlohmann::json::object(); }
+    // Field: dragGhostPrefab (a template's resource path; a missing one is logged and the ghost stays a
+    // copy). Copies of a cell carry the component with its prefab, so that ghosts can strip it.
+    void SetFields(const nlohmann::json& fields);
+    nlohmann::json GetFields() const;
 
 protected:
     void Awake() override;

@@ -74,6 +74,8 @@ public:
         drag.DragCanceled().Clear();
         drag.DragCanceled().Add([this, index, item] { Set(index, item); });
         drag.useDragGhost = true;
+        // The other ghost settings are the template's; it cannot author a fill, so the fill is always ours.
+        drag.configureDragGhost = [this, item](engine::GameObject& ghost) { DrawGhost(ghost, item); };
         drag.SetEnabled(true);
 
         entry->Button->SetEvent([this, &drag, item] {
@@ -132,6 +134,7 @@ protected:
     virtual int ItemId(const TItem& item) const = 0;
     virtual void ApplyItem(Entry& entry, const TItem& item) = 0;
     virtual void ApplyEmptyView(Entry& entry) = 0;
+    // Once for each bound cell, and for each ghost drawn as a cell.
     virtual void PrepareEntry(Entry&) {}
 
     const std::string& Context() const { return context_; }
@@ -166,6 +169,16 @@ private:
         return &buttonNode;
     }
 
+    // The carried item on a ghost as its cell shows it; a ghost without the cell's view keeps its own look.
+    void DrawGhost(engine::GameObject& ghost, const TItem& item) {
+        Entry look;
+        look.Root = &ghost;
+        look.View = ghost.GetComponent<TView>();
+        if (!look.View) return;
+        PrepareEntry(look);
+        ApplyItem(look, item);
+    }
+
     void ApplyEmpty(Entry* entry, int index, bool disableDrag) {
         if (!entry) return;
         if (entry->Button) {
@@ -182,6 +195,7 @@ private:
             drag.DragEnded().Clear();
             drag.DragCanceled().Clear();
             drag.useDragGhost = false;
+            drag.configureDragGhost = nullptr;
             drag.SetEnabled(false);
         }
         ApplyEmptyView(*entry);

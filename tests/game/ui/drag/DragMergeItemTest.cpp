@@ -8,11 +8,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "support/AssetFolder.h"
 #include "support/EngineTest.h"
 #include "support/UiDriver.h"
 #include "ui/drag/DragMergeRegistry.h"
@@ -195,6 +198,47 @@ TEST_F(DragMergeItemTest, WithoutCanvasGroupsTheDragDoesNotStartOrRunsWithoutAGh
     EXPECT_EQ(log.Messages(engine::LogLevel::Error),
               (std::vector<std::string>{"[DragMergeItem] 'Bare' is missing its CanvasGroup.",
                                         "[DragMergeItem] Drag source 'Look' is missing its CanvasGroup."}));
+}
+
+TEST_F(DragMergeItemTest, ACellTemplateNamesItsGhostPrefabAndAMissingOneIsLoggedAndLeavesACopy) {
+    testing_support::AssetFolder assets;
+    assets.Use();
+    assets.Set("Prefabs/UI/Look", R"({"components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]})", ".json");
+    const struct {
+        const char* cell;
+        const char* prefab;
+        const char* ghost;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"Kept", "Prefabs/UI/Look", "Look_DragGhost", {}},
+        {"Lost", "Prefabs/UI/Gone", "Lost_DragGhost", {"[DragMergeItem] Missing drag ghost prefab 'Prefabs/UI/Gone'."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        engine::LogCapture log;
+        const std::string path = std::string("Prefabs/UI/") + c.cell;
+        assets.Set(path,
+                   R"({"components": [{"type": "RectTransform", "fields": {"sizeDelta": [150, 150]}},
+                       {"type": "Image", "fields": {"raycastTarget": true}}, {"type": "CanvasGroup"},
+                       {"type": "DragMergeItem", "fields": {"dragGhostPrefab": ")" +
+                       std::string(c.prefab) + R"("}}]})",
+                   ".json");
+        GameObject& cell = engine::Instantiate(*engine::Templates::Load(path), canvas_);
+        DragMergeItem& item = *cell.GetComponent<DragMergeItem>();
+        item.useDragGhost = true;
+        GameObject& copy = engine::Instantiate(cell, canvas_);
+        EXPECT_EQ(copy.GetComponent<DragMergeItem>()->dragGhostPrefab, item.dragGhostPrefab) << "a copy keeps it";
+        engine::SceneGraph::Destroy(&copy);
+        Frames(1);
+
+        DragTo(UiDriver::CenterOf(cell), {700, 500});
+        EXPECT_NE(canvas_->FindChild(c.ghost), nullptr);
+        Input::PointerUp(0, {700, 500});
+        Frames(1);
+        EXPECT_EQ(log.Messages(), c.logged);
+        engine::SceneGraph::Destroy(&cell);
+        Frames(1);
+    }
 }
 
 }  // namespace

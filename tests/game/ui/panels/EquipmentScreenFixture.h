@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/scene/PreOrder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/UI_Text.h"
 #include "game/ui/hud/HudTestSupport.h"
 #include "game/ui/popups/CurrencyButtonsFixture.h"
 #include "support/UiDriver.h"
@@ -37,6 +40,23 @@ protected:
     }
     static engine::GameObject& Part(const engine::Component& screen, std::string_view name) {
         return Part(screen.GetGameObject(), name);
+    }
+
+    // What a cell shows, root name aside: each active part by name with its text, picture and tint.
+    static std::string Look(engine::GameObject& cell) {
+        std::string look;
+        quorbit::VisitPreOrder(cell, [&](engine::GameObject& part) {
+            if (!part.ActiveInHierarchy()) return;
+            look += &part == &cell ? "" : part.Name();
+            if (auto* text = part.GetComponent<halvicorn::UI_Text>()) look += " '" + text->Text().value_or("") + "'";
+            if (const auto* image = part.GetComponent<engine::Image>()) {
+                const engine::Color tint = image->GetColor();
+                look += " " + (image->GetSprite() ? image->GetSprite()->name : std::string("-"));
+                for (const float channel : {tint.r, tint.g, tint.b, tint.a}) look += " " + std::to_string(channel);
+            }
+            look += "\n";
+        });
+        return look;
     }
 };
 

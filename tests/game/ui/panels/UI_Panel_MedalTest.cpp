@@ -17,6 +17,7 @@
 #include "game/ui/panels/EquipmentScreenFixture.h"
 #include "progression/DailyReset.h"
 #include "progression/Medals.h"
+#include "ui/drag/DragMergeItem.h"
 #include "ui/popups/UI_CurrencyActionButton.h"
 
 namespace quorbit {
@@ -113,6 +114,28 @@ TEST_F(UI_Panel_MedalTest, DroppingACellMovesSwapsOrMergesOnTheModel) {
                   c.cells[static_cast<std::size_t>(c.to)] == "PawC" ? "C" : "D")
             << c.gesture << ": the screen is redrawn from the model";
     }
+}
+
+TEST_F(UI_Panel_MedalTest, ACellDragCarriesAGhostThatLooksLikeTheCellAndLogsNothing) {
+    OwnMedals({"ClawD", "PawC"});
+    UI_Panel_Medal& panel = Open<UI_Panel_Medal>();
+    engine::GameObject& cell = *Cell(panel, 0).Parent();
+    const std::string drawn = Look(cell);
+    std::string carried;
+    cell.GetComponent<DragMergeItem>()->DragStarted().Add([&] {
+        engine::GameObject* ghost =
+            testing_support::UiDriver::Require("@UIRoot").FindDescendant("UI_Medal_DexCell_DragGhost");
+        carried = ghost ? Look(*ghost) : "no ghost";
+    });
+
+    log_.Clear();
+    driver_.Drag(Cell(panel, 0), Cell(panel, 4), 8);
+    Frames(2);
+    EXPECT_EQ(log_.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(carried, drawn);
+    for (const char* shown : {"txtRank 'D'", "txtValue '12.5%'", "txtValue '20%'"})
+        EXPECT_NE(drawn.find(shown), std::string::npos) << shown << " in " << drawn;
+    EXPECT_EQ(Cells(), (std::vector<std::string>{"-", "PawC", "-", "-", "ClawD", "-"}));
 }
 
 TEST_F(UI_Panel_MedalTest, TheTotalLinesSumEveryMedalWhileEachCellShowsItsOwn) {

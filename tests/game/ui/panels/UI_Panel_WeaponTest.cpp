@@ -184,6 +184,25 @@ TEST_F(UI_Panel_WeaponTest, ASlotDragCarriesAGhostDrawnLikeTheWeaponsCellAndLeav
     EXPECT_EQ(panel.SlotAt(1)->HasItem(), false);
 }
 
+TEST_F(UI_Panel_WeaponTest, ACellDragCarriesAGhostThatLooksLikeTheCellAndLogsNothing) {
+    Arrange({{1, G::D, -1}, {2, G::C, 3}, {3, G::C, 5}}, {"1"});
+    Open<UI_Panel_Weapon>();
+    engine::GameObject& cell = CellAt(3);
+    const std::string drawn = Look(cell);
+    std::string carried;
+    cell.GetComponent<DragMergeItem>()->DragStarted().Add([&] {
+        engine::GameObject* ghost = UiDriver::Require("@UIRoot").FindDescendant("UI_DexCell_DragGhost");
+        carried = ghost ? Look(*ghost) : "no ghost";
+    });
+
+    log_.Clear();
+    driver_.Drag(*cell.FindDescendant("btnCell"), *CellAt(5).FindDescendant("btnCell"), 8);
+    EXPECT_EQ(log_.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(carried, drawn);
+    EXPECT_NE(drawn.find("txtRank 'C'"), std::string::npos) << drawn;
+    EXPECT_EQ(Summary(), "slots 1 0 0 | cells 5:4B | M");
+}
+
 TEST_F(UI_Panel_WeaponTest, TheOnlyEquippedWeaponShowsAnUnequipButtonThatCannotBePressed) {
     Arrange({{1, G::D, -1}, {2, G::D, 0}}, {"1"});
     UI_Panel_Weapon& panel = Open<UI_Panel_Weapon>();
