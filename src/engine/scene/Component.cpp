@@ -41,9 +41,10 @@ void Component::Activate() {
     if (!awoken_) {
         awoken_ = true;
         Awake();
+        // Awake may have deactivated the object; callers saw it active just before.
+        if (!gameObject_->ActiveInHierarchy()) return;
     }
-    // Awake may have disabled the component or deactivated the object.
-    if (enabled_ && !live_ && gameObject_->ActiveInHierarchy()) {
+    if (enabled_ && !live_) {
         SetLive(true);
         if (hooks_.enables) OnEnable();
     }

@@ -86,7 +86,8 @@ private:
 
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
-    // The object became active in the hierarchy: Awake once, then OnEnable when enabled.
+    // The object became active in the hierarchy, as the caller has just seen: Awake once, then OnEnable when
+    // enabled.
     void Activate();
     // The object left the hierarchy's active part: OnDisable, and its routines stop.
     void Deactivate();

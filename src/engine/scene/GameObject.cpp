@@ -132,6 +132,7 @@ void GameObject::PropagateActivation() {
     // Active when the walk began: until an active flag or a parent changes, it still is.
     const std::uint64_t changes = activityChanges_;
     const auto stillActive = [this, changes] { return activityChanges_ == changes || ActiveInHierarchy(); };
+    PrefetchPropagation();
     ForEachComponent([&stillActive](Component& component) {
         if (stillActive()) component.Activate();
     });
@@ -141,10 +142,23 @@ void GameObject::PropagateActivation() {
 }
 
 void GameObject::PropagateDeactivation() {
+    PrefetchPropagation();
     ForEachComponent([](Component& component) { component.Deactivate(); });
     children_.Walk([this](GameObject& child) {
         if (child.parent_ == this && child.activeSelf_) child.PropagateDeactivation();
     });
+}
+
+void GameObject::PrefetchPropagation() const {
+    for (const auto& component : components_) Prefetch(*component, sizeof(Component));
+    if (children_.Count() == 0) return;
+    const OwnedView<GameObject> children = Children();
+    for (const GameObject* child : children) Prefetch(*child);
+    for (const GameObject* child : children)
+        if (!child->components_.empty())
+            Prefetch(*child->components_.data(), child->components_.size() * sizeof(components_[0]));
+    for (const GameObject* child : children)
+        for (const auto& component : child->components_) Prefetch(*component, sizeof(Component));
 }
 
 const GameObject& GameObject::Root() const {

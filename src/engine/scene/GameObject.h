@@ -200,6 +200,10 @@ private:
     // Runs the lifecycle of a subtree whose active-in-hierarchy state just changed.
     void PropagateActivation();
     void PropagateDeactivation();
+    // Asks for what a propagation over this object reads next: its components, then its children's nodes,
+    // their component lists and their components, a stage at a time, so the misses of a cold tree overlap
+    // instead of coming one after another. A hint: it changes nothing.
+    void PrefetchPropagation() const;
     // OnTransformParentChanged on the components of this object and its descendants.
     void NotifyParentChanged();
     // This object and its ancestors learn that a component at or below them hears parent changes.
