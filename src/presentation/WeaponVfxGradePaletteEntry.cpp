@@ -1,11 +1,10 @@
 #include "presentation/WeaponVfxGradePaletteEntry.h"
 
 #include <array>
-#include <charconv>
-#include <optional>
 #include <string_view>
 
 #include "core/resources/ThemeAssetFields.h"
+#include "engine/math/HtmlColor.h"
 
 namespace quorbit {
 namespace {
@@ -13,18 +12,6 @@ namespace {
 constexpr std::array<std::string_view, 13> kGradeHex{"DBA56B", "68E357", "5DC0FF", "FF782F", "FFF25F",
                                                      "E93442", "DE52FF", "FF7EF4", "8DF0FF", "E2FFE9",
                                                      "C2D333", "5EE3B9", "333788"};
-
-// "#RRGGBB", opaque.
-std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
-    if (text.size() != 7 || text.front() != '#') return std::nullopt;
-    std::array<std::uint8_t, 3> bytes{};
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char* first = text.data() + 1 + 2 * i;
-        const auto [end, error] = std::from_chars(first, first + 2, bytes[i], 16);
-        if (error != std::errc() || end != first + 2) return std::nullopt;
-    }
-    return engine::Color::FromBytes(bytes[0], bytes[1], bytes[2]);
-}
 
 }  // namespace
 
@@ -43,7 +30,7 @@ WeaponVfxGradePaletteEntry WeaponVfxGradePaletteEntry::FromJson(const nlohmann::
 engine::Color WeaponVfxGradePaletteEntry::GradeColor(WeaponGrade grade) {
     const auto index = static_cast<std::size_t>(grade);
     const std::string_view hex = index < kGradeHex.size() ? kGradeHex[index] : "FFFFFF";
-    return ParseHtmlColor("#" + std::string(hex)).value_or(engine::Color::White());
+    return engine::TryParseHtmlColor("#" + std::string(hex)).value_or(engine::Color::White());
 }
 
 WeaponVfxGradePaletteEntry WeaponVfxGradePaletteEntry::Default(WeaponGrade grade) {

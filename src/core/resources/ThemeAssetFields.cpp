@@ -77,6 +77,6 @@ std::shared_ptr<const engine::SpriteAtlas> Atlas(const nlohmann::json& json, std
     return ResourceManager::GetShared<engine::SpriteAtlas>(Text(json, key));
 }
 
-bool IsBlank(std::string_view text) { return NumberText::Trim(text).empty(); }
+bool IsBlank(std::string_view text) { return NumberText::IsBlank(text); }
 
 }  // namespace quorbit::ThemeAssetFields
